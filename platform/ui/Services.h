@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -20,6 +21,12 @@ enum class Icon { None, Critical, Question, Exclamation, Information };
 // Button sets and answers keep the classic message-box numbers.
 enum class Buttons { OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
 enum Answer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// The answers a button set offers, in button order (defaultButton 1 is the first).
+std::vector<int> answersOf(Buttons buttons);
+// The answer Enter gives: the default button's, or the first button's when
+// defaultButton names no button of the set.
+int defaultAnswer(Buttons buttons, int defaultButton);
 
 struct SaveFileRequest {
     QString title;
@@ -59,7 +66,8 @@ public:
 // The process-wide service; the Qt implementation unless a test installed another.
 Services &services();
 // Installs a service (not owned); nullptr goes back to the Qt implementation.
-void setServices(Services *s);
+// Gives the one installed before (nullptr for the Qt implementation).
+Services *setServices(Services *s);
 
 // Shorthands for the common calls.
 inline int msgBox(const QString &text, const QString &title, Icon icon = Icon::None,

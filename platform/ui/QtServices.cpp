@@ -1,0 +1,146 @@
+#include "QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QCursor>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace ui {
+
+namespace {
+
+QMessageBox::Icon toQtIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton toQtButton(int answer)
+{
+    switch (answer) {
+    case vbOK: return QMessageBox::Ok;
+    case vbCancel: return QMessageBox::Cancel;
+    case vbAbort: return QMessageBox::Abort;
+    case vbRetry: return QMessageBox::Retry;
+    case vbIgnore: return QMessageBox::Ignore;
+    case vbYes: return QMessageBox::Yes;
+    case vbNo: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+QtServices::QtServices()
+{
+    m_sinceStart.start();
+}
+
+int QtServices::messageBox(const QString &text, const QString &title, Icon icon, Buttons buttons,
+                           int defaultButton)
+{
+    QMessageBox box(toQtIcon(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    const auto answers = answersOf(buttons);
+    for (int answer : answers)
+        box.addButton(toQtButton(answer));
+    box.setDefaultButton(toQtButton(defaultAnswer(buttons, defaultButton)));
+    // Escape is left to Qt: Cancel where there is one, No on a Yes/No box.
+    box.exec();
+    auto *clicked = box.clickedButton();
+    for (int answer : answers)
+        if (clicked && box.standardButton(clicked) == toQtButton(answer))
+            return answer;
+    return defaultAnswer(buttons, defaultButton);
+}
+
+std::optional<QString> QtServices::saveFileName(const SaveFileRequest &request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!request.defaultExt.isEmpty())
+        dialog.setDefaultSuffix(request.defaultExt);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QColor> QtServices::chooseColor(const QColor &initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+int QtServices::execDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+QString QtServices::clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtServices::setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void QtServices::clearClipboard()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+QDateTime QtServices::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+quint32 QtServices::tickCount()
+{
+    // Wraps like the 32-bit tick counter the callers expect.
+    return quint32(m_sinceStart.elapsed());
+}
+
+QSize QtServices::screenSize()
+{
+    if (auto *screen = QGuiApplication::primaryScreen())
+        return screen->size();
+    return QSize(1024, 768);
+}
+
+QPoint QtServices::cursorPos()
+{
+    return QCursor::pos();
+}
+
+void QtServices::setCursorPos(const QPoint &pos)
+{
+    QCursor::setPos(pos);
+}
+
+void QtServices::beep()
+{
+    QApplication::beep();
+}
+
+void QtServices::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace ui

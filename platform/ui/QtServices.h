@@ -1,0 +1,36 @@
+#pragma once
+// The service as the user meets it: real modal windows, the system clipboard,
+// the wall clock and the screen the program runs on.
+#include "Services.h"
+
+#include <QElapsedTimer>
+
+namespace ui {
+
+class QtServices : public Services {
+public:
+    QtServices();
+
+    int messageBox(const QString &text, const QString &title, Icon icon, Buttons buttons,
+                   int defaultButton) override;
+    std::optional<QString> saveFileName(const SaveFileRequest &request) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    int execDialog(QDialog &dialog) override;
+
+    QString clipboardText() override;
+    void setClipboardText(const QString &text) override;
+    void clearClipboard() override;
+
+    QDateTime now() override;
+    quint32 tickCount() override;
+    QSize screenSize() override;
+    QPoint cursorPos() override;
+    void setCursorPos(const QPoint &pos) override;
+    void beep() override;
+    void processEvents() override;
+
+private:
+    QElapsedTimer m_sinceStart;
+};
+
+} // namespace ui

@@ -1,0 +1,93 @@
+#include "ScriptedServices.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+// Empty queue = the user cancelled.
+template <class T>
+std::optional<T> takeFront(std::deque<std::optional<T>> &queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    std::optional<T> value;
+    value.swap(queue.front());
+    queue.pop_front();
+    return value;
+}
+} // namespace
+
+ScriptedServices::ScriptedServices()
+    : m_now(QDate(2024, 1, 15), QTime(9, 0, 0))
+{
+}
+
+void ScriptedServices::advance(qint64 ms)
+{
+    m_now = m_now.addMSecs(ms);
+    m_ticks += quint32(ms);
+}
+
+int ScriptedServices::messageBox(const QString &text, const QString &title, Icon icon, Buttons buttons,
+                                 int defaultButton)
+{
+    int answer = defaultAnswer(buttons, defaultButton);
+    if (!m_answers.empty()) {
+        answer = m_answers.front();
+        m_answers.pop_front();
+        const auto offered = answersOf(buttons);
+        if (std::find(offered.begin(), offered.end(), answer) == offered.end())
+            throw std::logic_error("scripted answer " + std::to_string(answer)
+                                   + " is not a button of the box \"" + text.toStdString() + "\"");
+    }
+    m_messages.push_back({text, title, icon, buttons, defaultButton, answer});
+    return answer;
+}
+
+std::optional<QString> ScriptedServices::saveFileName(const SaveFileRequest &request)
+{
+    m_saveRequests.push_back(request);
+    return takeFront(m_savePaths);
+}
+
+std::optional<QColor> ScriptedServices::chooseColor(const QColor &)
+{
+    return takeFront(m_colors);
+}
+
+int ScriptedServices::execDialog(QDialog &dialog)
+{
+    m_dialogs.push_back(dialog.windowTitle());
+    int result = QDialog::Rejected;
+    if (!m_dialogHandlers.empty()) {
+        auto handler = std::move(m_dialogHandlers.front());
+        m_dialogHandlers.pop_front();
+        result = handler(dialog);
+    }
+    dialog.setResult(result);
+    return result;
+}
+
+void ScriptedServices::processEvents()
+{
+    ++m_processEventsCalls;
+    if (m_advancePerEvents)
+        advance(m_advancePerEvents);
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+ScopedServices::ScopedServices(Services &s)
+    : m_previous(setServices(&s))
+{
+}
+
+ScopedServices::~ScopedServices()
+{
+    setServices(m_previous);
+}
+
+} // namespace ui

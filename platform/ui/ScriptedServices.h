@@ -1,0 +1,106 @@
+#pragma once
+// A service for tests: it records what the program asks and answers from what
+// the test queued, so a test reads the exact texts and runs without a display.
+//
+// Message boxes: queued answers are used in order; with the queue empty a box
+// gets its default button's answer (what pressing Enter gives). A queued
+// answer that the box does not offer throws std::logic_error, because it
+// means the program asked a different question than the test expected.
+// Save and colour dialogs: queued answers in order; empty queue = cancel.
+// Own dialogs: handlers in order, each returns the result code; with none
+// left the dialog is rejected.
+#include "Services.h"
+
+#include <QDialog>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+struct RecordedMessage {
+    QString text;
+    QString title;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::OK;
+    int defaultButton = 1;
+    int answer = vbOK;
+};
+
+class ScriptedServices : public Services {
+public:
+    ScriptedServices();
+
+    // Scripting.
+    void queueAnswer(int answer) { m_answers.push_back(answer); }
+    void queueSaveFileName(std::optional<QString> path) { m_savePaths.push_back(std::move(path)); }
+    void queueColor(std::optional<QColor> color) { m_colors.push_back(std::move(color)); }
+    void onDialog(std::function<int(QDialog &)> handler) { m_dialogHandlers.push_back(std::move(handler)); }
+    void setNow(const QDateTime &now) { m_now = now; }
+    void setTickCount(quint32 ticks) { m_ticks = ticks; }
+    // Moves the clock and the tick count together.
+    void advance(qint64 ms);
+    // Lets a waiting loop that checks the clock come to its end.
+    void setAdvancePerProcessEvents(qint64 ms) { m_advancePerEvents = ms; }
+    void setScreenSize(const QSize &size) { m_screen = size; }
+
+    // What happened.
+    const std::vector<RecordedMessage> &messages() const { return m_messages; }
+    const std::vector<SaveFileRequest> &saveRequests() const { return m_saveRequests; }
+    // Window titles of the dialogs run, in order.
+    const std::vector<QString> &dialogs() const { return m_dialogs; }
+    int beeps() const { return m_beeps; }
+    int processEventsCalls() const { return m_processEventsCalls; }
+    int pendingAnswers() const { return int(m_answers.size()); }
+
+    int messageBox(const QString &text, const QString &title, Icon icon, Buttons buttons,
+                   int defaultButton) override;
+    std::optional<QString> saveFileName(const SaveFileRequest &request) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    int execDialog(QDialog &dialog) override;
+
+    QString clipboardText() override { return m_clipboard; }
+    void setClipboardText(const QString &text) override { m_clipboard = text; }
+    void clearClipboard() override { m_clipboard.clear(); }
+
+    QDateTime now() override { return m_now; }
+    quint32 tickCount() override { return m_ticks; }
+    QSize screenSize() override { return m_screen; }
+    QPoint cursorPos() override { return m_cursor; }
+    void setCursorPos(const QPoint &pos) override { m_cursor = pos; }
+    void beep() override { ++m_beeps; }
+    // Runs Qt's pending events when there is an application, so loopback
+    // transfers and queued signals still make progress.
+    void processEvents() override;
+
+private:
+    std::deque<int> m_answers;
+    std::deque<std::optional<QString>> m_savePaths;
+    std::deque<std::optional<QColor>> m_colors;
+    std::deque<std::function<int(QDialog &)>> m_dialogHandlers;
+    std::vector<RecordedMessage> m_messages;
+    std::vector<SaveFileRequest> m_saveRequests;
+    std::vector<QString> m_dialogs;
+    QString m_clipboard;
+    QDateTime m_now;
+    quint32 m_ticks = 0;
+    qint64 m_advancePerEvents = 0;
+    QSize m_screen{1024, 768};
+    QPoint m_cursor;
+    int m_beeps = 0;
+    int m_processEventsCalls = 0;
+};
+
+// Installs a service for the lifetime of the scope and puts back the previous one.
+class ScopedServices {
+public:
+    explicit ScopedServices(Services &s);
+    ~ScopedServices();
+    ScopedServices(const ScopedServices &) = delete;
+    ScopedServices &operator=(const ScopedServices &) = delete;
+
+private:
+    Services *m_previous;
+};
+
+} // namespace ui
