@@ -1,0 +1,51 @@
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace win {
+
+namespace {
+
+// A program name becomes one safe file name: no folder parts, no hidden files.
+QString lockFileName(const QString &programName)
+{
+    QString name;
+    for (QChar c : programName)
+        name.append(c == u'/' || c == u'\\' || c.unicode() < 0x20 ? QChar(u'_') : c);
+    return QStringLiteral("qmsale-") + name + QStringLiteral(".lock");
+}
+
+} // namespace
+
+QString SingleInstance::runtimeDirectory()
+{
+    const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!xdg.isEmpty() && QDir(xdg).exists())
+        return xdg;
+    const QString fallback = QStringLiteral("/tmp/qmsale-%1").arg(::getuid());
+    const QByteArray encoded = QFile::encodeName(fallback);
+    ::mkdir(encoded.constData(), 0700);
+    return fallback;
+}
+
+SingleInstance::SingleInstance(const QString &programName)
+    : m_lockPath(QDir(runtimeDirectory()).filePath(lockFileName(programName)))
+{
+    m_fd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // Without a lock file there is no way to tell; let this copy run.
+    m_owner = m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+} // namespace win
