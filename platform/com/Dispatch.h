@@ -1,8 +1,15 @@
 #pragma once
 // Late binding: an object that publishes a member table and is called by
 // member name (any letter case) or dispatch id, arguments passed by reference.
+//
+// Events are Qt signals of the class itself, declared in the order of the
+// class's event interface; key and mouse arguments are reference parameters
+// (int &keyCode), so a host's handler that writes into them changes what the
+// control goes on with. Connect them with Qt::DirectConnection semantics (the
+// default within one thread).
 #include "Variant.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -62,11 +69,15 @@ protected:
                      std::function<void(Args &, const Variant &)> setter = {});
 
 private:
+    void add(Member member);
     const Member *find(const QString &name) const;
     const Member *find(int dispId) const;
     Variant run(const Member &m, InvokeKind kind, Args &args, const Variant &value);
 
     std::vector<Member> m_members;
+    // Fills call Text and Col by name for every cell, so lookups must not scan.
+    QHash<QString, int> m_byName; // case-folded name -> index
+    QHash<int, int> m_byDispId;
 };
 
 } // namespace com
