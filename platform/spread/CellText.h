@@ -1,0 +1,76 @@
+#pragma once
+// The text of one cell in 16 bytes. Short texts live inline (up to 15 Latin-1
+// or 7 UTF-16 characters, which covers codes, numbers and most Korean names);
+// longer ones in one heap block. A grid of 100 000 × 20 short texts thus costs
+// no allocation per cell.
+#include <QString>
+#include <cstdint>
+#include <cstring>
+
+namespace spread {
+
+class CellText {
+public:
+    CellText() { std::memset(m_bytes, 0, sizeof m_bytes); }
+    explicit CellText(const QString &text) : CellText() { assign(text); }
+    CellText(const CellText &other) : CellText() { copyFrom(other); }
+    CellText(CellText &&other) noexcept
+    {
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        std::memset(other.m_bytes, 0, sizeof other.m_bytes);
+    }
+    CellText &operator=(const CellText &other)
+    {
+        if (this != &other) {
+            release();
+            copyFrom(other);
+        }
+        return *this;
+    }
+    CellText &operator=(CellText &&other) noexcept
+    {
+        if (this != &other) {
+            release();
+            std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+            std::memset(other.m_bytes, 0, sizeof other.m_bytes);
+        }
+        return *this;
+    }
+    ~CellText() { release(); }
+
+    void assign(const QString &text);
+    void clear()
+    {
+        release();
+        std::memset(m_bytes, 0, sizeof m_bytes);
+    }
+
+    bool isEmpty() const { return tag() == kEmpty; }
+    int size() const;
+    QString toString() const;
+    bool equals(const QString &text) const;
+
+private:
+    enum : std::uint8_t { kEmpty = 0, kLatin1 = 0x40, kUtf16 = 0x80, kHeap = 0xC0 };
+    std::uint8_t tag() const { return m_bytes[15] & 0xC0; }
+    std::uint8_t inlineLength() const { return m_bytes[15] & 0x3F; }
+    char16_t *heap() const
+    {
+        char16_t *p;
+        std::memcpy(&p, m_bytes, sizeof p);
+        return p;
+    }
+    std::uint32_t heapLength() const
+    {
+        std::uint32_t n;
+        std::memcpy(&n, m_bytes + 8, sizeof n);
+        return n;
+    }
+    void copyFrom(const CellText &other);
+    void release();
+
+    // The pointer is kept by memcpy so that a cell packs to 20 bytes.
+    unsigned char m_bytes[16];
+};
+
+} // namespace spread
