@@ -1,12 +1,16 @@
 #pragma once
 // The runtime's Format for the number and date masks the system uses.
 //
+// A double goes through the date rules when the mask holds date letters (it is
+// then an OA date), through the number rules otherwise; a date likewise.
+//
 // Numbers: sections "positive;negative;zero"; "0" a digit always shown, "#" a
 // digit shown only when significant, "," (between digit places) groups
 // thousands, "." the decimal point (kept even with no digit after it), "%"
 // multiplies by 100; quotes and "\" give literal text; the value is rounded
-// half away from zero to the mask's decimals. A value that rounds to zero
-// under "#,###" gives "".
+// half away from zero to the mask's decimals, and a negative value that rounds
+// to zero loses its sign. So "#,###" gives "" for 0 and "#,##0.#" "1,234." for
+// 1234. An empty mask gives CStr of a number, "yyyy-mm-dd hh:nn:ss" of a date.
 //
 // Dates: yyyy yy, m mm mmm mmmm (minutes after h), d dd ddd dddd, h hh, n nn,
 // s ss, q, w, ww, y (day of year), AM/PM am/pm A/P a/p and AMPM (the Korean
@@ -23,7 +27,6 @@ namespace vb {
 QString Format(double value, const QString &mask);
 QString Format(const QDateTime &value, const QString &mask);
 QString Format(const QDate &value, const QString &mask);
-QString FormatDate(OaDate value, const QString &mask);
 
 // Text: a numeric text is formatted as its number, a text that reads as a date
 // ("2014/01/31", "2014-01-31 13:05:00") under a date mask as its date;

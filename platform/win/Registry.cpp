@@ -1,0 +1,287 @@
+#include "Registry.h"
+#include "Files.h"
+#include "Paths.h"
+#include "RegistryHive.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace win {
+
+namespace {
+
+struct OpenKey {
+    HKEY root;
+    QString path;
+    uint32_t access;
+};
+
+struct HandleTable {
+    std::mutex mutex;
+    std::map<HKEY, OpenKey> keys;
+    HKEY next = 1;
+};
+
+HandleTable &handles()
+{
+    static HandleTable table;
+    return table;
+}
+
+bool isRoot(HKEY key)
+{
+    return key == HKEY_CLASSES_ROOT || key == HKEY_CURRENT_USER || key == HKEY_LOCAL_MACHINE;
+}
+
+QString rootName(HKEY root)
+{
+    switch (root) {
+    case HKEY_CLASSES_ROOT: return QStringLiteral("HKEY_CLASSES_ROOT");
+    case HKEY_CURRENT_USER: return QStringLiteral("HKEY_CURRENT_USER");
+    default: return QStringLiteral("HKEY_LOCAL_MACHINE");
+    }
+}
+
+QString hivePath(HKEY root)
+{
+    return QDir(registryDirectory()).filePath(rootName(root) + QStringLiteral(".reg"));
+}
+
+// A key handle or a root resolved to its root and path.
+std::optional<OpenKey> resolve(HKEY key)
+{
+    if (isRoot(key))
+        return OpenKey{key, QString(), KEY_ALL_ACCESS};
+    HandleTable &t = handles();
+    std::lock_guard lock(t.mutex);
+    const auto it = t.keys.find(key);
+    if (it == t.keys.end())
+        return std::nullopt;
+    return it->second;
+}
+
+QString join(const QString &base, const QString &sub)
+{
+    return RegistryHive::normalize(base + u'\\' + sub);
+}
+
+bool validPath(const QString &path)
+{
+    return !path.contains(u'\n') && !path.contains(u'\r');
+}
+
+HKEY newHandle(const OpenKey &key)
+{
+    HandleTable &t = handles();
+    std::lock_guard lock(t.mutex);
+    const HKEY h = t.next++;
+    t.keys[h] = key;
+    return h;
+}
+
+// A damaged hive file reads as missing rather than taking the program down.
+RegistryHive readHive(HKEY root)
+{
+    QFile f(hivePath(root));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return RegistryHive::parse(f.readAll()).value_or(RegistryHive{});
+}
+
+// Read-modify-write under an exclusive lock, so that two processes changing
+// one hive (the installer and regsvr32, say) never lose each other's change.
+template <typename Change>
+long updateHive(HKEY root, Change change)
+{
+    const QString lockPath = hivePath(root) + QStringLiteral(".lock");
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return ERROR_ACCESS_DENIED;
+    ::flock(fd, LOCK_EX);
+    RegistryHive hive = readHive(root);
+    long result = change(hive);
+    if (result == ERROR_SUCCESS && !writeFileAtomically(hivePath(root), hive.serialize()))
+        result = ERROR_ACCESS_DENIED;
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+    return result;
+}
+
+} // namespace
+
+long RegOpenKeyEx(HKEY root, const QString &subKey, uint32_t access, HKEY *result)
+{
+    if (!result)
+        return ERROR_INVALID_PARAMETER;
+    *result = 0;
+    const auto base = resolve(root);
+    if (!base)
+        return ERROR_INVALID_HANDLE;
+    const QString path = join(base->path, subKey);
+    if (!readHive(base->root).hasKey(path))
+        return ERROR_FILE_NOT_FOUND;
+    *result = newHandle({base->root, path, access});
+    return ERROR_SUCCESS;
+}
+
+long RegCreateKeyEx(HKEY root, const QString &subKey, HKEY *result)
+{
+    if (!result)
+        return ERROR_INVALID_PARAMETER;
+    *result = 0;
+    const auto base = resolve(root);
+    if (!base)
+        return ERROR_INVALID_HANDLE;
+    if (!validPath(subKey))
+        return ERROR_INVALID_PARAMETER;
+    const QString path = join(base->path, subKey);
+    const long r = updateHive(base->root, [&](RegistryHive &hive) {
+        hive.createKey(path);
+        return ERROR_SUCCESS;
+    });
+    if (r == ERROR_SUCCESS)
+        *result = newHandle({base->root, path, KEY_ALL_ACCESS});
+    return r;
+}
+
+long RegCloseKey(HKEY key)
+{
+    if (isRoot(key))
+        return ERROR_SUCCESS;
+    HandleTable &t = handles();
+    std::lock_guard lock(t.mutex);
+    return t.keys.erase(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+long RegQueryValueEx(HKEY key, const QString &valueName, uint32_t *type, char *data, uint32_t *size)
+{
+    const auto open = resolve(key);
+    if (!open)
+        return ERROR_INVALID_HANDLE;
+    if (!(open->access & KEY_QUERY_VALUE))
+        return ERROR_ACCESS_DENIED;
+    if (data && !size)
+        return ERROR_INVALID_PARAMETER;
+    const RegistryHive hive = readHive(open->root);
+    const RegistryKey *node = hive.key(open->path);
+    if (!node)
+        return ERROR_FILE_NOT_FOUND; // deleted since it was opened
+    const auto it = node->values.find(valueName.toLower());
+    if (it == node->values.end())
+        return ERROR_FILE_NOT_FOUND;
+    const RegistryValue &v = it->second;
+    if (type)
+        *type = v.type;
+    const auto needed = uint32_t(v.data.size());
+    if (!data) {
+        if (size)
+            *size = needed;
+        return ERROR_SUCCESS;
+    }
+    if (*size < needed) {
+        *size = needed;
+        return ERROR_MORE_DATA;
+    }
+    std::memcpy(data, v.data.constData(), needed);
+    *size = needed;
+    return ERROR_SUCCESS;
+}
+
+long RegSetValueEx(HKEY key, const QString &valueName, uint32_t type, const char *data, uint32_t size)
+{
+    const auto open = resolve(key);
+    if (!open)
+        return ERROR_INVALID_HANDLE;
+    if (!(open->access & KEY_SET_VALUE))
+        return ERROR_ACCESS_DENIED;
+    if (!data && size)
+        return ERROR_INVALID_PARAMETER;
+    const QByteArray bytes(data, qsizetype(size));
+    return updateHive(open->root, [&](RegistryHive &hive) {
+        RegistryKey *node = hive.key(open->path);
+        if (!node)
+            return ERROR_FILE_NOT_FOUND;
+        node->values[valueName.toLower()] = RegistryValue{valueName, type, bytes};
+        return ERROR_SUCCESS;
+    });
+}
+
+long RegDeleteValue(HKEY key, const QString &valueName)
+{
+    const auto open = resolve(key);
+    if (!open)
+        return ERROR_INVALID_HANDLE;
+    if (!(open->access & KEY_SET_VALUE))
+        return ERROR_ACCESS_DENIED;
+    return updateHive(open->root, [&](RegistryHive &hive) {
+        RegistryKey *node = hive.key(open->path);
+        if (!node || !node->values.erase(valueName.toLower()))
+            return ERROR_FILE_NOT_FOUND;
+        return ERROR_SUCCESS;
+    });
+}
+
+long RegDeleteKey(HKEY root, const QString &subKey)
+{
+    const auto base = resolve(root);
+    if (!base)
+        return ERROR_INVALID_HANDLE;
+    const QString path = join(base->path, subKey);
+    if (path.isEmpty())
+        return ERROR_ACCESS_DENIED; // a root cannot be deleted
+    return updateHive(base->root, [&](RegistryHive &hive) {
+        if (!hive.hasKey(path))
+            return ERROR_FILE_NOT_FOUND;
+        hive.deleteKey(path);
+        return ERROR_SUCCESS;
+    });
+}
+
+std::optional<QString> regReadString(HKEY root, const QString &subKey, const QString &valueName)
+{
+    HKEY key = 0;
+    if (RegOpenKeyEx(root, subKey, KEY_READ, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    std::optional<QString> result;
+    uint32_t type = 0;
+    uint32_t size = 0;
+    if (RegQueryValueEx(key, valueName, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ) {
+        QByteArray buffer(qsizetype(size), '\0');
+        if (RegQueryValueEx(key, valueName, &type, buffer.data(), &size) == ERROR_SUCCESS) {
+            buffer.truncate(qsizetype(size));
+            const qsizetype nul = buffer.indexOf('\0');
+            result = QString::fromUtf8(nul < 0 ? buffer : buffer.left(nul));
+        }
+    }
+    RegCloseKey(key);
+    return result;
+}
+
+long regWriteString(HKEY root, const QString &subKey, const QString &valueName, const QString &value)
+{
+    HKEY key = 0;
+    long r = RegCreateKeyEx(root, subKey, &key);
+    if (r != ERROR_SUCCESS)
+        return r;
+    const QByteArray bytes = value.toUtf8() + QByteArray(1, '\0');
+    r = RegSetValueEx(key, valueName, REG_SZ, bytes.constData(), uint32_t(bytes.size()));
+    RegCloseKey(key);
+    return r;
+}
+
+QStringList regSubKeys(HKEY root, const QString &subKey)
+{
+    const auto base = resolve(root);
+    if (!base)
+        return {};
+    return readHive(base->root).subKeys(join(base->path, subKey));
+}
+
+} // namespace win
