@@ -1,0 +1,278 @@
+#include "Inet.h"
+
+#include "platform/vb/Error.h"
+
+#include <QUrl>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <curl/curl.h>
+#include <mutex>
+#include <thread>
+
+namespace inet {
+
+namespace {
+
+// A stalled server must not hold a waiting program forever.
+constexpr long kConnectTimeoutSeconds = 60;
+constexpr long kStallSeconds = 60;
+
+void initCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool isBlankLine(const QByteArray &line)
+{
+    return line == "\r\n" || line == "\n";
+}
+
+} // namespace
+
+struct Inet::Transfer {
+    QByteArray url;
+    bool isFile = false;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable activity;
+    QByteArray headerText;
+    QByteArray body;          // received and not yet taken by GetChunk
+    qint64 received = 0;
+    bool headersDone = false;
+    bool finished = false;
+    CURLcode result = CURLE_OK;
+    QString errorText;
+
+    std::atomic<bool> running{true};
+    std::atomic<bool> cancelled{false};
+    std::thread worker;
+
+    void run();
+
+    static size_t onHeader(char *data, size_t size, size_t count, void *self);
+    static size_t onBody(char *data, size_t size, size_t count, void *self);
+    static int onProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+};
+
+size_t Inet::Transfer::onHeader(char *data, size_t size, size_t count, void *self)
+{
+    auto *t = static_cast<Transfer *>(self);
+    const QByteArray line(data, qsizetype(size * count));
+    {
+        std::lock_guard lock(t->mutex);
+        // An interim response (100 Continue) is followed by the real one; only the last counts.
+        if (line.startsWith("HTTP/")) {
+            t->headerText.clear();
+            t->headersDone = false;
+        }
+        t->headerText += line;
+        if (isBlankLine(line))
+            t->headersDone = true;
+    }
+    t->activity.notify_all();
+    return size * count;
+}
+
+size_t Inet::Transfer::onBody(char *data, size_t size, size_t count, void *self)
+{
+    auto *t = static_cast<Transfer *>(self);
+    if (t->cancelled)
+        return 0;
+    {
+        std::lock_guard lock(t->mutex);
+        t->headersDone = true;
+        t->body.append(data, qsizetype(size * count));
+        t->received += qint64(size * count);
+    }
+    t->activity.notify_all();
+    return size * count;
+}
+
+int Inet::Transfer::onProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<Transfer *>(self)->cancelled ? 1 : 0;
+}
+
+void Inet::Transfer::run()
+{
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    CURL *curl = curl_easy_init();
+    CURLcode code = CURLE_FAILED_INIT;
+    if (curl) {
+        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        curl_easy_setopt(curl, CURLOPT_USERAGENT, "qmsale");
+        code = curl_easy_perform(curl);
+        curl_easy_cleanup(curl);
+    }
+    {
+        std::lock_guard lock(mutex);
+        result = code;
+        if (code != CURLE_OK)
+            errorText = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+        headersDone = true;
+        finished = true;
+    }
+    running = false;
+    activity.notify_all();
+}
+
+Inet::Inet()
+{
+    initCurlOnce();
+}
+
+Inet::~Inet()
+{
+    Cancel();
+    finishPrevious();
+}
+
+void Inet::finishPrevious()
+{
+    if (m_transfer && m_transfer->worker.joinable())
+        m_transfer->worker.join();
+    m_transfer.reset();
+}
+
+void Inet::Execute(const QString &url, const QString &operation)
+{
+    if (StillExecuting())
+        vb::raise(vb::errInvalidCall, QStringLiteral("Still executing last request"), QStringLiteral("Inet"));
+    if (operation.compare(QLatin1String("GET"), Qt::CaseInsensitive) != 0)
+        vb::raise(vb::errInvalidCall, QStringLiteral("Unsupported operation: %1").arg(operation), QStringLiteral("Inet"));
+    if (!url.isEmpty())
+        m_url = url;
+    finishPrevious();
+
+    auto t = std::make_shared<Transfer>();
+    const QUrl parsed(m_url);
+    t->url = parsed.toEncoded();
+    t->isFile = parsed.isLocalFile();
+    m_transfer = t;
+    t->worker = std::thread([t] { t->run(); });
+}
+
+bool Inet::StillExecuting() const
+{
+    return m_transfer && m_transfer->running && !m_transfer->cancelled;
+}
+
+void Inet::Cancel()
+{
+    if (m_transfer)
+        m_transfer->cancelled = true;
+}
+
+QString Inet::GetHeader(const QString &name) const
+{
+    if (!m_transfer)
+        return {};
+    QByteArray text;
+    {
+        std::lock_guard lock(m_transfer->mutex);
+        text = m_transfer->headerText;
+    }
+    if (name.isEmpty())
+        return QString::fromLatin1(text);
+    const QByteArray wanted = name.trimmed().toLatin1().toLower();
+    for (const QByteArray &line : text.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == wanted)
+            return QString::fromLatin1(line.mid(colon + 1).trimmed());
+    }
+    return {};
+}
+
+QByteArray Inet::GetChunk(int maxBytes)
+{
+    if (!m_transfer || maxBytes <= 0)
+        return {};
+    std::lock_guard lock(m_transfer->mutex);
+    QByteArray chunk = m_transfer->body.left(maxBytes);
+    m_transfer->body.remove(0, chunk.size());
+    return chunk;
+}
+
+int Inet::ResponseCode() const
+{
+    if (!m_transfer)
+        return 0;
+    if (m_transfer->cancelled)
+        return CURLE_ABORTED_BY_CALLBACK;
+    std::lock_guard lock(m_transfer->mutex);
+    return m_transfer->result;
+}
+
+QString Inet::ResponseInfo() const
+{
+    if (!m_transfer)
+        return {};
+    if (m_transfer->cancelled)
+        return QString::fromUtf8(curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK));
+    std::lock_guard lock(m_transfer->mutex);
+    return m_transfer->errorText;
+}
+
+int Inet::statusCode() const
+{
+    if (!m_transfer)
+        return 0;
+    std::lock_guard lock(m_transfer->mutex);
+    if (m_transfer->isFile) {
+        if (m_transfer->finished && m_transfer->result == CURLE_FILE_COULDNT_READ_FILE)
+            return 404;
+        return m_transfer->headersDone && m_transfer->result == CURLE_OK ? 200 : 0;
+    }
+    // "HTTP/1.1 200 OK" or "HTTP/2 200"
+    const QByteArray statusLine = m_transfer->headerText.left(m_transfer->headerText.indexOf('\n'));
+    const QList<QByteArray> words = statusLine.simplified().split(' ');
+    return words.size() >= 2 && words[0].startsWith("HTTP/") ? words[1].toInt() : 0;
+}
+
+bool Inet::headersComplete() const
+{
+    if (!m_transfer)
+        return false;
+    std::lock_guard lock(m_transfer->mutex);
+    return m_transfer->headersDone;
+}
+
+qint64 Inet::contentLength() const
+{
+    bool ok = false;
+    const qint64 length = GetHeader(QStringLiteral("Content-Length")).toLongLong(&ok);
+    return ok && length >= 0 ? length : -1;
+}
+
+qint64 Inet::bytesReceived() const
+{
+    if (!m_transfer)
+        return 0;
+    std::lock_guard lock(m_transfer->mutex);
+    return m_transfer->received;
+}
+
+void Inet::waitForActivity(int msec) const
+{
+    if (!StillExecuting())
+        return;
+    std::unique_lock lock(m_transfer->mutex);
+    m_transfer->activity.wait_for(lock, std::chrono::milliseconds(msec));
+}
+
+} // namespace inet

@@ -1,0 +1,64 @@
+#pragma once
+// The HTTP transfer control: one request at a time, run on a worker thread so
+// that the program's own waiting loops (which keep its windows alive) see an
+// honest StillExecuting while the bytes arrive. http, https (certificates
+// verified) and file URLs.
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace inet {
+
+class Inet {
+public:
+    Inet();
+    ~Inet();
+    Inet(const Inet &) = delete;
+    Inet &operator=(const Inet &) = delete;
+
+    // The address property that Execute uses when it is given none.
+    void setURL(const QString &url) { m_url = url; }
+    const QString &URL() const { return m_url; }
+
+    // Starts the request and returns at once; only "GET" is offered. A request
+    // still running raises vb::errInvalidCall (wait or Cancel first).
+    void Execute(const QString &url = {}, const QString &operation = QStringLiteral("GET"));
+    // True from Execute until the last byte has arrived, the transfer failed or it was cancelled.
+    bool StillExecuting() const;
+    // Ends the request; the worker stops at its next callback.
+    void Cancel();
+
+    // Without a name: the whole header text of the response, status line first,
+    // lines ended by CR LF. With a name (any letter case): that header's value, or "".
+    QString GetHeader(const QString &name = {}) const;
+    // Takes up to maxBytes of the body received so far; empty when nothing is
+    // waiting (at the end once StillExecuting is false).
+    QByteArray GetChunk(int maxBytes);
+
+    // 0, or the transfer's failure code when it could not complete (no answer,
+    // dropped connection, fewer bytes than announced, cancelled, unreadable file).
+    int ResponseCode() const;
+    QString ResponseInfo() const;
+
+    // The HTTP status of the response, 0 while unknown. A file URL answers 200
+    // once the file is being read and 404 when there is no such file.
+    int statusCode() const;
+    // True once the response's headers are complete (or the transfer ended).
+    bool headersComplete() const;
+    // The announced body length, -1 when none was announced.
+    qint64 contentLength() const;
+    // Body bytes received by the current request so far.
+    qint64 bytesReceived() const;
+    // Sleeps until new bytes or the end arrive, at most msec; waiting loops use it
+    // between their yields to the message queue instead of spinning.
+    void waitForActivity(int msec) const;
+
+private:
+    struct Transfer;
+    void finishPrevious();
+
+    QString m_url;
+    std::shared_ptr<Transfer> m_transfer;
+};
+
+} // namespace inet

@@ -1,0 +1,161 @@
+#include "LoopbackHttpServer.h"
+
+#include "platform/inet/HttpDate.h"
+
+#include <QUrl>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace inet::testing {
+
+namespace {
+
+bool sendAll(int socket, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t sent = ::send(socket, data, size_t(size), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        data += sent;
+        size -= sent;
+    }
+    return true;
+}
+
+QByteArray readRequestHead(int socket)
+{
+    QByteArray head;
+    char buffer[1024];
+    while (!head.contains("\r\n\r\n") && head.size() < 16384) {
+        pollfd fd{socket, POLLIN, 0};
+        if (::poll(&fd, 1, 5000) <= 0)
+            break;
+        const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+        if (got <= 0)
+            break;
+        head.append(buffer, got);
+    }
+    return head;
+}
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+    }
+}
+
+} // namespace
+
+LoopbackHttpServer::LoopbackHttpServer()
+{
+    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int yes = 1;
+    ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;   // the system picks a free port
+    if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        || ::listen(m_listener, 16) != 0)
+        throw std::runtime_error("loopback server: cannot listen");
+    socklen_t length = sizeof address;
+    ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { serve(); });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    m_stop = true;
+    m_thread.join();
+    ::close(m_listener);
+}
+
+QString LoopbackHttpServer::url(const QString &path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
+}
+
+void LoopbackHttpServer::setRoute(const QString &path, const Route &route)
+{
+    std::lock_guard lock(m_mutex);
+    m_routes[path] = route;
+}
+
+void LoopbackHttpServer::removeRoute(const QString &path)
+{
+    std::lock_guard lock(m_mutex);
+    m_routes.remove(path);
+}
+
+int LoopbackHttpServer::hits(const QString &path) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_hits.value(path);
+}
+
+void LoopbackHttpServer::serve()
+{
+    while (!m_stop) {
+        pollfd fd{m_listener, POLLIN, 0};
+        if (::poll(&fd, 1, 50) <= 0)
+            continue;
+        const int client = ::accept(m_listener, nullptr, nullptr);
+        if (client < 0)
+            continue;
+        answer(client);
+        ::close(client);
+    }
+}
+
+void LoopbackHttpServer::answer(int client)
+{
+    const QByteArray head = readRequestHead(client);
+    const QList<QByteArray> words = head.left(head.indexOf("\r\n")).split(' ');
+    if (words.size() < 2)
+        return;
+    const QString path = QUrl::fromPercentEncoding(words[1]);
+
+    Route route;
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_hits[path];
+        route = m_routes.value(path, Route{.status = 404, .body = "not here"});
+    }
+
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reasonPhrase(route.status) + "\r\n";
+    if (route.lastModified.isValid())
+        response += "Last-Modified: " + formatHttpDate(route.lastModified).toLatin1() + "\r\n";
+    if (route.sendContentLength)
+        response += "Content-Length: "
+                    + QByteArray::number(route.announcedLength >= 0 ? route.announcedLength : route.body.size()) + "\r\n";
+    response += "Connection: close\r\n\r\n";
+    if (!sendAll(client, response.constData(), response.size()))
+        return;
+
+    const qint64 bodyBytes = route.closeAfter >= 0 ? qMin(route.closeAfter, qint64(route.body.size())) : route.body.size();
+    sendAll(client, route.body.constData(), bodyBytes);
+
+    if (route.stall) {
+        // Hold the connection until the client gives up or the test ends.
+        char scratch[256];
+        while (!m_stop) {
+            pollfd fd{client, POLLIN, 0};
+            if (::poll(&fd, 1, 50) > 0 && ::recv(client, scratch, sizeof scratch, 0) <= 0)
+                break;
+        }
+    }
+    ::shutdown(client, SHUT_WR);
+}
+
+} // namespace inet::testing

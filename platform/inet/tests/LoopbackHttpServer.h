@@ -1,0 +1,53 @@
+#pragma once
+// A tiny HTTP/1.1 server on a free loopback port, for tests: each path answers
+// as its route says, including the faults a real server or network shows
+// (error statuses, a dropped connection, fewer bytes than announced, a stall).
+#include <QByteArray>
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace inet::testing {
+
+struct Route {
+    int status = 200;
+    QByteArray body;
+    QDateTime lastModified{};        // no header when invalid
+    qint64 announcedLength = -1;     // Content-Length to send; -1: the body's size
+    bool sendContentLength = true;
+    qint64 closeAfter = -1;          // close the connection after this many body bytes
+    bool stall = false;              // send the headers, then hold the connection open
+};
+
+class LoopbackHttpServer {
+public:
+    LoopbackHttpServer();
+    ~LoopbackHttpServer();
+
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:<port>/" + path
+    QString url(const QString &path = {}) const;
+
+    // path as the client asks for it, decoded, starting with "/".
+    void setRoute(const QString &path, const Route &route);
+    void removeRoute(const QString &path);
+    // How many requests reached the path (routes or not).
+    int hits(const QString &path) const;
+
+private:
+    void serve();
+    void answer(int client);
+
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
+    QMap<QString, Route> m_routes;
+    QMap<QString, int> m_hits;
+    std::thread m_thread;
+};
+
+} // namespace inet::testing

@@ -1,0 +1,208 @@
+#include "platform/inet/HttpDate.h"
+#include "platform/inet/Inet.h"
+#include "platform/inet/tests/LoopbackHttpServer.h"
+#include "platform/inet/tests/QtPrinters.h"
+#include "platform/vb/Error.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTimeZone>
+#include <QUrl>
+#include <QTemporaryDir>
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+using inet::Inet;
+using inet::testing::LoopbackHttpServer;
+using inet::testing::Route;
+
+namespace {
+
+void waitUntilIdle(Inet &inet)
+{
+    while (inet.StillExecuting())
+        inet.waitForActivity(20);
+}
+
+QByteArray readBody(Inet &inet)
+{
+    QByteArray body;
+    for (QByteArray chunk = inet.GetChunk(7); !chunk.isEmpty(); chunk = inet.GetChunk(7))
+        body += chunk;
+    return body;
+}
+
+QByteArray sampleBytes(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 31 + 7);
+    return bytes;
+}
+
+const QDateTime kModified(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC);
+
+} // namespace
+
+TEST(InetHttp, GetGivesStatusLineHeadersAndTheWholeBodyInChunks)
+{
+    LoopbackHttpServer server;
+    const QByteArray body = sampleBytes(100000);
+    server.setRoute("/a.bin", Route{.body = body, .lastModified = kModified});
+
+    Inet inet;
+    inet.setURL(server.url("a.bin"));
+    inet.Execute();
+    waitUntilIdle(inet);
+
+    EXPECT_EQ(inet.ResponseCode(), 0);
+    EXPECT_EQ(inet.statusCode(), 200);
+    EXPECT_TRUE(inet.GetHeader().startsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_EQ(inet.GetHeader("last-MODIFIED"), "Tue, 05 Mar 2024 06:07:08 GMT");
+    EXPECT_EQ(inet.GetHeader("X-Missing"), "");
+    EXPECT_EQ(inet.contentLength(), body.size());
+    EXPECT_EQ(readBody(inet), body);
+    EXPECT_TRUE(inet.GetChunk(10240).isEmpty());
+}
+
+TEST(InetHttp, ErrorStatusIsAnAnswerNotATransferFailure)
+{
+    LoopbackHttpServer server;
+    server.setRoute("/gone", Route{.status = 500, .body = "broken"});
+
+    Inet inet;
+    for (const auto &[path, status, body] : {std::tuple{"gone", 500, QByteArray("broken")},
+                                             std::tuple{"never-there", 404, QByteArray("not here")}}) {
+        inet.Execute(server.url(path));
+        waitUntilIdle(inet);
+        EXPECT_EQ(inet.ResponseCode(), 0) << path;
+        EXPECT_EQ(inet.statusCode(), status) << path;
+        EXPECT_EQ(readBody(inet), body) << path;
+    }
+}
+
+TEST(InetHttp, IncompleteTransfersReportAFailure)
+{
+    const QByteArray body = sampleBytes(50000);
+    struct Case { const char *name; Route route; };
+    const Case cases[] = {
+        {"fewer bytes than announced", Route{.body = body, .lastModified = kModified, .announcedLength = body.size() + 1000}},
+        {"connection dropped midway", Route{.body = body, .lastModified = kModified, .closeAfter = 20000}},
+    };
+    LoopbackHttpServer server;
+    for (const Case &c : cases) {
+        server.setRoute("/f", c.route);
+        Inet inet;
+        inet.Execute(server.url("f"));
+        waitUntilIdle(inet);
+        EXPECT_EQ(inet.ResponseCode(), CURLE_PARTIAL_FILE) << c.name;
+        EXPECT_FALSE(inet.ResponseInfo().isEmpty()) << c.name;
+        EXPECT_LT(readBody(inet).size(), inet.contentLength()) << c.name;
+    }
+}
+
+TEST(InetHttp, StillExecutingHoldsUntilTheEndAndCancelEndsIt)
+{
+    LoopbackHttpServer server;
+    server.setRoute("/slow", Route{.body = "abc", .lastModified = kModified, .announcedLength = 10, .stall = true});
+
+    Inet inet;
+    inet.Execute(server.url("slow"));
+    while (inet.bytesReceived() < 3)
+        inet.waitForActivity(20);
+    EXPECT_TRUE(inet.headersComplete());
+    EXPECT_TRUE(inet.StillExecuting());
+    EXPECT_EQ(inet.GetChunk(10240), "abc");
+    EXPECT_THROW(inet.Execute(), vb::Error);
+
+    inet.Cancel();
+    EXPECT_FALSE(inet.StillExecuting());
+    EXPECT_NE(inet.ResponseCode(), 0);
+    // A new request after a cancel runs normally.
+    server.setRoute("/slow", Route{.body = "done", .lastModified = kModified});
+    inet.Execute();
+    waitUntilIdle(inet);
+    EXPECT_EQ(readBody(inet), "done");
+}
+
+TEST(InetHttp, UnreachableServerAndOtherSchemesFail)
+{
+    Inet inet;
+    for (const char *url : {"http://127.0.0.1:1/x", "ftp://127.0.0.1/x", "gopher://127.0.0.1/x"}) {
+        inet.Execute(url);
+        waitUntilIdle(inet);
+        EXPECT_NE(inet.ResponseCode(), 0) << url;
+        EXPECT_EQ(inet.statusCode(), 0) << url;
+        EXPECT_EQ(inet.GetHeader(), "") << url;
+    }
+}
+
+TEST(InetFile, FileUrlsGiveLengthTimeAndBody)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("local.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("hello file");
+    file.flush();
+    file.setFileTime(kModified, QFileDevice::FileModificationTime);
+    file.close();
+
+    Inet inet;
+    inet.Execute(QUrl::fromLocalFile(path).toString());
+    waitUntilIdle(inet);
+    EXPECT_EQ(inet.ResponseCode(), 0);
+    EXPECT_EQ(inet.statusCode(), 200);
+    EXPECT_EQ(inet.contentLength(), 10);
+    EXPECT_EQ(inet.GetHeader("Last-Modified"), "Tue, 05 Mar 2024 06:07:08 GMT");
+    EXPECT_EQ(readBody(inet), "hello file");
+
+    inet.Execute(QUrl::fromLocalFile(dir.filePath("missing.txt")).toString());
+    waitUntilIdle(inet);
+    EXPECT_EQ(inet.statusCode(), 404);
+    EXPECT_NE(inet.ResponseCode(), 0);
+}
+
+TEST(InetHttps, CertificateThatNoAuthorityVouchesForIsRefused)
+{
+    const QString fixtures = QStringLiteral(QM_INET_FIXTURES);
+    QTemporaryDir dir;
+    QFile(dir.filePath("x.txt")).open(QIODevice::WriteOnly);
+
+    QProcess tls;
+    tls.setWorkingDirectory(dir.path());
+    tls.start("python3", {fixtures + "tls_server.py", fixtures + "selfsigned-cert.pem", fixtures + "selfsigned-key.pem"});
+    ASSERT_TRUE(tls.waitForReadyRead(20000)) << "python3 https server did not start: " << tls.errorString().toStdString() << tls.readAllStandardError().toStdString();
+    const int port = tls.readLine().trimmed().toInt();
+    ASSERT_GT(port, 0);
+
+    Inet inet;
+    inet.Execute(QStringLiteral("https://127.0.0.1:%1/x.txt").arg(port));
+    waitUntilIdle(inet);
+    EXPECT_EQ(inet.ResponseCode(), CURLE_PEER_FAILED_VERIFICATION);
+    EXPECT_EQ(inet.statusCode(), 0);
+
+    tls.kill();
+    tls.waitForFinished();
+}
+
+TEST(HttpDate, ReadsTheFormsServersSendAndRejectsOthers)
+{
+    struct Case { const char *text; QDateTime expected; };
+    const Case cases[] = {
+        {"Tue, 05 Mar 2024 06:07:08 GMT", kModified},
+        {"  Tue, 05 Mar 2024 06:07:08 GMT ", kModified},
+        {"Tuesday, 05-Mar-24 06:07:08 GMT", kModified},
+        {"Tue Mar  5 06:07:08 2024", kModified},
+        {"", {}},
+        {"not a date", {}},
+    };
+    for (const Case &c : cases) {
+        const auto parsed = inet::parseHttpDate(c.text);
+        EXPECT_EQ(parsed.has_value(), c.expected.isValid()) << c.text;
+        if (parsed && c.expected.isValid()) {
+            EXPECT_EQ(*parsed, c.expected) << c.text;
+        }
+    }
+    EXPECT_EQ(inet::formatHttpDate(kModified.toTimeZone(QTimeZone(9 * 3600))), "Tue, 05 Mar 2024 06:07:08 GMT");
+}
