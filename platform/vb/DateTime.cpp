@@ -31,9 +31,9 @@ DayAndTime split(OaDate date)
     const double whole = std::trunc(date);
     qint64 day = qint64(whole);
     qint64 ms = qint64(std::llround(std::fabs(date - whole) * double(msPerDay)));
-    if (ms >= msPerDay) { // a fraction that rounds up to the next midnight
+    if (ms >= msPerDay) { // a fraction that rounds up to the next midnight, the day after
         ms -= msPerDay;
-        day += date < 0 ? -1 : 1;
+        day += 1;
     }
     return {day, ms};
 }

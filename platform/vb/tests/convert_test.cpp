@@ -3,26 +3,103 @@
 
 #include <gtest/gtest.h>
 
-TEST(Val, ReadsTheLongestLeadingNumber)
+#include <cmath>
+
+namespace {
+
+int errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const vb::Error &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(VbConvert, ValReadsTheLongestLeadingNumber)
 {
     const struct { const char *text; double value; } cases[] = {
-        {"", 0}, {"  12 34", 1234}, {"1,234", 1}, {"-3.5e2x", -350}, {".5", 0.5},
-        {"-", 0}, {"abc", 0}, {"&H1F", 31}, {"&HFFFF", -1}, {"&O17", 15}, {"1.2.3", 1.2},
+        {"", 0}, {"  12 34", 1234}, {"1,234", 1}, {"-3.5e2x", -350}, {".5", 0.5}, {"-", 0},
+        {"abc", 0}, {"1.2.3", 1.2}, {"\t-\n7", -7}, {"1e", 1}, {"1e+", 1}, {"2D3", 2000},
+        {"12\r34", 12},                                  // a carriage return is not skipped
+        {"+.25", 0.25}, {"1.", 1}, {"0012", 12}, {"1e-400", 0},
+        {"&H1F", 31}, {"&h1f", 31}, {"&HFFFF", -1}, {"&H8000", -32768}, {"&H10000", 65536},
+        {"&HFFFFFFFF", -1}, {"&O17", 15}, {"&O177777", -1}, {"&H", 0}, {"&Hz", 0}, {"&X12", 0},
+        {"１２", 0},                                     // full-width digits are not digits here
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(vb::Val(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
-TEST(Rounding, IntegerConversionsRoundHalfToEvenAndOverflow)
+TEST(VbConvert, ValOverflowIsAnError)
 {
-    EXPECT_EQ(vb::CInt(2.5), 2);
-    EXPECT_EQ(vb::CInt(3.5), 4);
-    EXPECT_EQ(vb::CInt(-2.5), -2);
-    EXPECT_EQ(vb::CInt(32767.4), 32767);
-    try {
-        vb::CInt(32767.5);
-        FAIL();
-    } catch (const vb::Error &e) {
-        EXPECT_EQ(e.number(), 6);
+    EXPECT_EQ(errorOf([] { vb::Val(QStringLiteral("1e400")); }), vb::errOverflow);
+    EXPECT_EQ(errorOf([] { vb::Val(QStringLiteral("&H1FFFFFFFF")); }), vb::errOverflow);
+}
+
+TEST(VbConvert, CStrGivesTheStandardTextForm)
+{
+    const struct { double value; const char *text; } cases[] = {
+        {0, "0"}, {-0.0, "0"}, {1, "1"}, {-2.5, "-2.5"}, {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333333333333"},
+        {123456789012345, "123456789012345"}, {1e15, "1E+15"}, {1234567890123456, "1.23456789012346E+15"},
+        {0.0001, "0.0001"}, {0.00001, "1E-05"}, {-1.5e-7, "-1.5E-07"}, {1e100, "1E+100"},
+        {999999999999999.9, "1E+15"}, {37.5, "37.5"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(vb::CStr(c.value), QString::fromLatin1(c.text)) << c.value;
+    EXPECT_EQ(vb::CStrSingle(0.1f), QStringLiteral("0.1"));
+    EXPECT_EQ(vb::CStrSingle(1234567.0f), QStringLiteral("1234567"));
+    EXPECT_EQ(vb::CStrSingle(12345678.0f), QStringLiteral("1.234568E+07"));
+}
+
+TEST(VbConvert, IntegerConversionsRoundHalfToEvenAndOverflow)
+{
+    const struct { double in; int out; } cases[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {32767.4, 32767},
+        {-32768.5, -32768},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(vb::CInt(c.in), c.out) << c.in;
+    for (double bad : {32767.5, -32768.6, 1e10, std::nan("")})
+        EXPECT_EQ(errorOf([bad] { vb::CInt(bad); }), vb::errOverflow) << bad;
+    EXPECT_EQ(vb::CLng(2147483647.4), 2147483647);
+    EXPECT_EQ(vb::CLng(-2147483648.5), -2147483648LL);
+    EXPECT_EQ(errorOf([] { vb::CLng(2147483647.5); }), vb::errOverflow);
+    EXPECT_DOUBLE_EQ(vb::roundHalfEven(-0.5), 0.0);
+}
+
+TEST(VbConvert, CDblReadsWholeNumbersOnly)
+{
+    const struct { const char *text; double value; } good[] = {
+        {" 12.5 ", 12.5}, {"1,234", 1234}, {"-1e3", -1000}, {"&H10", 16}, {".5", 0.5}, {"1.", 1},
+    };
+    for (const auto &c : good) {
+        EXPECT_DOUBLE_EQ(vb::CDbl(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_TRUE(vb::isNumeric(QString::fromUtf8(c.text))) << c.text;
     }
+    for (const char *bad : {"", "  ", "-", "12abc", "abc", "inf", "nan", "1e", "&H", "&HG", "1 2"}) {
+        EXPECT_EQ(errorOf([bad] { vb::CDbl(QString::fromUtf8(bad)); }), vb::errTypeMismatch) << bad;
+        EXPECT_FALSE(vb::isNumeric(QString::fromUtf8(bad))) << bad;
+    }
+}
+
+TEST(VbError, CarriesNumberDescriptionAndSource)
+{
+    try {
+        vb::raise(vb::errSubscript);
+    } catch (const std::exception &e) {
+        EXPECT_EQ(vb::describe(e), QStringLiteral("Subscript out of range"));
+    }
+    try {
+        vb::raise(70, QStringLiteral("잠김"), QStringLiteral("QMdown"));
+    } catch (const vb::Error &e) {
+        EXPECT_EQ(e.number(), 70);
+        EXPECT_EQ(e.description(), QStringLiteral("잠김"));
+        EXPECT_EQ(e.source(), QStringLiteral("QMdown"));
+        EXPECT_STREQ(e.what(), "잠김");
+    }
+    EXPECT_EQ(vb::describe(std::runtime_error("plain")), QStringLiteral("plain"));
 }

@@ -1,0 +1,74 @@
+#include "platform/vb/Format.h"
+
+#include <gtest/gtest.h>
+
+using vb::Format;
+
+TEST(VbFormat, NumberMasks)
+{
+    const struct { double value; const char *mask; const char *text; } cases[] = {
+        {1234.5, "#,##0", "1,235"}, {0, "#,##0", "0"}, {-1234, "#,##0", "-1,234"}, {999.5, "#,##0", "1,000"},
+        {1234567, "#,##0", "1,234,567"}, {1e15, "#,##0", "1,000,000,000,000,000"},
+        {0, "#,###", ""}, {0.4, "#,###", ""}, {1234.6, "#,###", "1,235"}, {2.5, "#,###", "3"},
+        {-2.5, "#,###", "-3"}, {123, "#,###", "123"},
+        {0, "#,###.00", ".00"}, {0.5, "#,###.00", ".50"}, {1234.567, "#,###.00", "1,234.57"},
+        {1.005, "#,###.00", "1.01"}, {0.1 + 0.2, "#,###.00", ".30"}, {-1234.5, "#,###.00", "-1,234.50"},
+        {0, "#,##0.00", "0.00"}, {1234.5, "#,##0.00", "1,234.50"}, {0.125, "#,##0.00", "0.13"},
+        {1234, "#,##0.#", "1,234."}, {1.25, "#,##0.#", "1.3"}, {3.04, "#,##0.#", "3."}, {0, "#,##0.#", "0."},
+        {1234567890, "###,###,##0", "1,234,567,890"}, {0, "###,###,##0", "0"}, {12, "###,###,##0", "12"},
+        {1234567, "#,###,##0", "1,234,567"}, {1234.56, "###,###,###,##0.0", "1,234.6"},
+        {37.5, "0.0", "37.5"}, {0.05, "0.0", "0.1"}, {12.25, "0.0", "12.3"},
+        {0.375, "0%", "38%"}, {1, "0%", "100%"}, {0.12345, "0.00%", "12.35%"}, {0.575, "0.0%", "57.5%"},
+        {0, "0.", "0."}, {0, ".", "."}, {0, "-0.", "-0."}, {1234.5, "#,##0.00", "1,234.50"},
+        {-5, "0;(0);zero", "(5)"}, {0, "0;(0);zero", "zero"}, {5, "0;(0);zero", "5"},
+        {5, "0\"원\"", "5원"}, {5, "\\#0", "#5"}, {-5, "#,##0;;", "-5"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Format(c.value, QString::fromUtf8(c.mask)), QString::fromUtf8(c.text))
+            << c.value << " " << c.mask;
+}
+
+// A negative value that rounds to nothing shows no sign ("-0" and a lone "-"
+// are not amounts).
+TEST(VbFormat, NegativeRoundingToZeroHasNoSign)
+{
+    EXPECT_EQ(Format(-0.4, QStringLiteral("#,##0")), QStringLiteral("0"));
+    EXPECT_EQ(Format(-0.4, QStringLiteral("#,###")), QString());
+    EXPECT_EQ(Format(-0.004, QStringLiteral("#,###.00")), QStringLiteral(".00"));
+    EXPECT_EQ(Format(-0.04, QStringLiteral("0.0")), QStringLiteral("0.0"));
+}
+
+TEST(VbFormat, DateMasks)
+{
+    const QDateTime afternoon(QDate(2024, 5, 31), QTime(13, 5, 9));
+    const QDateTime night(QDate(2024, 1, 6), QTime(0, 30, 0));
+    const struct { QDateTime when; const char *mask; const char *text; } cases[] = {
+        {afternoon, "yyyy/mm/dd  hh:mm:ss  AMPM", "2024/05/31  01:05:09  오후"},
+        {night, "yyyy/mm/dd  hh:mm:ss  AMPM", "2024/01/06  12:30:00  오전"},
+        {afternoon, " HH:MM:SS", " 13:05:09"}, {afternoon, "YYYYMMDD", "20240531"},
+        {afternoon, "yyyy.mm.dd", "2024.05.31"}, {afternoon, "yyyy/mm/dd", "2024/05/31"},
+        {afternoon, "yy-m-d", "24-5-31"}, {afternoon, "h:nn AM/PM", "1:05 PM"}, {night, "h:nn am/pm", "12:30 am"},
+        {afternoon, "hh A/P", "01 P"}, {afternoon, "q", "2"}, {afternoon, "y", "152"}, {afternoon, "w", "6"},
+        {night, "ww", "1"}, {night.addDays(1), "ww", "2"}, {afternoon, "dddd", "금요일"}, {afternoon, "mmmm", "5월"},
+        {afternoon, "yyyy\"년\" m\"월\"", "2024년 5월"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Format(c.when, QString::fromUtf8(c.mask)), QString::fromUtf8(c.text)) << c.mask;
+
+    // An OA date number goes through the date rules under a date mask.
+    EXPECT_EQ(Format(45443.0, QStringLiteral("yyyy/mm/dd")), QStringLiteral("2024/05/31"));
+    EXPECT_EQ(Format(QDate(2024, 5, 31), QStringLiteral("yyyy.mm.dd")), QStringLiteral("2024.05.31"));
+}
+
+TEST(VbFormat, TextIsReadAsNumberOrDateOrKept)
+{
+    const struct { const char *text; const char *mask; const char *out; } cases[] = {
+        {"1234.5", "#,##0", "1,235"}, {" 1,234 ", "#,###.00", "1,234.00"}, {"abc", "#,##0", "abc"},
+        {"", "#,###", ""}, {"2024/05/31", "yyyy.mm.dd", "2024.05.31"}, {"2024-5-31", "YYYYMMDD", "20240531"},
+        {"2024.05.31 13:05", "hh:nn", "13:05"}, {"2024/02/30", "yyyy.mm.dd", "2024/02/30"},
+        {"다음", "yyyy", "다음"}, {"x", "", "x"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Format(QString::fromUtf8(c.text), QString::fromUtf8(c.mask)), QString::fromUtf8(c.out))
+            << c.text << " " << c.mask;
+}
