@@ -13,13 +13,29 @@ using namespace ui;
 
 namespace {
 
+// One application for the cases that need one, gone before the program's
+// statics are torn down (a static QApplication crashes on exit).
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { delete s_app; s_app = nullptr; }
+    static QApplication &app()
+    {
+        static int argc = 1;
+        static char name[] = "qm_ui_tests";
+        static char *argv[] = {name, nullptr};
+        if (!s_app)
+            s_app = new QApplication(argc, argv);
+        return *s_app;
+    }
+
+private:
+    static inline QApplication *s_app = nullptr;
+};
+const auto *const g_environment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
 QApplication &app()
 {
-    static int argc = 1;
-    static char name[] = "qm_ui_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
+    return ApplicationEnvironment::app();
 }
 
 struct BoxCase {

@@ -1,0 +1,35 @@
+#include "Library.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <dlfcn.h>
+
+namespace com {
+
+void *loadLibrary(const QString &path, QString *error)
+{
+    static QMutex mutex;
+    static QHash<QString, void *> loaded;
+    QMutexLocker lock(&mutex);
+    // One handle per file, however the path was spelled.
+    const QFileInfo info(path);
+    const QString key = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    if (void *handle = loaded.value(key))
+        return handle;
+    void *handle = dlopen(QFile::encodeName(key).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        if (error)
+            *error = QString::fromLocal8Bit(dlerror());
+        return nullptr;
+    }
+    loaded.insert(key, handle);
+    return handle;
+}
+
+void *entryPoint(void *library, const char *name)
+{
+    return library ? dlsym(library, name) : nullptr;
+}
+
+} // namespace com

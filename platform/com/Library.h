@@ -1,0 +1,18 @@
+#pragma once
+// Loading component libraries: each is loaded once and stays loaded for the
+// life of the process (its code backs objects that may outlive any caller).
+#include "Component.h"
+
+#include <QString>
+
+namespace com {
+
+using RegisterEntry = HRESULT (*)();
+using ClassObjectEntry = HRESULT (*)(const char *classId, const ComponentInfo **info);
+
+// The library's handle, or nullptr with the loader's reason in *error.
+void *loadLibrary(const QString &path, QString *error = nullptr);
+// An exported symbol, or nullptr.
+void *entryPoint(void *library, const char *name);
+
+} // namespace com

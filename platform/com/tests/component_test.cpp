@@ -1,0 +1,120 @@
+#include "platform/com/Component.h"
+#include "platform/com/Library.h"
+#include "platform/vb/Error.h"
+#include "platform/win/Registry.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace com;
+
+namespace {
+
+const QString kGreeterId = QStringLiteral("{6B1D2C1E-0A4F-4C2B-9D7E-3F5A8B9C0D11}");
+
+class ComponentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("QM_HOME", m_home.path().toUtf8());
+    }
+
+    static HRESULT callEntry(const char *name)
+    {
+        void *library = loadLibrary(QStringLiteral(QM_TEST_COMPONENT));
+        auto entry = reinterpret_cast<RegisterEntry>(entryPoint(library, name));
+        return entry ? entry() : E_FAIL;
+    }
+
+    static int creationError(const QString &progId)
+    {
+        try {
+            createObject(progId);
+        } catch (const vb::Error &e) {
+            return e.number();
+        }
+        return 0;
+    }
+
+    QTemporaryDir m_home;
+};
+
+} // namespace
+
+TEST_F(ComponentTest, RegisterCreateCallByNameUnregister)
+{
+    ASSERT_EQ(callEntry("DllRegisterServer"), S_OK);
+    EXPECT_EQ(win::regReadString(win::HKEY_CLASSES_ROOT, "QmTest.Greeter\\CLSID", {}), kGreeterId);
+    EXPECT_EQ(win::regReadString(win::HKEY_CLASSES_ROOT, "CLSID\\" + kGreeterId + "\\InprocServer32", {}),
+              QFileInfo(QM_TEST_COMPONENT).canonicalFilePath());
+
+    ObjectRef greeter = createObject("qmtest.GREETER");
+    ASSERT_TRUE(greeter);
+    EXPECT_EQ(greeter->typeName(), "Greeter");
+    greeter->put("greeting", "반갑습니다");
+    Args args{Variant("홍길동")};
+    EXPECT_EQ(greeter->call("GREET", args).toLong(), 9);
+    EXPECT_EQ(args[0].toString(), "반갑습니다 홍길동");
+
+    ASSERT_EQ(callEntry("DllUnregisterServer"), S_OK);
+    EXPECT_FALSE(win::regReadString(win::HKEY_CLASSES_ROOT, "QmTest.Greeter\\CLSID", {}).has_value());
+    EXPECT_FALSE(win::regReadString(win::HKEY_CLASSES_ROOT, "CLSID\\" + kGreeterId + "\\InprocServer32", {}).has_value());
+    EXPECT_EQ(creationError("QmTest.Greeter"), vb::errCannotCreateObject);
+    // the object made before lives on
+    EXPECT_EQ(greeter->get("Greeting").toString(), "반갑습니다");
+    // unregistering again is no failure
+    EXPECT_EQ(callEntry("DllUnregisterServer"), S_OK);
+}
+
+TEST_F(ComponentTest, EveryBrokenLinkGivesError429)
+{
+    ASSERT_EQ(callEntry("DllRegisterServer"), S_OK);
+    const QString missingId = "{00000000-0000-0000-0000-0000000000AA}";
+    const QString plainId = "{00000000-0000-0000-0000-0000000000BB}";
+    const QString strangerId = "{00000000-0000-0000-0000-0000000000CC}";
+    const auto link = [](const QString &progId, const QString &classId, const QString &path) {
+        win::regWriteString(win::HKEY_CLASSES_ROOT, progId + "\\CLSID", {}, classId);
+        if (!path.isEmpty())
+            win::regWriteString(win::HKEY_CLASSES_ROOT, "CLSID\\" + classId + "\\InprocServer32", {}, path);
+    };
+    link("QmTest.NoFile", missingId, m_home.filePath("gone.so"));
+    link("QmTest.NoEntry", plainId, QM_TEST_PLAIN);
+    link("QmTest.Stranger", strangerId, QM_TEST_COMPONENT);
+    link("QmTest.NoPath", "{00000000-0000-0000-0000-0000000000DD}", {});
+
+    const char *cases[] = {"QmTest.Unknown", "QmTest.NoFile", "QmTest.NoEntry", "QmTest.Stranger",
+                           "QmTest.NoPath", "QmTest.Broken"};
+    for (const char *progId : cases)
+        EXPECT_EQ(creationError(progId), vb::errCannotCreateObject) << progId;
+}
+
+TEST_F(ComponentTest, ClassesLinkedIntoTheProgramNeedNoRegistration)
+{
+    struct Local : Dispatch {
+        QString typeName() const override { return "Local"; }
+    };
+    static const ComponentInfo classes[] = {{"QmTest.Local", "{00000000-0000-0000-0000-0000000000EE}", &construct<Local>}};
+    registerInProcess(classes);
+    ObjectRef local = createObject("QMTEST.LOCAL");
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->typeName(), "Local");
+}
+
+TEST_F(ComponentTest, ClassObjectsAreFoundByClassIdInAnyCase)
+{
+    void *library = loadLibrary(QM_TEST_COMPONENT);
+    auto getClass = reinterpret_cast<ClassObjectEntry>(entryPoint(library, "DllGetClassObject"));
+    ASSERT_NE(getClass, nullptr);
+    const ComponentInfo *info = nullptr;
+    EXPECT_EQ(getClass(kGreeterId.toLower().toUtf8().constData(), &info), S_OK);
+    ASSERT_NE(info, nullptr);
+    EXPECT_STREQ(info->progId, "QmTest.Greeter");
+    EXPECT_EQ(getClass("{00000000-0000-0000-0000-000000000000}", &info), CLASS_E_CLASSNOTAVAILABLE);
+    EXPECT_EQ(info, nullptr);
+    EXPECT_EQ(getClass(kGreeterId.toUtf8().constData(), nullptr), E_POINTER);
+    auto canUnload = reinterpret_cast<RegisterEntry>(entryPoint(library, "DllCanUnloadNow"));
+    ASSERT_NE(canUnload, nullptr);
+    EXPECT_EQ(canUnload(), S_FALSE);
+}
