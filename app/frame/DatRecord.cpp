@@ -1,0 +1,195 @@
+#include "app/frame/DatRecord.h"
+
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+#include "platform/win/Cp949.h"
+#include "platform/win/Files.h"
+#include "platform/win/Paths.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace frame {
+
+namespace {
+
+constexpr int kFirstPrintable = 32;
+constexpr int kLastPrintable = 126;
+constexpr int kPrintableCount = kLastPrintable - kFirstPrintable + 1; // 95
+constexpr int kLineFeed = 10;
+// A scrambled line feed has no printable code left that would not also stand
+// for a printable character, so it travels as DEL, which no printable
+// character becomes and which keeps the record on one line.
+constexpr int kScrambledLineFeed = 127;
+
+bool isPrintable(int code)
+{
+    return code >= kFirstPrintable && code <= kLastPrintable;
+}
+
+// The 48-bit linear congruential generator of POSIX drand48, written out so
+// that every program draws the same sequence whatever its C library does.
+class DatGenerator {
+public:
+    explicit DatGenerator(int32_t seed)
+        : m_state((uint64_t(uint32_t(seed)) << 16) | 0x330Eu)
+    {
+    }
+
+    // The next k = Int(r × 95) for r in [0, 1).
+    int nextOffset()
+    {
+        m_state = (m_state * 0x5DEECE66Dull + 0xBu) & kMask;
+        const double r = double(m_state) / double(kMask + 1);
+        return int(r * kPrintableCount);
+    }
+
+private:
+    static constexpr uint64_t kMask = (uint64_t(1) << 48) - 1;
+    uint64_t m_state;
+};
+
+DatGenerator restartedGenerator()
+{
+    return DatGenerator(fnKeyHash(DAT_SEED));
+}
+
+QString readFirstLine(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        vb::raise(vb::errFileNotFound);
+    QByteArray bytes = file.readAll();
+    file.close();
+    const qsizetype end = bytes.indexOf('\n');
+    if (end >= 0)
+        bytes.truncate(end);
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    // One byte one character: anything outside the printable range is dropped
+    // by the unscrambler anyway.
+    return QString::fromLatin1(bytes);
+}
+
+QString fieldText(const QString &value)
+{
+    for (QChar c : value) {
+        if (!isPrintable(c.unicode()))
+            vb::raise(vb::errInvalidCall);
+    }
+    return value.left(DAT_FIELD_WIDTH).leftJustified(DAT_FIELD_WIDTH, QLatin1Char(' '));
+}
+
+} // namespace
+
+QString datFilePath()
+{
+    return QDir(win::systemDirectory()).filePath(QStringLiteral("QMSALE_CUST.DAT"));
+}
+
+int32_t fnKeyHash(const QString &text)
+{
+    uint32_t h = 0;
+    int a = 0;
+    int b = 0;
+    for (QChar ch : text) {
+        // Sign-extended like the runtime's character code, then kept to 32 bits.
+        const uint32_t c = uint32_t(int32_t(win::cp949Code(ch)));
+        h ^= (c << a) ^ (c << b);
+        a = (a + 7) % 19;
+        b = (b + 13) % 23;
+    }
+    return int32_t(h);
+}
+
+QString fnDatEncode(const QString &plain)
+{
+    DatGenerator generator = restartedGenerator();
+    QString result;
+    result.reserve(plain.size());
+    for (QChar ch : plain) {
+        const int c = ch.unicode();
+        if (c == kLineFeed) {
+            generator.nextOffset();
+            result += QChar(kScrambledLineFeed);
+        } else if (isPrintable(c)) {
+            int s = c + generator.nextOffset();
+            if (s > kLastPrintable)
+                s -= kPrintableCount;
+            result += QChar(s);
+        }
+    }
+    return result;
+}
+
+QString fnDatDecode(const QString &scrambled)
+{
+    DatGenerator generator = restartedGenerator();
+    QString result;
+    result.reserve(scrambled.size());
+    for (QChar ch : scrambled) {
+        const int s = ch.unicode();
+        if (s == kScrambledLineFeed) {
+            generator.nextOffset();
+            result += QChar(kLineFeed);
+        } else if (isPrintable(s)) {
+            int p = s - generator.nextOffset();
+            if (p < kFirstPrintable)
+                p += kPrintableCount;
+            result += QChar(p);
+        }
+    }
+    return result;
+}
+
+QString datField(const QString &plain, int n)
+{
+    if (n == datMode)
+        return plain.left(1);
+    if (n < 1 || n > DAT_FIELD_COUNT)
+        return {};
+    return vb::Trim(plain.mid(1 + DAT_FIELD_WIDTH * (n - 1), DAT_FIELD_WIDTH));
+}
+
+QString fnGetDatInfoFrom(const QString &path, int n)
+{
+    return datField(fnDatDecode(readFirstLine(path)), n);
+}
+
+QString fnGetDatInfo(int n)
+{
+    return fnGetDatInfoFrom(datFilePath(), n);
+}
+
+QString fnDatPlainRecord(const DatRecordValues &values)
+{
+    QString plain;
+    plain.reserve(DAT_RECORD_LENGTH);
+    plain += values.mode == DatRecordValues::Mode::Internal ? QLatin1Char('1') : QLatin1Char('2');
+    for (const QString *value : {&values.server, &values.dbLogin, &values.dbPassword, &values.dbName,
+                                 &values.userId})
+        plain += fieldText(*value);
+    plain += fieldText(QString());
+    plain += fieldText(values.webBase);
+    plain += fieldText(values.comCode);
+    return plain;
+}
+
+QString fnDatRecord(const DatRecordValues &values)
+{
+    return fnDatEncode(fnDatPlainRecord(values));
+}
+
+void sbDatWriteTo(const QString &path, const DatRecordValues &values)
+{
+    const QByteArray line = fnDatRecord(values).toLatin1() + "\r\n";
+    if (!win::writeOwnerOnlyFile(path, line))
+        vb::raise(75);
+}
+
+void sbDatWrite(const DatRecordValues &values)
+{
+    sbDatWriteTo(datFilePath(), values);
+}
+
+} // namespace frame

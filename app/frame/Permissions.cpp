@@ -1,0 +1,86 @@
+#include "app/frame/Permissions.h"
+
+#include "app/frame/FrameStatus.h"
+#include "app/frame/Globals.h"
+#include "platform/vb/Error.h"
+#include "platform/ui/Services.h"
+#include "platform/vb/Strings.h"
+#include "platform/win/Paths.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace frame {
+
+namespace {
+
+RightsLookup &installedLookup()
+{
+    static RightsLookup lookup;
+    return lookup;
+}
+
+bool grants(const QString &right)
+{
+    return right == QLatin1String("1");
+}
+
+} // namespace
+
+void setRightsLookup(RightsLookup lookup)
+{
+    installedLookup() = std::move(lookup);
+}
+
+std::optional<ScreenRights> lookUpRights(const QString &empCode, const QString &prgCode)
+{
+    // Installed by the start-up together with the shared connection.
+    if (!installedLookup())
+        vb::raise(91);
+    return installedLookup()(empCode, prgCode);
+}
+
+QString privilegedLoginId()
+{
+    const QSettings settings(QDir(win::configDirectory()).filePath(QStringLiteral("qmsale.ini")),
+                             QSettings::IniFormat);
+    return settings.value(QStringLiteral("rights/privileged_login"), QStringLiteral("CHIEF")).toString();
+}
+
+bool fnAuthCheck(const QString &formName)
+{
+    const QString privileged = privilegedLoginId();
+    if (!privileged.isEmpty() && vb::UCase(gLoginId) == privileged)
+        return true;
+
+    std::optional<ScreenRights> rights;
+    ui::tryStep([&] { rights = lookUpRights(gLoginId, vb::UCase(vb::Trim(formName))); }, gMsgTitle);
+    if (!rights
+        || (rights->pmsSave == QLatin1String("0") && rights->pmsDel == QLatin1String("0")
+            && rights->pmsQry == QLatin1String("0") && rights->pmsPrint == QLatin1String("0"))) {
+        ui::msgBox(kNoRightsMessage, kNoRightsTitle, ui::Icon::None, ui::Buttons::OK);
+        return false;
+    }
+    ui::tryStep([&] {
+        if (!grants(rights->pmsSave))
+            sbButtonEnable(6, 7, false);
+        if (!grants(rights->pmsDel))
+            sbButtonEnable(8, 8, false);
+        if (!grants(rights->pmsQry))
+            sbButtonEnable(0, 5, false);
+        if (!grants(rights->pmsPrint))
+            sbButtonEnable(9, 9, false);
+    }, gMsgTitle);
+    return true;
+}
+
+bool fnFormAuth(const QString &formName, int)
+{
+    ui::tryStep([] { sbButtonAllOn(); }, gMsgTitle);
+    bool allowed = false;
+    if (!ui::tryStep([&] { allowed = fnAuthCheck(formName); }, gMsgTitle))
+        return false;
+    return allowed;
+}
+
+} // namespace frame

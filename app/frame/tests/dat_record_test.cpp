@@ -1,0 +1,231 @@
+#include "app/frame/DatRecord.h"
+
+#include "platform/vb/Error.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace frame;
+
+namespace {
+
+QString allPrintable()
+{
+    QString text;
+    for (int c = 32; c <= 126; ++c)
+        text += QChar(c);
+    return text;
+}
+
+// The plain record as the launcher lays it out, built by hand.
+QString handRecord(const char *mode, std::initializer_list<const char *> fields)
+{
+    QString plain = QString::fromLatin1(mode);
+    for (const char *f : fields)
+        plain += QString::fromLatin1(f).leftJustified(30, QLatin1Char(' '), true);
+    return plain;
+}
+
+int raisedNumber(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const vb::Error &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class DatFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("QM_HOME", m_home.path().toUtf8());
+    }
+    void TearDown() override { qunsetenv("QM_HOME"); }
+
+    QTemporaryDir m_home;
+};
+
+} // namespace
+
+TEST(DatScrambler, KeyHashVectors)
+{
+    // Computed independently; the first character always cancels itself
+    // (both shifts start at 0), and Hangul codes are negative and overflow.
+    const struct { const char *text; int32_t hash; } cases[] = {
+        {"", 0},
+        {"A", 0},
+        {"AB", 549120},
+        {"ABCDEFGH", 271119160},
+        {"QmSale*Cust", 303043888},
+        {"abcdefghijklmnopqrstuvwxyz0123456789", 523467594},
+        {"1234567가", -729965960},
+        {"가나다라마바사아자차", -1770733592},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fnKeyHash(QString::fromUtf8(c.text)), c.hash) << c.text;
+    EXPECT_EQ(DAT_SEED.size(), 11);
+}
+
+TEST(DatScrambler, KnownScrambleKeepsTheFormat)
+{
+    // Pins generator, seed and offsets: the launcher and the programs must agree.
+    EXPECT_EQ(fnDatEncode(QStringLiteral("1server,14580")), QStringLiteral("]A0qcxZa$i]9v"));
+}
+
+TEST(DatScrambler, RoundTripsEveryPrintableCharacterAndLineFeed)
+{
+    const QString texts[] = {
+        allPrintable(),
+        allPrintable() + allPrintable(), // every character again at other draws
+        QStringLiteral(" leading and trailing "),
+        QStringLiteral("a\nb\n\nc"),
+        QStringLiteral("\n") + allPrintable() + QStringLiteral("\n"),
+        QString(241, QLatin1Char('~')),
+    };
+    for (const QString &plain : texts) {
+        const QString scrambled = fnDatEncode(plain);
+        EXPECT_EQ(fnDatDecode(scrambled), plain) << plain.toStdString();
+        EXPECT_EQ(scrambled.size(), plain.size());
+        EXPECT_FALSE(scrambled.contains(QLatin1Char('\n')));
+        EXPECT_FALSE(scrambled.contains(QLatin1Char('\r')));
+    }
+}
+
+TEST(DatScrambler, CharactersOutsideTheRangeAreDroppedWithoutADraw)
+{
+    // Dropped characters take no value from the generator, so what follows
+    // still unscrambles.
+    EXPECT_EQ(fnDatDecode(fnDatEncode(QStringLiteral("ab가\tcd"))), QStringLiteral("abcd"));
+    const QString scrambled = fnDatEncode(QStringLiteral("abcd"));
+    EXPECT_EQ(fnDatDecode(scrambled.left(2) + QStringLiteral("\t\x80") + scrambled.mid(2)),
+              QStringLiteral("abcd"));
+}
+
+TEST(DatRecordFields, SlicesFieldsOfFullAndShortRecords)
+{
+    const QString full = handRecord("1", {"db.example,14580", "TEMO", "pw, with \"quotes\"", "QMDB_OSTA",
+                                          "  cust01", "", "http://web.example/", "C001"});
+    ASSERT_EQ(full.size(), DAT_RECORD_LENGTH);
+    const struct { QString plain; int n; QString field; } cases[] = {
+        {full, 0, QStringLiteral("1")},
+        {full, 1, QStringLiteral("db.example,14580")},
+        {full, 3, QStringLiteral("pw, with \"quotes\"")},
+        {full, 5, QStringLiteral("cust01")},
+        {full, 6, QString()},
+        {full, 7, QStringLiteral("http://web.example/")},
+        {full, 8, QStringLiteral("C001")},
+        {full, 9, QString()},
+        {full, -1, QString()},
+        {QStringLiteral(" x"), 0, QStringLiteral(" ")}, // the mode character is not trimmed
+        {full.left(96), 4, QStringLiteral("QMDB_")},    // a record that ends inside a field
+        {full.left(100), 5, QString()},
+        {full.left(100), 8, QString()},
+        {QString(), 0, QString()},
+        {QString(), 1, QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(datField(c.plain, c.n), c.field) << "field " << c.n << " of " << c.plain.size();
+}
+
+TEST(DatRecordFields, ValuesAreCutAtThirtyAndRefusedOutsideTheRange)
+{
+    DatRecordValues values;
+    values.server = QStringLiteral("123456789012345678901234567890-cut");
+    values.comCode = QStringLiteral("C01   ");
+    const QString plain = fnDatPlainRecord(values);
+    EXPECT_EQ(plain.size(), DAT_RECORD_LENGTH);
+    EXPECT_EQ(datField(plain, 0), QStringLiteral("2"));
+    EXPECT_EQ(datField(plain, 1), QStringLiteral("123456789012345678901234567890"));
+    EXPECT_EQ(datField(plain, 8), QStringLiteral("C01"));
+
+    for (const char *bad : {"가나", "a\nb", "tab\there"}) {
+        DatRecordValues refused;
+        refused.userId = QString::fromUtf8(bad);
+        EXPECT_EQ(raisedNumber([&] { fnDatPlainRecord(refused); }), vb::errInvalidCall) << bad;
+    }
+}
+
+TEST_F(DatFile, WrittenRecordReadsBackFieldForField)
+{
+    DatRecordValues values;
+    values.mode = DatRecordValues::Mode::Internal;
+    values.server = QStringLiteral("10.0.0.5,14580");
+    values.dbLogin = QStringLiteral("TEMO");
+    values.dbPassword = QStringLiteral(" p,a\"s's ");
+    values.dbName = QStringLiteral("QMDB_OSTA");
+    values.userId = QStringLiteral("cust01");
+    values.webBase = QStringLiteral("http://10.0.0.5/");
+    values.comCode = QStringLiteral("C001");
+    sbDatWrite(values);
+
+    const QString expected[] = {QStringLiteral("1"), values.server, values.dbLogin,
+                                QStringLiteral("p,a\"s's"), values.dbName, values.userId,
+                                QString(), values.webBase, values.comCode};
+    for (int n = 0; n <= 8; ++n)
+        EXPECT_EQ(fnGetDatInfo(n), expected[n]) << "field " << n;
+
+    QFile file(datFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.size(), DAT_RECORD_LENGTH + 2);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count('\n'), 1);
+    EXPECT_EQ(file.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFile::Permissions());
+}
+
+TEST_F(DatFile, ReaderKeepsBlanksAtTheEndsOfTheScrambledLine)
+{
+    // Find a plain text whose scrambled form starts and ends with a blank.
+    QString plain;
+    for (int first = 32; first <= 126 && plain.isEmpty(); ++first) {
+        for (int last = 32; last <= 126; ++last) {
+            QString candidate = QChar(first) + handRecord("", {"a", "b", "c", "d", "e", "", "g"})
+                + QString(29, QLatin1Char('h')) + QChar(last);
+            const QString scrambled = fnDatEncode(candidate);
+            if (scrambled.startsWith(QLatin1Char(' ')) && scrambled.endsWith(QLatin1Char(' '))) {
+                plain = candidate;
+                break;
+            }
+        }
+    }
+    ASSERT_FALSE(plain.isEmpty());
+    QFile file(datFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(fnDatEncode(plain).toLatin1() + "\r\n");
+    file.close();
+    EXPECT_EQ(fnGetDatInfo(0), plain.left(1));
+    EXPECT_EQ(fnGetDatInfo(8), plain.right(30));
+}
+
+TEST_F(DatFile, MissingFileRaisesFileNotFoundAndEmptyFileGivesEmptyFields)
+{
+    EXPECT_EQ(raisedNumber([] { fnGetDatInfo(1); }), vb::errFileNotFound);
+    QFile file(datFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (int n : {0, 1, 8})
+        EXPECT_EQ(fnGetDatInfo(n), QString()) << n;
+}
+
+TEST_F(DatFile, WriterReplacesTheRecord)
+{
+    DatRecordValues values;
+    values.userId = QStringLiteral("first");
+    sbDatWrite(values);
+    values.userId = QStringLiteral("second");
+    sbDatWrite(values);
+    EXPECT_EQ(fnGetDatInfo(datUserId), QStringLiteral("second"));
+
+    EXPECT_EQ(raisedNumber([&] { sbDatWriteTo(m_home.filePath(QStringLiteral("file/inside")), values); }), 0)
+        << "a missing folder is created";
+    QFile blocker(m_home.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(raisedNumber([&] { sbDatWriteTo(m_home.filePath(QStringLiteral("blocker/QMSALE_CUST.DAT")), values); }),
+              75);
+}
