@@ -11,19 +11,43 @@ namespace com {
 namespace {
 constexpr int32_t kParamNotFound = int32_t(0x80020004);
 
+// The Korean locale's forms: "yyyy-MM-dd", a time as "오전 9:05:00" or
+// "오후 3:04:05"; midnight shows the date alone, day 0 the time alone. The
+// whole days count toward zero and the time is the fraction's magnitude, so
+// -1.25 is 1899-12-29 06:00.
 QString dateText(double oaDate)
 {
-    const QDate epoch(1899, 12, 30);
-    const double days = std::floor(oaDate);
-    const double frac = std::abs(oaDate - days);
-    const qint64 secs = qint64(std::llround(frac * 86400.0));
-    const QDate d = epoch.addDays(qint64(days));
-    const QTime t = QTime(0, 0).addSecs(int(secs % 86400));
+    qint64 days = qint64(std::trunc(oaDate));
+    qint64 secs = std::llround(std::abs(oaDate - double(days)) * 86400.0);
+    if (secs >= 86400) {
+        secs -= 86400;
+        days += oaDate < 0 ? -1 : 1;
+    }
+    const QString date = QDate(1899, 12, 30).addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
     if (secs == 0)
-        return d.toString(QStringLiteral("yyyy-MM-dd"));
-    if (days == 0)
-        return t.toString(QStringLiteral("h:mm:ss AP"));
-    return d.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + t.toString(QStringLiteral("h:mm:ss AP"));
+        return date;
+    const qint64 hour = secs / 3600;
+    const QString time = QStringLiteral("%1 %2:%3:%4")
+                             .arg(hour < 12 ? QStringLiteral("오전") : QStringLiteral("오후"))
+                             .arg(hour % 12 == 0 ? 12 : hour % 12)
+                             .arg(secs / 60 % 60, 2, 10, QLatin1Char('0'))
+                             .arg(secs % 60, 2, 10, QLatin1Char('0'));
+    return days == 0 ? time : date + u' ' + time;
+}
+
+// Exact to the fourth decimal, which a double cannot keep near the limits.
+QString currencyText(int64_t scaled)
+{
+    const bool negative = scaled < 0;
+    const uint64_t magnitude = negative ? 0 - uint64_t(scaled) : uint64_t(scaled);
+    QString text = QString::number(magnitude / 10000);
+    if (const uint64_t fraction = magnitude % 10000) {
+        QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        text += u'.' + digits;
+    }
+    return negative ? u'-' + text : text;
 }
 } // namespace
 
@@ -159,8 +183,8 @@ QString Variant::toString() const
     case VarType::Boolean: return std::get<bool>(m_value) ? QStringLiteral("True") : QStringLiteral("False");
     case VarType::Integer:
     case VarType::Long: return QString::number(std::get<int32_t>(m_value));
-    case VarType::Currency: return vb::CStr(double(std::get<int64_t>(m_value)) / 10000.0);
-    case VarType::Single: return vb::CStr(double(float(std::get<double>(m_value))));
+    case VarType::Currency: return currencyText(std::get<int64_t>(m_value));
+    case VarType::Single: return vb::CStrSingle(float(std::get<double>(m_value)));
     case VarType::Double: return vb::CStr(std::get<double>(m_value));
     case VarType::Date: return dateText(std::get<double>(m_value));
     case VarType::String: return std::get<QString>(m_value);
