@@ -1,0 +1,482 @@
+#include "cText.h"
+
+#include "Glyphs.h"
+#include "KeyCodes.h"
+#include "TextLayout.h"
+#include "TextRules.h"
+
+#include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
+#include "platform/win/OleColor.h"
+#include "platform/win/Twips.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace QMOcx {
+
+namespace {
+
+// The surface's own font: it only measures the line height, whatever font the line shows.
+QFont surfaceFont()
+{
+    QFont f(QStringLiteral("굴림체"));
+    f.setPointSizeF(9.75);
+    return f;
+}
+
+QFont defaultInputFont()
+{
+    QFont f(QStringLiteral("굴림체"));
+    f.setPointSizeF(9);
+    return f;
+}
+
+int16_t checked16(int value)
+{
+    if (value > 32767)
+        vb::raise(vb::errOverflow);
+    return int16_t(value);
+}
+
+QIcon lookupIcon()
+{
+    QPixmap pm(30, 30); // drawn at twice the 15-pixel size for sharp high-density screens
+    pm.setDevicePixelRatio(2);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    drawMagnifier(p, QRectF(1, 1, 13, 13), QColor(0x3b, 0x5b, 0x7d), QColor(0xdf, 0xee, 0xfb));
+    return QIcon(pm);
+}
+
+Qt::CursorShape cursorShape(int16_t pointer)
+{
+    switch (pointer) {
+    case 1: return Qt::ArrowCursor;
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5: return Qt::SizeAllCursor;
+    case 6: return Qt::SizeBDiagCursor;
+    case 7: return Qt::SizeVerCursor;
+    case 8: return Qt::SizeFDiagCursor;
+    case 9: return Qt::SizeHorCursor;
+    case 10: return Qt::UpArrowCursor;
+    case 11: return Qt::WaitCursor;
+    case 12: return Qt::ForbiddenCursor;
+    case 13: return Qt::BusyCursor;
+    case 14: return Qt::WhatsThisCursor;
+    case 15: return Qt::SizeAllCursor;
+    default: return Qt::IBeamCursor;
+    }
+}
+
+} // namespace
+
+// The input line: every key, mouse and change goes through the owner first.
+class TextInput : public QLineEdit {
+public:
+    explicit TextInput(cText *owner) : QLineEdit(owner), m_owner(owner) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        int16_t code = keyCodeOf(*e);
+        int16_t shift = shiftOf(e->modifiers());
+        const int16_t originalCode = code;
+        emit m_owner->KeyDown(code, shift);
+        if (originalCode != 0 && code == 0) {
+            e->accept();
+            return;
+        }
+        const int16_t ascii = keyAsciiOf(*e);
+        if (ascii != 0) {
+            const int16_t k = m_owner->filterTyped(ascii);
+            // Control characters other than Backspace insert nothing anyway; let
+            // them go on so Enter and Esc still reach the window.
+            const bool printable = ascii >= 32 || ascii == 8;
+            if (k == 0 && printable) {
+                e->accept();
+                return;
+            }
+            if (k != 0 && k != ascii && k >= 32) {
+                insertTyped(QChar(char16_t(uint16_t(k))));
+                return;
+            }
+            if (ascii >= 32 && !roomForOneMore()) {
+                e->accept();
+                return;
+            }
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+    void keyReleaseEvent(QKeyEvent *e) override
+    {
+        int16_t code = keyCodeOf(*e);
+        int16_t shift = shiftOf(e->modifiers());
+        const int16_t originalCode = code;
+        emit m_owner->KeyUp(code, shift);
+        if (originalCode != 0 && code == 0) {
+            e->accept();
+            return;
+        }
+        QLineEdit::keyReleaseEvent(e);
+    }
+
+    void inputMethodEvent(QInputMethodEvent *e) override
+    {
+        if (e->commitString().isEmpty()) {
+            QLineEdit::inputMethodEvent(e);
+            return;
+        }
+        QString accepted;
+        for (QChar c : e->commitString()) {
+            const int16_t k = m_owner->filterTyped(int16_t(c.unicode()));
+            if (k != 0)
+                accepted += QChar(char16_t(uint16_t(k)));
+        }
+        QInputMethodEvent filtered(e->preeditString(), e->attributes());
+        filtered.setCommitString(accepted, e->replacementStart(), e->replacementLength());
+        QLineEdit::inputMethodEvent(&filtered);
+    }
+
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        QLineEdit::mousePressEvent(e);
+        relayMouse(e, &cText::MouseDown, e->buttons() | e->button());
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        QLineEdit::mouseMoveEvent(e);
+        relayMouse(e, &cText::MouseMove, e->buttons());
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QLineEdit::mouseReleaseEvent(e);
+        relayMouse(e, &cText::MouseUp, e->button());
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            emit m_owner->Click();
+    }
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        QLineEdit::mouseDoubleClickEvent(e);
+        emit m_owner->DblClick();
+    }
+
+    void focusInEvent(QFocusEvent *e) override
+    {
+        QLineEdit::focusInEvent(e);
+        if (!isWindowSwitch(e))
+            emit m_owner->GotFocus();
+    }
+    void focusOutEvent(QFocusEvent *e) override
+    {
+        QLineEdit::focusOutEvent(e);
+        QWidget *next = QApplication::focusWidget();
+        if (!isWindowSwitch(e) && !(next && m_owner->isAncestorOf(next)))
+            emit m_owner->LostFocus();
+        m_owner->update();
+    }
+
+private:
+    // A message box or another window taking the focus is no leaving of the field.
+    static bool isWindowSwitch(const QFocusEvent *e)
+    {
+        return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    }
+
+    // The line's own input limit counts characters; the byte check does the rest.
+    bool roomForOneMore() const
+    {
+        const int limit = m_owner->MaxLength();
+        return limit <= 0 || text().size() - selectedText().size() < limit;
+    }
+
+    void insertTyped(QChar c)
+    {
+        if (roomForOneMore())
+            insert(QString(c));
+    }
+
+    using MouseSignal = void (cText::*)(int16_t &, int16_t &, float &, float &);
+    void relayMouse(QMouseEvent *e, MouseSignal signal, Qt::MouseButtons buttons)
+    {
+        int16_t button = buttonOf(buttons);
+        int16_t shift = shiftOf(e->modifiers());
+        float x = float(win::pixelsToTwips(e->position().x()));
+        float y = float(win::pixelsToTwips(e->position().y()));
+        emit(m_owner->*signal)(button, shift, x, y);
+    }
+
+    cText *m_owner;
+};
+
+cText::cText(QWidget *parent)
+    : Control(QStringLiteral("cText"), parent), m_input(new TextInput(this)), m_button(new QToolButton(this))
+{
+    m_input->setFrame(false);
+    m_input->setFont(defaultInputFont());
+    m_input->setAttribute(Qt::WA_MacShowFocusRect, false);
+    setFocusProxy(m_input);
+    setFocusPolicy(Qt::StrongFocus);
+
+    m_button->setIcon(lookupIcon());
+    m_button->setIconSize(QSize(15, 15));
+    m_button->setAutoRaise(true);
+    m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setCursor(Qt::PointingHandCursor);
+    m_button->hide();
+    connect(m_button, &QToolButton::clicked, this, [this] { emit BtnClick(); });
+    connect(m_input, &QLineEdit::textChanged, this, [this] { onTextChanged(); });
+
+    applyColors();
+    resizeTwips(1995, 330);
+    registerMembers();
+}
+
+cText::~cText() = default;
+
+QSize cText::sizeHint() const { return win::twipsToPixelsSize(1995, 330); }
+
+QLineEdit *cText::inputBox() const { return m_input; }
+
+int16_t cText::filterTyped(int16_t keyAscii)
+{
+    int16_t k = m_isNum ? filterDigitKey(keyAscii) : keyAscii;
+    emit KeyPress(k);
+    return k;
+}
+
+void cText::onTextChanged()
+{
+    if (m_cutting)
+        return;
+    const ByteLimitResult r = checkByteLimit(m_input->text(), m_maxLength);
+    if (r.tooLong) {
+        ui::msgBox(tooManyCharactersMessage(), QApplication::applicationName(), ui::Icon::None, ui::Buttons::OK);
+        m_cutting = true;
+        m_input->setText(r.text);
+        m_cutting = false;
+        // A hidden code field cannot take the focus; the cut stands all the same.
+        if (m_input->isVisible() && m_input->isEnabled())
+            m_input->setFocus();
+        m_input->setCursorPosition(int(r.text.size()));
+    }
+    emit Change();
+}
+
+void cText::layoutBox()
+{
+    const double textHeight = win::pixelsToTwips(QFontMetricsF(surfaceFont()).height());
+    const TextBoxLayout l = layoutTextBox(twipsWidth(), twipsHeight(), textHeight, m_isDicBtn);
+    auto px = [](const QRectF &r) { return win::twipsToPixelsRect(r.left(), r.top(), r.width(), r.height()); };
+    m_input->setGeometry(px(l.input));
+    if (m_isDicBtn)
+        m_button->setGeometry(px(l.button));
+    update();
+}
+
+void cText::resizeEvent(QResizeEvent *) { layoutBox(); }
+
+void cText::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const double frameWidth = m_isDicBtn ? twipsWidth() - lookupButtonWidth : twipsWidth();
+    QRectF frame(0.5, 0.5, win::twipsToPixels(frameWidth) - 1.0, height() - 1.0);
+    const bool focused = m_input->hasFocus();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(win::fromOleColor(m_backColor));
+    const QColor edge = !isEnabled() ? QColor(0xc8, 0xcc, 0xd0) : focused ? QColor(0x3d, 0x7e, 0xc6) : QColor(0x9a, 0xa4, 0xae);
+    p.setPen(QPen(edge, 1));
+    p.drawRoundedRect(frame, 2, 2);
+}
+
+void cText::applyColors()
+{
+    QPalette pal = m_input->palette();
+    pal.setColor(QPalette::Base, win::fromOleColor(m_backColor));
+    pal.setColor(QPalette::Text, win::fromOleColor(m_foreColor));
+    m_input->setPalette(pal);
+    update();
+}
+
+void cText::applyIme()
+{
+    const ImeSettings s = imeSettings(m_ime);
+    m_input->setAttribute(Qt::WA_InputMethodEnabled, s.enabled);
+    m_input->setInputMethodHints(s.hints);
+}
+
+void cText::putIsNum(bool v)
+{
+    m_isNum = v;
+    markChanged(QStringLiteral("IsNum"));
+}
+
+int16_t cText::Alignment() const
+{
+    const Qt::Alignment a = m_input->alignment() & Qt::AlignHorizontal_Mask;
+    return a & Qt::AlignRight ? 1 : a & Qt::AlignHCenter ? 2 : 0;
+}
+
+void cText::putAlignment(int16_t v)
+{
+    if (v < 0 || v > 2)
+        vb::raise(vb::errInvalidPropertyValue);
+    const Qt::Alignment h = v == 1 ? Qt::AlignRight : v == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    m_input->setAlignment(h | Qt::AlignVCenter);
+    markChanged(QStringLiteral("Alignment"));
+}
+
+void cText::putisDicBtn(bool v)
+{
+    m_isDicBtn = v;
+    m_button->setVisible(v);
+    layoutBox();
+    markChanged(QStringLiteral("isDicBtn"));
+}
+
+void cText::putBackColor(uint32_t ole)
+{
+    m_backColor = ole;
+    applyColors();
+    markChanged(QStringLiteral("BackColor"));
+}
+
+void cText::putBackStyle(int16_t v)
+{
+    m_backStyle = v;
+    markChanged(QStringLiteral("BackStyle"));
+}
+
+void cText::putBorderStyle(int16_t v)
+{
+    m_borderStyle = v;
+    markChanged(QStringLiteral("BorderStyle"));
+}
+
+void cText::putIsHan(bool v)
+{
+    m_isHan = v;
+    markChanged(QStringLiteral("IsHan"));
+}
+
+void cText::putIME(int16_t mode)
+{
+    if (mode < imeKeep || mode > imeHangul)
+        vb::raise(vb::errInvalidPropertyValue);
+    m_ime = IME_MOde(mode);
+    applyIme();
+    markChanged(QStringLiteral("IME"));
+}
+
+void cText::putFillColor(uint32_t ole)
+{
+    m_fillColor = ole;
+    markChanged(QStringLiteral("FillColor"));
+}
+
+void cText::putFillStyle(int16_t v)
+{
+    m_fillStyle = v;
+    markChanged(QStringLiteral("FillStyle"));
+}
+
+QFont cText::Font() const { return m_input->font(); }
+
+void cText::putFont(const QFont &font)
+{
+    m_input->setFont(font);
+    layoutBox();
+    markChanged(QStringLiteral("Font"));
+}
+
+void cText::putForeColor(uint32_t ole)
+{
+    m_foreColor = ole;
+    applyColors();
+    markChanged(QStringLiteral("ForeColor"));
+}
+
+void cText::putMaxLength(int32_t v)
+{
+    if (v < 0)
+        vb::raise(vb::errInvalidPropertyValue);
+    m_maxLength = v;
+    markChanged(QStringLiteral("MaxLength"));
+}
+
+void cText::putMousePointer(int16_t v)
+{
+    m_mousePointer = v;
+    m_input->setCursor(cursorShape(v));
+    markChanged(QStringLiteral("MousePointer"));
+}
+
+void cText::putPasswordChar(const QString &c)
+{
+    m_passwordChar = c.left(1);
+    m_input->setEchoMode(m_passwordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+    markChanged(QStringLiteral("PasswordChar"));
+}
+
+void cText::Refresh() { update(); }
+
+QString cText::Text() const { return m_input->text(); }
+
+void cText::putText(const QString &text)
+{
+    m_input->setText(text);
+    markChanged(QStringLiteral("Text"));
+}
+
+QString cText::SelText() const { return m_input->selectedText(); }
+
+void cText::putSelText(const QString &text) { m_input->insert(text); }
+
+int16_t cText::SelStart() const
+{
+    return checked16(m_input->hasSelectedText() ? m_input->selectionStart() : m_input->cursorPosition());
+}
+
+void cText::putSelStart(int16_t v)
+{
+    if (v < 0)
+        vb::raise(vb::errInvalidPropertyValue);
+    m_input->setCursorPosition(v);
+}
+
+int16_t cText::SelLength() const { return checked16(int(m_input->selectedText().size())); }
+
+void cText::putSelLength(int16_t v)
+{
+    if (v < 0)
+        vb::raise(vb::errInvalidPropertyValue);
+    const int start = SelStart();
+    m_input->setSelection(start, std::min<int>(v, int(m_input->text().size()) - start));
+}
+
+QString cText::ToolTipText() const { return m_input->toolTip(); }
+
+void cText::putToolTipText(const QString &text)
+{
+    m_input->setToolTip(text);
+    markChanged(QStringLiteral("ToolTipText"));
+}
+
+bool cText::Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+
+void cText::putEnabled(bool v)
+{
+    setEnabled(v);
+    m_input->setEnabled(v);
+    update();
+    markChanged(QStringLiteral("Enabled"));
+}
+
+} // namespace QMOcx
