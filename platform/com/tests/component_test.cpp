@@ -1,5 +1,6 @@
 #include "platform/com/Component.h"
 #include "platform/com/Library.h"
+#include "error_number.h"
 #include "platform/vb/Error.h"
 #include "platform/win/Registry.h"
 
@@ -28,16 +29,6 @@ protected:
         return entry ? entry() : E_FAIL;
     }
 
-    static int creationError(const QString &progId)
-    {
-        try {
-            createObject(progId);
-        } catch (const vb::Error &e) {
-            return e.number();
-        }
-        return 0;
-    }
-
     QTemporaryDir m_home;
 };
 
@@ -61,7 +52,7 @@ TEST_F(ComponentTest, RegisterCreateCallByNameUnregister)
     ASSERT_EQ(callEntry("DllUnregisterServer"), S_OK);
     EXPECT_FALSE(win::regReadString(win::HKEY_CLASSES_ROOT, "QmTest.Greeter\\CLSID", {}).has_value());
     EXPECT_FALSE(win::regReadString(win::HKEY_CLASSES_ROOT, "CLSID\\" + kGreeterId + "\\InprocServer32", {}).has_value());
-    EXPECT_EQ(creationError("QmTest.Greeter"), vb::errCannotCreateObject);
+    EXPECT_EQ(errorNumberOf([] { createObject("QmTest.Greeter"); }), vb::errCannotCreateObject);
     // the object made before lives on
     EXPECT_EQ(greeter->get("Greeting").toString(), "반갑습니다");
     // unregistering again is no failure
@@ -87,7 +78,7 @@ TEST_F(ComponentTest, EveryBrokenLinkGivesError429)
     const char *cases[] = {"QmTest.Unknown", "QmTest.NoFile", "QmTest.NoEntry", "QmTest.Stranger",
                            "QmTest.NoPath", "QmTest.Broken"};
     for (const char *progId : cases)
-        EXPECT_EQ(creationError(progId), vb::errCannotCreateObject) << progId;
+        EXPECT_EQ(errorNumberOf([&] { createObject(progId); }), vb::errCannotCreateObject) << progId;
 }
 
 TEST_F(ComponentTest, ClassesLinkedIntoTheProgramNeedNoRegistration)

@@ -1,4 +1,5 @@
 #include "platform/com/Dispatch.h"
+#include "error_number.h"
 #include "platform/vb/Error.h"
 
 #include <array>
@@ -32,16 +33,6 @@ private:
     int m_count = 0;
     std::array<QString, 3> m_cells;
 };
-
-int errorNumberOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const vb::Error &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 } // namespace
 

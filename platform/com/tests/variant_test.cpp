@@ -1,21 +1,11 @@
 #include "platform/com/Variant.h"
+#include "error_number.h"
 #include "platform/vb/Error.h"
 
 #include <gtest/gtest.h>
 
 using namespace com;
 
-namespace {
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const vb::Error &e) {
-        return e.number();
-    }
-    return 0;
-}
-} // namespace
 
 TEST(VariantTest, ConversionsFollowAutomationRules)
 {
@@ -62,7 +52,7 @@ TEST(VariantTest, ConversionErrorsCarryTheRuntimeNumbers)
         {"number as object", [] { Variant(int32_t(1)).toObject(); }, vb::errObjectRequired},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(errorOf(c.call), c.number) << c.what;
+        EXPECT_EQ(errorNumberOf(c.call), c.number) << c.what;
     EXPECT_EQ(Variant::null().displayText(), "");
     EXPECT_TRUE(Variant::missing().isMissing());
 }
