@@ -1,7 +1,6 @@
 #include "FileTime.h"
 
 #include <QFile>
-#include <QTimeZone>
 
 #include <ctime>
 #include <fcntl.h>
@@ -15,7 +14,7 @@ std::optional<QDateTime> lastWriteTime(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return std::nullopt;
     const qint64 ms = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
 }
 
 bool setLastWriteTime(const QString &path, const QDateTime &utc)

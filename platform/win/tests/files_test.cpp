@@ -1,0 +1,113 @@
+#include "TestHome.h"
+
+#include "platform/win/FileTime.h"
+#include "platform/win/Files.h"
+#include "platform/win/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace win;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(WinPaths, FoldersLiveUnderTheHome)
+{
+    TestHome home;
+    const QString root = home.path(QStringLiteral("home"));
+    EXPECT_EQ(qmHome(), root);
+    const struct { QString (*folder)(); const char *name; } cases[] = {
+        {systemDirectory, "system"}, {programDirectory, "program"},
+        {configDirectory, "config"}, {registryDirectory, "registry"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.folder(), root + u'/' + QLatin1String(c.name));
+        EXPECT_TRUE(QFileInfo(c.folder()).isDir()) << c.name;
+    }
+    qunsetenv("QM_HOME");
+    qputenv("XDG_DATA_HOME", "/somewhere/data");
+    EXPECT_EQ(qmHome(), QStringLiteral("/somewhere/data/qmsale"));
+    qunsetenv("XDG_DATA_HOME");
+}
+
+TEST(WinFiles, SecretsAreOwnerOnlyAndWritesAreWhole)
+{
+    TestHome home;
+    const QString secret = home.path(QStringLiteral("new/folder/QMSALE_CUST.DAT"));
+    ASSERT_TRUE(writeOwnerOnlyFile(secret, "password=1"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(secret).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(readAll(secret), QByteArray("password=1"));
+
+    // Replacing a file that was readable by others leaves it owner-only too.
+    ::chmod(QFile::encodeName(secret).constData(), 0644);
+    ASSERT_TRUE(writeOwnerOnlyFile(secret, "password=2"));
+    ::stat(QFile::encodeName(secret).constData(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(readAll(secret), QByteArray("password=2"));
+
+    const QString plain = home.path(QStringLiteral("plain.txt"));
+    ASSERT_TRUE(writeFileAtomically(plain, "a"));
+    ASSERT_TRUE(writeFileAtomically(plain, "bb"));
+    EXPECT_EQ(readAll(plain), QByteArray("bb"));
+    // No temporary files are left beside them.
+    EXPECT_EQ(QDir(home.path(QStringLiteral("new/folder"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    EXPECT_FALSE(writeFileAtomically(QStringLiteral("/proc/no/such/place"), "x"));
+}
+
+TEST(WinFileTime, LastWriteTimeIsSetWithoutCreatingFiles)
+{
+    TestHome home;
+    const QString path = home.path(QStringLiteral("QMOCX.OCX"));
+    EXPECT_FALSE(lastWriteTime(path));
+    const QDateTime when(QDate(2023, 7, 14), QTime(3, 4, 5, 600), QTimeZone::utc());
+    EXPECT_FALSE(setLastWriteTime(path, when));
+    EXPECT_FALSE(QFile::exists(path));
+
+    ASSERT_TRUE(writeFileAtomically(path, "x"));
+    ASSERT_TRUE(setLastWriteTime(path, when));
+    EXPECT_EQ(lastWriteTime(path), when);
+    EXPECT_EQ(lastWriteTime(path)->timeSpec(), Qt::UTC);
+    const QDateTime old(QDate(1969, 12, 31), QTime(23, 59, 59, 500), QTimeZone::utc());
+    ASSERT_TRUE(setLastWriteTime(path, old));
+    EXPECT_EQ(lastWriteTime(path), old);
+}
+
+TEST(WinFileTime, ZoneBiasUsesTheWindowsSign)
+{
+    const QByteArray saved = qgetenv("TZ");
+    const struct { const char *tz; int bias; int daylightBias; int startMonth; } cases[] = {
+        {"UTC0", 0, 0, 0},
+        {"KST-9", -540, 0, 0},                                   // nine hours ahead of GMT
+        {"EST5EDT,M3.2.0,M11.1.0", 300, -60, 3},
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", -600, -60, 10},         // daylight time over New Year
+        {"<+0530>-5:30", -330, 0, 0},
+    };
+    for (const auto &c : cases) {
+        qputenv("TZ", c.tz);
+        const TimeZoneInformation info = timeZoneInformation();
+        EXPECT_EQ(info.bias, c.bias) << c.tz;
+        EXPECT_EQ(info.daylightBias, c.daylightBias) << c.tz;
+        EXPECT_EQ(info.daylightStartMonth, c.startMonth) << c.tz;
+        EXPECT_EQ(timeZoneBiasMinutes(), info.bias + (info.daylightInForce ? info.daylightBias : 0)) << c.tz;
+    }
+    if (saved.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", saved);
+}

@@ -1,0 +1,103 @@
+#include "TestHome.h"
+
+#include "platform/win/Process.h"
+#include "platform/win/SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace win;
+
+namespace {
+
+// Detached children finish on their own time; wait for what they leave behind.
+bool waitForFile(const QString &path)
+{
+    for (int i = 0; i < 500 && !QFileInfo(path).size(); ++i)
+        QThread::msleep(10);
+    return QFileInfo(path).size() > 0;
+}
+
+} // namespace
+
+TEST(WinProcess, RecordingStarterStandsInAndRestores)
+{
+    RecordingProcessStarter recorder;
+    {
+        ScopedProcessStarter scope(recorder);
+        EXPECT_TRUE(startProcess(QStringLiteral("/opt/qm/regsvr32"),
+                                 {QStringLiteral("/s"), QStringLiteral("/opt/qm/QMOCX.OCX")}, WindowStyle::Minimized));
+        recorder.result = false;
+        EXPECT_FALSE(startProcess(QStringLiteral("QmMain_CUST.EXE")));
+    }
+    ASSERT_EQ(recorder.calls.size(), 2u);
+    EXPECT_EQ(recorder.calls[0].program, QStringLiteral("/opt/qm/regsvr32"));
+    EXPECT_EQ(recorder.calls[0].arguments, (QStringList{QStringLiteral("/s"), QStringLiteral("/opt/qm/QMOCX.OCX")}));
+    EXPECT_EQ(recorder.calls[0].style, WindowStyle::Minimized);
+    EXPECT_EQ(recorder.calls[1].style, WindowStyle::Normal);
+    EXPECT_NE(&processStarter(), &recorder);
+}
+
+// Arguments reach the program as they are: no shell sees them.
+TEST(WinProcess, ArgumentsAreNeverInterpretedByAShell)
+{
+    TestHome home;
+    const QString source = home.path(QStringLiteral("source"));
+    QFile f(source);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    const QString target = home.path(QStringLiteral("copy; touch pwned $(id)"));
+    ASSERT_TRUE(startProcess(QStringLiteral("/bin/cp"), {source, target}));
+    EXPECT_TRUE(waitForFile(target));
+    EXPECT_FALSE(QFile::exists(home.path(QStringLiteral("pwned"))));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("pwned"))));
+
+    EXPECT_FALSE(startProcess(home.path(QStringLiteral("no-such-program"))));
+}
+
+TEST(WinProcess, WindowStyleReachesTheChild)
+{
+    TestHome home;
+    const struct { WindowStyle style; const char *name; } cases[] = {
+        {WindowStyle::Normal, "normal"}, {WindowStyle::Minimized, "minimized"}, {WindowStyle::Hidden, "hidden"},
+    };
+    for (const auto &c : cases) {
+        const QString out = home.path(QString::fromLatin1(c.name));
+        ASSERT_TRUE(startProcess(QStringLiteral("/bin/sh"),
+                                 {QStringLiteral("-c"), QStringLiteral("printf %s \"$QM_WINDOW_STYLE\" > \"$0\""), out},
+                                 c.style));
+        ASSERT_TRUE(waitForFile(out)) << c.name;
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray(c.name));
+        qputenv("QM_WINDOW_STYLE", c.name);
+        EXPECT_EQ(requestedWindowStyle(), c.style);
+    }
+    qunsetenv("QM_WINDOW_STYLE");
+    EXPECT_EQ(requestedWindowStyle(), WindowStyle::Normal);
+}
+
+TEST(WinSingleInstance, SecondCopySeesTheFirstUntilItEnds)
+{
+    TestHome home;
+    auto first = std::make_unique<SingleInstance>(QStringLiteral("큐엠현황(거래처)"));
+    EXPECT_FALSE(first->anotherIsRunning());
+    EXPECT_TRUE(first->lockPath().startsWith(home.path(QString())));
+    {
+        SingleInstance second(QStringLiteral("큐엠현황(거래처)"));
+        EXPECT_TRUE(second.anotherIsRunning());
+        SingleInstance other(QStringLiteral("QmMain_CUST"));
+        EXPECT_FALSE(other.anotherIsRunning());
+    }
+    first.reset();
+    SingleInstance third(QStringLiteral("큐엠현황(거래처)"));
+    EXPECT_FALSE(third.anotherIsRunning());
+
+    // A name cannot lead the lock out of the runtime folder.
+    SingleInstance odd(QStringLiteral("../../etc/x"));
+    EXPECT_EQ(QFileInfo(odd.lockPath()).absolutePath(), QFileInfo(home.path(QString())).absoluteFilePath());
+}

@@ -1,0 +1,167 @@
+#include "TestHome.h"
+
+#include "platform/win/Paths.h"
+#include "platform/win/Registry.h"
+#include "platform/win/RegistryHive.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace win;
+
+namespace {
+
+const QString kConf = QStringLiteral("SOFTWARE\\QMCONF_OSTA");
+
+} // namespace
+
+TEST(WinRegistry, StringRoundTripAndSizeQueries)
+{
+    TestHome home;
+    ASSERT_EQ(regWriteString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("REG_HTTPLOC"), QStringLiteral("http://웹/")),
+              ERROR_SUCCESS);
+
+    HKEY key = 0;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, QStringLiteral("software\\qmconf_osta"), KEY_READ, &key), ERROR_SUCCESS);
+    uint32_t type = 0, size = 0;
+    ASSERT_EQ(RegQueryValueEx(key, QStringLiteral("reg_httploc"), &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_SZ);
+    EXPECT_EQ(size, uint32_t(QByteArray("http://웹/").size() + 1)); // the closing NUL counts
+
+    QByteArray small(4, 'x');
+    uint32_t smallSize = 4;
+    EXPECT_EQ(RegQueryValueEx(key, QStringLiteral("REG_HTTPLOC"), &type, small.data(), &smallSize), ERROR_MORE_DATA);
+    EXPECT_EQ(smallSize, size);
+    EXPECT_EQ(small, QByteArray(4, 'x'));
+
+    QByteArray buffer(int(size), 'x');
+    ASSERT_EQ(RegQueryValueEx(key, QStringLiteral("REG_HTTPLOC"), &type, buffer.data(), &size), ERROR_SUCCESS);
+    EXPECT_EQ(buffer, QByteArray("http://웹/") + '\0');
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("REG_HTTPLOC")), QStringLiteral("http://웹/"));
+}
+
+TEST(WinRegistry, MissingKeysValuesAndRights)
+{
+    TestHome home;
+    HKEY key = 0;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, kConf, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(key, 0u);
+    EXPECT_FALSE(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("REG_HTTPLOC")));
+
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, kConf, &key), ERROR_SUCCESS);
+    uint32_t size = 0;
+    EXPECT_EQ(RegQueryValueEx(key, QStringLiteral("REG_HTTPLOC"), nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegDeleteValue(key, QStringLiteral("REG_HTTPLOC")), ERROR_FILE_NOT_FOUND);
+    RegCloseKey(key);
+
+    // A key opened for reading cannot be written through.
+    ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, kConf, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueEx(key, QStringLiteral("x"), REG_SZ, "1", 2), ERROR_ACCESS_DENIED);
+    RegCloseKey(key);
+    EXPECT_EQ(RegSetValueEx(HKEY(12345678), QStringLiteral("x"), REG_SZ, "1", 2), ERROR_INVALID_HANDLE);
+
+    // Roots are separate hives.
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kConf, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+}
+
+TEST(WinRegistry, DeleteKeyTakesItsSubtree)
+{
+    TestHome home;
+    regWriteString(HKEY_CLASSES_ROOT, QStringLiteral("QMOcx.cText\\CLSID"), QString(), QStringLiteral("{1}"));
+    regWriteString(HKEY_CLASSES_ROOT, QStringLiteral("QMOcx.cDate\\CLSID"), QString(), QStringLiteral("{2}"));
+    EXPECT_EQ(regSubKeys(HKEY_CLASSES_ROOT, QString()),
+              (QStringList{QStringLiteral("QMOcx.cDate"), QStringLiteral("QMOcx.cText")}));
+    EXPECT_EQ(regReadString(HKEY_CLASSES_ROOT, QStringLiteral("qmocx.ctext\\clsid"), QString()), QStringLiteral("{1}"));
+
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, QStringLiteral("QMOCX.CTEXT")), ERROR_SUCCESS);
+    EXPECT_FALSE(regReadString(HKEY_CLASSES_ROOT, QStringLiteral("QMOcx.cText\\CLSID"), QString()));
+    EXPECT_EQ(regSubKeys(HKEY_CLASSES_ROOT, QString()), QStringList{QStringLiteral("QMOcx.cDate")});
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, QStringLiteral("QMOcx.cText")), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, QString()), ERROR_ACCESS_DENIED);
+
+    // Keys opened from an open key resolve below it.
+    HKEY parent = 0, child = 0;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CLASSES_ROOT, QStringLiteral("QMOcx.cDate"), KEY_READ, &parent), ERROR_SUCCESS);
+    EXPECT_EQ(RegOpenKeyEx(parent, QStringLiteral("CLSID"), KEY_READ, &child), ERROR_SUCCESS);
+    RegCloseKey(child);
+    RegCloseKey(parent);
+}
+
+TEST(WinRegistry, HiveTextKeepsEveryValueExactly)
+{
+    RegistryHive hive;
+    RegistryKey &k = hive.createKey(QStringLiteral("A\\B \"x\""));
+    const quint32 seven = 7;
+    const RegistryValue values[] = {
+        {QStringLiteral("text"), 1, QByteArray("줄 \"1\"\n\\2") + '\0'},
+        {QString(), 1, QByteArray("default") + '\0'},
+        {QStringLiteral("no nul"), 1, QByteArray("abc")},
+        {QStringLiteral("count"), 4, QByteArray(reinterpret_cast<const char *>(&seven), 4)},
+        {QStringLiteral("blob"), 3, QByteArray("\x00\xff", 2)},
+        {QStringLiteral("=weird\"name"), 1, QByteArray("v") + '\0'},
+    };
+    for (const auto &v : values)
+        k.values[v.name.toLower()] = v;
+
+    const auto back = RegistryHive::parse(hive.serialize());
+    ASSERT_TRUE(back);
+    const RegistryKey *rk = back->key(QStringLiteral("a\\b \"X\""));
+    ASSERT_TRUE(rk);
+    EXPECT_EQ(rk->path, QStringLiteral("A\\B \"x\""));
+    for (const auto &v : values) {
+        const auto it = rk->values.find(v.name.toLower());
+        ASSERT_NE(it, rk->values.end()) << v.name.toStdString();
+        EXPECT_EQ(it->second.name, v.name);
+        EXPECT_EQ(it->second.type, v.type);
+        EXPECT_EQ(it->second.data, v.data) << v.name.toStdString();
+    }
+    EXPECT_TRUE(back->hasKey(QStringLiteral("A")));
+    EXPECT_FALSE(RegistryHive::parse("garbage line\n"));
+}
+
+TEST(WinRegistry, DamagedHiveReadsAsEmpty)
+{
+    TestHome home;
+    QFile f(registryDirectory() + QStringLiteral("/HKEY_LOCAL_MACHINE.reg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[SOFTWARE]\nnot a value\n");
+    f.close();
+    HKEY key = 0;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE"), KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(regWriteString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("a"), QStringLiteral("b")), ERROR_SUCCESS);
+    EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("a")), QStringLiteral("b"));
+}
+
+// Several processes writing one hive at once must not lose each other's values.
+TEST(WinRegistry, ConcurrentWritersLoseNothing)
+{
+    TestHome home;
+    constexpr int writers = 4, each = 15;
+    std::vector<pid_t> children;
+    for (int w = 0; w < writers; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            bool ok = true;
+            for (int i = 0; i < each; ++i)
+                ok &= regWriteString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("v%1_%2").arg(w).arg(i),
+                                     QString::number(i)) == ERROR_SUCCESS;
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int w = 0; w < writers; ++w)
+        for (int i = 0; i < each; ++i)
+            EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("v%1_%2").arg(w).arg(i)),
+                      QString::number(i));
+}
