@@ -182,3 +182,16 @@ LeaveCheck checkOnLeave(const QString &text, const QString &dateType)
 }
 
 } // namespace QMOcx
+
+namespace QMOcx {
+
+DateBoxLayout layoutDateBox(double width, double height, bool spinShown)
+{
+    DateBoxLayout l;
+    const double boxWidth = spinShown ? width - spinButtonWidth - 6 : width;
+    l.box = QRectF(6, 6, boxWidth, height - 6);
+    l.spin = QRectF(width - spinButtonWidth - 6 + 6 + 3, 6, spinButtonWidth, height - 6);
+    return l;
+}
+
+} // namespace QMOcx

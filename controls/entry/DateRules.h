@@ -3,6 +3,7 @@
 // typing with separators put in place, stepping a part, the calendar's start
 // date and place, and the test when the box is left.
 #include <QPoint>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -66,5 +67,17 @@ inline const QString &invalidDateMessage()
     static const QString text = QStringLiteral("날짜 형식이 잘못 되었습니다");
     return text;
 }
+
+} // namespace QMOcx
+
+namespace QMOcx {
+
+// The date box's input line and spin button, in twips.
+struct DateBoxLayout {
+    QRectF box;
+    QRectF spin;
+};
+inline constexpr double spinButtonWidth = 240;
+DateBoxLayout layoutDateBox(double width, double height, bool spinShown);
 
 } // namespace QMOcx
