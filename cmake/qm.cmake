@@ -7,6 +7,7 @@ function(qm_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QM_BUILD_DIR=${CMAKE_BINARY_DIR};QM_SOURCE_DIR=${CMAKE_SOURCE_DIR};QM_OUTPUT_DIR=${QM_OUTPUT_DIR}")
