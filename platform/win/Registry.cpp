@@ -106,12 +106,31 @@ long updateHive(HKEY root, Change change)
         return ERROR_ACCESS_DENIED;
     ::flock(fd, LOCK_EX);
     RegistryHive hive = readHive(root);
+    const QByteArray before = hive.serialize();
     long result = change(hive);
-    if (result == ERROR_SUCCESS && !writeFileAtomically(hivePath(root), hive.serialize()))
-        result = ERROR_ACCESS_DENIED;
+    if (result == ERROR_SUCCESS) {
+        const QByteArray after = hive.serialize();
+        if (after != before && !writeFileAtomically(hivePath(root), after))
+            result = ERROR_ACCESS_DENIED;
+    }
     ::flock(fd, LOCK_UN);
     ::close(fd);
     return result;
+}
+
+// Changes the values of an open key that was opened with the right to set them.
+template <typename Change>
+long changeValues(HKEY key, Change change)
+{
+    const auto open = resolve(key);
+    if (!open)
+        return ERROR_INVALID_HANDLE;
+    if (!(open->access & KEY_SET_VALUE))
+        return ERROR_ACCESS_DENIED;
+    return updateHive(open->root, [&](RegistryHive &hive) {
+        RegistryKey *node = hive.key(open->path);
+        return node ? change(node->values) : ERROR_FILE_NOT_FOUND; // deleted since it was opened
+    });
 }
 
 } // namespace
@@ -196,35 +215,19 @@ long RegQueryValueEx(HKEY key, const QString &valueName, uint32_t *type, char *d
 
 long RegSetValueEx(HKEY key, const QString &valueName, uint32_t type, const char *data, uint32_t size)
 {
-    const auto open = resolve(key);
-    if (!open)
-        return ERROR_INVALID_HANDLE;
-    if (!(open->access & KEY_SET_VALUE))
-        return ERROR_ACCESS_DENIED;
     if (!data && size)
         return ERROR_INVALID_PARAMETER;
     const QByteArray bytes(data, qsizetype(size));
-    return updateHive(open->root, [&](RegistryHive &hive) {
-        RegistryKey *node = hive.key(open->path);
-        if (!node)
-            return ERROR_FILE_NOT_FOUND;
-        node->values[valueName.toLower()] = RegistryValue{valueName, type, bytes};
+    return changeValues(key, [&](std::map<QString, RegistryValue> &values) {
+        values[valueName.toLower()] = RegistryValue{valueName, type, bytes};
         return ERROR_SUCCESS;
     });
 }
 
 long RegDeleteValue(HKEY key, const QString &valueName)
 {
-    const auto open = resolve(key);
-    if (!open)
-        return ERROR_INVALID_HANDLE;
-    if (!(open->access & KEY_SET_VALUE))
-        return ERROR_ACCESS_DENIED;
-    return updateHive(open->root, [&](RegistryHive &hive) {
-        RegistryKey *node = hive.key(open->path);
-        if (!node || !node->values.erase(valueName.toLower()))
-            return ERROR_FILE_NOT_FOUND;
-        return ERROR_SUCCESS;
+    return changeValues(key, [&](std::map<QString, RegistryValue> &values) {
+        return values.erase(valueName.toLower()) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
     });
 }
 

@@ -3,21 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ErrorNumber.h"
+
 #include <cmath>
-
-namespace {
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const vb::Error &e) {
-        return e.number();
-    }
-    return 0;
-}
-
-} // namespace
 
 TEST(VbConvert, ValReadsTheLongestLeadingNumber)
 {
@@ -36,8 +24,8 @@ TEST(VbConvert, ValReadsTheLongestLeadingNumber)
 
 TEST(VbConvert, ValOverflowIsAnError)
 {
-    EXPECT_EQ(errorOf([] { vb::Val(QStringLiteral("1e400")); }), vb::errOverflow);
-    EXPECT_EQ(errorOf([] { vb::Val(QStringLiteral("&H1FFFFFFFF")); }), vb::errOverflow);
+    EXPECT_EQ(errorNumberOf([] { vb::Val(QStringLiteral("1e400")); }), vb::errOverflow);
+    EXPECT_EQ(errorNumberOf([] { vb::Val(QStringLiteral("&H1FFFFFFFF")); }), vb::errOverflow);
 }
 
 TEST(VbConvert, CStrGivesTheStandardTextForm)
@@ -64,10 +52,10 @@ TEST(VbConvert, IntegerConversionsRoundHalfToEvenAndOverflow)
     for (const auto &c : cases)
         EXPECT_EQ(vb::CInt(c.in), c.out) << c.in;
     for (double bad : {32767.5, -32768.6, 1e10, std::nan("")})
-        EXPECT_EQ(errorOf([bad] { vb::CInt(bad); }), vb::errOverflow) << bad;
+        EXPECT_EQ(errorNumberOf([bad] { vb::CInt(bad); }), vb::errOverflow) << bad;
     EXPECT_EQ(vb::CLng(2147483647.4), 2147483647);
     EXPECT_EQ(vb::CLng(-2147483648.5), -2147483648LL);
-    EXPECT_EQ(errorOf([] { vb::CLng(2147483647.5); }), vb::errOverflow);
+    EXPECT_EQ(errorNumberOf([] { vb::CLng(2147483647.5); }), vb::errOverflow);
     EXPECT_DOUBLE_EQ(vb::roundHalfEven(-0.5), 0.0);
 }
 
@@ -81,7 +69,7 @@ TEST(VbConvert, CDblReadsWholeNumbersOnly)
         EXPECT_TRUE(vb::isNumeric(QString::fromUtf8(c.text))) << c.text;
     }
     for (const char *bad : {"", "  ", "-", "12abc", "abc", "inf", "nan", "1e", "&H", "&HG", "1 2"}) {
-        EXPECT_EQ(errorOf([bad] { vb::CDbl(QString::fromUtf8(bad)); }), vb::errTypeMismatch) << bad;
+        EXPECT_EQ(errorNumberOf([bad] { vb::CDbl(QString::fromUtf8(bad)); }), vb::errTypeMismatch) << bad;
         EXPECT_FALSE(vb::isNumeric(QString::fromUtf8(bad))) << bad;
     }
 }

@@ -1,6 +1,8 @@
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 
+#include "ErrorNumber.h"
+
 #include <gtest/gtest.h>
 
 using namespace vb;
@@ -59,14 +61,8 @@ TEST(VbDateTime, DateAddRejectsUnknownIntervalsAndOutOfRangeResults)
         [] { DateAdd(QStringLiteral("yyyy"), 8000, QDate(2024, 1, 1)); },
         [] { DateAdd(QStringLiteral("d"), -800000, QDate(2024, 1, 1)); },
     };
-    for (const auto &call : calls) {
-        try {
-            call();
-            ADD_FAILURE() << "no error";
-        } catch (const Error &e) {
-            EXPECT_EQ(e.number(), errInvalidCall);
-        }
-    }
+    for (size_t i = 0; i < std::size(calls); ++i)
+        EXPECT_EQ(errorNumberOf(calls[i]), errInvalidCall) << "call " << i;
 }
 
 TEST(VbDateTime, WeekdayAndSerials)

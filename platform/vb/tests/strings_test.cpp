@@ -1,6 +1,8 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
+#include "ErrorNumber.h"
+
 #include <gtest/gtest.h>
 
 using namespace vb;
@@ -40,14 +42,8 @@ TEST(VbStrings, ImpossiblePositionsRaiseInvalidCall)
         [] { Space(-1); },
         [] { InStrRev(QStringLiteral("a"), QStringLiteral("a"), 0); },
     };
-    for (const auto &call : calls) {
-        try {
-            call();
-            ADD_FAILURE() << "no error";
-        } catch (const Error &e) {
-            EXPECT_EQ(e.number(), errInvalidCall);
-        }
-    }
+    for (size_t i = 0; i < std::size(calls); ++i)
+        EXPECT_EQ(errorNumberOf(calls[i]), errInvalidCall) << "call " << i;
 }
 
 TEST(VbStrings, TrimTakesOnlyBlanks)
