@@ -93,6 +93,11 @@ QDate dateFromOa(OaDate date)
     return epoch().addDays(split(date).day);
 }
 
+QTime timeFromOa(OaDate date)
+{
+    return QTime::fromMSecsSinceStartOfDay(int(split(date).ms));
+}
+
 QDateTime dateTimeFromOa(OaDate date)
 {
     const DayAndTime dt = split(date);

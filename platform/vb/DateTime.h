@@ -13,6 +13,7 @@ using OaDate = double;
 OaDate toOaDate(const QDate &date);
 OaDate toOaDate(const QDateTime &dateTime); // the wall-clock time, no zone shift
 QDate dateFromOa(OaDate date);
+QTime timeFromOa(OaDate date);              // to the nearest millisecond
 QDateTime dateTimeFromOa(OaDate date);      // local time, to the nearest millisecond
 
 // DateSerial: months and days out of range roll over (month 13 is next January).

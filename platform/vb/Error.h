@@ -16,6 +16,8 @@ enum ErrorNumber : int {
     errFileNotFound = 53,
     errPermissionDenied = 70,
     errPathNotFound = 76,
+    errObjectNotSet = 91,      // "Object variable or With block variable not set"
+    errInvalidUseOfNull = 94,
     errObjectRequired = 424,
     errCannotCreateObject = 429,
     errNoSuchMember = 438,     // "Object doesn't support this property or method"

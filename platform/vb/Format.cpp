@@ -287,9 +287,10 @@ int weekOfYear(const QDate &d)
 
 QString formatDate(OaDate value, const std::vector<Token> &tokens)
 {
-    const QDateTime dt = dateTimeFromOa(value);
-    const QDate d = dt.date();
-    const QTime t = dt.time();
+    // Date and time straight from the number: a local QDateTime would move
+    // times that fall into a daylight-saving gap.
+    const QDate d = dateFromOa(value);
+    const QTime t = timeFromOa(value);
     static const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
 
     bool twelveHour = false;

@@ -60,6 +60,20 @@ TEST(VbFormat, DateMasks)
     EXPECT_EQ(Format(QDate(2024, 5, 31), QStringLiteral("yyyy.mm.dd")), QStringLiteral("2024.05.31"));
 }
 
+// A wall-clock time that the local zone skips (a daylight-saving gap) is still
+// written as it stands.
+TEST(VbFormat, TimesInADaylightGapAreKept)
+{
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0");
+    const double gap = vb::toOaDate(QDate(2024, 3, 10)) + 2.5 / 24; // 02:30 does not exist there
+    EXPECT_EQ(Format(gap, QStringLiteral("yyyy/mm/dd hh:nn")), QStringLiteral("2024/03/10 02:30"));
+    if (saved.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", saved);
+}
+
 TEST(VbFormat, TextIsReadAsNumberOrDateOrKept)
 {
     const struct { const char *text; const char *mask; const char *out; } cases[] = {
