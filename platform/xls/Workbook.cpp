@@ -1,0 +1,405 @@
+#include "Workbook.h"
+
+#include "CompoundFile.h"
+
+#include <QSaveFile>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace xls {
+
+namespace {
+// Record types.
+constexpr std::uint16_t kBof = 0x0809, kEof = 0x000A, kCodepage = 0x0042, kWindow1 = 0x003D,
+                        kFont = 0x0031, kFormat = 0x041E, kXf = 0x00E0, kStyle = 0x0293,
+                        kBoundSheet = 0x0085, kSst = 0x00FC, kExtSst = 0x00FF, kContinue = 0x003C,
+                        kDimensions = 0x0200, kWindow2 = 0x023E, kColInfo = 0x007D, kLabelSst = 0x00FD,
+                        kNumber = 0x0203, kRk = 0x027E;
+constexpr int kMaxRecordData = 8224;
+constexpr int kFirstCustomFormat = 164;
+constexpr int kStyleXfs = 15; // XF 0..14 are style XFs, 15 the default cell XF
+
+class Bytes {
+public:
+    Bytes &u8(std::uint8_t v)
+    {
+        m_data.append(char(v));
+        return *this;
+    }
+    Bytes &u16(std::uint16_t v)
+    {
+        char b[2];
+        qToLittleEndian(v, b);
+        m_data.append(b, 2);
+        return *this;
+    }
+    Bytes &u32(std::uint32_t v)
+    {
+        char b[4];
+        qToLittleEndian(v, b);
+        m_data.append(b, 4);
+        return *this;
+    }
+    Bytes &f64(double v)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, 8);
+        char b[8];
+        qToLittleEndian(bits, b);
+        m_data.append(b, 8);
+        return *this;
+    }
+    Bytes &raw(const QByteArray &b)
+    {
+        m_data.append(b);
+        return *this;
+    }
+    const QByteArray &data() const { return m_data; }
+    int size() const { return int(m_data.size()); }
+
+private:
+    QByteArray m_data;
+};
+
+void record(QByteArray &out, std::uint16_t type, const QByteArray &body)
+{
+    Bytes head;
+    head.u16(type).u16(std::uint16_t(body.size()));
+    out.append(head.data()).append(body);
+}
+
+bool fitsLatin1(const QString &s)
+{
+    return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+// Characters of a string as the format stores them: one byte each when all
+// fit in Latin-1, else UTF-16LE.
+QByteArray characters(const QString &s, bool compressed)
+{
+    if (compressed)
+        return s.toLatin1();
+    QByteArray b(s.size() * 2, '\0');
+    for (int i = 0; i < s.size(); ++i)
+        qToLittleEndian(s.at(i).unicode(), b.data() + i * 2);
+    return b;
+}
+
+QByteArray unicodeString(const QString &s, bool shortLength)
+{
+    const bool compressed = fitsLatin1(s);
+    Bytes b;
+    if (shortLength)
+        b.u8(std::uint8_t(s.size()));
+    else
+        b.u16(std::uint16_t(s.size()));
+    b.u8(compressed ? 0 : 1).raw(characters(s, compressed));
+    return b.data();
+}
+
+QByteArray xfRecord(std::uint16_t font, std::uint16_t format, bool style)
+{
+    Bytes b;
+    b.u16(font).u16(format);
+    b.u16(style ? 0xFFF5 : 0x0001); // locked; style XFs have no parent (0xFFF), cells the Normal style
+    b.u8(0x20);                      // bottom aligned, general
+    b.u8(0).u8(0);
+    b.u8(style ? 0x00 : 0xF8); // a cell XF uses its own font, alignment, borders, fill, protection
+    b.u32(0).u32(0);
+    b.u16(0x20C0); // pattern colours: window text on window background
+    return b.data();
+}
+
+// The 30-bit packed number form, when it holds the value exactly.
+std::optional<std::uint32_t> rkValue(double v)
+{
+    if (std::isfinite(v) && v == std::floor(v) && v >= -536870912.0 && v <= 536870911.0)
+        return (std::uint32_t(std::int32_t(v)) << 2) | 2u;
+    const double hundred = v * 100;
+    if (std::isfinite(hundred) && hundred == std::floor(hundred) && hundred >= -536870912.0
+        && hundred <= 536870911.0 && double(std::int32_t(hundred)) / 100 == v)
+        return (std::uint32_t(std::int32_t(hundred)) << 2) | 3u;
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, 8);
+    if ((bits & 0x3FFFFFFFFull) == 0)
+        return std::uint32_t(bits >> 32);
+    return std::nullopt;
+}
+} // namespace
+
+// ---- sheet ----------------------------------------------------------------------
+
+bool Sheet::setText(int row, int col, const QString &text)
+{
+    if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxCols)
+        return false;
+    const std::uint32_t id = m_book->sharedString(text.left(kMaxCellChars));
+    m_cells.push_back({std::uint32_t(row), std::uint16_t(col), Kind::Text, 15, 0.0, id});
+    return true;
+}
+
+bool Sheet::setNumber(int row, int col, double value, int format)
+{
+    if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxCols || !std::isfinite(value))
+        return false;
+    m_cells.push_back({std::uint32_t(row), std::uint16_t(col), Kind::Number, m_book->xfForFormat(format), value, 0});
+    return true;
+}
+
+void Sheet::setColumnWidth(int col, double characters)
+{
+    if (col < 0 || col >= kMaxCols)
+        return;
+    if (m_columns.size() <= size_t(col))
+        m_columns.resize(size_t(col) + 1);
+    m_columns[size_t(col)].width = characters;
+}
+
+void Sheet::setColumnHidden(int col, bool hidden)
+{
+    if (col < 0 || col >= kMaxCols)
+        return;
+    if (m_columns.size() <= size_t(col))
+        m_columns.resize(size_t(col) + 1);
+    m_columns[size_t(col)].hidden = hidden;
+}
+
+QByteArray Sheet::records(int windowFlags) const
+{
+    QByteArray out;
+    record(out, kBof, Bytes().u16(0x0600).u16(0x0010).u16(0x0DBB).u16(0x07CC).u32(0).u32(6).data());
+
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        const Column &col = m_columns[c];
+        if (col.width < 0 && !col.hidden)
+            continue;
+        const double chars = col.width < 0 ? 8.43 : std::min(col.width, 255.0);
+        record(out, kColInfo,
+               Bytes().u16(std::uint16_t(c)).u16(std::uint16_t(c)).u16(std::uint16_t(std::lround(chars * 256)))
+                   .u16(15).u16(col.hidden ? 1 : 0).u16(0).data());
+    }
+
+    // Rows ascending, columns ascending; of two writes to one cell the later counts.
+    std::vector<CellEntry> cells = m_cells;
+    std::stable_sort(cells.begin(), cells.end(), [](const CellEntry &a, const CellEntry &b) {
+        return a.row != b.row ? a.row < b.row : a.col < b.col;
+    });
+    std::vector<CellEntry> unique;
+    unique.reserve(cells.size());
+    for (const auto &cell : cells) {
+        if (!unique.empty() && unique.back().row == cell.row && unique.back().col == cell.col)
+            unique.back() = cell;
+        else
+            unique.push_back(cell);
+    }
+
+    std::uint32_t rowFirst = 0, rowLast = 0;
+    std::uint16_t colFirst = 0, colLast = 0;
+    if (!unique.empty()) {
+        rowFirst = unique.front().row;
+        rowLast = unique.back().row + 1;
+        colFirst = kMaxCols;
+        for (const auto &cell : unique) {
+            colFirst = std::min(colFirst, cell.col);
+            colLast = std::max(colLast, std::uint16_t(cell.col + 1));
+        }
+    }
+    record(out, kDimensions, Bytes().u32(rowFirst).u32(rowLast).u16(colFirst).u16(colLast).u16(0).data());
+
+    for (const auto &cell : unique) {
+        Bytes b;
+        b.u16(std::uint16_t(cell.row)).u16(cell.col).u16(cell.xf);
+        if (cell.kind == Kind::Text) {
+            record(out, kLabelSst, b.u32(cell.sst).data());
+        } else if (auto rk = rkValue(cell.number)) {
+            record(out, kRk, b.u32(*rk).data());
+        } else {
+            record(out, kNumber, b.f64(cell.number).data());
+        }
+    }
+
+    record(out, kWindow2, Bytes().u16(std::uint16_t(windowFlags)).u16(0).u16(0).u32(64).u16(0).u16(0).u32(0).data());
+    record(out, kEof, {});
+    return out;
+}
+
+// ---- workbook -------------------------------------------------------------------
+
+Workbook::Workbook() = default;
+
+Sheet &Workbook::addSheet(const QString &wanted)
+{
+    QString name = wanted;
+    for (QChar &ch : name)
+        if (QStringLiteral(":\\/?*[]").contains(ch))
+            ch = u'_';
+    name = name.left(kMaxSheetNameChars);
+    auto taken = [&](const QString &n) {
+        return std::any_of(m_sheets.begin(), m_sheets.end(),
+                           [&](const Sheet &s) { return s.name().compare(n, Qt::CaseInsensitive) == 0; });
+    };
+    if (name.trimmed().isEmpty() || taken(name)) {
+        int n = int(m_sheets.size()) + 1;
+        while (taken(QStringLiteral("Sheet%1").arg(n)))
+            ++n;
+        name = QStringLiteral("Sheet%1").arg(n);
+    }
+    m_sheets.push_back(Sheet(*this, name));
+    return m_sheets.back();
+}
+
+int Workbook::numberFormat(const QString &code)
+{
+    qsizetype at = m_formats.indexOf(code);
+    if (at < 0) {
+        m_formats.append(code);
+        at = m_formats.size() - 1;
+    }
+    return kFirstCustomFormat + int(at);
+}
+
+std::uint16_t Workbook::xfForFormat(int format) const
+{
+    const int custom = format - kFirstCustomFormat;
+    if (custom < 0 || custom >= m_formats.size())
+        return kStyleXfs;
+    return std::uint16_t(kStyleXfs + 1 + custom);
+}
+
+std::uint32_t Workbook::sharedString(const QString &text)
+{
+    ++m_stringRefs;
+    auto it = m_stringIds.constFind(text);
+    if (it != m_stringIds.constEnd())
+        return it.value();
+    const auto id = std::uint32_t(m_strings.size());
+    m_strings.append(text);
+    m_stringIds.insert(text, id);
+    return id;
+}
+
+QByteArray Workbook::sharedStringRecords(std::uint32_t streamOffset) const
+{
+    // Strings run on into CONTINUE records; a string's length and option
+    // byte never split, and its characters resume after a fresh option byte.
+    QByteArray out;
+    QByteArray body;
+    std::uint16_t type = kSst;
+    auto flush = [&] {
+        record(out, type, body);
+        body.clear();
+        type = kContinue;
+    };
+    Bytes head;
+    head.u32(m_stringRefs).u32(std::uint32_t(m_strings.size()));
+    body = head.data();
+
+    const int unique = int(m_strings.size());
+    const int perBucket = std::max(8, (unique + 127) / 128);
+    Bytes ext;
+    ext.u16(std::uint16_t(perBucket));
+
+    for (int i = 0; i < unique; ++i) {
+        const QString &s = m_strings.at(i);
+        const bool compressed = fitsLatin1(s);
+        const int charBytes = compressed ? 1 : 2;
+        if (body.size() + 3 + (s.isEmpty() ? 0 : charBytes) > kMaxRecordData)
+            flush();
+        if (i % perBucket == 0) {
+            const auto inRecord = std::uint32_t(4 + body.size());
+            ext.u32(streamOffset + std::uint32_t(out.size()) + inRecord).u16(std::uint16_t(inRecord)).u16(0);
+        }
+        body.append(Bytes().u16(std::uint16_t(s.size())).u8(compressed ? 0 : 1).data());
+        const QByteArray chars = characters(s, compressed);
+        qsizetype done = 0;
+        while (done < chars.size()) {
+            const qsizetype room = (kMaxRecordData - body.size()) / charBytes * charBytes;
+            if (room <= 0) {
+                flush();
+                body.append(char(compressed ? 0 : 1));
+                continue;
+            }
+            const qsizetype n = std::min(room, chars.size() - done);
+            body.append(chars.mid(done, n));
+            done += n;
+        }
+    }
+    flush();
+    record(out, kExtSst, ext.data());
+    return out;
+}
+
+QByteArray Workbook::globals(const std::vector<std::uint32_t> &sheetOffsets) const
+{
+    QByteArray out;
+    record(out, kBof, Bytes().u16(0x0600).u16(0x0005).u16(0x0DBB).u16(0x07CC).u32(0).u32(6).data());
+    record(out, kCodepage, Bytes().u16(1200).data());
+    record(out, kWindow1,
+           Bytes().u16(0).u16(0).u16(0x4000).u16(0x2000).u16(0x0038).u16(0).u16(0).u16(1).u16(600).data());
+    // Four fonts: the format skips font index 4, so these are 0..3.
+    for (int i = 0; i < 4; ++i)
+        record(out, kFont,
+               Bytes().u16(180).u16(0).u16(0x7FFF).u16(400).u16(0).u8(0).u8(0).u8(129).u8(0)
+                   .raw(unicodeString(QStringLiteral("굴림"), true)).data());
+    for (int i = 0; i < m_formats.size(); ++i)
+        record(out, kFormat,
+               Bytes().u16(std::uint16_t(kFirstCustomFormat + i)).raw(unicodeString(m_formats.at(i), false)).data());
+    for (int i = 0; i < kStyleXfs; ++i)
+        record(out, kXf, xfRecord(0, 0, true));
+    record(out, kXf, xfRecord(0, 0, false));
+    for (int i = 0; i < m_formats.size(); ++i)
+        record(out, kXf, xfRecord(0, std::uint16_t(kFirstCustomFormat + i), false));
+    record(out, kStyle, Bytes().u16(0x8000).u8(0).u8(0xFF).data());
+    for (size_t i = 0; i < m_sheets.size(); ++i)
+        record(out, kBoundSheet,
+               Bytes().u32(i < sheetOffsets.size() ? sheetOffsets[i] : 0).u16(0)
+                   .raw(unicodeString(m_sheets[i].name(), true)).data());
+    out.append(sharedStringRecords(std::uint32_t(out.size())));
+    record(out, kEof, {});
+    return out;
+}
+
+QByteArray Workbook::workbookStream() const
+{
+    std::vector<QByteArray> sheets;
+    for (size_t i = 0; i < m_sheets.size(); ++i)
+        sheets.push_back(m_sheets[i].records(i == 0 ? 0x06B6 : 0x00B6));
+    // The globals' size does not depend on the offsets they carry.
+    std::vector<std::uint32_t> offsets(sheets.size(), 0);
+    std::uint32_t at = std::uint32_t(globals(offsets).size());
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        offsets[i] = at;
+        at += std::uint32_t(sheets[i].size());
+    }
+    QByteArray stream = globals(offsets);
+    for (const auto &s : sheets)
+        stream.append(s);
+    return stream;
+}
+
+QByteArray Workbook::toBytes() const
+{
+    return buildCompoundFile({{QStringLiteral("Workbook"), workbookStream()}});
+}
+
+bool Workbook::save(const QString &path, QString *error) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = toBytes();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace xls

@@ -1,0 +1,96 @@
+#pragma once
+// A spreadsheet workbook in the .xls (BIFF8) format: one or more sheets of text
+// and number cells, texts kept once in the shared string table. Link qm_xls.
+//
+//   xls::Workbook book;
+//   xls::Sheet &sheet = book.addSheet("Sheet1");
+//   sheet.setText(0, 0, "스타일");
+//   sheet.setNumber(1, 0, 1234.5, book.numberFormat("#,##0.00"));
+//   book.save(path, &error);
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace xls {
+
+class Workbook;
+
+// The format's own limits.
+inline constexpr int kMaxRows = 65536;
+inline constexpr int kMaxCols = 256;
+inline constexpr int kMaxCellChars = 32767;
+inline constexpr int kMaxSheetNameChars = 31;
+
+class Sheet {
+public:
+    const QString &name() const { return m_name; }
+    // Rows and columns from 0. Cells outside the format's limits are refused
+    // (false); a text longer than kMaxCellChars is cut to it.
+    bool setText(int row, int col, const QString &text);
+    bool setNumber(int row, int col, double value, int format = 0);
+    void setColumnWidth(int col, double characters);
+    void setColumnHidden(int col, bool hidden);
+
+private:
+    friend class Workbook;
+    Sheet(Workbook &book, QString name) : m_book(&book), m_name(std::move(name)) {}
+
+    enum class Kind : std::uint8_t { Text, Number };
+    struct CellEntry {
+        std::uint32_t row;
+        std::uint16_t col;
+        Kind kind;
+        std::uint16_t xf;
+        double number;
+        std::uint32_t sst;
+    };
+    struct Column {
+        double width = -1;
+        bool hidden = false;
+    };
+    QByteArray records(int firstSheetFlags) const;
+
+    Workbook *m_book;
+    QString m_name;
+    std::vector<CellEntry> m_cells;
+    std::vector<Column> m_columns;
+};
+
+class Workbook {
+public:
+    Workbook();
+    Workbook(const Workbook &) = delete;
+    Workbook &operator=(const Workbook &) = delete;
+
+    // The name is made valid for the format: the characters : \ / ? * [ ] become
+    // "_", it is cut to 31 characters, and an empty or repeated name gets "SheetN".
+    Sheet &addSheet(const QString &name);
+    int sheetCount() const { return int(m_sheets.size()); }
+
+    // A number format code ("#,##0.00"); returns the format id setNumber takes.
+    int numberFormat(const QString &code);
+
+    QByteArray workbookStream() const;
+    QByteArray toBytes() const; // the whole compound file
+    // Writes through a temporary file, so a failed save leaves no broken file.
+    bool save(const QString &path, QString *error = nullptr) const;
+
+private:
+    friend class Sheet;
+    std::uint32_t sharedString(const QString &text);
+    std::uint16_t xfForFormat(int format) const;
+    QByteArray globals(const std::vector<std::uint32_t> &sheetOffsets) const;
+    QByteArray sharedStringRecords(std::uint32_t streamOffset) const;
+
+    std::deque<Sheet> m_sheets;
+    QStringList m_strings;
+    QHash<QString, std::uint32_t> m_stringIds;
+    std::uint32_t m_stringRefs = 0;
+    QStringList m_formats; // custom formats from id 164 on
+};
+
+} // namespace xls

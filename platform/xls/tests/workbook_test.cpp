@@ -1,0 +1,186 @@
+#include "platform/xls/CompoundFile.h"
+#include "platform/xls/Workbook.h"
+#include "XlsReader.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using xlstest::ReadCell;
+
+namespace {
+
+struct TextCase {
+    const char *name;
+    QString text;
+};
+
+QString repeated(const QString &unit, int times)
+{
+    QString s;
+    for (int i = 0; i < times; ++i)
+        s += unit;
+    return s;
+}
+
+class WorkbookTest : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(WorkbookTest, TextsComeBackAsWritten)
+{
+    const std::vector<TextCase> cases = {
+        {"latin", QStringLiteral("STYLE-001")},
+        {"hangul", QStringLiteral("원사 입고.반품 내역")},
+        {"mixed", QStringLiteral("거래처 A-12 계")},
+        {"blank inside", QStringLiteral("총    계")},
+        {"latin1 accents", QStringLiteral("Café ÷ ñ")},
+        {"leading zeros stay text", QStringLiteral("0012")},
+        // Long texts run over several CONTINUE records, in one and two bytes a character.
+        {"long latin", repeated(QStringLiteral("abcdefghij"), 2000)},
+        {"long hangul", repeated(QStringLiteral("가나다라마바사"), 1500)},
+    };
+    xls::Workbook book;
+    xls::Sheet &sheet = book.addSheet(QStringLiteral("Sheet1"));
+    for (size_t i = 0; i < cases.size(); ++i)
+        ASSERT_TRUE(sheet.setText(int(i), 0, cases[i].text));
+    ASSERT_TRUE(book.save(path("texts.xls")));
+
+    const auto read = xlstest::readXls(path("texts.xls"));
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    ASSERT_EQ(read.sheets.size(), 1u);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const ReadCell &cell = read.sheets[0].at(int(i), 0);
+        EXPECT_EQ(cell.kind, ReadCell::Text) << cases[i].name;
+        EXPECT_EQ(cell.text, cases[i].text) << cases[i].name;
+    }
+}
+
+TEST_F(WorkbookTest, ManySharedStringsSplitAcrossRecords)
+{
+    // Enough unique strings that string headers fall on record boundaries,
+    // the same strings referenced twice, and a bucket table of many entries.
+    xls::Workbook book;
+    xls::Sheet &sheet = book.addSheet(QStringLiteral("S"));
+    const int count = 4000;
+    for (int i = 0; i < count; ++i) {
+        const QString text = (i % 3 ? QStringLiteral("품목 %1") : QStringLiteral("item-%1")).arg(i);
+        sheet.setText(i, 0, text);
+        sheet.setText(i, 1, text);
+    }
+    ASSERT_TRUE(book.save(path("sst.xls")));
+    const auto read = xlstest::readXls(path("sst.xls"));
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    for (int i = 0; i < count; i += 37) {
+        const QString text = (i % 3 ? QStringLiteral("품목 %1") : QStringLiteral("item-%1")).arg(i);
+        EXPECT_EQ(read.sheets[0].at(i, 0).text, text);
+        EXPECT_EQ(read.sheets[0].at(i, 1).text, text);
+    }
+    EXPECT_EQ(read.sheets[0].at(count - 1, 1).text, QStringLiteral("item-3999"));
+}
+
+TEST_F(WorkbookTest, NumbersKeepTheirValueInEveryEncoding)
+{
+    const std::vector<double> values = {0,     1,        -1,          1234,  536870911, -536870912,
+                                        12.34, -0.05,    1234567.891, 0.1,   1e15,      3.5e-7,
+                                        2.5,   99999999, 536870912.0, -7.25};
+    xls::Workbook book;
+    xls::Sheet &sheet = book.addSheet(QStringLiteral("N"));
+    const int twoPlaces = book.numberFormat(QStringLiteral("#,##0.00"));
+    for (size_t i = 0; i < values.size(); ++i) {
+        sheet.setNumber(int(i), 0, values[i]);
+        sheet.setNumber(int(i), 1, values[i], twoPlaces);
+    }
+    ASSERT_TRUE(book.save(path("numbers.xls")));
+    const auto read = xlstest::readXls(path("numbers.xls"));
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    for (size_t i = 0; i < values.size(); ++i) {
+        const ReadCell &plain = read.sheets[0].at(int(i), 0);
+        ASSERT_EQ(plain.kind, ReadCell::Number) << i;
+        EXPECT_DOUBLE_EQ(plain.number, values[i]) << i;
+        EXPECT_EQ(read.sheets[0].at(int(i), 1).format, QStringLiteral("#,##0.00")) << i;
+    }
+}
+
+TEST_F(WorkbookTest, SheetsNamesLimitsAndHiddenColumns)
+{
+    xls::Workbook book;
+    xls::Sheet &first = book.addSheet(QStringLiteral("원사/입고:내역[1]"));
+    xls::Sheet &second = book.addSheet(QString(40, u'x'));
+    xls::Sheet &third = book.addSheet(QString());
+    EXPECT_EQ(first.name(), QStringLiteral("원사_입고_내역_1_"));
+    EXPECT_EQ(second.name().size(), xls::kMaxSheetNameChars);
+    EXPECT_EQ(third.name(), QStringLiteral("Sheet3"));
+    first.setText(0, 0, QStringLiteral("a"));
+    first.setColumnHidden(1, true);
+    first.setText(0, 1, QStringLiteral("hidden"));
+    second.setNumber(2, 3, 7);
+    EXPECT_FALSE(second.setText(xls::kMaxRows, 0, QStringLiteral("beyond")));
+    EXPECT_FALSE(second.setNumber(0, xls::kMaxCols, 1));
+    third.setText(0, 0, QString(xls::kMaxCellChars + 10, u'z'));
+    ASSERT_TRUE(book.save(path("sheets.xls")));
+
+    const auto read = xlstest::readXls(path("sheets.xls"));
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    ASSERT_EQ(read.sheets.size(), 3u);
+    EXPECT_EQ(read.sheets[0].name, first.name());
+    EXPECT_TRUE(read.sheets[0].hiddenColumns.at(1));
+    EXPECT_FALSE(read.sheets[0].hiddenColumns.at(0));
+    EXPECT_EQ(read.sheets[1].at(2, 3).number, 7);
+    EXPECT_EQ(read.sheets[2].at(0, 0).text.size(), xls::kMaxCellChars);
+}
+
+TEST_F(WorkbookTest, SaveFailsOnAnUnwritablePathAndLeavesNoFile)
+{
+    xls::Workbook book;
+    book.addSheet(QStringLiteral("S")).setText(0, 0, QStringLiteral("x"));
+    QString error;
+    EXPECT_FALSE(book.save(path("missing/folder/out.xls"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(path("missing/folder/out.xls")));
+}
+
+// The container on its own, read by the independent reader's compound-file
+// module: a small stream (padded past the mini-stream cutoff) and one large
+// enough to need the extended sector allocation table (more than 109 FAT sectors).
+TEST_F(WorkbookTest, CompoundFileStreamsReadBackWhole)
+{
+    struct Case {
+        const char *name;
+        int bytes;
+    };
+    for (const Case c : {Case{"small", 100}, Case{"large", 8 * 1024 * 1024 + 321}}) {
+        QByteArray data(c.bytes, '\0');
+        QRandomGenerator rng(7);
+        for (auto &b : data)
+            b = char(rng.bounded(256));
+        const QByteArray file = xls::buildCompoundFile({{QStringLiteral("Workbook"), data}});
+        const QString name = path(QString::fromLatin1(c.name) + QStringLiteral(".cfb"));
+        QFile out(name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        QProcess py;
+        py.start(xlstest::python(),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys,hashlib\nfrom xlrd import compdoc\n"
+                                 "d=compdoc.CompDoc(open(sys.argv[1],'rb').read(),logfile=open('/dev/null','w'))\n"
+                                 "s=d.get_named_stream('Workbook')\n"
+                                 "print(hashlib.sha1(s[:%1]).hexdigest(), len(s))")
+                      .arg(c.bytes),
+                  name});
+        ASSERT_TRUE(py.waitForFinished(60000));
+        const QStringList answer = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+        ASSERT_EQ(answer.size(), 2) << c.name << py.readAllStandardError().toStdString();
+        EXPECT_EQ(answer[0], QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex()))
+            << c.name;
+        EXPECT_GE(answer[1].toInt(), std::max(c.bytes, 4096)) << c.name;
+    }
+}
+
+} // namespace
