@@ -49,6 +49,7 @@ public:
     int size() const;
     QString toString() const;
     bool equals(const QString &text) const;
+    size_t heapBytes() const { return tag() == kHeap ? size_t(heapLength()) * 2 : 0; }
 
 private:
     enum : std::uint8_t { kEmpty = 0, kLatin1 = 0x40, kUtf16 = 0x80, kHeap = 0xC0 };

@@ -49,6 +49,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -345,7 +346,6 @@ public:
     // Stored settings, read by the view where they show; the rest are kept and
     // returned for the hosts that save them.
     const GridSettings &settings() const { return m_settings; }
-    GridSettings &editSettings(); // notifies the view of a look change
 #define QM_SPREAD_SETTING(Type, Name, field)                                                    \
     Type Name() const { return m_settings.field; }
     QM_SPREAD_SETTING(bool, allowMultiBlocks, allowMultiBlocks)
@@ -443,6 +443,9 @@ public:
 
     // ---- read access for the view and the export --------------------------
     const SpreadStore &store() const { return m_store; }
+    // Whether a cell shows as one with the cell above or to its left (ColMerge, RowMerge).
+    bool mergesWithAbove(int col, int row) const;
+    bool mergesWithLeft(int col, int row) const;
     // Display text of any cell (data or header), empty outside the sheet.
     QString cellText(int col, int row) const { return m_store.text(col, row); }
     const CellStyle &cellStyle(int col, int row) const { return m_store.style(col, row); }
@@ -454,17 +457,43 @@ protected:
     virtual void setClipboardText(const QString &) {}
 
 private:
-    struct Target; // the cells a write reaches
-    Target target() const;
+    // The cells a write reaches: columns c1..c2 of the header rows h1..h2 (as
+    // indexes) and of the data rows r1..r2; wholeColumns when Row is −1.
+    struct Target {
+        int c1 = 0, c2 = -1;
+        int h1 = 0, h2 = -1;
+        int r1 = 1, r2 = 0;
+        bool wholeColumns = false;
+        template <class F> void forEachRow(F &&f) const
+        {
+            for (int h = h1; h <= h2; ++h)
+                f(kHeader + h);
+            for (int r = r1; r <= r2; ++r)
+                f(r);
+        }
+    };
+    Target target(bool forWrite) const;
+    Target blockTarget(int col, int row, int col2, int row2) const;
     void checkRowAddress(int row) const;
     void checkColAddress(int col) const;
-    CellStyle currentStyle() const;
+    void checkCell(int col, int row) const;
+    std::uint32_t currentStyleId() const;
+    const CellStyle &currentStyle() const { return m_store.styleAt(currentStyleId()); }
+    const TypeSettings &currentTypes() const { return m_store.typesAt(currentStyle().types); }
+    FontSpec currentFont() const { return m_store.fontAt(currentStyle().font); }
     template <class Mutate> void editStyles(Mutate &&mutate);
     template <class Mutate> void editTypes(Mutate &&mutate);
+    template <class Mutate> void editFont(Mutate &&mutate);
     void writeText(const QString &text, bool asValue);
-    QString normalizedText(const CellStyle &style, const QString &text, bool asValue) const;
+    // The text a cell of this style stores for a written text; error 13 when a
+    // number cell is given no number.
+    QString storedText(const CellStyle &style, const QString &text, bool asValue) const;
+    bool tryStoredText(const CellStyle &style, const QString &text, bool asValue, QString &out) const;
+    void pasteText(const QString &tsv, int col, int row, int col2, int row2, bool userEdit);
+    QString blockText(int col, int row, int col2, int row2) const;
     void sortBlock();
     void activateCurrentCell();
+    void clampView();
 
     SpreadStore m_store;
     GridSettings m_settings;
@@ -489,6 +518,7 @@ private:
     int m_selModeIndex = 0;
     bool m_reDraw = true;
     bool m_pendingReset = false;
+    std::map<int, int> m_unnamed;
 };
 
 } // namespace spread

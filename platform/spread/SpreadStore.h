@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -190,6 +191,10 @@ public:
     const Span *spanAt(int col, int row) const;
     void removeSpanAt(int col, int row);
 
+    // Formulas are kept as text only.
+    QString formula(int col, int row) const;
+    void setFormula(int col, int row, const QString &formula);
+
     // Row blocks; MaxRows unchanged.
     void insertRows(int row, int count);
     void deleteRows(int row, int count);
@@ -207,7 +212,8 @@ private:
     std::vector<RowData> &rowsFor(int row) { return isHeaderRow(row) ? m_headers : m_rows; }
     int indexFor(int row) const { return isHeaderRow(row) ? headerIndex(row) : row - 1; }
     void ensureCells(RowData &row, int fallbackStyleForHeader) const;
-    void shiftSpans(int fromRow, int delta);
+    void shiftRows(int fromRow, int delta);
+    void dropBeyond(int maxRow, int maxCol);
 
     template <class T> struct Hash {
         size_t operator()(const T &v) const;
@@ -225,7 +231,9 @@ private:
     std::vector<TypeSettings> m_types;
     std::unordered_map<TypeSettings, std::uint16_t, Hash<TypeSettings>> m_typeIds;
     std::uint32_t m_headerStyle = 0, m_rowHeaderStyle = 0;
-    std::vector<Span> m_spans;
+    std::vector<Span> m_spans; // sorted by anchor row
+    int m_tallestSpan = 0;
+    std::map<std::pair<int, int>, QString> m_formulas; // (row, col)
 };
 
 } // namespace spread

@@ -1,0 +1,33 @@
+#pragma once
+// How a number cell shows its value and reads what is written to it.
+#include "SpreadStore.h"
+
+#include <QString>
+#include <optional>
+
+namespace spread {
+
+// The number look of a cell type; absent for cells that hold plain text.
+struct NumberLook {
+    int decimals = 0;
+    QChar decimalChar = u'.';
+    QChar sepChar = u',';
+    bool separator = false;
+    QChar currencyChar; // null: none
+};
+
+std::optional<NumberLook> numberLook(const CellStyle &style, const TypeSettings &types,
+                                     const GridSettings &grid);
+
+// The number in a text typed or written into a number cell: blanks, group
+// separators and the currency sign are ignored, the decimal character is the
+// cell's. Empty or not a number: nothing.
+std::optional<double> parseNumber(const QString &text, const NumberLook &look);
+
+// The number as the cell shows it (rounded to the cell's decimals).
+QString formatNumber(double value, const NumberLook &look);
+
+// The plain value text of a number: "1234.5", "-3", no separators.
+QString plainNumber(double value);
+
+} // namespace spread

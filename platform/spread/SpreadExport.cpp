@@ -1,0 +1,88 @@
+// The grid's data cells as a .xls workbook: numbers of number cells as numbers
+// in the cell's own look, everything else as text.
+#include "SpreadModel.h"
+
+#include "CellFormat.h"
+#include "platform/xls/Workbook.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTextStream>
+
+namespace spread {
+
+namespace {
+QString formatCode(const NumberLook &look, bool negRed)
+{
+    QString code = look.separator ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (look.decimals > 0)
+        code += u'.' + QString(look.decimals, u'0');
+    return negRed ? code + QStringLiteral(";[Red]-") + code : code;
+}
+
+void writeLog(const QString &logPath, const QStringList &lines)
+{
+    if (logPath.isEmpty())
+        return;
+    QFile file(logPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream out(&file);
+    for (const QString &line : lines)
+        out << QDateTime::currentDateTime().toString(Qt::ISODate) << u' ' << line << u'\n';
+}
+} // namespace
+
+bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, const QString &logPath) const
+{
+    const int rows = m_store.maxRows(), cols = m_store.maxCols();
+    if (rows > xls::kMaxRows || cols > xls::kMaxCols) {
+        writeLog(logPath, {QStringLiteral("%1: %2 rows x %3 columns do not fit a .xls sheet (%4 x %5)")
+                               .arg(path).arg(rows).arg(cols).arg(xls::kMaxRows).arg(xls::kMaxCols)});
+        return false;
+    }
+    xls::Workbook book;
+    xls::Sheet &sheet = book.addSheet(sheetName);
+    for (int c = 1; c <= cols; ++c) {
+        sheet.setColumnWidth(c - 1, m_store.column(c).width);
+        if (m_store.column(c).hidden)
+            sheet.setColumnHidden(c - 1, true);
+    }
+    std::unordered_map<std::uint32_t, int> formats; // style id → format id, 0 for text
+    int cut = 0;
+    for (int r = 1; r <= rows; ++r) {
+        const RowData &row = m_store.rowData(r);
+        for (int c = 1; c < int(row.cells.size()) && c <= cols; ++c) {
+            const Cell &cell = row.cells[size_t(c)];
+            if (cell.text.isEmpty())
+                continue;
+            const QString text = cell.text.toString();
+            auto known = formats.find(cell.style);
+            if (known == formats.end()) {
+                const CellStyle &style = m_store.styleAt(cell.style);
+                const TypeSettings &types = m_store.typesAt(style.types);
+                const auto look = numberLook(style, types, m_settings);
+                known = formats.emplace(cell.style, look ? book.numberFormat(formatCode(*look, types.negRed)) : 0).first;
+            }
+            if (known->second) {
+                const CellStyle &style = m_store.styleAt(cell.style);
+                if (const auto number = parseNumber(text, *numberLook(style, m_store.typesAt(style.types), m_settings))) {
+                    sheet.setNumber(r - 1, c - 1, *number, known->second);
+                    continue;
+                }
+            }
+            cut += text.size() > xls::kMaxCellChars;
+            sheet.setText(r - 1, c - 1, text);
+        }
+    }
+    QString error;
+    const bool saved = book.save(path, &error);
+    QStringList log{QStringLiteral("%1: %2 rows x %3 columns as sheet \"%4\"").arg(path).arg(rows).arg(cols).arg(sheet.name())};
+    if (cut)
+        log << QStringLiteral("%1 texts longer than %2 characters were cut").arg(cut).arg(xls::kMaxCellChars);
+    log << (saved ? QStringLiteral("saved") : QStringLiteral("failed: %1").arg(error));
+    writeLog(logPath, log);
+    return saved;
+}
+
+} // namespace spread
