@@ -1,0 +1,4 @@
+// The QMdown component's exported entry points.
+#include "ComponentClasses.h"
+
+QM_COM_COMPONENT(download::componentClasses())

@@ -1,0 +1,15 @@
+#include "ComponentClasses.h"
+
+#include "VelDownload.h"
+
+namespace download {
+
+com::ComponentTable componentClasses()
+{
+    static const com::ComponentInfo classes[] = {
+        {kVelDownloadProgId, kVelDownloadClassId, &com::construct<VelDownload>},
+    };
+    return classes;
+}
+
+} // namespace download

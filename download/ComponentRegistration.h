@@ -1,0 +1,16 @@
+#pragma once
+// Unregistering and registering downloaded components with the regsvr32 program.
+#include <QString>
+
+namespace download {
+
+// Whether the file is a component that is registered after a download ("DLL" or "OCX").
+bool isRegisteredComponent(const QString &fileName);
+
+// Runs "regsvr32 /s [/u] <path>" from the system directory (or beside this
+// program) in a minimised window and waits for it while the program's windows
+// stay alive: an unregistration of the old copy still running when the new
+// copy registers could undo that registration. Its outcome is not looked at.
+void runRegsvr32(const QString &path, bool unregister);
+
+} // namespace download

@@ -1,0 +1,36 @@
+#include "UpdateCheck.h"
+
+#include "DownloadState.h"
+#include "ServerAnswer.h"
+#include "VelDownbas.h"
+#include "Waiting.h"
+#include "platform/inet/HttpDate.h"
+#include "platform/inet/Inet.h"
+
+#include <QFileInfo>
+
+namespace download {
+
+bool checkForUpdate(inet::Inet &inet, DownloadState &state)
+{
+    waitUntilIdle(inet);
+    inet.Execute(state.fullAddress);
+    state.error = false;
+    const bool localExists = QFileInfo(state.localPath).isFile();
+    const QDateTime localTime = fnFileDate(state.localPath);
+
+    const Answer answer = awaitAnswer(inet, state.fileName);
+    const QString lastModified = inet.GetHeader(QStringLiteral("Last-Modified"));
+    inet.Cancel();
+    if (answer == Answer::NotOffered) {
+        state.error = !localExists;
+        return false;
+    }
+    const auto gmt = inet::parseHttpDate(lastModified);
+    if (!gmt)
+        raiseDownloadError(QStringLiteral("서버가 파일의 수정 시각을 알려 주지 않았습니다.\r\n%1").arg(state.fileName));
+    state.serverTime = fnGmtToLocal(*gmt);
+    return !localExists || !sameMinute(localTime, state.serverTime);
+}
+
+} // namespace download

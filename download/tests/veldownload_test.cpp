@@ -1,0 +1,413 @@
+// VelDownload against a loopback web server: when a file is fetched, what the
+// local copy looks like afterwards, and that a failed or unsigned download
+// never costs the working copy.
+#include "download/ComponentClasses.h"
+#include "download/DownloadState.h"
+#include "download/Signature.h"
+#include "download/VelDownload.h"
+#include "download/frmDown.h"
+#include "platform/com/Component.h"
+#include "platform/inet/tests/LoopbackHttpServer.h"
+#include "platform/inet/tests/QtPrinters.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/vb/Error.h"
+#include "platform/win/FileTime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace download;
+using inet::testing::LoopbackHttpServer;
+using inet::testing::Route;
+
+namespace {
+
+const QDateTime kServerTime(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC);
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes, const QDateTime &modified)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    ASSERT_TRUE(win::setLastWriteTime(path, modified));
+}
+
+QByteArray bigContent(int size, char seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(seed + i * 13);
+    return bytes;
+}
+
+class DownloadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("QM_HOME", m_home.path().toUtf8());
+        m_folder = m_home.filePath("program");
+        QDir().mkpath(m_folder);
+        downloadState() = DownloadState{};
+        downloadState().verifyKey = QString::fromLatin1(m_keys.publicKey);
+    }
+    void TearDown() override { qunsetenv("QM_HOME"); }
+
+    // Puts a file into the web folder, with its signature unless told otherwise.
+    void publish(const QString &name, const QByteArray &bytes, bool withSignature = true,
+                 const QDateTime &modified = kServerTime)
+    {
+        m_server.setRoute("/download/" + name, Route{.body = bytes, .lastModified = modified});
+        if (withSignature)
+            m_server.setRoute("/download/" + name + ".sig", Route{.body = signDetached(bytes, m_keys.secretKey)});
+        else
+            m_server.removeRoute("/download/" + name + ".sig");
+    }
+    bool download(VelDownload &component, const QString &name)
+    {
+        return component.Download(m_server.url("download"), m_folder, name);
+    }
+    QString local(const QString &name) const { return m_folder + "/" + name; }
+    // Files the download left in the folder besides the ones named.
+    QStringList leftovers() const
+    {
+        QStringList names = QDir(m_folder).entryList(QDir::Files | QDir::Hidden);
+        names.sort();
+        return names;
+    }
+
+    QTemporaryDir m_home;
+    QString m_folder;
+    LoopbackHttpServer m_server;
+    ui::ScriptedServices m_services;
+    ui::ScopedServices m_scope{m_services};
+    KeyPair m_keys = generateKeyPair();
+};
+
+} // namespace
+
+TEST_F(DownloadTest, NewFileIsFetchedWholeWithTheServerTimeAndFullProgress)
+{
+    struct Case { const char *name; QByteArray content; bool announceLength; };
+    const Case cases[] = {
+        {"FKVQ0203.RPT", bigContent(100000, 'a'), true},
+        {"unannounced.RPT", bigContent(30000, 'b'), false},
+        {"empty.RPT", QByteArray(), true},
+        {"QMsale_cust.exe", bigContent(50000, 'c'), true},
+    };
+    for (const Case &c : cases) {
+        publish(c.name, c.content);
+        if (!c.announceLength)
+            m_server.setRoute(QStringLiteral("/download/") + c.name,
+                              Route{.body = c.content, .lastModified = kServerTime, .sendContentLength = false});
+        VelDownload component;
+        EXPECT_TRUE(download(component, c.name)) << c.name;
+        EXPECT_TRUE(component.IsDowned()) << c.name;
+        EXPECT_EQ(readAll(local(c.name)), c.content) << c.name;
+        EXPECT_EQ(win::lastWriteTime(local(c.name)), kServerTime) << c.name;
+
+        const frmDown &window = component.progressWindow();
+        EXPECT_FALSE(window.isVisible()) << c.name;
+        EXPECT_EQ(window.lRate->text(), "100 %") << c.name;
+        EXPECT_EQ(window.Pb1->value(), window.Pb1->maximum()) << c.name;
+        EXPECT_EQ(window.lFileName->text(), c.name) << c.name;
+    }
+    EXPECT_EQ(leftovers(), QStringList({"FKVQ0203.RPT", "QMsale_cust.exe", "empty.RPT", "unannounced.RPT"}));
+    EXPECT_TRUE(QFileInfo(local("QMsale_cust.exe")).isExecutable()) << "a fetched program must be runnable";
+    EXPECT_TRUE(m_services.messages().empty());
+}
+
+TEST_F(DownloadTest, AddressAndPathAreJoinedOnceAndStoredValuesServeTheNextCall)
+{
+    publish("a.RPT", "A");
+    VelDownload first;
+    ASSERT_TRUE(first.Download(m_server.url("download/"), m_folder + "/", " a.RPT "));
+    EXPECT_EQ(downloadState().fullAddress, m_server.url("download/a.RPT"));
+    EXPECT_EQ(downloadState().localPath, local("a.RPT"));
+
+    // Another object of the thread, all arguments empty: the stored values.
+    publish("b.RPT", "B");
+    VelDownload second;
+    second.setFileName("b.RPT");
+    EXPECT_EQ(second.Url(), m_server.url("download/"));
+    ASSERT_TRUE(second.Download());
+    EXPECT_EQ(readAll(local("b.RPT")), "B");
+    EXPECT_EQ(downloadState().fullAddress, m_server.url("download/b.RPT"));
+
+    // A name that a URL cannot carry as it stands is sent encoded.
+    const QString installer = QString::fromUtf8("큐엠현황(거래처)");
+    publish(installer, "installer");
+    EXPECT_TRUE(second.Download({}, {}, installer));
+    EXPECT_EQ(readAll(local(installer)), "installer");
+    EXPECT_EQ(m_server.hits("/download/" + installer), 2);
+}
+
+TEST_F(DownloadTest, FileTheServerDoesNotOffer)
+{
+    struct Case { int status; bool localCopy; bool expected; };
+    const Case cases[] = {
+        {404, true, true}, {404, false, false}, {401, false, false}, {403, true, true},
+    };
+    for (const Case &c : cases) {
+        const QString name = QStringLiteral("f%1%2.RPT").arg(c.status).arg(c.localCopy);
+        if (c.localCopy)
+            writeFile(local(name), "old", kServerTime.addDays(-3));
+        m_server.setRoute("/download/" + name, Route{.status = c.status, .body = "<html>no</html>"});
+        VelDownload component;
+        EXPECT_EQ(download(component, name), c.expected) << c.status << c.localCopy;
+        EXPECT_FALSE(component.IsDowned());
+        EXPECT_EQ(QFile::exists(local(name)), c.localCopy);
+        if (c.localCopy) {
+            EXPECT_EQ(readAll(local(name)), "old");
+        }
+    }
+    EXPECT_TRUE(m_services.messages().empty());
+}
+
+TEST_F(DownloadTest, LocalCopyIsFetchedOnlyWhenTheTimesDifferToTheMinute)
+{
+    struct Case { const char *name; QDateTime localTime; bool fetched; };
+    const QDateTime minute = kServerTime.addSecs(-8); // 06:07:00
+    const Case cases[] = {
+        {"same second", kServerTime, false},
+        {"start of the same minute", minute, false},
+        {"end of the same minute", minute.addSecs(59), false},
+        {"last second of the minute before", minute.addSecs(-1), true},
+        {"first second of the next minute", minute.addSecs(60), true},
+        {"a day older", kServerTime.addDays(-1), true},
+        {"a year newer", kServerTime.addYears(1), true},
+    };
+    int index = 0;
+    for (const Case &c : cases) {
+        const QString name = QStringLiteral("t%1.RPT").arg(index++);
+        writeFile(local(name), "old", c.localTime);
+        publish(name, "new");
+        VelDownload component;
+        EXPECT_TRUE(download(component, name)) << c.name;
+        EXPECT_EQ(component.IsDowned(), c.fetched) << c.name;
+        EXPECT_EQ(readAll(local(name)), c.fetched ? "new" : "old") << c.name;
+        EXPECT_EQ(win::lastWriteTime(local(name)), c.fetched ? kServerTime : c.localTime) << c.name;
+        // An unchanged file costs one request, whose body is not taken.
+        EXPECT_EQ(m_server.hits("/download/" + name), c.fetched ? 2 : 1) << c.name;
+    }
+}
+
+TEST_F(DownloadTest, BrokenTransfersAndErrorAnswersLeaveTheWorkingCopy)
+{
+    const QByteArray content = bigContent(60000, 'n');
+    struct Case { const char *name; Route route; };
+    const Case cases[] = {
+        {"connection dropped midway", Route{.body = content, .lastModified = kServerTime, .closeAfter = 25000}},
+        {"fewer bytes than announced", Route{.body = content, .lastModified = kServerTime, .announcedLength = 90000}},
+        {"server error", Route{.status = 500, .body = "<html>error</html>", .lastModified = kServerTime}},
+        {"no modification time", Route{.body = content}},
+    };
+    const QDateTime oldTime = kServerTime.addDays(-10);
+    for (const Case &c : cases) {
+        writeFile(local("QMsale_cust.exe"), "working program", oldTime);
+        publish("QMsale_cust.exe", content);
+        m_server.setRoute("/download/QMsale_cust.exe", c.route);
+        VelDownload component;
+        try {
+            download(component, "QMsale_cust.exe");
+            ADD_FAILURE() << c.name << ": no error raised";
+        } catch (const vb::Error &e) {
+            EXPECT_EQ(e.number(), errDownloadFailed) << c.name;
+            EXPECT_FALSE(e.description().isEmpty()) << c.name;
+        }
+        EXPECT_FALSE(component.IsDowned()) << c.name;
+        EXPECT_FALSE(component.progressWindow().isVisible()) << c.name;
+        EXPECT_EQ(readAll(local("QMsale_cust.exe")), "working program") << c.name;
+        EXPECT_EQ(win::lastWriteTime(local("QMsale_cust.exe")), oldTime) << c.name;
+        EXPECT_EQ(leftovers(), QStringList{"QMsale_cust.exe"}) << c.name;
+    }
+}
+
+TEST_F(DownloadTest, UnreachableServerRaisesAndLeavesNothing)
+{
+    VelDownload component;
+    EXPECT_THROW(component.Download("http://127.0.0.1:1/download", m_folder, "QMOCX.OCX"), vb::Error);
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(DownloadTest, ProgramWithoutAValidSignatureIsRefusedAndTheOldCopyStays)
+{
+    const QByteArray genuine = bigContent(40000, 'g');
+    const KeyPair stranger = generateKeyPair();
+    struct Case {
+        const char *name;
+        std::function<void()> arrange;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"no signature published", [&] { publish("QMOCX.OCX", genuine, false); }, "서명(.sig)이 없습니다"},
+        {"signed by someone else",
+         [&] {
+             publish("QMOCX.OCX", genuine, false);
+             m_server.setRoute("/download/QMOCX.OCX.sig", Route{.body = signDetached(genuine, stranger.secretKey)});
+         },
+         "일치하지 않습니다"},
+        {"file altered after signing",
+         [&] {
+             publish("QMOCX.OCX", genuine);
+             m_server.setRoute("/download/QMOCX.OCX", Route{.body = genuine + "x", .lastModified = kServerTime});
+         },
+         "일치하지 않습니다"},
+        {"no key set",
+         [&] {
+             publish("QMOCX.OCX", genuine);
+             downloadState().verifyKey.clear();
+         },
+         "공개키가 설정되어 있지 않습니다"},
+    };
+    for (const bool localCopy : {true, false}) {
+        for (const Case &c : cases) {
+            const std::string label = std::string(c.name) + (localCopy ? " (local copy)" : " (none)");
+            QFile::remove(local("QMOCX.OCX"));
+            if (localCopy)
+                writeFile(local("QMOCX.OCX"), "trusted old component", kServerTime.addDays(-1));
+            downloadState().verifyKey = QString::fromLatin1(m_keys.publicKey);
+            c.arrange();
+            const size_t before = m_services.messages().size();
+
+            VelDownload component;
+            EXPECT_EQ(download(component, "QMOCX.OCX"), localCopy) << label;
+            EXPECT_FALSE(component.IsDowned()) << label;
+            EXPECT_EQ(readAll(local("QMOCX.OCX")), localCopy ? "trusted old component" : "") << label;
+            EXPECT_EQ(leftovers(), localCopy ? QStringList{"QMOCX.OCX"} : QStringList{}) << label;
+
+            ASSERT_EQ(m_services.messages().size(), before + 1) << label;
+            const ui::RecordedMessage &message = m_services.messages().back();
+            EXPECT_TRUE(message.text.startsWith("서명이 확인되지 않아 새 파일을 설치하지 않았습니다.")) << label;
+            EXPECT_TRUE(message.text.contains("파일: QMOCX.OCX")) << label;
+            EXPECT_TRUE(message.text.contains(QString::fromUtf8(c.reason))) << label;
+            EXPECT_EQ(message.text.contains("지금 있는 파일을 그대로 사용합니다."), localCopy) << label;
+            EXPECT_EQ(message.title, QString::fromUtf8(kUpdateWindowTitle));
+            EXPECT_EQ(message.icon, ui::Icon::Exclamation);
+        }
+    }
+}
+
+TEST_F(DownloadTest, TemplatesAndPicturesNeedNoSignature)
+{
+    downloadState().verifyKey.clear();
+    for (const char *name : {"FKVQ0107.RPT", "MainBack.jpg"}) {
+        publish(name, "data", false);
+        VelDownload component;
+        EXPECT_TRUE(download(component, name)) << name;
+        EXPECT_TRUE(component.IsDowned()) << name;
+    }
+    EXPECT_TRUE(m_services.messages().empty());
+}
+
+TEST_F(DownloadTest, ShorterTemplateLeavesNoOldBytes)
+{
+    writeFile(local("R.RPT"), QByteArray(5000, 'o'), kServerTime.addDays(-1));
+    publish("R.RPT", "short");
+    VelDownload component;
+    ASSERT_TRUE(download(component, "R.RPT"));
+    EXPECT_EQ(readAll(local("R.RPT")), "short");
+}
+
+TEST_F(DownloadTest, ComponentIsUnregisteredBeforeAndRegisteredAfterReplacement)
+{
+    // A stand-in regsvr32 in the system directory notes its arguments, its
+    // window style and what the file held when it ran.
+    const QString system = m_home.filePath("system");
+    QDir().mkpath(system);
+    const QString log = system + "/regsvr32.log";
+    {
+        QFile script(system + "/regsvr32");
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n"
+                     "for last; do :; done\n"
+                     "printf '%s %s [%s]\\n' \"$QM_WINDOW_STYLE\" \"$*\" \"$(cat \"$last\")\" >> \"$(dirname \"$0\")/regsvr32.log\"\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    const QString path = local("QMDLL_OSTA.DLL");
+    writeFile(path, "old component", kServerTime.addDays(-1));
+    publish("QMDLL_OSTA.DLL", "new component");
+    VelDownload component;
+    ASSERT_TRUE(download(component, "QMDLL_OSTA.DLL"));
+    EXPECT_EQ(QString::fromUtf8(readAll(log)),
+              QStringLiteral("minimized /s /u %1 [old component]\nminimized /s %1 [new component]\n").arg(path));
+
+    // A fresh component has nothing to unregister; a template is never registered.
+    QFile::remove(log);
+    publish("QMOCX.OCX", "fresh");
+    publish("Z.RPT", "template");
+    ASSERT_TRUE(download(component, "QMOCX.OCX"));
+    ASSERT_TRUE(download(component, "Z.RPT"));
+    EXPECT_EQ(QString::fromUtf8(readAll(log)), QStringLiteral("minimized /s %1 [fresh]\n").arg(local("QMOCX.OCX")));
+}
+
+TEST_F(DownloadTest, MissingFolderIsMadeButNotItsMissingParent)
+{
+    publish("N.RPT", "new");
+    VelDownload component;
+    const QString fresh = m_home.filePath("SORPT_OSTA");
+    ASSERT_TRUE(component.Download(m_server.url("download"), fresh, "N.RPT"));
+    EXPECT_EQ(readAll(fresh + "/N.RPT"), "new");
+
+    const QString orphan = m_home.filePath("no-parent/SORPT_OSTA");
+    try {
+        component.Download(m_server.url("download"), orphan, "N.RPT");
+        ADD_FAILURE() << "no error raised";
+    } catch (const vb::Error &e) {
+        EXPECT_EQ(e.number(), vb::errPathNotFound);
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_home.filePath("no-parent")));
+    EXPECT_FALSE(component.progressWindow().isVisible());
+}
+
+TEST_F(DownloadTest, LateBoundCallers)
+{
+    com::registerInProcess(componentClasses());
+    publish("L.RPT", "late");
+    const com::ObjectRef object = com::createObject("qmdown.veldownload");
+    ASSERT_TRUE(object);
+    object->put("Url", m_server.url("download"));
+    object->put("SaveLoc", m_folder);
+    com::Args args{com::Variant::missing(), com::Variant(""), com::Variant("L.RPT")};
+    EXPECT_TRUE(object->call("Download", args).toBool());
+    EXPECT_TRUE(object->get("IsDowned").toBool());
+    EXPECT_EQ(object->get("FileName").toString(), "L.RPT");
+    EXPECT_EQ(readAll(local("L.RPT")), "late");
+
+    object->put("VerifyKey", "");
+    EXPECT_EQ(downloadState().verifyKey, "");
+    com::Args notOffered{com::Variant(""), com::Variant(""), com::Variant("none.RPT")};
+    EXPECT_FALSE(object->call("Download", notOffered).toBool());
+}
+
+TEST_F(DownloadTest, ProgressWindowLook)
+{
+    VelDownload component;
+    frmDown &window = component.progressWindow();
+    m_services.setTickCount(0);
+    window.transferStarted(4 * 1024 * 1024);
+    m_services.setTickCount(3000);
+    window.transferProgress(1536 * 1024, 4 * 1024 * 1024);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isModal());
+    EXPECT_EQ(window.pos(), QPoint((1024 - window.width()) / 2, (768 - window.height()) / 2));
+    EXPECT_EQ(window.lRate->text(), "38 %");
+    EXPECT_EQ(window.lRemTime->text(), "남은시간 : 6 초");
+    EXPECT_EQ(window.size(), QSize(371, 124));
+    const QString png = QStringLiteral(QM_LOOK_DIR) + "/frmDown.png";
+    QDir().mkpath(QStringLiteral(QM_LOOK_DIR));
+    EXPECT_TRUE(window.grab().save(png));
+    window.hide();
+}

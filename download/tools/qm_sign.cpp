@@ -1,0 +1,111 @@
+// qm_sign: detached Ed25519 signatures for the files of the web folder.
+//   qm_sign keygen <secret-key-file>        new key pair; the secret key file is
+//                                           readable by its owner only, the public
+//                                           key goes to <secret-key-file>.pub and stdout
+//   qm_sign sign <secret-key-file> <file>…  writes <file>.sig beside each file
+//   qm_sign verify <public-key> <file>…     checks each <file>.sig; the key as
+//                                           base64 text or a file holding it
+#include "download/Signature.h"
+#include "platform/win/Files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+int usage()
+{
+    std::fputs("usage: qm_sign keygen <secret-key-file>\n"
+               "       qm_sign sign <secret-key-file> <file>...\n"
+               "       qm_sign verify <public-key|public-key-file> <file>...\n",
+               stderr);
+    return 2;
+}
+
+std::optional<QByteArray> readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "qm_sign: cannot read %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+int keygen(const QString &secretPath)
+{
+    if (QFileInfo::exists(secretPath)) {
+        std::fprintf(stderr, "qm_sign: %s exists; a key is never overwritten\n", qPrintable(secretPath));
+        return 1;
+    }
+    const download::KeyPair pair = download::generateKeyPair();
+    if (!win::writeOwnerOnlyFile(secretPath, pair.secretKey + '\n')
+        || !win::writeFileAtomically(secretPath + QStringLiteral(".pub"), pair.publicKey + '\n')) {
+        std::fprintf(stderr, "qm_sign: cannot write %s\n", qPrintable(secretPath));
+        return 1;
+    }
+    std::printf("%s\n", pair.publicKey.constData());
+    return 0;
+}
+
+int sign(const QString &secretPath, const QStringList &files)
+{
+    const auto secretKey = readFile(secretPath);
+    if (!secretKey)
+        return 1;
+    for (const QString &path : files) {
+        const auto content = readFile(path);
+        if (!content)
+            return 1;
+        const QByteArray signature = download::signDetached(*content, *secretKey);
+        if (signature.isEmpty()) {
+            std::fprintf(stderr, "qm_sign: %s is not a secret key\n", qPrintable(secretPath));
+            return 1;
+        }
+        if (!win::writeFileAtomically(path + QStringLiteral(".sig"), signature + '\n')) {
+            std::fprintf(stderr, "qm_sign: cannot write %s.sig\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int verify(const QString &keyOrFile, const QStringList &files)
+{
+    QString key = keyOrFile;
+    if (QFileInfo(keyOrFile).isFile()) {
+        const auto text = readFile(keyOrFile);
+        if (!text)
+            return 1;
+        key = QString::fromLatin1(text->trimmed());
+    }
+    int failures = 0;
+    for (const QString &path : files) {
+        const auto content = readFile(path);
+        const auto signature = readFile(path + QStringLiteral(".sig"));
+        const bool valid = content && signature
+                           && download::verifySignature(*content, *signature, key) == download::SignatureCheck::Valid;
+        std::printf("%s: %s\n", qPrintable(path), valid ? "good signature" : "BAD SIGNATURE");
+        failures += valid ? 0 : 1;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const QString command = args.value(0);
+    if (command == QLatin1String("keygen") && args.size() == 2)
+        return keygen(args[1]);
+    if (command == QLatin1String("sign") && args.size() >= 3)
+        return sign(args[1], args.mid(2));
+    if (command == QLatin1String("verify") && args.size() >= 3)
+        return verify(args[1], args.mid(2));
+    return usage();
+}
