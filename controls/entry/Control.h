@@ -52,12 +52,12 @@ public:
     double twipsHeight() const;
     void resizeTwips(double width, double height);
 
+    // The host's ambient font: what a control without a stored font shows.
+    QFont ambientFont() const;
+
 signals:
     // The host's cue to save the control's properties again.
     void PropertyChanged(const QString &name);
-
-    // The host's ambient font: what a control without a stored font shows.
-    QFont ambientFont() const;
 
 protected:
     ControlObject &members() { return *m_object; }

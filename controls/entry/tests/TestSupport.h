@@ -21,6 +21,11 @@ inline QApplication &app()
     return *instance;
 }
 
+// Declared first in a fixture, so widgets built after it find the application.
+struct AppInit {
+    AppInit() { app(); }
+};
+
 // A scripted service installed for one test, the clock at 2014-03-05 10:00.
 struct Scripted {
     ui::ScriptedServices services;
