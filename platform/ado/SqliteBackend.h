@@ -1,0 +1,48 @@
+#pragma once
+// The embedded engine: a SQLite database file that speaks enough of the
+// server's dialect for every statement the system sends (see SqlText.h and
+// SqliteFunctions.h) and runs stored procedures kept in the table
+// sys_procedures(name, body), whose body is SQL with numbered parameters ?1, ?2, …
+#include "Backend.h"
+
+#include <QString>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ado {
+
+class SqliteBackend : public Backend {
+public:
+    // Opens an existing database file; never creates one.
+    static std::unique_ptr<SqliteBackend> open(const QString &path, int busyTimeoutSeconds);
+    ~SqliteBackend() override;
+
+    Outcome execute(const Request &request) override;
+    void beginTransaction() override;
+    void commit() override;
+    void rollback() override;
+    Dialect dialect() const override { return Dialect(Dialect::Kind::Sqlite); }
+
+    sqlite3 *handle() const noexcept { return m_db; }
+
+private:
+    explicit SqliteBackend(sqlite3 *db) : m_db(db) {}
+    std::optional<QString> procedureBody(const QString &name);
+    // Runs every statement of text; "?N" takes value N, a bare "?" the next in order.
+    void runScript(const QString &text, const std::vector<com::Variant> &values, Outcome &outcome);
+    void simple(const char *sql);
+
+    sqlite3 *m_db;
+    sqlite3_stmt *m_findProcedure = nullptr;
+};
+
+// Reads the rows of a prepared statement into a result (the statement is
+// stepped to its end). Also used by the benchmark's and tests' helpers.
+std::shared_ptr<RowStore> readRows(sqlite3 *db, sqlite3_stmt *stmt);
+
+// Column description from a declared type such as "VARCHAR(30)" or "NUMERIC(12,2)".
+ColumnInfo columnFromDeclaredType(const QString &name, const QString &declaredType);
+
+} // namespace ado
