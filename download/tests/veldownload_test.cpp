@@ -125,6 +125,7 @@ TEST_F(DownloadTest, NewFileIsFetchedWholeWithTheServerTimeAndFullProgress)
     EXPECT_EQ(leftovers(), QStringList({"FKVQ0203.RPT", "QMsale_cust.exe", "empty.RPT", "unannounced.RPT"}));
     EXPECT_TRUE(QFileInfo(local("QMsale_cust.exe")).isExecutable()) << "a fetched program must be runnable";
     EXPECT_TRUE(m_services.messages().empty());
+    EXPECT_GT(m_services.processEventsCalls(), 0) << "the program's windows were not kept alive while waiting";
 }
 
 TEST_F(DownloadTest, AddressAndPathAreJoinedOnceAndStoredValuesServeTheNextCall)
