@@ -1,16 +1,22 @@
 # qm_add_test(<name> SOURCES <files…> LIBS <targets…>)
 # A GoogleTest program whose cases run one by one under CTest, without a
-# display and with QM_HOME pointing into the build tree unless a case sets it.
+# display; each case that keeps files sets QM_HOME to a temporary folder itself.
 function(qm_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/test_env.cpp)
+  target_compile_definitions(${name} PRIVATE
+    QM_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    QM_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    QM_TEST_OUTPUT_DIR="${QM_OUTPUT_DIR}")
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The environment (offscreen platform, source, build and output folders) comes
+  # from cmake/test_env.cpp: discovery passes no list-valued properties intact.
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QM_BUILD_DIR=${CMAKE_BINARY_DIR};QM_SOURCE_DIR=${CMAKE_SOURCE_DIR};QM_OUTPUT_DIR=${QM_OUTPUT_DIR}")
+    DISCOVERY_TIMEOUT 30
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
 # qm_add_bench(<name> SOURCES <files…> LIBS <targets…>)
