@@ -1,0 +1,11 @@
+#include "ComponentState.h"
+
+namespace data {
+
+ComponentState &componentState()
+{
+    static ComponentState state;
+    return state;
+}
+
+} // namespace data
