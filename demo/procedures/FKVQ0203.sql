@@ -1,0 +1,47 @@
+-- procedure: FKVQ0203(@FROM_DATE VARCHAR(10), @TO_DATE VARCHAR(10), @COM_CODE CHAR(4), @PO_NO VARCHAR(12), @CLASS_CODE VARCHAR(4), @YARN_GROUP VARCHAR(20), @THICK VARCHAR(10), @COLOR VARCHAR(20), @LOT_NO VARCHAR(30), @SMP_STYLE VARCHAR(30), @RESERVED1 VARCHAR(10), @BUY_CODE CHAR(4), @RESERVED2 VARCHAR(10), @MILANGE VARCHAR(20), @ETC VARCHAR(20), @CHARGE_MAN VARCHAR(20), @LAYOUT CHAR(1), @ORDER_KIND CHAR(1))
+-- Yarn receipt (IO_GUBUN '1') and return ('2') lines of one customer over a
+-- period, one row per line, 17 fields. ?17 '1' groups by style, '2' by yarn
+-- name: the group key is field 2 and the other of the two field 4. Rows come
+-- ordered by customer and group key, as the list's subtotals need. An empty
+-- condition does not filter; the customer code always does, so an empty one
+-- finds nothing.
+SELECT H.COM_CODE,
+       C.SNAME AS COM_NAME,
+       CASE WHEN ?17 = '2' THEN Y.YARN_NAME ELSE J.STYLE_NO END,
+       L.YARN_CODE,
+       CASE WHEN ?17 = '2' THEN J.STYLE_NO ELSE Y.YARN_NAME END,
+       L.LOT_NO,
+       CASE WHEN L.IO_GUBUN = '1' THEN L.IPGO_COM END AS IPGO_COM,
+       CASE WHEN L.IO_GUBUN = '1' THEN M.SNAME END AS IPGO_NAME,
+       CASE WHEN L.IO_GUBUN = '1' THEN L.IPHA_DATE END AS IPGO_DATE,
+       CASE WHEN L.IO_GUBUN = '1' THEN L.BOX_QTY END AS IPGO_BOX,
+       CASE WHEN L.IO_GUBUN = '1' THEN L.KG_QTY END AS IPGO_KG,
+       CASE WHEN L.IO_GUBUN = '2' THEN L.IPGO_COM END AS BANSONG_COM,
+       CASE WHEN L.IO_GUBUN = '2' THEN M.SNAME END AS BANSONG_NAME,
+       CASE WHEN L.IO_GUBUN = '2' THEN L.IPHA_DATE END AS BANSONG_DATE,
+       CASE WHEN L.IO_GUBUN = '2' THEN L.BOX_QTY END AS BANSONG_BOX,
+       CASE WHEN L.IO_GUBUN = '2' THEN L.KG_QTY END AS BANSONG_KG,
+       H.PO_NO AS STYLE_NO
+  FROM MK_YARN_IPHA_MAIN H
+  JOIN MK_YARN_IPHA L ON L.IPHA_DATE = H.IPHA_DATE AND L.IPHA_NO = H.IPHA_NO
+  LEFT JOIN MK_JSTYLE J ON J.PO_NO = H.PO_NO AND J.COM_CODE = H.COM_CODE
+  LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = L.YARN_CODE
+  LEFT JOIN TSL15 C ON C.CODE = H.COM_CODE
+  LEFT JOIN TSL15 M ON M.CODE = L.IPGO_COM
+ WHERE H.COM_CODE = ?3
+   AND H.IPHA_DATE BETWEEN ?1 AND ?2
+   AND (?4 = '' OR H.PO_NO = ?4)
+   AND (?5 = '' OR Y.yarn_grade LIKE ?5 || '%')
+   AND (?6 = '' OR Y.YARN_GROUP_NAME = ?6)
+   AND (?7 = '' OR Y.THICK = ?7)
+   AND (?8 = '' OR Y.COLOR = ?8)
+   AND (?9 = '' OR instr(L.LOT_NO, ?9) > 0)
+   AND (?10 = '' OR J.STYLE_NO = ?10)
+   AND (?12 = '' OR J.BUY_CODE = ?12)
+   AND (?14 = '' OR Y.MILANGE = ?14)
+   AND (?15 = '' OR Y.ETC = ?15)
+   AND (?16 = '' OR J.CUST_EMP = ?16)
+   AND (?18 = '' OR (?18 = '1' AND isnull(J.STYLE_NO, '') <> '샘플') OR (?18 = '2' AND J.STYLE_NO = '샘플'))
+ ORDER BY H.COM_CODE,
+          CASE WHEN ?17 = '2' THEN Y.YARN_NAME ELSE J.STYLE_NO END,
+          H.IPHA_DATE, H.IPHA_NO, L.IPHA_SEQ;
