@@ -125,7 +125,8 @@ void DemoData::writeCompanies()
     Statement login(m_db, "INSERT INTO TCFUSER_CUST VALUES (?1, ?2, ?3, '1')");
     Statement right(m_db, "INSERT INTO tcfpms VALUES (?1, ?2, '1', '1', '1', '1')");
     for (const DemoLogin &l : demoLogins()) {
-        login.insert({l.id, l.password, l.comCode});
+        // Sign-in upper-cases what is typed and compares it with what is stored.
+        login.insert({l.id, l.password.toUpper(), l.comCode});
         for (const QString &code : screenCodes())
             right.insert({l.id, code});
     }
