@@ -1,0 +1,90 @@
+#include "DownRun.h"
+
+#include "download/VelDownload.h"
+#include "platform/ui/Services.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Process.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace launcher {
+
+namespace {
+
+QString folderFor(bool systemFolder)
+{
+    return systemFolder ? win::systemDirectory() : win::programDirectory();
+}
+
+} // namespace
+
+QString text::cannotStart(const QString &fileName)
+{
+    return QStringLiteral("%1 프로그램을 실행할 수 없습니다.\n프로그램 종료후 다시 시도해 주십시요.").arg(fileName);
+}
+
+DownRunner::DownRunner(QString downloadAddress, QString verifyKey)
+    : m_address(std::move(downloadAddress))
+    , m_verifyKey(std::move(verifyKey))
+{
+}
+
+DownRunResult DownRunner::fnDownRun(const QString &fileName, bool systemFolder)
+{
+    const QString folder = folderFor(systemFolder);
+    DownRunResult result;
+    try {
+        download::VelDownload downloader;
+        downloader.setVerifyKey(m_verifyKey);
+        result.available = downloader.Download(m_address, folder, fileName);
+        result.transferred = downloader.IsDowned();
+    } catch (const std::exception &e) {
+        if (!m_failureShown)
+            ui::showError(e, QStringLiteral("에러"));
+        m_failureShown = true;
+        result.available = QFileInfo(QDir(folder).filePath(fileName)).isFile();
+    }
+    return result;
+}
+
+void DownRunner::refreshComponents(const ProgressFn &progress)
+{
+    int step = 0;
+    for (const char *component : {kControlLibrary, kDataComponent}) {
+        const QString fileName = QString::fromLatin1(component);
+        fnDownRun(fileName, true);
+        registerComponent(fileName);
+        progress(++step);
+    }
+}
+
+void registerComponent(const QString &fileName)
+{
+    const QDir system(win::systemDirectory());
+    win::startProcess(system.filePath(QStringLiteral("regsvr32")),
+                      {QStringLiteral("/s"), system.filePath(fileName)}, win::WindowStyle::Minimized);
+}
+
+bool startProgram(const QString &fileName, const QStringList &arguments)
+{
+    const QString path = QDir(win::programDirectory()).filePath(fileName);
+    if (QFileInfo(path).isFile() && win::startProcess(path, arguments, win::WindowStyle::Normal))
+        return true;
+    ui::msgBox(text::cannotStart(fileName), QStringLiteral("에러"), ui::Icon::Exclamation);
+    return false;
+}
+
+bool runStartSequence(const QString &downloadAddress, const QString &verifyKey, const QString &argument,
+                      const ProgressFn &progress)
+{
+    DownRunner runner(downloadAddress, verifyKey);
+    runner.refreshComponents(progress);
+    runner.fnDownRun(QString::fromLatin1(kBackground), false);
+    progress(3);
+    const QString program = QString::fromLatin1(kInquiryProgram);
+    runner.fnDownRun(program, false);
+    return startProgram(program, {argument});
+}
+
+} // namespace launcher

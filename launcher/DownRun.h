@@ -1,0 +1,61 @@
+#pragma once
+// Bringing files up to date from the web folder and starting what they hold:
+// the steps the launcher's start window and the installer share.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace launcher {
+
+inline constexpr const char *kControlLibrary = "QMOCX.OCX";
+inline constexpr const char *kDataComponent = "QMDLL_OSTA.DLL";
+inline constexpr const char *kBackground = "MainBack.jpg";
+inline constexpr const char *kInquiryProgram = "QMsale_cust.exe";
+inline constexpr const char *kLauncherProgram = "QmMain_CUST.EXE";
+
+using ProgressFn = std::function<void(int step)>;
+
+struct DownRunResult {
+    bool available = false;   // a copy is there to use (fetched now or kept)
+    bool transferred = false; // a new copy was installed
+};
+
+class DownRunner {
+public:
+    // downloadAddress ends with "/"; verifyKey is the public key programs and
+    // components must be signed with.
+    DownRunner(QString downloadAddress, QString verifyKey);
+
+    // Brings one file up to date in the system directory or the program
+    // folder. A download that cannot complete is told to the user once per
+    // runner; the local copy, when there is one, is used as it is.
+    DownRunResult fnDownRun(const QString &fileName, bool systemFolder);
+
+    // Steps 1 and 2 of both refreshes: each component brought up to date and
+    // registered again, whether or not it was transferred.
+    void refreshComponents(const ProgressFn &progress);
+
+private:
+    QString m_address;
+    QString m_verifyKey;
+    bool m_failureShown = false;
+};
+
+// Starts "regsvr32 /s <component>" from the system directory, minimised and
+// not awaited.
+void registerComponent(const QString &fileName);
+
+// Starts a program from the program folder in a normal window; tells the user
+// when it is not there or cannot be started.
+bool startProgram(const QString &fileName, const QStringList &arguments = {});
+
+// The launcher's start window: components, background picture and inquiry
+// program, which is started with the given argument. True when it was started.
+bool runStartSequence(const QString &downloadAddress, const QString &verifyKey, const QString &argument,
+                      const ProgressFn &progress);
+
+namespace text {
+QString cannotStart(const QString &fileName);
+} // namespace text
+
+} // namespace launcher

@@ -1,0 +1,32 @@
+#include "Installer.h"
+
+#include "InstallerRegistry.h"
+#include "LauncherSettings.h"
+#include "app/frame/DatRecord.h"
+
+namespace launcher {
+
+QString installerDownloadAddress()
+{
+    try {
+        return frame::fnGetDatInfo(frame::datWebBase) + QStringLiteral("DOWNLOAD/");
+    } catch (const std::exception &) {
+        // Before the first sign-in there is no record and so no web folder to
+        // ask; the launcher in the program folder is used as it is.
+        return {};
+    }
+}
+
+bool sbUpdateAndLaunch(const LauncherSettings &settings, const ProgressFn &progress)
+{
+    const QString address = installerDownloadAddress();
+    if (!fnGetReg(kRegHttpLoc).isEmpty() && !address.isEmpty()) {
+        DownRunner runner(address, settings.verifyKey);
+        runner.refreshComponents(progress);
+        runner.fnDownRun(QString::fromLatin1(kLauncherProgram), false);
+        progress(3);
+    }
+    return startProgram(QString::fromLatin1(kLauncherProgram));
+}
+
+} // namespace launcher

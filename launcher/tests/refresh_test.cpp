@@ -1,0 +1,312 @@
+// The refresh and start steps of the launcher's start window and of the
+// installer, against a loopback web server, with a process starter that
+// records instead of starting.
+#include "LauncherFixture.h"
+#include "app/frame/DatRecord.h"
+#include "download/Signature.h"
+#include "launcher/DownRun.h"
+#include "launcher/Installer.h"
+#include "launcher/InstallerRegistry.h"
+#include "platform/inet/tests/LoopbackHttpServer.h"
+#include "platform/win/FileTime.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Process.h"
+#include "platform/win/Registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimeZone>
+
+namespace launcher::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// The download's progress window needs an application object.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "qm_launcher_tests";
+        static char *argv[] = {name, nullptr};
+        m_app = new QApplication(argc, argv);
+    }
+    void TearDown() override { delete m_app; }
+
+private:
+    QApplication *m_app = nullptr;
+};
+[[maybe_unused]] const auto *const kEnvironment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+const QDateTime kServerTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
+
+struct Started {
+    QString program;
+    QStringList arguments;
+    win::WindowStyle style;
+    bool operator==(const Started &) const = default;
+};
+void PrintTo(const Started &s, std::ostream *os)
+{
+    *os << s.program.toStdString() << " [" << s.arguments.join(u' ').toStdString() << "] "
+        << win::windowStyleName(s.style).toStdString();
+}
+
+class RefreshTest : public LauncherHome {
+protected:
+    void SetUp() override
+    {
+        LauncherHome::SetUp();
+        m_keys = download::generateKeyPair();
+        m_starter = std::make_unique<win::ScopedProcessStarter>(m_recorder);
+    }
+    void TearDown() override
+    {
+        m_starter.reset();
+        LauncherHome::TearDown();
+    }
+
+    // Publishes a file (and, unless told otherwise, its signature) in a web folder.
+    void publish(const QString &folder, const QString &name, const QByteArray &content, bool sign = true)
+    {
+        const QString path = u'/' + folder + u'/' + name;
+        m_server.setRoute(path, {200, content, kServerTime});
+        if (sign)
+            m_server.setRoute(path + ".sig", {200, download::signDetached(content, m_keys.secretKey), kServerTime});
+    }
+    void publishAll(const QString &folder, const QStringList &names)
+    {
+        for (const QString &name : names)
+            publish(folder, name, name.toUtf8() + " from the server");
+    }
+    // A copy already installed, with the server's time unless told otherwise.
+    static void installLocal(const QString &folder, const QString &name, const QByteArray &content,
+                             const QDateTime &time = kServerTime)
+    {
+        const QString path = QDir(folder).filePath(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        ASSERT_TRUE(win::setLastWriteTime(path, time));
+    }
+    static QByteArray contentOf(const QString &folder, const QString &name)
+    {
+        QFile file(QDir(folder).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    bool startSequence(const QString &argument = "4711")
+    {
+        return runStartSequence(m_server.url("download/"), QString::fromLatin1(m_keys.publicKey), argument,
+                                [this](int step) { m_progress.push_back(step); });
+    }
+    bool install()
+    {
+        LauncherSettings s = settings();
+        s.verifyKey = QString::fromLatin1(m_keys.publicKey);
+        return sbUpdateAndLaunch(s, [this](int step) { m_progress.push_back(step); });
+    }
+    // Leaves a record whose web address is the loopback server, as a sign-in would.
+    void writeRecordForServer()
+    {
+        frame::DatRecordValues values;
+        values.server = "demo-out,14580";
+        values.webBase = m_server.url();
+        frame::sbDatWrite(values);
+    }
+
+    std::vector<Started> started() const
+    {
+        std::vector<Started> out;
+        for (const auto &call : m_recorder.calls)
+            out.push_back({call.program, call.arguments, call.style});
+        return out;
+    }
+    static Started registration(const char *component)
+    {
+        const QDir system(win::systemDirectory());
+        return {system.filePath("regsvr32"), {"/s", system.filePath(component)}, win::WindowStyle::Minimized};
+    }
+    static Started program(const char *name, const QStringList &arguments = {})
+    {
+        return {QDir(win::programDirectory()).filePath(name), arguments, win::WindowStyle::Normal};
+    }
+
+    inet::testing::LoopbackHttpServer m_server;
+    download::KeyPair m_keys;
+    win::RecordingProcessStarter m_recorder;
+    std::unique_ptr<win::ScopedProcessStarter> m_starter;
+    std::vector<int> m_progress;
+};
+
+const QStringList kStartFiles = {kControlLibrary, kDataComponent, kBackground, kInquiryProgram};
+const QStringList kInstallerFiles = {kControlLibrary, kDataComponent, kLauncherProgram};
+
+TEST_F(RefreshTest, StartWindowFetchesRegistersAndStartsTheInquiryProgram)
+{
+    publishAll("download", kStartFiles);
+    EXPECT_TRUE(startSequence("4711"));
+
+    EXPECT_EQ(contentOf(win::systemDirectory(), kControlLibrary), "QMOCX.OCX from the server");
+    EXPECT_EQ(contentOf(win::systemDirectory(), kDataComponent), "QMDLL_OSTA.DLL from the server");
+    EXPECT_EQ(contentOf(win::programDirectory(), kBackground), "MainBack.jpg from the server");
+    EXPECT_EQ(contentOf(win::programDirectory(), kInquiryProgram), "QMsale_cust.exe from the server");
+    EXPECT_THAT(started(), ElementsAre(registration(kControlLibrary), registration(kDataComponent),
+                                       program(kInquiryProgram, {"4711"})));
+    EXPECT_THAT(m_progress, ElementsAre(1, 2, 3));
+    EXPECT_THAT(messagesOf(m_ui), IsEmpty());
+}
+
+TEST_F(RefreshTest, NothingNewerStillRegistersAndStartsTheLocalCopy)
+{
+    publishAll("download", kStartFiles);
+    for (const QString &name : {QString(kControlLibrary), QString(kDataComponent)})
+        installLocal(win::systemDirectory(), name, "local");
+    for (const QString &name : {QString(kBackground), QString(kInquiryProgram)})
+        installLocal(win::programDirectory(), name, "local");
+
+    EXPECT_TRUE(startSequence());
+    for (const QString &name : kStartFiles) {
+        EXPECT_EQ(m_server.hits("/download/" + name + ".sig"), 0) << name.toStdString() << " was fetched";
+    }
+    EXPECT_EQ(contentOf(win::programDirectory(), kInquiryProgram), "local");
+    EXPECT_THAT(started(), ElementsAre(registration(kControlLibrary), registration(kDataComponent),
+                                       program(kInquiryProgram, {"4711"})));
+}
+
+TEST_F(RefreshTest, InquiryProgramNowhereToBeHadIsReportedAndNothingStarted)
+{
+    publishAll("download", {kControlLibrary, kDataComponent, kBackground});
+    EXPECT_FALSE(startSequence());
+    EXPECT_THAT(started(), ElementsAre(registration(kControlLibrary), registration(kDataComponent)));
+    EXPECT_THAT(messagesOf(m_ui),
+                ElementsAre(Message{text::cannotStart(kInquiryProgram), "에러", ui::Icon::Exclamation}));
+}
+
+TEST_F(RefreshTest, InquiryProgramRefusedBySignatureIsNeitherInstalledNorStarted)
+{
+    publishAll("download", {kControlLibrary, kDataComponent, kBackground});
+    publish("download", kInquiryProgram, "tampered program", false);
+    m_server.setRoute("/download/QMsale_cust.exe.sig",
+                      {200, download::signDetached("the signed program", m_keys.secretKey), kServerTime});
+
+    EXPECT_FALSE(startSequence());
+    EXPECT_FALSE(QFile::exists(QDir(win::programDirectory()).filePath(kInquiryProgram)));
+    EXPECT_THAT(started(), ElementsAre(registration(kControlLibrary), registration(kDataComponent)));
+    ASSERT_EQ(m_ui.messages().size(), 2u) << "the refusal, then that nothing could be started";
+    EXPECT_EQ(m_ui.messages()[1].text, text::cannotStart(kInquiryProgram));
+}
+
+TEST_F(RefreshTest, UnreachableWebServerIsReportedOnceAndLocalCopiesAreUsed)
+{
+    installLocal(win::programDirectory(), kInquiryProgram, "local");
+    const bool startedProgram =
+        runStartSequence("http://127.0.0.1:1/download/", QString::fromLatin1(m_keys.publicKey), "1", [](int) {});
+    EXPECT_TRUE(startedProgram);
+    EXPECT_EQ(m_ui.messages().size(), 1u);
+    EXPECT_EQ(started().back(), program(kInquiryProgram, {"1"}));
+}
+
+// The installer -----------------------------------------------------------
+
+void setSwitch(const std::optional<QString> &value)
+{
+    win::RegDeleteKey(win::HKEY_LOCAL_MACHINE, kConfKey);
+    if (value)
+        win::regWriteString(win::HKEY_LOCAL_MACHINE, kConfKey, "REG_HTTPLOC", *value);
+}
+
+TEST_F(RefreshTest, InstallerWithTheSwitchOffOnlyStartsTheLauncher)
+{
+    publishAll("DOWNLOAD", kInstallerFiles);
+    writeRecordForServer();
+    installLocal(win::programDirectory(), kLauncherProgram, "local");
+    for (const std::optional<QString> &value : {std::optional<QString>(), std::optional<QString>("")}) {
+        SCOPED_TRACE(value ? "empty value" : "no value");
+        m_recorder.calls.clear();
+        setSwitch(value);
+        EXPECT_TRUE(install());
+        EXPECT_THAT(started(), ElementsAre(program(kLauncherProgram)));
+    }
+    for (const QString &name : kInstallerFiles)
+        EXPECT_EQ(m_server.hits("/DOWNLOAD/" + name), 0) << name.toStdString();
+    EXPECT_TRUE(m_progress.empty());
+}
+
+TEST_F(RefreshTest, InstallerWithTheSwitchOnRefreshesFromTheLastSignInsServer)
+{
+    publishAll("DOWNLOAD", kInstallerFiles);
+    writeRecordForServer();
+    setSwitch("any text at all");
+    EXPECT_TRUE(install());
+
+    EXPECT_EQ(contentOf(win::systemDirectory(), kControlLibrary), "QMOCX.OCX from the server");
+    EXPECT_EQ(contentOf(win::systemDirectory(), kDataComponent), "QMDLL_OSTA.DLL from the server");
+    EXPECT_EQ(contentOf(win::programDirectory(), kLauncherProgram), "QmMain_CUST.EXE from the server");
+    EXPECT_THAT(started(), ElementsAre(registration(kControlLibrary), registration(kDataComponent),
+                                       program(kLauncherProgram)))
+        << "the launcher is started exactly once, transferred or not";
+    EXPECT_THAT(m_progress, ElementsAre(1, 2, 3));
+}
+
+TEST_F(RefreshTest, InstallerBeforeTheFirstSignInStartsTheInstalledLauncher)
+{
+    publishAll("DOWNLOAD", kInstallerFiles);
+    setSwitch("on");
+    installLocal(win::programDirectory(), kLauncherProgram, "local");
+    EXPECT_TRUE(install());
+    EXPECT_THAT(started(), ElementsAre(program(kLauncherProgram)));
+    EXPECT_THAT(messagesOf(m_ui), IsEmpty());
+}
+
+TEST_F(RefreshTest, InstallerWithoutALauncherSaysSo)
+{
+    setSwitch(std::nullopt);
+    EXPECT_FALSE(install());
+    EXPECT_THAT(started(), IsEmpty());
+    EXPECT_THAT(messagesOf(m_ui),
+                ElementsAre(Message{text::cannotStart(kLauncherProgram), "에러", ui::Icon::Exclamation}));
+}
+
+// The registry switch ------------------------------------------------------
+
+TEST_F(RefreshTest, RegistryValuesReadUpToTheirFirstNul)
+{
+    struct Case {
+        QByteArray stored; // raw bytes, NUL included when there is one
+        QString expected;
+    };
+    const Case cases[] = {
+        {QByteArray("http://x\0", 9), "http://x"},
+        {QByteArray("ab\0cd", 5), "ab"},
+        {QByteArray("  no nul  "), "no nul"},
+        {QByteArray("\0", 1), ""},
+    };
+    for (const Case &c : cases) {
+        win::HKEY key = 0;
+        ASSERT_EQ(win::RegCreateKeyEx(win::HKEY_LOCAL_MACHINE, kConfKey, &key), win::ERROR_SUCCESS);
+        win::RegSetValueEx(key, "REG_HTTPLOC", win::REG_SZ, c.stored.constData(), uint32_t(c.stored.size()));
+        win::RegCloseKey(key);
+        EXPECT_EQ(fnGetReg(kRegHttpLoc), c.expected) << c.stored.toStdString();
+    }
+    EXPECT_EQ(fnGetReg(0), "") << "a value that is not there";
+    win::RegDeleteKey(win::HKEY_LOCAL_MACHINE, kConfKey);
+    EXPECT_EQ(fnGetReg(kRegHttpLoc), "") << "a key that is not there";
+}
+
+TEST(RegistryNames, IndexesNameTheirValues)
+{
+    EXPECT_EQ(fnRegName(0), "REG_USERID");
+    EXPECT_EQ(fnRegName(4), "REG_HTTPLOC");
+    EXPECT_EQ(fnRegName(11), "REG_PRTSETPORTB");
+    EXPECT_EQ(fnRegName(12), "");
+    EXPECT_EQ(fnRegName(-1), "");
+}
+
+} // namespace
+} // namespace launcher::testing
