@@ -87,4 +87,10 @@ void Control::resizeTwips(double width, double height)
     resize(int(std::ceil(width / win::twipsPerPixel - 1e-9)), int(std::ceil(height / win::twipsPerPixel - 1e-9)));
 }
 
+void Control::setMinimumTwips(QSizeF minimum)
+{
+    setMinimumSize(int(std::ceil(minimum.width() / win::twipsPerPixel - 1e-9)),
+                   int(std::ceil(minimum.height() / win::twipsPerPixel - 1e-9)));
+}
+
 } // namespace QMOcx

@@ -51,6 +51,8 @@ public:
     double twipsWidth() const;
     double twipsHeight() const;
     void resizeTwips(double width, double height);
+    // The smallest size (in twips) a resize may leave; smaller ones are raised to it.
+    void setMinimumTwips(QSizeF minimum);
 
     // The host's ambient font: what a control without a stored font shows.
     QFont ambientFont() const;
