@@ -1,0 +1,60 @@
+#include "platform/ado/RowStore.h"
+#include "platform/vb/Convert.h"
+
+#include <gtest/gtest.h>
+
+using namespace ado;
+
+TEST(RowStoreTest, NumberTextIsTheRuntimeText)
+{
+    for (double v : {0.0, 1.0, -1.0, 12.5, 1234.56, 0.1, 0.3, 1.0 / 3.0, 2.0 / 3.0, 99999999999999.9, 123456789012345.0,
+                     1e15, 1e-4, 0.00012345, 1e-5, -0.000099, 1e20, 5e-324, 22.68 * 31, 1.7976931348623157e308})
+        EXPECT_EQ(numberText(v), vb::CStr(v)) << v;
+}
+
+TEST(RowStoreTest, KeepsEveryKindAcrossBlocksAndChunks)
+{
+    RowStore store({{QStringLiteral("n"), adInteger}, {QStringLiteral("t"), adVarWChar}, {QStringLiteral("r"), adDouble}});
+    const std::string big(3u << 20, 'x'); // larger than one text chunk
+    for (int i = 0; i < 2500; ++i) {
+        store.appendRow();
+        store.setInteger(0, i);
+        if (i % 7 != 0) {
+            const std::string t = i == 1500 ? big : "행" + std::to_string(i);
+            store.setText(1, t);
+        }
+        store.setReal(2, i / 4.0);
+    }
+    ASSERT_EQ(store.rowCount(), 2500);
+    EXPECT_EQ(store.displayText(2049, 0), QStringLiteral("2049"));
+    EXPECT_EQ(store.displayText(2049, 1), QStringLiteral("행2049"));
+    EXPECT_EQ(store.displayText(2049, 2), QStringLiteral("512.25"));
+    EXPECT_TRUE(store.value(7, 1).isNull());
+    EXPECT_EQ(store.bytes(1500, 1).size(), big.size());
+    EXPECT_EQ(store.displayText(1501, 1), QStringLiteral("행1501"));
+
+    store.removeRow(0);
+    EXPECT_EQ(store.rowCount(), 2499);
+    EXPECT_EQ(store.displayText(0, 0), QStringLiteral("1"));
+    store.setValue(0, 1, com::Variant(QStringLiteral("바꿈")));
+    store.setValue(0, 2, com::Variant::null());
+    EXPECT_EQ(store.displayText(0, 1), QStringLiteral("바꿈"));
+    EXPECT_EQ(store.displayText(0, 2), QString());
+}
+
+TEST(RowStoreTest, ValuesTakeTheColumnsType)
+{
+    RowStore store({{QStringLiteral("flag"), adBoolean}, {QStringLiteral("small"), adSmallInt},
+                    {QStringLiteral("money"), adCurrency}, {QStringLiteral("big"), adBigInt}});
+    store.appendRow();
+    store.setInteger(0, 1);
+    store.setInteger(1, 12);
+    store.setReal(2, 1.25);
+    store.setInteger(3, 5000000000LL);
+    EXPECT_EQ(store.value(0, 0), com::Variant(true));
+    EXPECT_EQ(store.displayText(0, 0), QStringLiteral("True"));
+    EXPECT_EQ(store.value(0, 1).type(), com::VarType::Integer);
+    EXPECT_EQ(store.value(0, 2), com::Variant::fromCurrency(12500));
+    EXPECT_EQ(store.value(0, 3).type(), com::VarType::Double);
+    EXPECT_EQ(store.displayText(0, 3), QStringLiteral("5000000000"));
+}
