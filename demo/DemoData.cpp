@@ -199,7 +199,7 @@ void DemoData::writeOrders()
                           dateText(o.orderDate.addDays(between(45, 90))), orderQty,
                           between(0, 4) ? QStringLiteral("N") : QStringLiteral("Y"),
                           made ? QStringLiteral("Y") : QStringLiteral("N"),
-                          made ? Cell(dateText(o.orderDate.addDays(between(5, 40)))) : Cell()});
+                          made ? Cell(dateText(std::min(o.orderDate.addDays(between(5, 40)), m_base))) : Cell()});
             if (i % 3 == 0 && !o.sample)
                 master.insert({o.poNo, o.comCode, i % 6 == 0 ? QStringLiteral("Y") : QStringLiteral("N")});
             for (int ws = 1; ws <= o.worksheets; ++ws) {

@@ -1,0 +1,150 @@
+#include "demo/DemoAlias.h"
+#include "demo/DemoDatabase.h"
+#include "demo/Procedures.h"
+#include "platform/ado/DataSources.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+class DemoDatabaseTest : public testing::Test {
+protected:
+    void SetUp() override { qputenv("QM_HOME", home.path().toUtf8()); }
+
+    QString create(const demo::Options &options, const QString &name = QStringLiteral("QMSALE.db"))
+    {
+        const QString path = home.filePath(name);
+        demo::createDemoDatabase(path, options);
+        return path;
+    }
+
+    // The first column of every row, joined with "|".
+    static QString column(const QString &path, const char *sql)
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *stmt = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        QStringList out;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return out.join(u'|');
+    }
+
+    QTemporaryDir home;
+    demo::Options fixed{600, 7, QDate(2024, 6, 30)};
+};
+
+} // namespace
+
+TEST_F(DemoDatabaseTest, BothCustomersHaveTheirOwnReceiptsLoginsAndRights)
+{
+    const QString db = create(fixed);
+    EXPECT_EQ(column(db, "SELECT H.COM_CODE || ':' || (count(*) > 100) FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H "
+                         "USING (IPHA_DATE, IPHA_NO) GROUP BY H.COM_CODE"),
+              QStringLiteral("C001:1|C002:1"));
+    // Receipts belong to orders of the same customer.
+    EXPECT_EQ(column(db, "SELECT count(*) FROM MK_YARN_IPHA_MAIN H JOIN MK_JSTYLE J ON J.PO_NO = H.PO_NO "
+                         "WHERE J.COM_CODE <> H.COM_CODE"),
+              QStringLiteral("0"));
+    EXPECT_EQ(column(db, "SELECT cust_id || '/' || com_code FROM TCFUSER_CUST ORDER BY cust_id"),
+              QStringLiteral("demo1/C001|demo2/C002"));
+    const QString rights = column(db, "SELECT emp_code || ' ' || prg_code FROM tcfpms "
+                                      "WHERE pms_save || pms_del || pms_qry || pms_print = '1111' ORDER BY 1");
+    for (const demo::DemoLogin &login : demo::demoLogins())
+        for (const QString &code : demo::screenCodes())
+            EXPECT_TRUE(rights.split(u'|').contains(login.id + u' ' + code)) << qPrintable(code);
+    EXPECT_EQ(column(db, "SELECT STYLE_NO FROM MK_JSTYLE WHERE STYLE_NO = '샘플' ORDER BY COM_CODE"),
+              QStringLiteral("샘플|샘플"));
+    EXPECT_EQ(column(db, "SELECT count(*) FROM pragma_table_info('MK_JSTYLE') WHERE name = 'USE_YN'"), QStringLiteral("0"));
+}
+
+TEST_F(DemoDatabaseTest, DatesAreTextAndNoneIsNewerThanTheBaseDate)
+{
+    const QString db = create(fixed);
+    const char *shape = "'[0-9][0-9][0-9][0-9]/[0-1][0-9]/[0-3][0-9]'";
+    for (const auto &[table, column_] : {std::pair{"MK_YARN_IPHA", "IPHA_DATE"}, {"MK_YARN_IPHA_MAIN", "IPHA_DATE"},
+                                        {"MK_JSTYLE", "MAKE_DATE"}, {"MK_JSTYLE", "ORDER_DATE"},
+                                        {"MK_CHULHA_LOT", "CHULHA_DATE"}}) {
+        const QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NOT NULL AND (%2 NOT GLOB %3 OR %2 > '2024/06/30')")
+                                .arg(QLatin1String(table), QLatin1String(column_), QLatin1String(shape));
+        EXPECT_EQ(column(db, sql.toUtf8().constData()), QStringLiteral("0")) << table << "." << column_;
+    }
+}
+
+TEST_F(DemoDatabaseTest, TheSeedDecidesTheRowsAndLinesTheirNumber)
+{
+    const char *receipts = "SELECT group_concat(IPHA_DATE || IPHA_NO || IPHA_SEQ || YARN_CODE || KG_QTY, ',') FROM "
+                           "(SELECT * FROM MK_YARN_IPHA ORDER BY 1, 2, 3)";
+    const QString a = create(fixed, QStringLiteral("a.db"));
+    const QString b = create(fixed, QStringLiteral("b.db"));
+    demo::Options other = fixed;
+    other.seed = 8;
+    const QString c = create(other, QStringLiteral("c.db"));
+    EXPECT_EQ(column(a, receipts), column(b, receipts));
+    EXPECT_NE(column(a, receipts), column(c, receipts));
+
+    for (int64_t lines : {1, 1234}) {
+        demo::Options sized = fixed;
+        sized.receiptLines = lines;
+        EXPECT_EQ(column(create(sized, QStringLiteral("sized.db")), "SELECT count(*) FROM MK_YARN_IPHA"),
+                  QString::number(lines));
+    }
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("sized.db.partial"))));
+}
+
+TEST_F(DemoDatabaseTest, CatalogueViewsListTablesViewsAndProcedures)
+{
+    const QString db = create(fixed);
+    EXPECT_EQ(column(db, "SELECT type FROM sysobjects WHERE name IN ('MK_JSTYLE', 'MK_CHARGE_MAN_VIEW', "
+                         "'sys_procedures') ORDER BY name"),
+              QStringLiteral("V|U|S"));
+    EXPECT_EQ(column(db, "SELECT length || ',' || ifnull(scale, '-') FROM syscolumns WHERE id = "
+                         "(SELECT id FROM sysobjects WHERE name = 'MK_JSTYLE') AND name IN ('STYLE_NO', 'ORDER_QTY') "
+                         "ORDER BY name"),
+              QStringLiteral("9,2|30,-"));
+}
+
+TEST(ProcedureFileTest, MarkersNameProceduresAndDeclareParameters)
+{
+    const auto procs = demo::parseProcedureFile(
+        QStringLiteral("FKVQ0118"),
+        QStringLiteral("-- the style history screen\n"
+                       "-- procedure: FKVQ0118_1(@FROM_DATE VARCHAR(10), @QTY NUMERIC(12,2), @X)\n"
+                       "SELECT ?1, ?2;\n"
+                       "--   Procedure:  FKVQ0118_2\n"
+                       "SELECT 1;\nSELECT 2;\n"));
+    ASSERT_EQ(procs.size(), 2u);
+    EXPECT_EQ(procs[0].name, QStringLiteral("FKVQ0118_1"));
+    EXPECT_EQ(procs[0].body, QStringLiteral("SELECT ?1, ?2;"));
+    ASSERT_EQ(procs[0].parameters.size(), 3u);
+    EXPECT_EQ(procs[0].parameters[1].name, QStringLiteral("QTY"));
+    EXPECT_EQ(procs[0].parameters[1].type, QStringLiteral("NUMERIC(12,2)"));
+    EXPECT_EQ(procs[0].parameters[2].type, QStringLiteral("VARCHAR(50)"));
+    EXPECT_EQ(procs[1].body, QStringLiteral("SELECT 1;\nSELECT 2;"));
+
+    const auto single = demo::parseProcedureFile(QStringLiteral("FKVQ0309"), QStringLiteral("SELECT ?1;\n"));
+    ASSERT_EQ(single.size(), 1u);
+    EXPECT_EQ(single[0].name, QStringLiteral("FKVQ0309"));
+    EXPECT_TRUE(demo::parseProcedureFile(QStringLiteral("empty"), QStringLiteral("  \n")).empty());
+}
+
+TEST(DemoAliasTest, ReplacesItsOwnSectionAndKeepsTheOthers)
+{
+    QTemporaryDir home;
+    qputenv("QM_HOME", home.path().toUtf8());
+    QFile ini(ado::DataSources::defaultPath());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[SQL Server]\ndriver=FreeTDS\n\n[Demo]\ndriver=sqlite\nfolder=/old\n[other]\ndriver=odbc\nconnection=DSN=x\n");
+    ini.close();
+    demo::recordSqliteAlias(QStringLiteral("demo"), QStringLiteral("/new"));
+    const ado::DataSources sources = ado::DataSources::load(ado::DataSources::defaultPath());
+    EXPECT_EQ(sources.alias(QStringLiteral("demo"))->folder, QStringLiteral("/new"));
+    EXPECT_EQ(sources.alias(QStringLiteral("other"))->connection, QStringLiteral("DSN=x"));
+    EXPECT_EQ(sources.sqlServerDriver(), QStringLiteral("FreeTDS"));
+}
