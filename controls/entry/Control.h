@@ -69,6 +69,14 @@ protected:
             emit PropertyChanged(name);
     }
 
+    // A put of a value the control only keeps: store it and tell the host.
+    template <class T>
+    void keep(T &field, const T &value, const char *name)
+    {
+        field = value;
+        markChanged(QString::fromLatin1(name));
+    }
+
     // Loading stored properties makes nothing to save again.
     class LoadScope {
     public:

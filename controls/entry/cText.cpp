@@ -312,11 +312,6 @@ void cText::applyIme()
     m_input->setInputMethodHints(s.hints);
 }
 
-void cText::putIsNum(bool v)
-{
-    m_isNum = v;
-    markChanged(QStringLiteral("IsNum"));
-}
 
 int16_t cText::Alignment() const
 {
@@ -343,28 +338,12 @@ void cText::putisDicBtn(bool v)
 
 void cText::putBackColor(uint32_t ole)
 {
-    m_backColor = ole;
+    keep(m_backColor, ole, "BackColor");
     applyColors();
-    markChanged(QStringLiteral("BackColor"));
 }
 
-void cText::putBackStyle(int16_t v)
-{
-    m_backStyle = v;
-    markChanged(QStringLiteral("BackStyle"));
-}
 
-void cText::putBorderStyle(int16_t v)
-{
-    m_borderStyle = v;
-    markChanged(QStringLiteral("BorderStyle"));
-}
 
-void cText::putIsHan(bool v)
-{
-    m_isHan = v;
-    markChanged(QStringLiteral("IsHan"));
-}
 
 void cText::putIME(int16_t mode)
 {
@@ -375,17 +354,7 @@ void cText::putIME(int16_t mode)
     markChanged(QStringLiteral("IME"));
 }
 
-void cText::putFillColor(uint32_t ole)
-{
-    m_fillColor = ole;
-    markChanged(QStringLiteral("FillColor"));
-}
 
-void cText::putFillStyle(int16_t v)
-{
-    m_fillStyle = v;
-    markChanged(QStringLiteral("FillStyle"));
-}
 
 QFont cText::Font() const { return m_input->font(); }
 
@@ -398,9 +367,8 @@ void cText::putFont(const QFont &font)
 
 void cText::putForeColor(uint32_t ole)
 {
-    m_foreColor = ole;
+    keep(m_foreColor, ole, "ForeColor");
     applyColors();
-    markChanged(QStringLiteral("ForeColor"));
 }
 
 void cText::putMaxLength(int32_t v)

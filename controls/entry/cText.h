@@ -26,7 +26,7 @@ public:
 
     // Members as typed hosts call them; each put notifies as the member table's does.
     bool IsNum() const { return m_isNum; }
-    void putIsNum(bool v);
+    void putIsNum(bool v) { keep(m_isNum, v, "IsNum"); }
     int16_t Alignment() const;
     void putAlignment(int16_t v);
     bool isDicBtn() const { return m_isDicBtn; }
@@ -34,17 +34,17 @@ public:
     uint32_t BackColor() const { return m_backColor; }
     void putBackColor(uint32_t ole);
     int16_t BackStyle() const { return m_backStyle; }
-    void putBackStyle(int16_t v);
+    void putBackStyle(int16_t v) { keep(m_backStyle, v, "BackStyle"); }
     int16_t BorderStyle() const { return m_borderStyle; }
-    void putBorderStyle(int16_t v);
+    void putBorderStyle(int16_t v) { keep(m_borderStyle, v, "BorderStyle"); }
     bool IsHan() const { return m_isHan; }
-    void putIsHan(bool v);
+    void putIsHan(bool v) { keep(m_isHan, v, "IsHan"); }
     IME_MOde IME() const { return m_ime; }
     void putIME(int16_t mode);
     uint32_t FillColor() const { return m_fillColor; }
-    void putFillColor(uint32_t ole);
+    void putFillColor(uint32_t v) { keep(m_fillColor, v, "FillColor"); }
     int16_t FillStyle() const { return m_fillStyle; }
-    void putFillStyle(int16_t v);
+    void putFillStyle(int16_t v) { keep(m_fillStyle, v, "FillStyle"); }
     QFont Font() const;
     void putFont(const QFont &font);
     uint32_t ForeColor() const { return m_foreColor; }

@@ -268,37 +268,8 @@ void dDate::putFont(const QFont &font)
     markChanged(QStringLiteral("Font"));
 }
 
-void dDate::putSelText(const QString &v)
-{
-    m_selText = v;
-    markChanged(QStringLiteral("SelText"));
-}
 
-void dDate::putShowDateBtn(bool v)
-{
-    m_showDateBtn = v;
-    markChanged(QStringLiteral("ShowDateBtn"));
-}
 
-void dDate::putMaskSeparator(const QString &v)
-{
-    m_maskSeparator = v;
-    markChanged(QStringLiteral("MaskSeparator"));
-}
 
-#define QMOCX_STORED(Name, member, type)                                                                               \
-    void dDate::put##Name(type v)                                                                                      \
-    {                                                                                                                  \
-        member = v;                                                                                                    \
-        markChanged(QStringLiteral(#Name));                                                                            \
-    }
-QMOCX_STORED(DrawStyle, m_drawStyle, int16_t)
-QMOCX_STORED(DrawWidth, m_drawWidth, int16_t)
-QMOCX_STORED(FillStyle, m_fillStyle, int16_t)
-QMOCX_STORED(FillColor, m_fillColor, uint32_t)
-QMOCX_STORED(DrawMode, m_drawMode, int16_t)
-QMOCX_STORED(BackStyle, m_backStyle, int16_t)
-QMOCX_STORED(BorderStyle, m_borderStyle, int16_t)
-#undef QMOCX_STORED
 
 } // namespace QMOcx

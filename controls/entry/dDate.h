@@ -47,26 +47,26 @@ public:
     QFont Font() const;
     void putFont(const QFont &font);
     QString SelText() const { return m_selText; }
-    void putSelText(const QString &v);
+    void putSelText(const QString &v) { keep(m_selText, v, "SelText"); }
     bool ShowDateBtn() const { return m_showDateBtn; }
-    void putShowDateBtn(bool v);
+    void putShowDateBtn(bool v) { keep(m_showDateBtn, v, "ShowDateBtn"); }
     QString MaskSeparator() const { return m_maskSeparator; }
-    void putMaskSeparator(const QString &v);
+    void putMaskSeparator(const QString &v) { keep(m_maskSeparator, v, "MaskSeparator"); }
     // Stored and saved only.
     int16_t DrawStyle() const { return m_drawStyle; }
-    void putDrawStyle(int16_t v);
+    void putDrawStyle(int16_t v) { keep(m_drawStyle, v, "DrawStyle"); }
     int16_t DrawWidth() const { return m_drawWidth; }
-    void putDrawWidth(int16_t v);
+    void putDrawWidth(int16_t v) { keep(m_drawWidth, v, "DrawWidth"); }
     int16_t FillStyle() const { return m_fillStyle; }
-    void putFillStyle(int16_t v);
+    void putFillStyle(int16_t v) { keep(m_fillStyle, v, "FillStyle"); }
     uint32_t FillColor() const { return m_fillColor; }
-    void putFillColor(uint32_t v);
+    void putFillColor(uint32_t v) { keep(m_fillColor, v, "FillColor"); }
     int16_t DrawMode() const { return m_drawMode; }
-    void putDrawMode(int16_t v);
+    void putDrawMode(int16_t v) { keep(m_drawMode, v, "DrawMode"); }
     int16_t BackStyle() const { return m_backStyle; }
-    void putBackStyle(int16_t v);
+    void putBackStyle(int16_t v) { keep(m_backStyle, v, "BackStyle"); }
     int16_t BorderStyle() const { return m_borderStyle; }
-    void putBorderStyle(int16_t v);
+    void putBorderStyle(int16_t v) { keep(m_borderStyle, v, "BorderStyle"); }
 
     // One step of the part under the saved caret (+1 up, -1 down), as the spin button does.
     void spin(int direction);

@@ -165,16 +165,14 @@ void btnButton::focusOutEvent(QFocusEvent *)
 
 void btnButton::putBackColor(uint32_t ole)
 {
-    m_backColor = ole;
+    keep(m_backColor, ole, "BackColor");
     update();
-    markChanged(QStringLiteral("BackColor"));
 }
 
 void btnButton::putForeColor(uint32_t ole)
 {
-    m_foreColor = ole;
+    keep(m_foreColor, ole, "ForeColor");
     update();
-    markChanged(QStringLiteral("ForeColor"));
 }
 
 bool btnButton::Enabled()
@@ -196,9 +194,8 @@ void btnButton::putEnabled(bool v)
 
 void btnButton::putFont(const QFont &f)
 {
-    m_captionFont = f;
+    keep(m_captionFont, f, "Font");
     update();
-    markChanged(QStringLiteral("Font"));
 }
 
 int16_t btnButton::ImageType()
@@ -208,11 +205,6 @@ int16_t btnButton::ImageType()
     return held;
 }
 
-void btnButton::putImageType(int16_t v)
-{
-    m_imageType = v;
-    markChanged(QStringLiteral("ImageType"));
-}
 
 void btnButton::putCaption(const QString &text)
 {

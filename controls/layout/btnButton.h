@@ -32,7 +32,7 @@ public:
     // The get shows the stored icon (an unknown number becomes 0) and returns
     // the number held before; the put only stores.
     int16_t ImageType();
-    void putImageType(int16_t v);
+    void putImageType(int16_t v) { keep(m_imageType, v, "ImageType"); }
     QString Caption() const { return m_caption; }
     void putCaption(const QString &text);
 

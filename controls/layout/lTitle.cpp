@@ -89,9 +89,8 @@ void lTitle::putEnabled(bool v)
 
 void lTitle::putFont(const QFont &f)
 {
-    m_captionFont = f;
+    keep(m_captionFont, f, "Font");
     update();
-    markChanged(QStringLiteral("Font"));
 }
 
 void lTitle::Refresh() { update(); }
@@ -103,11 +102,6 @@ int16_t lTitle::ColorType()
     return held;
 }
 
-void lTitle::putColorType(int16_t v)
-{
-    m_colorType = v;
-    markChanged(QStringLiteral("ColorType"));
-}
 
 void lTitle::putCaption(const QString &text)
 {
@@ -119,23 +113,20 @@ void lTitle::putCaption(const QString &text)
 
 void lTitle::putForeColor(uint32_t ole)
 {
-    m_foreColor = ole;
+    keep(m_foreColor, ole, "ForeColor");
     update();
-    markChanged(QStringLiteral("ForeColor"));
 }
 
 void lTitle::putShadowColor(uint32_t ole)
 {
-    m_shadowColor = ole;
+    keep(m_shadowColor, ole, "ShadowColor");
     update();
-    markChanged(QStringLiteral("ShadowColor"));
 }
 
 void lTitle::putIs3D(bool v)
 {
-    m_is3D = v;
+    keep(m_is3D, v, "Is3D");
     update();
-    markChanged(QStringLiteral("Is3D"));
 }
 
 void lTitle::putFontSize(float size)

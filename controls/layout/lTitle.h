@@ -27,7 +27,7 @@ public:
     // The get shows the stored gradient (out of 1..3 it becomes 1) and
     // returns the number held before; the put only stores.
     int16_t ColorType();
-    void putColorType(int16_t v);
+    void putColorType(int16_t v) { keep(m_colorType, v, "ColorType"); }
     QString Caption() const { return m_caption; }
     void putCaption(const QString &text);
     uint32_t ForeColor() const { return m_foreColor; }

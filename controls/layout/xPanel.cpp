@@ -71,16 +71,14 @@ void xPanel::paintEvent(QPaintEvent *)
 
 void xPanel::putBackColor(uint32_t ole)
 {
-    m_backColor = ole;
+    keep(m_backColor, ole, "BackColor");
     update();
-    markChanged(QStringLiteral("BackColor"));
 }
 
 void xPanel::putForeColor(uint32_t ole)
 {
-    m_foreColor = ole;
+    keep(m_foreColor, ole, "ForeColor");
     update();
-    markChanged(QStringLiteral("ForeColor"));
 }
 
 void xPanel::putEnabled(bool v)
@@ -91,18 +89,16 @@ void xPanel::putEnabled(bool v)
 
 void xPanel::putFont(const QFont &f)
 {
-    m_captionFont = f;
+    keep(m_captionFont, f, "Font");
     update();
-    markChanged(QStringLiteral("Font"));
 }
 
 void xPanel::Refresh() { repaint(); }
 
 void xPanel::putCaption(const QString &text)
 {
-    m_caption = text;
+    keep(m_caption, text, "Caption");
     update();
-    markChanged(QStringLiteral("Caption"));
 }
 
 void xPanel::registerMembers()

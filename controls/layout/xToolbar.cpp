@@ -89,9 +89,8 @@ void xToolbar::putBtnEnabled(int16_t index, bool enabled)
 
 void xToolbar::putBorderStyle(int16_t v)
 {
-    m_borderStyle = v;
+    keep(m_borderStyle, v, "BorderStyle");
     update();
-    markChanged(QStringLiteral("BorderStyle"));
 }
 
 void xToolbar::Refresh() { update(); }
