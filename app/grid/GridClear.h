@@ -1,0 +1,23 @@
+#pragma once
+// Emptying a result grid and fitting its columns to its width.
+namespace spread {
+class SpreadModel;
+class Spread;
+}
+
+namespace gridkit {
+
+// Rows 1..lastRow (−1: every row) from firstCol to the last column: no text,
+// white, unlocked; then Tab moves between cells. The row count stays.
+void sbScreenClear(spread::SpreadModel &grid, int firstCol, int lastRow);
+// Empties column 0 (the row status marks) in every row.
+void sbSSStatusClear(spread::SpreadModel &grid);
+
+// Scales the shown columns 1..last in proportion so that together with the
+// row-header column and the grid lines they fill widthTwips. A zero sum of
+// shown widths raises "Division by zero" to the caller.
+void fitColumnWidths(spread::SpreadModel &grid, int widthTwips);
+// The same for a grid on screen, by its own width.
+void sbSSColWidthFit(spread::Spread &grid);
+
+} // namespace gridkit
