@@ -97,7 +97,7 @@ void sbFormKeyDown(int16_t keyCode, int16_t shift)
 void callByName(QObject *object, const char *method)
 {
     if (!object)
-        vb::raise(91);
+        vb::raise(vb::errObjectNotSet);
     const QByteArray signature = QByteArray(method) + "()";
     const int index = object->metaObject()->indexOfMethod(signature.constData());
     if (index < 0)

@@ -11,7 +11,7 @@ FrameView *g_view = nullptr;
 FrameView &frameView()
 {
     if (!g_view)
-        vb::raise(91);
+        vb::raise(vb::errObjectNotSet);
     return *g_view;
 }
 

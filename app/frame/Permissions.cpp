@@ -36,7 +36,7 @@ std::optional<ScreenRights> lookUpRights(const QString &empCode, const QString &
 {
     // Installed by the start-up together with the shared connection.
     if (!installedLookup())
-        vb::raise(91);
+        vb::raise(vb::errObjectNotSet);
     return installedLookup()(empCode, prgCode);
 }
 

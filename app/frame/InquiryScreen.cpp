@@ -1,0 +1,250 @@
+#include "app/frame/InquiryScreen.h"
+
+#include "app/frame/Commands.h"
+#include "app/frame/FrameStatus.h"
+#include "app/frame/FrameView.h"
+#include "app/frame/Globals.h"
+#include "app/frame/Permissions.h"
+#include "app/frame/SharedConnection.h"
+#include "controls/entry/KeyCodes.h"
+#include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+
+namespace frame {
+
+namespace {
+
+constexpr int16_t kEnter = 13;
+constexpr int kObjectAlreadyLoaded = 360;
+
+// The routines' trap: the error's text in a warning box titled gMsgTitle,
+// then the next step.
+void step(const std::function<void()> &fn)
+{
+    ui::tryStep(fn, gMsgTitle);
+}
+
+} // namespace
+
+InquiryScreen::InquiryScreen(const QString &formName, const QString &caption, QWidget *parent)
+    : QWidget(parent)
+    , m_formName(formName)
+{
+    setObjectName(formName);
+    setWindowTitle(caption);
+    watchKeys(this);
+}
+
+InquiryScreen::~InquiryScreen() = default;
+
+void InquiryScreen::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    const auto loadStep = [](const std::function<void()> &fn) {
+        try {
+            fn();
+        } catch (const vb::Error &e) {
+            if (e.number() != kObjectAlreadyLoaded)
+                ui::showError(e, gMsgTitle);
+        } catch (const std::exception &e) {
+            ui::showError(e, gMsgTitle);
+        }
+    };
+    loadStep([&] { m_query = newBoundQuery(); });
+    loadStep([] { sbFormOpen(); });
+    loadStep([&] { Form_Load(); });
+    loadStep([&] { sbForm_Default(); });
+}
+
+void InquiryScreen::activate()
+{
+    Form_Activate();
+}
+
+bool InquiryScreen::applyPermissions()
+{
+    if (!fnFormAuth(m_formName, 0)) {
+        // The rights refuse the screen: it unloads itself.
+        QMetaObject::invokeMethod(this, [this] { Data_Exit(); }, Qt::QueuedConnection);
+        return false;
+    }
+    for (const auto &[from, to] : m_unserved)
+        step([&] { sbButtonEnable(from, to, false); });
+    return true;
+}
+
+void InquiryScreen::Form_Activate()
+{
+    if (!applyPermissions())
+        return;
+    step([&] { showTitle(); });
+    restorePointer();
+    copyCustomerCode();
+}
+
+void InquiryScreen::showTitle()
+{
+    sbFormTitle(caption(), m_formName, m_titleFontSize, false);
+}
+
+void InquiryScreen::restorePointer()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void InquiryScreen::copyCustomerCode()
+{
+    m_custCode = gComCode;
+}
+
+void InquiryScreen::Data_Query()
+{
+    fnDataQuery(QStringLiteral("V"));
+}
+
+void InquiryScreen::Data_Top()
+{
+    fnDataQuery(QStringLiteral("F"));
+}
+
+void InquiryScreen::Data_Previous()
+{
+    fnDataQuery(QStringLiteral("P"));
+}
+
+void InquiryScreen::Data_Next()
+{
+    fnDataQuery(QStringLiteral("N"));
+}
+
+void InquiryScreen::Data_Bottom()
+{
+    fnDataQuery(QStringLiteral("L"));
+}
+
+QVariant InquiryScreen::fnDataQuery(const QString &)
+{
+    step([&] { fnDataSSQuery(); });
+    return {};
+}
+
+void InquiryScreen::Data_Insert()
+{
+    step([&] { sbScreenClear(); });
+    step([&] { sbForm_Default(); });
+    step([&] { applyPermissions(); });
+}
+
+void InquiryScreen::Data_Exit()
+{
+    releaseQuery();
+    step([] { frameView().setPanelText(1, QString()); });
+    // Run again by the unload that the close below starts: nothing more to close.
+    if (m_unloading)
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void InquiryScreen::releaseQuery()
+{
+    m_query.reset();
+}
+
+void InquiryScreen::closeEvent(QCloseEvent *event)
+{
+    if (m_unloading) {
+        event->accept();
+        return;
+    }
+    m_unloading = true;
+    step([&] { sbFormClose(m_formName); });
+    Data_Exit();
+    event->accept();
+}
+
+void InquiryScreen::Form_KeyDown(int16_t &keyCode, int16_t shift)
+{
+    if (keyCode == kEnter)
+        return;
+    sbFormKeyDown(keyCode, shift);
+}
+
+void InquiryScreen::Form_KeyPress(int16_t &)
+{
+}
+
+void InquiryScreen::watchKeys(QObject *object)
+{
+    object->installEventFilter(this);
+    for (QObject *child : object->children()) {
+        if (child->isWidgetType())
+            watchKeys(child);
+    }
+}
+
+bool InquiryScreen::event(QEvent *event)
+{
+    if (event->type() == QEvent::ChildAdded) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType())
+            watchKeys(child);
+    }
+    return QWidget::event(event);
+}
+
+bool InquiryScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ChildAdded && watched != this) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType())
+            watchKeys(child);
+    } else if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        if (handlePreviewKey(static_cast<QWidget *>(watched), event))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool InquiryScreen::handlePreviewKey(QWidget *receiver, QEvent *event)
+{
+    // A key event climbs from the focused widget to its parents; preview it
+    // once, at the widget it was sent to, and only inside this screen's own
+    // window (not in a dialog the screen opened).
+    QWidget *focus = QApplication::focusWidget();
+    if (receiver != focus && !(focus == nullptr && receiver == this))
+        return false;
+    if (receiver != this && receiver->window() != window())
+        return false;
+
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QPointer<InquiryScreen> alive(this);
+    int16_t keyCode = QMOcx::keyCodeOf(*key);
+    if (keyCode != 0) {
+        step([&] { Form_KeyDown(keyCode, QMOcx::shiftOf(key->modifiers())); });
+        if (!alive)
+            return true;
+        if (keyCode == 0)
+            return true;
+    }
+    int16_t keyAscii = QMOcx::keyAsciiOf(*key);
+    if (keyAscii != 0) {
+        step([&] { Form_KeyPress(keyAscii); });
+        if (!alive || keyAscii == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace frame

@@ -1,0 +1,125 @@
+#pragma once
+// The base of every inquiry screen: a child window of the main window that
+// offers the protocol's methods, called by name by the toolbar and the
+// function keys, and carries out its duties towards the frame:
+//   load       its query object on the shared connection, counted in, the
+//              screen's own set-up (Form_Load), conditions to their defaults;
+//   activation rights (or the screen closes), commands it does not serve
+//              off, title and status bar, pointer back, gComCode copied into
+//              the hidden customer field;
+//   keys       key preview: every key but Enter goes to the command filter;
+//   unload     counted out, then Data_Exit.
+// A screen derives from it, passes its window name (the screen code) and
+// caption, overrides the methods it serves and registers itself with
+// QM_REGISTER_SCREEN (ScreenRegistry.h).
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace data {
+class clsDataModule;
+}
+
+namespace frame {
+
+class InquiryScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    InquiryScreen(const QString &formName, const QString &caption, QWidget *parent = nullptr);
+    ~InquiryScreen() override;
+
+    // The window name: the screen code, e.g. "FKVQ0203".
+    const QString &formName() const { return m_formName; }
+    QString caption() const { return windowTitle(); }
+
+    // Title size on activation; 16 unless the screen sets another.
+    void setTitleFontSize(int points) { m_titleFontSize = points; }
+    int titleFontSize() const { return m_titleFontSize; }
+
+    // Command indexes the screen does not serve, switched off after the
+    // rights on every activation and reset: 1 to 5 and 7 to 9 unless set.
+    using CommandRange = std::pair<int, int>;
+    void setUnservedCommands(std::vector<CommandRange> ranges) { m_unserved = std::move(ranges); }
+
+    // The hidden customer field TxtCust_CODE: the signed-in customer's code
+    // that every statement of the screen carries.
+    const QString &custCode() const { return m_custCode; }
+    void setCustCode(const QString &code) { m_custCode = code; }
+
+    // The screen's own query object, from load until Data_Exit.
+    data::clsDataModule *query() const { return m_query.get(); }
+
+    // Run by the frame: once after construction, and each time the screen
+    // becomes the active child.
+    void load();
+    void activate();
+
+    // The permission routine of activation and reset: rights, then the
+    // unserved commands off. False when the rights refuse the screen, which
+    // then closes.
+    bool applyPermissions();
+
+public slots:
+    // Condition fields to their defaults.
+    virtual void sbForm_Default() {}
+    virtual void Data_Query();     // fnDataQuery("V")
+    virtual void Data_Find() {}
+    virtual void Data_Top();       // fnDataQuery("F")
+    virtual void Data_Previous();  // fnDataQuery("P")
+    virtual void Data_Next();      // fnDataQuery("N")
+    virtual void Data_Bottom();    // fnDataQuery("L")
+    // Reset: result emptied (sbScreenClear), defaults, permissions again.
+    virtual void Data_Insert();
+    virtual void Data_Save() {}
+    virtual void Data_del() {}
+    virtual void Data_Print() {}
+    // Query object released, status panel 1 emptied, the screen closed.
+    virtual void Data_Exit();
+    // Runs the query (fnDataSSQuery); an error is shown, the result is empty.
+    virtual QVariant fnDataQuery(const QString &moveType);
+    virtual void fnDataSSQuery() {}
+
+protected:
+    // The screen's own set-up at load (combos, grids), after the query object
+    // and the count, before sbForm_Default.
+    virtual void Form_Load() {}
+    // Activation duties; a screen that needs another order or more steps
+    // overrides this and calls the steps below.
+    virtual void Form_Activate();
+    // Empties the result grids (reset).
+    virtual void sbScreenClear() {}
+    // Key preview. Enter is left alone; every other key goes to the command
+    // filter. A handler may write 0 into keyCode to drop the key.
+    virtual void Form_KeyDown(int16_t &keyCode, int16_t shift);
+    // Character keys, before the focused control sees them; 0 drops the key.
+    virtual void Form_KeyPress(int16_t &keyAscii);
+
+    void showTitle();
+    void restorePointer();
+    void copyCustomerCode();
+
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void watchKeys(QObject *object);
+    bool handlePreviewKey(QWidget *receiver, QEvent *event);
+    void releaseQuery();
+
+    QString m_formName;
+    int m_titleFontSize = 16;
+    std::vector<CommandRange> m_unserved{{1, 5}, {7, 9}};
+    QString m_custCode;
+    std::shared_ptr<data::clsDataModule> m_query;
+    bool m_loaded = false;
+    bool m_unloading = false;
+};
+
+} // namespace frame

@@ -1,0 +1,114 @@
+#include "app/frame/MdiWorkspace.h"
+
+#include "platform/win/OleColor.h"
+
+#include <QMdiSubWindow>
+#include <QPaintEvent>
+#include <QIcon>
+#include <QPainter>
+
+namespace frame {
+
+namespace {
+
+// The system's application-workspace colour.
+constexpr uint32_t kAppWorkspace = 0x8000000Cu;
+
+QList<QMdiSubWindow *> visibleWindows(const QMdiArea &area, bool minimised)
+{
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *w : area.subWindowList(QMdiArea::CreationOrder)) {
+        if (!w->isHidden() && w->isMinimized() == minimised)
+            windows << w;
+    }
+    return windows;
+}
+
+} // namespace
+
+MdiWorkspace::MdiWorkspace(QWidget *parent)
+    : QMdiArea(parent)
+{
+    setBackground(win::fromOleColor(kAppWorkspace));
+}
+
+void MdiWorkspace::setBackgroundPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    viewport()->update();
+}
+
+void MdiWorkspace::paintEvent(QPaintEvent *event)
+{
+    QMdiArea::paintEvent(event);
+    if (m_picture.isNull())
+        return;
+    QPainter painter(viewport());
+    const QRect area = viewport()->rect();
+    const QSize size = m_picture.deviceIndependentSize().toSize();
+    painter.drawPixmap(QRect(QPoint(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2), size),
+                       m_picture);
+}
+
+void MdiWorkspace::tileVertically()
+{
+    tile(Qt::Horizontal);
+}
+
+void MdiWorkspace::tileHorizontally()
+{
+    tile(Qt::Vertical);
+}
+
+void MdiWorkspace::tile(Qt::Orientation orientation)
+{
+    const QList<QMdiSubWindow *> windows = visibleWindows(*this, false);
+    if (windows.isEmpty())
+        return;
+    const QRect area = viewport()->rect();
+    const int count = int(windows.size());
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow *w = windows[i];
+        if (w->isMaximized())
+            w->showNormal();
+        QRect cell;
+        if (orientation == Qt::Horizontal) {
+            const int left = area.width() * i / count;
+            cell = QRect(left, 0, area.width() * (i + 1) / count - left, area.height());
+        } else {
+            const int top = area.height() * i / count;
+            cell = QRect(0, top, area.width(), area.height() * (i + 1) / count - top);
+        }
+        w->setGeometry(cell);
+    }
+}
+
+QIcon MdiWorkspace::screenIcon()
+{
+    QPixmap glyph(16, 16);
+    glyph.fill(Qt::transparent);
+    QPainter painter(&glyph);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x3B, 0x6E, 0xA8), 1));
+    painter.setBrush(QColor(0xF4, 0xF7, 0xFB));
+    painter.drawRoundedRect(QRectF(1.5, 2.5, 13, 11), 1.5, 1.5);
+    painter.fillRect(QRectF(2, 3, 12, 3), QColor(0x3B, 0x6E, 0xA8));
+    painter.setPen(QPen(QColor(0x9F, 0xB3, 0xCC), 1));
+    for (double y : {8.5, 11.0})
+        painter.drawLine(QPointF(2.5, y), QPointF(13.5, y));
+    painter.drawLine(QPointF(6.5, 6), QPointF(6.5, 13));
+    painter.end();
+    return QIcon(glyph);
+}
+
+void MdiWorkspace::arrangeIcons()
+{
+    int left = 0;
+    for (QMdiSubWindow *w : visibleWindows(*this, true)) {
+        const QSize size = w->size();
+        w->move(left, viewport()->height() - size.height());
+        left += size.width();
+    }
+}
+
+} // namespace frame

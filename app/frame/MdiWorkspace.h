@@ -1,0 +1,37 @@
+#pragma once
+// The main window's child-window area: the workspace colour with an optional
+// background picture in the middle, and the classic window arrangements.
+#include <QMdiArea>
+#include <QPixmap>
+
+namespace frame {
+
+class MdiWorkspace : public QMdiArea {
+    Q_OBJECT
+
+public:
+    explicit MdiWorkspace(QWidget *parent = nullptr);
+
+    void setBackgroundPicture(const QPixmap &picture);
+    const QPixmap &backgroundPicture() const { return m_picture; }
+
+    // Side by side, one column per screen.
+    void tileVertically();
+    // One above another, one row per screen.
+    void tileHorizontally();
+    // Minimised screens in a row along the bottom edge.
+    void arrangeIcons();
+
+    // The small sheet glyph every screen window carries.
+    static QIcon screenIcon();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void tile(Qt::Orientation orientation);
+
+    QPixmap m_picture;
+};
+
+} // namespace frame

@@ -1,0 +1,75 @@
+#include "app/frame/Program.h"
+
+#include "app/frame/Commands.h"
+#include "app/frame/FCFMAIN.h"
+#include "app/frame/Globals.h"
+#include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+#include "platform/win/Paths.h"
+#include "platform/win/SingleInstance.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+
+namespace frame {
+
+namespace {
+
+constexpr int kInvalidPicture = 481;
+
+void step(const std::function<void()> &fn)
+{
+    ui::tryStep(fn, gMsgTitle);
+}
+
+} // namespace
+
+Program::Program() = default;
+
+Program::~Program()
+{
+    m_mainForm.reset();
+    releaseConnection();
+}
+
+bool Program::Main(const QStringList &arguments)
+{
+    // The launcher passes its window handle; only its presence matters.
+    if (vb::Trim(arguments.join(QLatin1Char(' '))).isEmpty()) {
+        ui::msgBox(QStringLiteral("정상적으로 프로그램이 실행되지 않았습니다.\n다시 실행해 주십시요."),
+                   QStringLiteral("에러"), ui::Icon::Critical);
+        return false;
+    }
+
+    m_instance = std::make_unique<win::SingleInstance>(kProgramName);
+    if (m_instance->anotherIsRunning()) {
+        m_instance.reset();
+        ui::msgBox(QStringLiteral("프로그램이 이미 실행중입니다."), QStringLiteral("경고"), ui::Icon::Information);
+        return false;
+    }
+
+    if (!sbConnectInit())
+        return false;
+
+    step([] { sbButtonInit(); });
+
+    // Built after the key table: its load switches the keyboard entries 0 to 9 off.
+    m_mainForm = std::make_unique<FCFMAIN>();
+
+    step([&] {
+        const QString picturePath = QDir(win::programDirectory()).filePath(QStringLiteral("MainBack.jpg"));
+        if (!QFileInfo::exists(picturePath))
+            return;
+        QPixmap picture;
+        if (!picture.load(picturePath))
+            vb::raise(kInvalidPicture, QStringLiteral("Invalid picture"));
+        m_mainForm->setBackgroundPicture(picture);
+    });
+
+    m_mainForm->showMaximized();
+    return true;
+}
+
+} // namespace frame

@@ -1,0 +1,70 @@
+#include "app/frame/SharedConnection.h"
+
+#include "app/frame/DatRecord.h"
+#include "app/frame/Globals.h"
+#include "app/frame/Program.h"
+#include "data/clsDataInit.h"
+#include "data/clsDataModule.h"
+#include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
+
+namespace frame {
+
+std::shared_ptr<data::clsDataInit> gDataInit;
+
+std::shared_ptr<data::clsDataModule> newBoundQuery()
+{
+    if (!gDataInit)
+        vb::raise(vb::errObjectNotSet);
+    auto query = std::make_shared<data::clsDataModule>();
+    query->setConnect(gDataInit->Connect());
+    return query;
+}
+
+std::optional<ScreenRights> rightsFromTable(const QString &empCode, const QString &prgCode)
+{
+    const std::shared_ptr<data::clsDataModule> query = newBoundQuery();
+    QString statement = QStringLiteral("SELECT pms_save, pms_del, pms_qry, pms_print FROM tcfpms"
+                                       " WHERE emp_code = ? AND prg_code = ?");
+    if (!query->OpenResult(statement, 1, 3, com::Args{com::Variant(empCode), com::Variant(prgCode)}))
+        return std::nullopt;
+    if (query->Eof())
+        return std::nullopt;
+    return ScreenRights{query->GData(0), query->GData(1), query->GData(2), query->GData(3)};
+}
+
+bool sbConnectInit()
+{
+    try {
+        gDataInit = std::make_shared<data::clsDataInit>();
+        gDataInit->setUid(fnGetDatInfo(datDbLogin));
+        gDataInit->setPwd(fnGetDatInfo(datDbPassword));
+        gDataInit->setdbName(fnGetDatInfo(datDbName));
+        gDataInit->setSvrName(fnGetDatInfo(datServer));
+        // A refused connection has been reported by the connection object;
+        // the program goes on and the screens report their failing queries.
+        gDataInit->ConnectSvr();
+
+        gSvrName = fnGetDatInfo(datServer);
+        gPwd = fnGetDatInfo(datDbPassword);
+        gDbName = fnGetDatInfo(datDbName);
+        gUid = fnGetDatInfo(datDbLogin);
+        gLoginId = fnGetDatInfo(datUserId);
+        gLoginName = fnGetDatInfo(datUserId);
+        gComCode = fnGetDatInfo(datComCode);
+    } catch (const std::exception &) {
+        ui::msgBox(QStringLiteral("프로그램 초기화에 실패하여 강제종료됩니다.\n프로그램 종료후 다시 시도해 주십시요."),
+                   QStringLiteral("에러"), ui::Icon::Exclamation);
+        return false;
+    }
+    setRightsLookup(rightsFromTable);
+    return true;
+}
+
+void releaseConnection()
+{
+    setRightsLookup({});
+    gDataInit.reset();
+}
+
+} // namespace frame

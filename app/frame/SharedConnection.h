@@ -1,0 +1,25 @@
+#pragma once
+// The program's one connection object and the query objects bound to it.
+#include "app/frame/Permissions.h"
+
+#include <memory>
+
+namespace data {
+class clsDataInit;
+class clsDataModule;
+} // namespace data
+
+namespace frame {
+
+// Made by the start-up from the settings record; alive for the whole run.
+extern std::shared_ptr<data::clsDataInit> gDataInit;
+
+// A new query object on the shared connection (setConnect with Connect of
+// gDataInit); vb::Error 91 when there is no connection object.
+std::shared_ptr<data::clsDataModule> newBoundQuery();
+
+// The first row of tcfpms for the employee and screen codes; nothing when the
+// statement failed (the query object has shown its message) or found no row.
+std::optional<ScreenRights> rightsFromTable(const QString &empCode, const QString &prgCode);
+
+} // namespace frame
