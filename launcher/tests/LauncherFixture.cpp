@@ -5,6 +5,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -13,6 +14,23 @@
 namespace launcher::testing {
 
 namespace {
+
+// Windows (the download's progress window among them) need an application object.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "qm_launcher_tests";
+        static char *argv[] = {name, nullptr};
+        m_app = new QApplication(argc, argv);
+    }
+    void TearDown() override { delete m_app; }
+
+private:
+    QApplication *m_app = nullptr;
+};
+[[maybe_unused]] const auto *const kEnvironment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 // The demo database is made once per test program and copied for each test.
 const QString &pristineDatabase()

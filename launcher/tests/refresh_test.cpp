@@ -13,7 +13,6 @@
 #include "platform/win/Process.h"
 #include "platform/win/Registry.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimeZone>
@@ -23,23 +22,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// The download's progress window needs an application object.
-class ApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "qm_launcher_tests";
-        static char *argv[] = {name, nullptr};
-        m_app = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete m_app; }
-
-private:
-    QApplication *m_app = nullptr;
-};
-[[maybe_unused]] const auto *const kEnvironment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 const QDateTime kServerTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
 

@@ -1,0 +1,48 @@
+#pragma once
+// The launcher's last window: shows progress while the components, the
+// background picture and the inquiry program are brought up to date, starts
+// the inquiry program and ends the launcher.
+#include <QWidget>
+#include <memory>
+
+class QProgressBar;
+
+namespace win {
+class SingleInstance;
+}
+
+namespace launcher {
+
+class LauncherSession;
+
+inline constexpr const char *kLauncherInstanceName = "QmMain_CUST";
+
+class frmInit : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmInit(LauncherSession &session, QWidget *parent = nullptr);
+    ~frmInit() override;
+
+    // False when another launcher is already past its sign-in: this one ends.
+    bool Form_Load();
+    // Runs the steps once, then asks for the end of the launcher.
+    void Form_Activate();
+
+    QProgressBar *ProgBar() const { return m_progress; }
+    // What the inquiry program receives: this window's handle in decimal.
+    QString launchArgument() const;
+
+signals:
+    void finished();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    LauncherSession &m_session;
+    QProgressBar *m_progress;
+    std::unique_ptr<win::SingleInstance> m_instance;
+    bool m_activated = false;
+};
+
+} // namespace launcher

@@ -1,0 +1,15 @@
+// The installer the user's shortcut starts.
+#include "launcher/LauncherSettings.h"
+#include "launcher/QMCopy.h"
+#include "platform/ui/Services.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ui::installKoreanFontSubstitutes();
+    launcher::QMCopy window;
+    window.Form_Load(launcher::LauncherSettings::load());
+    return 0;
+}

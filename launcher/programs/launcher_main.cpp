@@ -1,0 +1,35 @@
+// The login launcher: sign-in, then the start window, then the end.
+#include "launcher/LauncherSession.h"
+#include "launcher/frmInit.h"
+#include "launcher/frmLogin.h"
+#include "platform/ui/Services.h"
+
+#include <QApplication>
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    ui::installKoreanFontSubstitutes();
+
+    launcher::LauncherSession session(launcher::LauncherSettings::load());
+    launcher::frmLogin login(session);
+    std::unique_ptr<launcher::frmInit> start;
+
+    QObject::connect(&login, &launcher::frmLogin::exitRequested, &app, &QApplication::quit);
+    QObject::connect(&login, &launcher::frmLogin::signedIn, &app, [&] {
+        start = std::make_unique<launcher::frmInit>(session);
+        if (!start->Form_Load()) {
+            app.quit();
+            return;
+        }
+        QObject::connect(start.get(), &launcher::frmInit::finished, &app, &QApplication::quit);
+        start->show();
+    });
+
+    login.show();
+    login.raise();
+    login.activateWindow();
+    return app.exec();
+}
