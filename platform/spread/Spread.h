@@ -21,7 +21,7 @@
 #include "SpreadModel.h"
 
 #include <QWidget>
-#include <memory>
+#include <cstdint>
 
 namespace spread {
 
@@ -66,37 +66,45 @@ public:
 signals:
     void Advance(bool advanceNext);
     void BlockSelected(int &blockCol, int &blockRow, int &blockCol2, int &blockRow2);
-    void ButtonClicked(int col, int row, int buttonDown);
+    void ButtonClicked(int col, int row, int16_t buttonDown);
     void Change(int col, int row);
     void Click(int col, int row);
     void ColWidthChange(int col1, int col2);
     void RowHeightChange(int row1, int row2);
     void DblClick(int col, int row);
     void EditChange(int col, int row);
-    void EditMode(int col, int row, int mode, bool changeMade);
-    void KeyDown(int &keyCode, int &shift);
-    void KeyPress(int &keyAscii);
-    void KeyUp(int &keyCode, int &shift);
+    void EditMode(int col, int row, int16_t mode, bool changeMade);
+    void KeyDown(int16_t &keyCode, int16_t &shift);
+    void KeyPress(int16_t &keyAscii);
+    void KeyUp(int16_t &keyCode, int16_t &shift);
     void LeaveCell(int col, int row, int newCol, int newRow, bool &cancel);
-    void MouseDown(int button, int shift, float x, float y);
-    void MouseMove(int button, int shift, float x, float y);
-    void MouseUp(int button, int shift, float x, float y);
-    void RightClick(int clickType, int col, int row, int mouseX, int mouseY);
+    void MouseDown(int16_t button, int16_t shift, float x, float y);
+    void MouseMove(int16_t button, int16_t shift, float x, float y);
+    void MouseUp(int16_t button, int16_t shift, float x, float y);
+    void RightClick(int16_t clickType, int col, int row, int mouseX, int mouseY);
     void TopLeftChange(int oldLeft, int oldTop, int newLeft, int newTop);
 
 protected:
     QString clipboardText() const override;
     void setClipboardText(const QString &text) override;
+    void topLeftChanged(int oldLeft, int oldTop, int newLeft, int newTop) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void spreadChanged(Change change, int col1, int row1, int col2, int row2) override;
+    friend class SpreadView;
+    friend class SpreadItemModel;
+    friend class SpreadDelegate;
+    void spreadChanged(SpreadObserver::Change change, int col1, int row1, int col2, int row2) override;
     void scheduleSync();
+    void viewScrolled(int topRow, int leftCol);
+    // A text the user typed or picked: checked against the cell's type and bounds,
+    // stored, and reported by Change. False when the cell refuses it.
+    bool commitUserEdit(int col, int row, const QString &text);
 
     SpreadView *m_view = nullptr;
     unsigned m_pending = 0; // Change bits waiting for the next sync
+    bool m_scrollToActive = false;
     bool m_syncQueued = false;
-    friend class SpreadView;
 };
 
 } // namespace spread

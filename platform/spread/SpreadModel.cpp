@@ -931,7 +931,7 @@ void SpreadModel::setTopRow(int row)
 {
     if (row < 0 || row > SpreadStore::kMaxRowsLimit)
         invalidValue();
-    m_topRow = std::clamp(row, 1, std::max(1, m_store.maxRows()));
+    setViewOrigin(std::clamp(row, 1, std::max(1, m_store.maxRows())), m_leftCol);
     notify(SpreadObserver::Change::Scroll);
 }
 
@@ -939,8 +939,17 @@ void SpreadModel::setLeftCol(int col)
 {
     if (col < 0 || col > SpreadStore::kMaxColsLimit)
         invalidValue();
-    m_leftCol = std::clamp(col, 1, std::max(1, m_store.maxCols()));
+    setViewOrigin(m_topRow, std::clamp(col, 1, std::max(1, m_store.maxCols())));
     notify(SpreadObserver::Change::Scroll);
+}
+
+void SpreadModel::setViewOrigin(int topRow, int leftCol)
+{
+    const int oldTop = m_topRow, oldLeft = m_leftCol;
+    m_topRow = topRow;
+    m_leftCol = leftCol;
+    if (oldTop != topRow || oldLeft != leftCol)
+        topLeftChanged(oldLeft, oldTop, leftCol, topRow);
 }
 
 void SpreadModel::setProtect(bool on)

@@ -452,6 +452,10 @@ public:
 
 protected:
     void notify(SpreadObserver::Change change, int c1 = 0, int r1 = 0, int c2 = -1, int r2 = -1);
+    // The view reports where the user scrolled to; raises topLeftChanged when it moved.
+    void setViewOrigin(int topRow, int leftCol);
+    // TopRow or LeftCol moved, by the program or the user.
+    virtual void topLeftChanged(int /*oldLeft*/, int /*oldTop*/, int /*newLeft*/, int /*newTop*/) {}
     // A clipboard action; the widget routes it to ui::services().
     virtual QString clipboardText() const { return {}; }
     virtual void setClipboardText(const QString &) {}

@@ -94,7 +94,7 @@ struct GridSettings {
     OleColor grayAreaBackColor = 0xC0C0C0, gridColor = 0xC0C0C0;
     bool gridShowHoriz = true, gridShowVert = true, gridSolid = true;
     OleColor lockBackColor = kDefaultColor, lockForeColor = kDefaultColor;
-    bool moveActiveOnFocus = true, noBorder = false, processTab = false, protect = true;
+    bool moveActiveOnFocus = true, noBorder = false, processTab = true, protect = true;
     bool retainSelBlock = true, scrollBarExtMode = false, scrollBarMaxAlign = true;
     int scrollBars = ScrollBarsBoth;
     OleColor selBackColor = 0x8000000Du, selForeColor = 0x8000000Eu; // highlight, highlight text

@@ -1,0 +1,49 @@
+#pragma once
+// The grid's headers: the column header with several header rows (spans and
+// merged runs drawn as one cell), the row-header column (column 0, whose text
+// the system writes), and the corner where they meet.
+#include <QHeaderView>
+#include <QWidget>
+
+namespace spread {
+
+class Spread;
+class SpreadPainter;
+
+class SpreadHeaderView : public QHeaderView {
+    Q_OBJECT
+public:
+    SpreadHeaderView(Qt::Orientation orientation, Spread &grid, SpreadPainter &painter, QWidget *parent);
+
+    // Pixel height of the header rows (column header) or width of column 0 (row header).
+    int extent() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintColumnHeader(QPainter &p);
+    void paintRowHeader(QPainter &p);
+    Spread &m_grid;
+    SpreadPainter &m_painter;
+};
+
+class SpreadCorner : public QWidget {
+    Q_OBJECT
+public:
+    SpreadCorner(Spread &grid, SpreadPainter &painter, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    Spread &m_grid;
+    SpreadPainter &m_painter;
+};
+
+// Pixel offset of header row k (0-based) from the top of the column header.
+int headerRowTop(const Spread &grid, int k);
+
+} // namespace spread

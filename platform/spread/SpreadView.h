@@ -1,0 +1,88 @@
+#pragma once
+// The grid's table view: lays the model out (sizes, hidden rows and columns,
+// spans, frozen columns, headers), follows it when it changes, and turns what
+// the user does into the grid's events.
+#include "SpreadPainter.h"
+
+#include <QPointer>
+#include <QTableView>
+#include <QTimer>
+
+class QLabel;
+
+namespace spread {
+
+class Spread;
+class SpreadItemModel;
+class SpreadDelegate;
+class SpreadHeaderView;
+class SpreadCorner;
+
+class SpreadView : public QTableView {
+    Q_OBJECT
+public:
+    explicit SpreadView(Spread &grid);
+    ~SpreadView() override;
+
+    // Brings the view in line with the model; changes is a mask of
+    // 1 << SpreadObserver::Change.
+    void sync(unsigned changes, bool scrollToActive);
+    int visibleRows() const;
+    // A data or header cell's rectangle in the grid widget's coordinates; empty when not shown.
+    QRect cellRect(int col, int row) const;
+    QLineEdit *lineEditor() const;
+    bool isEditing() const { return state() == EditingState; }
+    // Closes the cell editor, keeping what was typed when the cell takes it.
+    void finishEditing();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
+private:
+    void applyLayout(QTableView &view, bool frozen);
+    void applySettings();
+    void applySelection();
+    void applyScroll(bool scrollToActive);
+    void updateFrozen();
+    void placeOverlays();
+    int frozenWidth() const;
+    void reportScroll();
+    bool relayKeyDown(QKeyEvent *event);
+    bool relayKeyPress(QObject *target, QKeyEvent *event);
+    bool relayKeyUp(QKeyEvent *event);
+    bool handleMouse(QTableView &view, QMouseEvent *event);
+    void moveAfterEnter(bool backwards);
+    bool moveForward(bool backwards);
+    void toggleCheck(int col, int row);
+    void showTextTip(const QModelIndex &index, const QPoint &globalPos);
+    void hideTextTip();
+
+    Spread &m_grid;
+    SpreadPainter m_painter;
+    SpreadItemModel *m_items;
+    SpreadDelegate *m_delegate;
+    SpreadHeaderView *m_colHeader;
+    SpreadHeaderView *m_rowHeader;
+    SpreadCorner *m_corner;
+    QPointer<QTableView> m_frozen;
+    QLabel *m_tip = nullptr;
+    QTimer m_tipTimer;
+    QModelIndex m_tipIndex;
+    QPoint m_tipPos;
+    int m_syncing = 0;
+    bool m_replayingKey = false;
+    QModelIndex m_pressIndex;
+    bool m_blockDrag = false;
+    bool m_hadCustomRows = false;
+    bool m_hadHiddenRows = false;
+};
+
+} // namespace spread
