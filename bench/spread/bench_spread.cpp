@@ -1,0 +1,100 @@
+// Filling a grid cell by cell through its member surface with ReDraw off, then
+// turning ReDraw on and showing it, against building the same texts in a plain
+// vector. Prints the time ratio and the heap the grid takes per cell.
+//
+//   bench_spread [--quick]
+#include "platform/spread/Spread.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QString>
+#include <cstdio>
+#include <cstring>
+#include <malloc.h>
+#include <vector>
+
+namespace {
+
+constexpr int kCols = 20;
+
+QString cellText(int row, int col)
+{
+    return QLatin1Char('R') + QString::number(row) + QLatin1Char('C') + QString::number(col);
+}
+
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+double fillVector(int rows, size_t &checksum)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<QString> texts;
+    texts.reserve(size_t(rows) * kCols);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= kCols; ++c)
+            texts.push_back(cellText(r, c));
+    checksum += texts.back().size();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double fillGrid(int rows, double &bytesPerCell, size_t &checksum)
+{
+    const size_t before = heapInUse();
+    QElapsedTimer timer;
+    timer.start();
+    auto *grid = new spread::Spread;
+    grid->resize(900, 600);
+    grid->setReDraw(false);
+    grid->setMaxCols(kCols);
+    grid->setMaxRows(rows);
+    for (int r = 1; r <= rows; ++r) {
+        grid->setRow(r);
+        for (int c = 1; c <= kCols; ++c) {
+            grid->setCol(c);
+            grid->setText(cellText(r, c));
+        }
+    }
+    grid->setReDraw(true);
+    grid->show();
+    grid->syncView();
+    QApplication::processEvents();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    bytesPerCell = double(heapInUse() - before) / (double(rows) * kCols);
+    checksum += size_t(grid->dataRowCnt());
+    delete grid;
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bool quick = false;
+    for (int i = 1; i < argc; ++i)
+        quick = quick || std::strcmp(argv[i], "--quick") == 0;
+    QApplication app(argc, argv);
+    const int rows = quick ? 2000 : 100000;
+    const int rounds = quick ? 1 : 3;
+
+    size_t checksum = 0;
+    double vectorMs = 1e300, gridMs = 1e300, bytesPerCell = 0;
+    // Warm both paths once, then keep the best round of each.
+    fillVector(rows / 10, checksum);
+    double unused = 0;
+    fillGrid(rows / 10, unused, checksum);
+    for (int i = 0; i < rounds; ++i) {
+        vectorMs = std::min(vectorMs, fillVector(rows, checksum));
+        double perCell = 0;
+        gridMs = std::min(gridMs, fillGrid(rows, perCell, checksum));
+        bytesPerCell = perCell;
+    }
+    std::printf("cells %d x %d (checksum %zu)\n", rows, kCols, checksum);
+    std::printf("plain vector of texts: %.1f ms\n", vectorMs);
+    std::printf("grid, ReDraw off, cell by cell, then shown: %.1f ms\n", gridMs);
+    std::printf("memory per cell %.1f bytes target 64\n", bytesPerCell);
+    std::printf("ratio %.2f target 3\n", gridMs / vectorMs);
+    return 0;
+}
