@@ -57,12 +57,15 @@ private:
     ui::ScopedServices m_scope{services};
 };
 
-// A connected query object on the demo database.
-class QueryFixture : public testing::Test {
+// A connected query object on the demo database, through the embedded engine
+// or, for the parameterised form, through the engine the test is run with.
+template <class Base> class BasicQueryFixture : public Base {
 protected:
+    virtual Engine engine() const { return Engine::Sqlite; }
+
     void SetUp() override
     {
-        ASSERT_TRUE(demoDb.connect(init));
+        ASSERT_TRUE(demoDb.connect(init, engine()));
         q.setConnect(init.Connect());
     }
 
@@ -80,5 +83,17 @@ protected:
     data::clsDataInit init;
     data::clsDataModule q;
 };
+
+using QueryFixture = BasicQueryFixture<testing::Test>;
+
+class EngineQueryFixture : public BasicQueryFixture<testing::TestWithParam<Engine>> {
+protected:
+    Engine engine() const override { return GetParam(); }
+};
+
+inline std::string engineName(const testing::TestParamInfo<Engine> &i)
+{
+    return i.param == Engine::Sqlite ? "sqlite" : "odbc";
+}
 
 } // namespace datatest

@@ -128,10 +128,7 @@ TEST_P(CatalogueTest, ColumnSizeExplainsItsOwnFailures)
     EXPECT_TRUE(init.ExistTable(QStringLiteral("MK_JSTYLE")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, CatalogueTest, testing::Values(Engine::Sqlite, Engine::Odbc),
-                         [](const testing::TestParamInfo<Engine> &i) {
-                             return i.param == Engine::Sqlite ? std::string("sqlite") : std::string("odbc");
-                         });
+INSTANTIATE_TEST_SUITE_P(Both, CatalogueTest, testing::Values(Engine::Sqlite, Engine::Odbc), datatest::engineName);
 
 TEST(CatalogueWithoutConnectionTest, GettersFailBeforeConnectSvr)
 {

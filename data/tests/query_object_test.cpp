@@ -3,6 +3,7 @@
 #include "data/APIRef.h"
 
 using namespace data;
+using datatest::EngineQueryFixture;
 using datatest::QueryFixture;
 
 namespace {
@@ -20,8 +21,9 @@ int errorOf(const std::function<void()> &fn)
 } // namespace
 
 using QueryObjectTest = QueryFixture;
+using BothEnginesQueryTest = EngineQueryFixture;
 
-TEST_F(QueryObjectTest, OpensWalksAndReadsTheRows)
+TEST_P(BothEnginesQueryTest, OpensWalksAndReadsTheRows)
 {
     QString sql = QStringLiteral("SELECT cust_id, com_code FROM TCFUSER_CUST ORDER BY cust_id");
     ASSERT_TRUE(q.OpenResult(sql, 1, 3));
@@ -56,7 +58,7 @@ TEST_F(QueryObjectTest, RewritesLowerCaseNvlAndWritesTheTextBack)
     EXPECT_EQ(demoDb.services.clipboardText(), upper);
 }
 
-TEST_F(QueryObjectTest, HostileValuesReachTheDatabaseUnchangedAndAlterNoStatement)
+TEST_P(BothEnginesQueryTest, HostileValuesReachTheDatabaseUnchangedAndAlterNoStatement)
 {
     const QString hostile[] = {
         QStringLiteral("O'Brien"), QStringLiteral("demo1' OR '1'='1"), QStringLiteral("x'; DELETE FROM TCFUSER_CUST; --"),
@@ -134,7 +136,7 @@ TEST_F(QueryObjectTest, ExecuteRefusesBlankTextWithoutTouchingTheDatabase)
     EXPECT_EQ(demoDb.services.clipboardText(), wrong);
 }
 
-TEST_F(QueryObjectTest, GDataIsSilentForNullsMissingFieldsAndClosedRecordsets)
+TEST_P(BothEnginesQueryTest, GDataIsSilentForNullsMissingFieldsAndClosedRecordsets)
 {
     data::clsDataModule unbound;
     EXPECT_EQ(unbound.GData(0), QString());
@@ -258,3 +260,6 @@ TEST_F(QueryObjectTest, HlenCountsDoubleByteCharactersTwice)
         EXPECT_EQ(q.hlen(text), length) << qPrintable(text.left(5));
     EXPECT_EQ(errorOf([&] { q.hlen(QString(16384, u'가')); }), vb::errOverflow);
 }
+
+INSTANTIATE_TEST_SUITE_P(Both, BothEnginesQueryTest, testing::Values(datatest::Engine::Sqlite, datatest::Engine::Odbc),
+                         datatest::engineName);
