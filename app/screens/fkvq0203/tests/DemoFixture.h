@@ -47,6 +47,8 @@ protected:
             values.emplace_back(a);
         auto rs = c.execute(sql, values);
         std::vector<QStringList> rows;
+        if (rs->state() != ado::adStateOpen)
+            return rows; // a statement without a result
         for (; !rs->eof(); rs->moveNext()) {
             QStringList row;
             for (int i = 0; i < rs->fieldCount(); ++i)
