@@ -1,0 +1,170 @@
+// ExportToExcel read back by an independent reader (python3-xlrd).
+#include "platform/spread/SpreadModel.h"
+#include "platform/xls/Workbook.h"
+#include "platform/xls/tests/XlsReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace spread;
+using xlstest::ReadCell;
+
+namespace {
+
+struct Expect {
+    int row, col; // 0-based in the sheet
+    ReadCell::Kind kind;
+    QString text;
+    double number = 0;
+};
+
+class SpreadExport : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+// A list grid as the screens build it: two header rows, a text, a float and a
+// number column, subtotal rows and a long remark.
+void buildList(SpreadModel &m)
+{
+    m.setMaxCols(5);
+    m.setMaxRows(4);
+    m.setColHeaderRows(2);
+    const QStringList top = {QStringLiteral("스타일"), QStringLiteral("입고"), QStringLiteral("입고"),
+                             QStringLiteral("비고"), QStringLiteral("코드")};
+    const QStringList bottom = {QStringLiteral("스타일"), QStringLiteral("BOX"), QStringLiteral("중량(㎏)"),
+                                QStringLiteral("비고"), QStringLiteral("코드")};
+    for (int c = 1; c <= 5; ++c) {
+        m.setText(c, -1000, top[c - 1]);
+        m.setText(c, -999, bottom[c - 1]);
+    }
+    m.setRow(-1);
+    m.setCol(2);
+    m.setCellType(CellFloat);
+    m.setTypeFloatDecimalPlaces(0);
+    m.setTypeFloatSeparator(true);
+    m.setCol(3);
+    m.setCellType(CellNumber);
+    m.setTypeNumberDecPlaces(2);
+    m.setTypeNumberShowSep(true);
+    m.setTypeNegRed(true);
+    m.setCol(5);
+    m.setColHidden(true);
+    const QString remark = QString(300, u'가');
+    const QStringList rows[] = {
+        {QStringLiteral("ST-001"), QStringLiteral("12"), QStringLiteral("1234.5"), remark, QStringLiteral("0012")},
+        {QStringLiteral("ST-001 계"), QStringLiteral("12"), QStringLiteral("-0.75"), QString(), QString()},
+        {QString(), QString(), QString(), QString(), QString()},
+        {QStringLiteral("총    계"), QStringLiteral("1,234"), QStringLiteral("98765.432"), QStringLiteral("끝"),
+         QStringLiteral("A")},
+    };
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c)
+            m.setText(c + 1, r + 1, rows[r][c]);
+}
+
+// The toolkit's export: header rows into the data area, exported, taken out again.
+bool exportWithHeaders(SpreadModel &m, const QString &file)
+{
+    const int n = m.colHeaderRows();
+    m.setReDraw(false);
+    m.setMaxRows(m.maxRows() + n);
+    m.insertRows(1, n);
+    m.copyRange(1, -1000, m.maxCols(), -1000 + n - 1, 1, 1);
+    m.setCol(1), m.setCol2(m.maxCols()), m.setRow(1), m.setRow2(n);
+    m.setBlockMode(true);
+    m.setCellType(CellStatic);
+    m.setForeColor(0);
+    m.setTypeHAlign(HAlignCenter);
+    m.setBlockMode(false);
+    const bool ok = m.exportToExcel(file, QStringLiteral("Sheet1"), QString());
+    m.deleteRows(1, n);
+    m.setMaxRows(m.maxRows() - n);
+    m.setReDraw(true);
+    return ok;
+}
+
+} // namespace
+
+TEST_F(SpreadExport, SheetHoldsTheGridsTextsAndNumbers)
+{
+    SpreadModel m;
+    buildList(m);
+    ASSERT_TRUE(exportWithHeaders(m, path("list.xls")));
+    const auto book = xlstest::readXls(path("list.xls"));
+    ASSERT_TRUE(book.ok) << book.error.toStdString();
+    ASSERT_EQ(book.sheets.size(), 1u);
+    const auto &sheet = book.sheets[0];
+    EXPECT_EQ(sheet.name, QStringLiteral("Sheet1"));
+
+    const std::vector<Expect> cases = {
+        {0, 0, ReadCell::Text, QStringLiteral("스타일")},
+        {0, 2, ReadCell::Text, QStringLiteral("입고")},
+        {1, 2, ReadCell::Text, QStringLiteral("중량(㎏)")},
+        {2, 0, ReadCell::Text, QStringLiteral("ST-001")},
+        {2, 1, ReadCell::Number, {}, 12},
+        {2, 2, ReadCell::Number, {}, 1234.5},
+        {2, 3, ReadCell::Text, QString(300, u'가')},
+        {2, 4, ReadCell::Text, QStringLiteral("0012")}, // an edit cell keeps its leading zeros
+        {3, 0, ReadCell::Text, QStringLiteral("ST-001 계")},
+        {3, 2, ReadCell::Number, {}, -0.75},
+        {3, 3, ReadCell::Empty, {}},
+        {4, 0, ReadCell::Empty, {}}, // an empty row stays empty
+        {5, 0, ReadCell::Text, QStringLiteral("총    계")},
+        {5, 1, ReadCell::Number, {}, 1234},
+        {5, 2, ReadCell::Number, {}, 98765.43}, // as the cell shows it, two decimals
+    };
+    for (const auto &c : cases) {
+        const ReadCell &cell = sheet.at(c.row, c.col);
+        EXPECT_EQ(cell.kind, c.kind) << c.row << "," << c.col;
+        if (c.kind == ReadCell::Text) {
+            EXPECT_EQ(cell.text, c.text) << c.row << "," << c.col;
+        } else if (c.kind == ReadCell::Number) {
+            EXPECT_DOUBLE_EQ(cell.number, c.number) << c.row << "," << c.col;
+        }
+    }
+    EXPECT_EQ(sheet.at(2, 2).format, QStringLiteral("#,##0.00;[Red]-#,##0.00"));
+    EXPECT_EQ(sheet.at(2, 1).format, QStringLiteral("#,##0"));
+    ASSERT_GE(sheet.hiddenColumns.size(), 5u);
+    EXPECT_TRUE(sheet.hiddenColumns[4]);
+
+    // The grid is as it was.
+    EXPECT_EQ(m.maxRows(), 4);
+    EXPECT_EQ(m.cellText(1, 1), QStringLiteral("ST-001"));
+    EXPECT_EQ(m.cellText(1, -999), QStringLiteral("스타일"));
+}
+
+TEST_F(SpreadExport, FailuresAreReportedAndLogged)
+{
+    struct Case {
+        const char *name;
+        int rows;
+        QString file;
+        const char *logged;
+    };
+    const std::vector<Case> cases = {
+        {"more rows than a sheet holds", xls::kMaxRows + 1, path("big.xls"), "do not fit"},
+        {"a folder that does not exist", 3, path("no/such/folder/out.xls"), "failed"},
+    };
+    for (const auto &c : cases) {
+        SpreadModel m;
+        m.setMaxCols(2);
+        m.setMaxRows(c.rows);
+        m.setText(1, 1, QStringLiteral("x"));
+        const QString log = path(QStringLiteral("export.log"));
+        QFile::remove(log);
+        EXPECT_FALSE(m.exportToExcel(c.file, QStringLiteral("S"), log)) << c.name;
+        EXPECT_FALSE(QFile::exists(c.file)) << c.name;
+        QFile logFile(log);
+        ASSERT_TRUE(logFile.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_TRUE(QString::fromUtf8(logFile.readAll()).contains(QString::fromLatin1(c.logged))) << c.name;
+    }
+    // Without a log path nothing else is written.
+    SpreadModel ok;
+    ok.setMaxCols(1), ok.setMaxRows(1);
+    EXPECT_TRUE(ok.exportToExcel(path("one.xls"), QString(), QString()));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).filter(QStringLiteral(".log")).size(), 1);
+}
