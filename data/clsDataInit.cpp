@@ -4,6 +4,7 @@
 #include "ComponentState.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/SqlText.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Convert.h"
 
@@ -43,12 +44,6 @@ com::Variant firstValue(const QString &sql, const std::vector<com::Variant> &val
 const QString kObjectId = QStringLiteral("(SELECT id FROM sysobjects WHERE name = ?)");
 
 } // namespace
-
-QString quoteIdentifier(const QString &name)
-{
-    QString q = name;
-    return u'[' + q.replace(u']', QStringLiteral("]]")) + u']';
-}
 
 clsDataInit::clsDataInit() { registerMembers(); }
 
@@ -93,7 +88,7 @@ QString clsDataInit::ColumnSize(const QString &NameofTable, const QString &Nameo
 {
     // Only the column's description is wanted, so no row is read.
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0")
-                            .arg(quoteIdentifier(Nameofcolumn), quoteIdentifier(NameofTable));
+                            .arg(ado::sqltext::quoteIdentifier(Nameofcolumn), ado::sqltext::quoteIdentifier(NameofTable));
     auto rs = std::make_shared<ado::Recordset>();
     QString result;
     ui::tryStep([&] {

@@ -50,7 +50,4 @@ private:
     void registerMembers();
 };
 
-// [name] with a "]" inside doubled.
-QString quoteIdentifier(const QString &name);
-
 } // namespace data

@@ -1,6 +1,7 @@
 #include "OdbcBackend.h"
 
 #include "AdoError.h"
+#include "SqlText.h"
 #include "platform/vb/DateTime.h"
 
 #include <sql.h>
@@ -280,12 +281,6 @@ std::shared_ptr<RowStore> readResult(SQLHSTMT stmt, SQLSMALLINT columns)
     return store;
 }
 
-QString quoteName(const QString &name)
-{
-    QString q = name.trimmed();
-    return u'[' + q.replace(u']', QStringLiteral("]]")) + u']';
-}
-
 } // namespace
 
 std::pair<QString, QString> splitDiagnostic(const QString &text)
@@ -356,7 +351,7 @@ Outcome OdbcBackend::execute(const Request &request)
             marks << QStringLiteral("?");
         text = QStringLiteral("{call %1(%2)}").arg(text.trimmed(), marks.join(u','));
     } else if (request.type == adCmdTable) {
-        text = QStringLiteral("SELECT * FROM ") + quoteName(text);
+        text = QStringLiteral("SELECT * FROM ") + sqltext::quoteIdentifier(text.trimmed());
     }
     std::vector<BoundValue> buffers;
     bindParameters(stmt.h, request.values, buffers);

@@ -155,6 +155,12 @@ std::optional<std::pair<size_t, size_t>> convertType(const Cursor &c, size_t wor
 
 } // namespace
 
+QString quoteIdentifier(const QString &name)
+{
+    QString q = name;
+    return u'[' + q.replace(u']', QStringLiteral("]]")) + u']';
+}
+
 QString rewriteForSqlite(const QString &sql)
 {
     const std::vector<Token> tokens = tokenize(sql);

@@ -20,6 +20,9 @@ struct Token {
 
 std::vector<Token> tokenize(const QString &sql);
 
+// A name written as a quoted identifier: [name], a "]" inside doubled.
+QString quoteIdentifier(const QString &name);
+
 // The server's spellings that the embedded engine reads otherwise:
 // isnull(a, b) becomes ifnull(a, b); the type of convert(type, value[, style])
 // becomes a text literal, so that convert(char(10), …) reaches the function

@@ -111,12 +111,6 @@ QString unquoteName(QString name)
     return name;
 }
 
-QString quoteName(const QString &name)
-{
-    QString q = name;
-    return u'[' + q.replace(u']', QStringLiteral("]]")) + u']';
-}
-
 [[noreturn]] void noSuchProcedure(const QString &name)
 {
     failWith(QStringLiteral("42000"), 2812, QStringLiteral("저장 프로시저 '%1'을(를) 찾을 수 없습니다.").arg(name));
@@ -339,7 +333,7 @@ Outcome SqliteBackend::execute(const Request &request)
         return outcome;
     }
     if (request.type == adCmdTable) {
-        runScript(QStringLiteral("SELECT * FROM ") + quoteName(unquoteName(request.text)), {}, outcome);
+        runScript(QStringLiteral("SELECT * FROM ") + sqltext::quoteIdentifier(unquoteName(request.text)), {}, outcome);
         return outcome;
     }
     if (const std::optional<sqltext::ProcedureCall> call = sqltext::parseProcedureCall(request.text)) {
