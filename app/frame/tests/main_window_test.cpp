@@ -1,3 +1,4 @@
+#include "FrameTestApp.h"
 #include "TestScreen.h"
 
 #include "app/frame/Commands.h"
@@ -23,28 +24,10 @@
 
 using namespace frame;
 using frame::testing::TestScreen;
+using frame::testing::app;
+using frame::testing::settle;
 
 namespace {
-
-// Runs pending events, deferred deletions included.
-void settle()
-{
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "qm_frame_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication *instance = [] {
-        auto *application = new QApplication(argc, argv);
-        ui::installKoreanFontSubstitutes();
-        return application;
-    }();
-    return *instance;
-}
 
 class MainWindow : public ::testing::Test {
 protected:

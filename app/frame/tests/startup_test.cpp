@@ -1,3 +1,5 @@
+#include "FrameTestApp.h"
+
 #include "app/frame/DatRecord.h"
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
@@ -21,17 +23,9 @@
 #include <gtest/gtest.h>
 
 using namespace frame;
+using frame::testing::app;
 
 namespace {
-
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "qm_frame_startup_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication *instance = new QApplication(argc, argv);
-    return *instance;
-}
 
 const QString kInitFailure =
     QStringLiteral("프로그램 초기화에 실패하여 강제종료됩니다.\n프로그램 종료후 다시 시도해 주십시요.");
