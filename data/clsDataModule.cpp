@@ -103,9 +103,14 @@ bool clsDataModule::OpenResult(QString &Qry, int16_t Curtype, int16_t LockType, 
         command.appendValues(Params);
         rs().open(command, cursor, lock);
     }, &Qry);
-    // Governs the statements that follow, even after a failed open.
-    const bool timed = guarded([&] { connection().setCommandTimeout(60); });
-    return opened && timed;
+    // Governs the statements that follow, even after a failed open. Not a new
+    // operation: the open's errors stay listed for whoever looks after it.
+    try {
+        connection().setCommandTimeout(60);
+    } catch (const std::exception &e) {
+        return tail(e, nullptr);
+    }
+    return opened;
 }
 
 bool clsDataModule::Execute(const QString &Q)

@@ -96,6 +96,9 @@ TEST_F(QueryObjectTest, AProviderFailureIsExplainedOnceAndItsTextGoesToTheClipbo
     EXPECT_EQ(messages()[0].icon, ui::Icon::Exclamation);
     // The statement, never its values.
     EXPECT_EQ(demoDb.services.clipboardText(), sql);
+    ASSERT_EQ(init.Connect()->errors().count(), 1);
+    EXPECT_EQ(init.Connect()->errors().item(0).sqlState, QStringLiteral("S0022"));
+    EXPECT_EQ(init.Connect()->commandTimeout(), 60);
 }
 
 TEST_F(QueryObjectTest, OtherFailuresShowTheirOwnDescriptionAndReturnFalse)
