@@ -154,10 +154,14 @@ SpreadCorner::SpreadCorner(Spread &grid, SpreadPainter &painter, QWidget *parent
 void SpreadCorner::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    for (int k = 0; k < m_grid.colHeaderRows(); ++k) {
+    const int rows = m_grid.colHeaderRows();
+    for (int k = 0; k < rows;) {
+        const Span *span = m_grid.store().spanAt(0, kHeader + k);
+        const int count = span && span->row == kHeader + k ? span->numRows : 1;
         const int top = headerRowTop(m_grid, k);
-        const int bottom = k + 1 == m_grid.colHeaderRows() ? height() : headerRowTop(m_grid, k + 1);
+        const int bottom = k + count >= rows ? height() : headerRowTop(m_grid, k + count);
         m_painter.paint(p, QRect(0, top, width(), bottom - top), 0, kHeader + k, {false, false, true});
+        k += count;
     }
 }
 

@@ -230,6 +230,7 @@ void SpreadView::updateFrozen()
         frozen->setSelectionModel(selectionModel());
         frozen->setItemDelegate(m_delegate);
         frozen->verticalHeader()->hide();
+        frozen->verticalHeader()->setMinimumSectionSize(0);
         frozen->setShowGrid(false);
         frozen->setWordWrap(false);
         frozen->setFocusPolicy(Qt::NoFocus);
