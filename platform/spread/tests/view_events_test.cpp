@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <array>
@@ -271,6 +272,25 @@ TEST_F(SpreadEvents, ReadOnlyModesOpenNoEditor)
     QTest::keyClicks(grid.view(), QStringLiteral("z"));
     EXPECT_FALSE(grid.editMode());
     EXPECT_EQ(grid.cellText(2, 2), QStringLiteral("2-2"));
+}
+
+TEST_F(SpreadEvents, DraggingABlockReportsBlockSelected)
+{
+    std::vector<std::array<int, 4>> blocks;
+    QObject::connect(&grid, &Spread::BlockSelected, [&](int &c1, int &r1, int &c2, int &r2) {
+        blocks.push_back({c1, r1, c2, r2});
+        c1 = 99; // the host's copies do not reach the grid
+    });
+    const QPoint from = inViewport(2, 2), to = inViewport(3, 4);
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport(), &move);
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(blocks, (std::vector<std::array<int, 4>>{{2, 2, 3, 4}}));
+    EXPECT_TRUE(grid.isBlockSelected());
+    EXPECT_EQ(grid.selBlockCol(), 2);
+    EXPECT_TRUE(grid.isCellSelected(3, 3));
+    EXPECT_FALSE(grid.isCellSelected(4, 3));
 }
 
 TEST_F(SpreadEvents, RightClickReportsTheCell)
