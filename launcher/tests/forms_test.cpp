@@ -4,6 +4,8 @@
 #include "app/frame/DatRecord.h"
 #include "launcher/DownRun.h"
 #include "launcher/FormShape.h"
+#include "launcher/Installer.h"
+#include "launcher/QMCopy.h"
 #include "launcher/LauncherSession.h"
 #include "launcher/PasswordChange.h"
 #include "launcher/frmInit.h"
@@ -238,6 +240,25 @@ TEST_F(StartWindowTest, StartsTheLocalProgramWithItsHandleAsTheOnlyArgument)
     ASSERT_EQ(start.arguments.size(), 1);
     EXPECT_TRUE(QRegularExpression("^[0-9]+$").match(start.arguments[0]).hasMatch()) << start.arguments[0].toStdString();
     EXPECT_EQ(start.arguments[0], handle);
+}
+
+TEST_F(StartWindowTest, SecondInstallerEndsAtOnce)
+{
+    const win::ScopedProcessStarter scoped(m_recorder);
+    QFile launcher(QDir(win::programDirectory()).filePath(kLauncherProgram));
+    ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+    launcher.close();
+
+    {
+        const win::SingleInstance first(QString::fromUtf8(kInstallerName));
+        QMCopy second;
+        EXPECT_FALSE(second.Form_Load(settings()));
+        EXPECT_TRUE(m_recorder.calls.empty()) << "the second installer starts nothing";
+    }
+    QMCopy alone;
+    EXPECT_TRUE(alone.Form_Load(settings()));
+    EXPECT_EQ(m_recorder.calls.size(), 1u) << "once the first has ended, the launcher is started";
+    EXPECT_FALSE(alone.isVisible());
 }
 
 // Outline and look ---------------------------------------------------------
