@@ -1,15 +1,33 @@
 #pragma once
-// A fresh demo database in a temporary QM_HOME, reached through the alias the
-// program uses, with its data dated from a fixed day so that cases can name periods.
+// Test support for the services and the screens built on them: one
+// application for widget cases, and a fresh demo database in a temporary
+// QM_HOME reached through the alias the program uses, dated from a fixed day
+// so that cases can name periods. connectShared() makes it the program's
+// shared connection, as the start-up does.
+#include "app/frame/SharedConnection.h"
+#include "data/clsDataInit.h"
 #include "demo/DemoAlias.h"
 #include "demo/DemoDatabase.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace fkvq0203::demotest {
+namespace servicestest {
+
+// Kept for the whole run: a QApplication torn down with the statics crashes.
+inline QApplication &app()
+{
+    static QApplication *instance = [] {
+        static int argc = 1;
+        static char name[] = "qm_tests";
+        static char *argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    return *instance;
+}
 
 inline const QDate kDemoBase(2024, 5, 31);
 
@@ -17,29 +35,38 @@ class DemoFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        app();
         ASSERT_TRUE(m_home.isValid());
         qputenv("QM_HOME", m_home.path().toUtf8());
         demo::Options options;
         options.baseDate = kDemoBase;
-        options.receiptLines = lines();
+        options.receiptLines = 600;
         demo::createDemoDatabase(m_home.filePath(QStringLiteral("QMSALE.db")), options);
         demo::recordSqliteAlias(QStringLiteral("demo"), m_home.path());
     }
-    virtual int64_t lines() const { return 600; }
+    void TearDown() override { frame::gDataInit.reset(); }
 
-    static QString connectionString()
-    {
-        return QStringLiteral("Provider=SQLOLEDB;Data Source=demo;Initial Catalog=QMSALE;User ID=sa;Password=x");
-    }
     std::shared_ptr<ado::Connection> connect()
     {
         auto connection = std::make_shared<ado::Connection>();
-        connection->setConnectionString(connectionString());
+        connection->setConnectionString(
+            QStringLiteral("Provider=SQLOLEDB;Data Source=demo;Initial Catalog=QMSALE;User ID=sa;Password=x"));
         connection->setCursorLocation(ado::adUseClient);
         connection->open();
         return connection;
     }
-    // Every row of a statement as texts.
+    // The program's connection object on the demo database.
+    std::shared_ptr<ado::Connection> connectShared()
+    {
+        frame::gDataInit = std::make_shared<data::clsDataInit>();
+        frame::gDataInit->setSvrName(QStringLiteral("demo"));
+        frame::gDataInit->setdbName(QStringLiteral("QMSALE"));
+        frame::gDataInit->setUid(QStringLiteral("sa"));
+        frame::gDataInit->setPwd(QStringLiteral("x"));
+        EXPECT_TRUE(frame::gDataInit->ConnectSvr());
+        return frame::gDataInit->Connect();
+    }
+    // Every row of a statement as texts (none for a statement without a result).
     static std::vector<QStringList> rowsOf(ado::Connection &c, const QString &sql, const QStringList &args = {})
     {
         std::vector<com::Variant> values;
@@ -48,7 +75,7 @@ protected:
         auto rs = c.execute(sql, values);
         std::vector<QStringList> rows;
         if (rs->state() != ado::adStateOpen)
-            return rows; // a statement without a result
+            return rows;
         for (; !rs->eof(); rs->moveNext()) {
             QStringList row;
             for (int i = 0; i < rs->fieldCount(); ++i)
@@ -61,4 +88,4 @@ protected:
     QTemporaryDir m_home;
 };
 
-} // namespace fkvq0203::demotest
+} // namespace servicestest

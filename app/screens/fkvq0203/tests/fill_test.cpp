@@ -1,7 +1,7 @@
 // The query and fill on the demo database, checked against sums computed
 // straight from the tables.
 #include "app/screens/fkvq0203/ReceiptFill.h"
-#include "app/screens/fkvq0203/tests/DemoFixture.h"
+#include "app/frame/services/tests/DemoFixture.h"
 
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"
@@ -18,7 +18,7 @@ struct Sums {
     double boxesIn = 0, kgIn = 0, boxesOut = 0, kgOut = 0;
 };
 
-class ReceiptFillOnDemo : public demotest::DemoFixture {
+class ReceiptFillOnDemo : public servicestest::DemoFixture {
 protected:
     void SetUp() override
     {

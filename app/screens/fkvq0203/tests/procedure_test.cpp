@@ -1,6 +1,6 @@
 // The demo database's FKVQ0203: one customer's lines, in the order the fill needs.
 #include "app/screens/fkvq0203/ReceiptQuery.h"
-#include "app/screens/fkvq0203/tests/DemoFixture.h"
+#include "app/frame/services/tests/DemoFixture.h"
 
 #include <set>
 
@@ -8,7 +8,7 @@ using namespace fkvq0203;
 
 namespace {
 
-class ReceiptProcedure : public demotest::DemoFixture {
+class ReceiptProcedure : public servicestest::DemoFixture {
 protected:
     Conditions wide(const QString &customer) const
     {
