@@ -144,6 +144,7 @@ void frmLogin::btnLogin_Click()
         return;
     switch (m_session.fnLoginCheck(m_userId->text(), m_password->text())) {
     case LoginCheck::Accepted:
+        m_signedIn = true;
         close();
         emit signedIn();
         break;
@@ -161,7 +162,14 @@ void frmLogin::btnLogin_Click()
 void frmLogin::btnExit_Click()
 {
     close();
-    emit exitRequested();
+}
+
+void frmLogin::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // However the window goes (the exit button or the window system), the launcher must not linger unseen.
+    if (!m_signedIn)
+        emit exitRequested();
 }
 
 void frmLogin::btnChg_PW_Click()

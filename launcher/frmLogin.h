@@ -38,11 +38,12 @@ public:
 signals:
     // The check passed: the start window takes over.
     void signedIn();
-    // The user ended the launcher.
+    // The window closed without a sign-in: the launcher ends.
     void exitRequested();
 
 protected:
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -57,6 +58,7 @@ private:
     QMOcx::btnButton *m_btnExit;
     QMOcx::btnButton *m_btnChgPw;
     QLabel *m_image;
+    bool m_signedIn = false;
 };
 
 } // namespace launcher

@@ -98,12 +98,18 @@ TEST_F(LoginWindowTest, FailedChecksTellTheUserAndMoveTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), window.cPassword());
     EXPECT_EQ(signedIn.count(), 0);
     EXPECT_TRUE(window.isVisible());
+
+    QSignalSpy exited(&window, &frmLogin::exitRequested);
+    window.btnExit_Click();
+    EXPECT_EQ(exited.count(), 1);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(LoginWindowTest, EnterMovesOnFromTheIdAndSignsInFromThePassword)
 {
     frmLogin window(*m_session);
     QSignalSpy signedIn(&window, &frmLogin::signedIn);
+    QSignalSpy exited(&window, &frmLogin::exitRequested);
     showActive(window);
     window.cUserId()->setFocus();
     QTest::keyClicks(window.cUserId(), " cust");
@@ -120,6 +126,7 @@ TEST_F(LoginWindowTest, EnterMovesOnFromTheIdAndSignsInFromThePassword)
     window.cUserId()->setText(" CUST ");
     QTest::keyClick(window.cPassword(), Qt::Key_Enter);
     EXPECT_EQ(signedIn.count(), 1);
+    EXPECT_EQ(exited.count(), 0) << "closing after a sign-in does not end the launcher";
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(frame::fnGetDatInfo(frame::datMode), "1");
     EXPECT_EQ(frame::fnGetDatInfo(frame::datUserId), "CUST");
