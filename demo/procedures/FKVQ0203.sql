@@ -41,7 +41,7 @@ SELECT H.COM_CODE,
    AND (?14 = '' OR Y.MILANGE = ?14)
    AND (?15 = '' OR Y.ETC = ?15)
    AND (?16 = '' OR J.CUST_EMP = ?16)
-   AND (?18 = '' OR (?18 = '1' AND isnull(J.STYLE_NO, '') <> '샘플') OR (?18 = '2' AND J.STYLE_NO = '샘플'))
+   AND (?18 = '' OR (?18 = '1' AND coalesce(J.STYLE_NO, '') <> '샘플') OR (?18 = '2' AND J.STYLE_NO = '샘플'))
  ORDER BY H.COM_CODE,
           CASE WHEN ?17 = '2' THEN Y.YARN_NAME ELSE J.STYLE_NO END,
           H.IPHA_DATE, H.IPHA_NO, L.IPHA_SEQ;

@@ -1,0 +1,13 @@
+#pragma once
+// Enter acts as Tab on a screen, except inside a grid, which keeps its own Enter.
+#include <cstdint>
+
+class QWidget;
+
+namespace services {
+
+// keyAscii 13 outside a grid: the key is dropped (0) and one Tab goes to the
+// focused control, as if typed. Any other key, and Enter in a grid, pass.
+void sbEnterTab(int16_t &keyAscii, QWidget &form);
+
+} // namespace services
