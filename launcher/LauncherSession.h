@@ -88,7 +88,6 @@ private:
 // Message texts and titles the launcher's windows share.
 namespace text {
 inline const QString errorTitle = QStringLiteral("에러");
-inline const QString initFailed = QStringLiteral("프로그램 초기화에 실패하여 강제종료됩니다.\n프로그램 종료후 다시 시도해 주십시요.");
 inline const QString dbUnreachable = QStringLiteral("데이터베이스에 접근이 불가능합니다.\n인터넷연결망 혹은 내부 네트워크를 확인하시고 다시 시도해 보십시요.");
 inline const QString wrongId = QStringLiteral("잘못된 사용자 아이디 입니다. 다시 입력해 주십시요.");
 inline const QString wrongPassword = QStringLiteral("잘못된 비밀번호 입니다. 다시 입력해 주십시요.");
