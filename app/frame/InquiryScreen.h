@@ -98,6 +98,8 @@ protected:
     // filter. A handler may write 0 into keyCode to drop the key.
     virtual void Form_KeyDown(int16_t &keyCode, int16_t shift);
     // Character keys, before the focused control sees them; 0 drops the key.
+    // Screens send Enter to the common services' sbEnterTab here (they sit
+    // above the frame, so the base cannot call them).
     virtual void Form_KeyPress(int16_t &keyAscii);
 
     void showTitle();
