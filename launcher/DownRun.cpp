@@ -66,10 +66,10 @@ void registerComponent(const QString &fileName)
                       {QStringLiteral("/s"), system.filePath(fileName)}, win::WindowStyle::Minimized);
 }
 
-bool startProgram(const QString &fileName, const QStringList &arguments)
+bool startProgram(const QString &fileName, const QStringList &arguments, bool available)
 {
     const QString path = QDir(win::programDirectory()).filePath(fileName);
-    if (QFileInfo(path).isFile() && win::startProcess(path, arguments, win::WindowStyle::Normal))
+    if (available && QFileInfo(path).isFile() && win::startProcess(path, arguments, win::WindowStyle::Normal))
         return true;
     ui::msgBox(text::cannotStart(fileName), QStringLiteral("에러"), ui::Icon::Exclamation);
     return false;
@@ -83,8 +83,8 @@ bool runStartSequence(const QString &downloadAddress, const QString &verifyKey, 
     runner.fnDownRun(QString::fromLatin1(kBackground), false);
     progress(3);
     const QString program = QString::fromLatin1(kInquiryProgram);
-    runner.fnDownRun(program, false);
-    return startProgram(program, {argument});
+    const DownRunResult fetched = runner.fnDownRun(program, false);
+    return startProgram(program, {argument}, fetched.available);
 }
 
 } // namespace launcher

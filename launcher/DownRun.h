@@ -45,9 +45,9 @@ private:
 // not awaited.
 void registerComponent(const QString &fileName);
 
-// Starts a program from the program folder in a normal window; tells the user
-// when it is not there or cannot be started.
-bool startProgram(const QString &fileName, const QStringList &arguments = {});
+// Starts a program from the program folder in a normal window, unless the
+// download said there is none to be had; tells the user when it is not started.
+bool startProgram(const QString &fileName, const QStringList &arguments = {}, bool available = true);
 
 // The launcher's start window: components, background picture and inquiry
 // program, which is started with the given argument. True when it was started.
