@@ -82,16 +82,18 @@ void SpreadHeaderView::paintEvent(QPaintEvent *)
         paintRowHeader(p);
 }
 
+std::pair<int, int> SpreadHeaderView::visibleSections() const
+{
+    const int extent = orientation() == Qt::Horizontal ? viewport()->width() : viewport()->height();
+    const int first = visualIndexAt(0), last = visualIndexAt(extent - 1);
+    return {first < 0 ? 0 : first, last < 0 ? count() - 1 : last};
+}
+
 void SpreadHeaderView::paintColumnHeader(QPainter &p)
 {
     if (count() == 0)
         return;
-    int firstVisual = visualIndexAt(0);
-    int lastVisual = visualIndexAt(viewport()->width() - 1);
-    if (firstVisual < 0)
-        firstVisual = 0;
-    if (lastVisual < 0)
-        lastVisual = count() - 1;
+    const auto [firstVisual, lastVisual] = visibleSections();
     std::set<std::pair<int, int>> painted;
     auto left = [&](int col) { return sectionViewportPosition(col - 1); };
     for (int k = 0; k < headerCount(m_grid); ++k) {
@@ -120,12 +122,7 @@ void SpreadHeaderView::paintRowHeader(QPainter &p)
 {
     if (count() == 0)
         return;
-    int firstVisual = visualIndexAt(0);
-    int lastVisual = visualIndexAt(viewport()->height() - 1);
-    if (firstVisual < 0)
-        firstVisual = 0;
-    if (lastVisual < 0)
-        lastVisual = count() - 1;
+    const auto [firstVisual, lastVisual] = visibleSections();
     std::set<int> painted;
     for (int v = firstVisual; v <= lastVisual; ++v) {
         const int logical = logicalIndex(v);

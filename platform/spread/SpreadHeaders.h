@@ -4,6 +4,7 @@
 // the system writes), and the corner where they meet.
 #include <QHeaderView>
 #include <QWidget>
+#include <utility>
 
 namespace spread {
 
@@ -23,6 +24,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // First and last visual index in view.
+    std::pair<int, int> visibleSections() const;
     void paintColumnHeader(QPainter &p);
     void paintRowHeader(QPainter &p);
     Spread &m_grid;

@@ -81,6 +81,10 @@ enum ScrollBarsMode : int { ScrollBarsNone = 0, ScrollBarsHorizontal = 1, Scroll
 enum BorderEdge : int { BorderLeft = 1, BorderRight = 2, BorderTop = 4, BorderBottom = 8, BorderOutline = 16 };
 enum BorderStyle : int { BorderStyleNone = 0, BorderStyleSolid = 1, BorderStyleDash = 2, BorderStyleDot = 3 };
 
+// The interface id by which the toolkit tells this grid from the control
+// library's grid control.
+inline constexpr const char *kInterfaceId = "{1D759EE7-0459-4C92-AD96-D22E5809FA34}";
+
 // The first header row and the first row-header column.
 inline constexpr int kHeader = -1000;
 

@@ -425,24 +425,30 @@ void SpreadView::selectionChanged(const QItemSelection &selected, const QItemSel
 
 bool SpreadView::relayKeyDown(QKeyEvent *event)
 {
+    return relayKeyCode(event, &Spread::KeyDown);
+}
+
+bool SpreadView::relayKeyCode(QKeyEvent *event, void (Spread::*signal)(int16_t &, int16_t &))
+{
     int16_t code = virtualKeyOf(*event);
     int16_t shift = shiftMaskOf(event->modifiers());
     if (code == 0)
         return true;
-    emit m_grid.KeyDown(code, shift);
+    (m_grid.*signal)(code, shift);
     return code != 0;
 }
 
 bool SpreadView::relayKeyPress(QObject *target, QKeyEvent *event)
 {
     const int16_t typed = typedCharOf(*event);
-    if (typed == 0 || typed == 13 || typed == 9 || typed == 27)
+    if (typed == 0)
         return true;
     int16_t ascii = typed;
     emit m_grid.KeyPress(ascii);
     if (ascii == 0)
         return false;
-    if (ascii != typed) {
+    // A control key (Enter, Tab, Esc, Backspace) is only kept or swallowed.
+    if (ascii != typed && typed >= 32 && ascii >= 32) {
         // The handler typed another character in place of this one.
         QKeyEvent replaced(QEvent::KeyPress, 0, event->modifiers(), QString(QChar(char16_t(ascii))));
         m_replayingKey = true;
@@ -455,12 +461,7 @@ bool SpreadView::relayKeyPress(QObject *target, QKeyEvent *event)
 
 bool SpreadView::relayKeyUp(QKeyEvent *event)
 {
-    int16_t code = virtualKeyOf(*event);
-    int16_t shift = shiftMaskOf(event->modifiers());
-    if (code == 0)
-        return true;
-    emit m_grid.KeyUp(code, shift);
-    return code != 0;
+    return relayKeyCode(event, &Spread::KeyUp);
 }
 
 bool SpreadView::moveForward(bool backwards)

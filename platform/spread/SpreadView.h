@@ -58,6 +58,7 @@ private:
     bool relayKeyDown(QKeyEvent *event);
     bool relayKeyPress(QObject *target, QKeyEvent *event);
     bool relayKeyUp(QKeyEvent *event);
+    bool relayKeyCode(QKeyEvent *event, void (Spread::*signal)(int16_t &, int16_t &));
     bool handleMouse(QTableView &view, QMouseEvent *event);
     void moveAfterEnter(bool backwards);
     bool moveForward(bool backwards);

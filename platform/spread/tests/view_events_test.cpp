@@ -227,6 +227,14 @@ TEST_F(SpreadEvents, TopLeftChangeFollowsProgramAndUserScrolling)
     EXPECT_EQ(moves[1], (std::array<int, 4>{1, 20, 1, 23}));
     EXPECT_EQ(grid.topRow(), 23);
     EXPECT_GT(grid.visibleRows(), 5);
+
+    // Action 0 scrolls the active cell into view.
+    activate(5, 2);
+    int x, y, w, h;
+    ASSERT_TRUE(grid.getCellPos(5, 2, x, y, w, h));
+    EXPECT_GE(y, 0);
+    EXPECT_LE(y + h, grid.heightTwips());
+    EXPECT_EQ(grid.view()->currentIndex().row(), 1);
 }
 
 TEST_F(SpreadEvents, UserColumnResizeReportsColWidthChange)
