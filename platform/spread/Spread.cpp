@@ -87,10 +87,12 @@ void Spread::syncView()
     const bool toActive = m_scrollToActive;
     m_pending = 0;
     m_scrollToActive = false;
-    if (pending && reDraw())
+    if (!pending)
+        return;
+    if (reDraw())
         m_view->sync(pending, toActive);
     else
-        m_pending = pending;
+        notify(SpreadObserver::Change::Reset); // held by the model until ReDraw comes back on
 }
 
 void Spread::topLeftChanged(int oldLeft, int oldTop, int newLeft, int newTop)
@@ -134,14 +136,14 @@ bool Spread::commitUserEdit(int col, int row, const QString &typed)
 
 // ---- place and size -------------------------------------------------------------
 
-int Spread::widthTwips() const { return pixelsToTwips(width()); }
-void Spread::setWidthTwips(int twips) { resize(twipsToPixels(twips), height()); }
-int Spread::heightTwips() const { return pixelsToTwips(height()); }
-void Spread::setHeightTwips(int twips) { resize(width(), twipsToPixels(twips)); }
-int Spread::leftTwips() const { return pixelsToTwips(x()); }
-void Spread::setLeftTwips(int twips) { move(twipsToPixels(twips), y()); }
-int Spread::topTwips() const { return pixelsToTwips(y()); }
-void Spread::setTopTwips(int twips) { move(x(), twipsToPixels(twips)); }
+int Spread::widthTwips() const { return int(win::pixelsToTwips(width())); }
+void Spread::setWidthTwips(int twips) { resize(win::twipsToPixels(twips), height()); }
+int Spread::heightTwips() const { return int(win::pixelsToTwips(height())); }
+void Spread::setHeightTwips(int twips) { resize(width(), win::twipsToPixels(twips)); }
+int Spread::leftTwips() const { return int(win::pixelsToTwips(x())); }
+void Spread::setLeftTwips(int twips) { move(win::twipsToPixels(twips), y()); }
+int Spread::topTwips() const { return int(win::pixelsToTwips(y())); }
+void Spread::setTopTwips(int twips) { move(x(), win::twipsToPixels(twips)); }
 
 void Spread::resizeEvent(QResizeEvent *event)
 {
@@ -196,10 +198,10 @@ bool Spread::getCellPos(int col, int row, int &x, int &y, int &width, int &heigh
     const QRect r = m_view->cellRect(col, row);
     if (r.isEmpty())
         return false;
-    x = pixelsToTwips(r.x());
-    y = pixelsToTwips(r.y());
-    width = pixelsToTwips(r.width());
-    height = pixelsToTwips(r.height());
+    x = int(win::pixelsToTwips(r.x()));
+    y = int(win::pixelsToTwips(r.y()));
+    width = int(win::pixelsToTwips(r.width()));
+    height = int(win::pixelsToTwips(r.height()));
     return true;
 }
 

@@ -12,14 +12,15 @@
 // row 21.077 is 33 pixels). A row takes round(height / 0.637) pixels on screen,
 // its grid line included.
 //
-// Twips: 15 per pixel.
+// Twips: win::twipsPerPixel (15) to a pixel.
+#include "platform/win/Twips.h"
+
 #include <cmath>
 
 namespace spread {
 
 inline constexpr float kWidthUnitsPerPixel = 0.124999f;
 inline constexpr float kHeightUnitsPerPixel = 0.637f;
-inline constexpr int kTwipsPerPixel = 15;
 
 inline constexpr double kDefaultColWidth = 8.0;       // 64 pixels
 inline constexpr double kDefaultRowHeight = 10.22;    // 16 pixels
@@ -45,8 +46,6 @@ inline double pixelsToRowHeight(int pixels)
     return pixels <= 0 ? 0.0 : pixels * double(kHeightUnitsPerPixel);
 }
 
-inline int rowHeightToTwips(double height) { return rowHeightToPixels(height) * kTwipsPerPixel; }
-inline int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
-inline int twipsToPixels(int twips) { return int(std::lround(twips / double(kTwipsPerPixel))); }
+inline int rowHeightToTwips(double height) { return rowHeightToPixels(height) * win::twipsPerPixel; }
 
 } // namespace spread

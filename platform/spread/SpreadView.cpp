@@ -571,7 +571,7 @@ void SpreadView::toggleCheck(int col, int row)
 bool SpreadView::handleMouse(QTableView &view, QMouseEvent *event)
 {
     const QPoint inGrid = view.viewport()->mapTo(&m_grid, event->position().toPoint());
-    const float x = float(inGrid.x() * kTwipsPerPixel), y = float(inGrid.y() * kTwipsPerPixel);
+    const float x = float(win::pixelsToTwips(inGrid.x())), y = float(win::pixelsToTwips(inGrid.y()));
     const int16_t shift = shiftMaskOf(event->modifiers());
     const QModelIndex index = view.indexAt(event->position().toPoint());
     const int col = index.isValid() ? SpreadItemModel::gridCol(index) : -1;
