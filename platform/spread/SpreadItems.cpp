@@ -93,7 +93,9 @@ SpreadDelegate::SpreadDelegate(Spread &grid, SpreadPainter &painter, QObject *pa
 void SpreadDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     SpreadPainter::State state;
-    state.selected = option.state & QStyle::State_Selected;
+    // In the normal mode only a block shows selected; the active cell has its frame.
+    state.selected = (option.state & QStyle::State_Selected)
+                     && (m_grid.operationMode() != OperationNormal || m_grid.isBlockSelected());
     const int col = SpreadItemModel::gridCol(index), row = SpreadItemModel::gridRow(index);
     state.current = m_grid.activeCol() == col && m_grid.activeRow() == row;
     painter->save();

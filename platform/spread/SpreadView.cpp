@@ -412,13 +412,15 @@ void SpreadView::selectionChanged(const QItemSelection &selected, const QItemSel
             m_grid.setRowSelected(SpreadItemModel::gridRow(row), true);
         return;
     }
-    if (all.isEmpty()) {
+    // One cell is the active cell, not a block.
+    const bool block = all.size() > 1 || (!all.isEmpty() && (all.first().width() > 1 || all.first().height() > 1));
+    if (!block) {
         m_grid.clearSelectedBlock();
         return;
     }
     const QItemSelectionRange &r = all.first();
     m_grid.setSelectedBlock(r.left() + 1, r.top() + 1, r.right() + 1, r.bottom() + 1);
-    m_blockDrag = r.width() > 1 || r.height() > 1;
+    m_blockDrag = true;
 }
 
 // ---- keys ------------------------------------------------------------------------
