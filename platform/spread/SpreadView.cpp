@@ -224,7 +224,7 @@ void SpreadView::updateFrozen()
     if (!m_frozen) {
         // A second view over the same model shows the frozen columns in place
         // while the main view scrolls under it.
-        auto *frozen = new QTableView(this);
+        auto *frozen = new FrozenView(this);
         frozen->setHorizontalHeader(new SpreadHeaderView(Qt::Horizontal, m_grid, m_painter, frozen));
         frozen->setModel(m_items);
         frozen->setSelectionModel(selectionModel());
@@ -238,7 +238,7 @@ void SpreadView::updateFrozen()
         frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         frozen->setVerticalScrollMode(ScrollPerItem);
-        frozen->setEditTriggers(NoEditTriggers);
+        frozen->setEditTriggers(editTriggers());
         frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         frozen->viewport()->installEventFilter(this);
         frozen->viewport()->setMouseTracking(true);
@@ -332,7 +332,7 @@ QRect SpreadView::cellRect(int col, int row) const
         r = QRect(0, rowViewportPosition(row - 1), m_rowHeader->width(), rowHeight(row - 1));
         return QRect(m_rowHeader->mapTo(&m_grid, r.topLeft()), r.size());
     }
-    const QTableView *view = m_frozen && col <= m_grid.colsFrozen() ? m_frozen.data() : this;
+    const QTableView *view = m_frozen && col <= m_grid.colsFrozen() ? static_cast<QTableView *>(m_frozen.data()) : this;
     r = view->visualRect(m_items->index(row - 1, col - 1));
     if (r.isEmpty())
         return {};
@@ -341,9 +341,10 @@ QRect SpreadView::cellRect(int col, int row) const
 
 QLineEdit *SpreadView::lineEditor() const
 {
-    QWidget *editor = indexWidget(currentIndex());
-    if (!editor)
-        editor = viewport()->findChild<QLineEdit *>();
+    const QModelIndex at = currentIndex();
+    QWidget *editor = indexWidget(at);
+    if (!editor && m_frozen)
+        editor = m_frozen->indexWidget(at);
     if (auto *line = qobject_cast<QLineEdit *>(editor))
         return line;
     return editor ? editor->findChild<QLineEdit *>() : nullptr;
@@ -351,10 +352,38 @@ QLineEdit *SpreadView::lineEditor() const
 
 void SpreadView::finishEditing()
 {
-    if (QWidget *editor = indexWidget(currentIndex())) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QModelIndex at = currentIndex();
+    if (QWidget *editor = indexWidget(at))
+        endEditor(editor, true);
+    else if (m_frozen && m_frozen->indexWidget(at))
+        endEditor(m_frozen->indexWidget(at), true);
+}
+
+void SpreadView::endEditor(QWidget *editor, bool commit)
+{
+    const bool inFrozen = m_frozen && m_frozen->viewport()->isAncestorOf(editor);
+    if (inFrozen) {
+        m_frozen->finish(editor, commit);
+        return;
     }
+    if (commit)
+        commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void FrozenView::finish(QWidget *editor, bool commit)
+{
+    if (commit)
+        commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool SpreadView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // A frozen cell is edited where it shows, in the frozen view over this one.
+    if (m_frozen && index.isValid() && index.column() < m_grid.colsFrozen())
+        return m_frozen->startEdit(index, trigger, event);
+    return QTableView::edit(index, trigger, event);
 }
 
 // ---- scrolling -------------------------------------------------------------------
@@ -631,7 +660,7 @@ bool SpreadView::handleMouse(QTableView &view, QMouseEvent *event)
 bool SpreadView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == viewport() || (m_frozen && watched == m_frozen->viewport())) {
-        QTableView &view = watched == viewport() ? *this : *m_frozen;
+        QTableView &view = watched == viewport() ? static_cast<QTableView &>(*this) : *m_frozen;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -652,8 +681,8 @@ bool SpreadView::eventFilter(QObject *watched, QEvent *event)
         if (!relayKeyDown(key) || !relayKeyPress(watched, key))
             return true;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            emit commitData(editor);
-            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            endEditor(editor, true);
+            setFocus();
             moveAfterEnter(key->modifiers() & Qt::ShiftModifier);
             return true;
         }

@@ -18,6 +18,19 @@ class SpreadDelegate;
 class SpreadHeaderView;
 class SpreadCorner;
 
+// The view over the frozen columns; its editors open in its own viewport.
+class FrozenView : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    bool startEdit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+    {
+        return QTableView::edit(index, trigger, event);
+    }
+    void finish(QWidget *editor, bool commit);
+    bool isEditing() const { return state() == EditingState; }
+};
+
 class SpreadView : public QTableView {
     Q_OBJECT
 public:
@@ -31,11 +44,12 @@ public:
     // A data or header cell's rectangle in the grid widget's coordinates; empty when not shown.
     QRect cellRect(int col, int row) const;
     QLineEdit *lineEditor() const;
-    bool isEditing() const { return state() == EditingState; }
+    bool isEditing() const { return state() == EditingState || (m_frozen && m_frozen->isEditing()); }
     // Closes the cell editor, keeping what was typed when the cell takes it.
     void finishEditing();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    using QTableView::edit;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -45,6 +59,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:
     void applyLayout(QTableView &view, bool frozen);
@@ -65,6 +80,8 @@ private:
     void toggleCheck(int col, int row);
     void showTextTip(const QModelIndex &index, const QPoint &globalPos);
     void hideTextTip();
+    // Ends an editor of either view, keeping its text when commit is set.
+    void endEditor(QWidget *editor, bool commit);
 
     Spread &m_grid;
     SpreadPainter m_painter;
@@ -73,7 +90,7 @@ private:
     SpreadHeaderView *m_colHeader;
     SpreadHeaderView *m_rowHeader;
     SpreadCorner *m_corner;
-    QPointer<QTableView> m_frozen;
+    QPointer<FrozenView> m_frozen;
     QLabel *m_tip = nullptr;
     QTimer m_tipTimer;
     QModelIndex m_tipIndex;

@@ -272,6 +272,23 @@ TEST_F(SpreadEvents, ButtonAndCheckCellsReportTheirClicks)
     EXPECT_EQ(buttons, (std::vector<std::array<int, 3>>{{1, 2, 0}, {2, 3, 1}}));
 }
 
+TEST_F(SpreadEvents, AFrozenCellIsEditedWhereItShows)
+{
+    grid.setColsFrozen(1);
+    grid.setLeftCol(4);
+    activate(1, 2);
+    grid.view()->setFocus();
+    grid.setEditMode(true);
+    QLineEdit *editor = grid.view()->lineEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(grid.view()->viewport()->isAncestorOf(editor)) << "not under the frozen columns";
+    EXPECT_TRUE(editor->isVisible());
+    editor->setText(QStringLiteral("frozen"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.cellText(1, 2), QStringLiteral("frozen"));
+    EXPECT_FALSE(grid.editMode());
+}
+
 TEST_F(SpreadEvents, ReadOnlyModesOpenNoEditor)
 {
     grid.setOperationMode(OperationSingle);
