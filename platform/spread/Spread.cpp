@@ -1,6 +1,7 @@
 #include "Spread.h"
 
 #include "CellFormat.h"
+#include "SpreadPainter.h"
 #include "SpreadView.h"
 #include "platform/ui/Services.h"
 
@@ -10,32 +11,19 @@
 
 namespace spread {
 
-namespace {
-constexpr unsigned bit(SpreadObserver::Change c) { return 1u << unsigned(c); }
-
-QFont qtFont(const FontSpec &spec)
-{
-    QFont f(spec.name);
-    f.setPointSizeF(spec.size);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    return f;
-}
-} // namespace
-
 Spread::Spread(QWidget *parent) : QWidget(parent)
 {
     setObserver(this);
     // Text sizes in the grid's units, as the cells draw them (3 pixels of padding a side).
-    setTextMeasure({[](const QString &text, const FontSpec &font) {
-                        const QFontMetricsF metrics(qtFont(font));
+    setTextMeasure({[](const QString &text, const CellFont &font) {
+                        const QFontMetricsF metrics(toQFont(font));
                         double widest = 0;
                         for (const QString &line : text.split(u'\n'))
                             widest = std::max(widest, metrics.horizontalAdvance(line));
                         return (widest + 7) * double(kWidthUnitsPerPixel);
                     },
-                    [](const QString &text, const FontSpec &font) {
-                        const QFontMetricsF metrics(qtFont(font));
+                    [](const QString &text, const CellFont &font) {
+                        const QFontMetricsF metrics(toQFont(font));
                         const int lines = int(text.count(u'\n')) + 1;
                         return (metrics.lineSpacing() * lines + 4) * double(kHeightUnitsPerPixel);
                     }});
@@ -60,7 +48,7 @@ Spread::~Spread()
 
 void Spread::spreadChanged(SpreadObserver::Change change, int col1, int, int, int)
 {
-    m_pending |= bit(change);
+    m_pending |= SpreadObserver::bit(change);
     using C = SpreadObserver::Change;
     if (change == C::Scroll && col1 > 0)
         m_scrollToActive = true;

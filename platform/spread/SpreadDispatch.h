@@ -12,7 +12,7 @@ namespace spread {
 class SpreadDispatch : public com::Dispatch {
 public:
     explicit SpreadDispatch(Spread &grid);
-    QString typeName() const override { return QStringLiteral("fpSpread"); }
+    QString typeName() const override { return QStringLiteral("Spread"); }
     Spread &grid() const { return m_grid; }
 
 private:

@@ -240,7 +240,7 @@ template <class Mutate> void SpreadModel::editTypes(Mutate &&mutate)
 template <class Mutate> void SpreadModel::editFont(Mutate &&mutate)
 {
     editStyles([&](CellStyle &s) {
-        FontSpec font = m_store.fontAt(s.font);
+        CellFont font = m_store.fontAt(s.font);
         mutate(font);
         s.font = m_store.internFont(font);
     });
@@ -446,39 +446,39 @@ void SpreadModel::setTypeVAlign(int align)
 QString SpreadModel::fontName() const { return currentFont().name; }
 void SpreadModel::setFontName(const QString &name)
 {
-    editFont([&](FontSpec &f) { f.name = name; });
+    editFont([&](CellFont &f) { f.name = name; });
 }
 double SpreadModel::fontSize() const { return currentFont().size; }
 void SpreadModel::setFontSize(double points)
 {
     if (!(points > 0 && points < 1000))
         invalidValue();
-    editFont([&](FontSpec &f) { f.size = points; });
+    editFont([&](CellFont &f) { f.size = points; });
 }
 bool SpreadModel::fontBold() const { return currentFont().bold; }
 void SpreadModel::setFontBold(bool on)
 {
-    editFont([&](FontSpec &f) { f.bold = on; });
+    editFont([&](CellFont &f) { f.bold = on; });
 }
 bool SpreadModel::fontItalic() const { return currentFont().italic; }
 void SpreadModel::setFontItalic(bool on)
 {
-    editFont([&](FontSpec &f) { f.italic = on; });
+    editFont([&](CellFont &f) { f.italic = on; });
 }
 bool SpreadModel::fontStrikethru() const { return currentFont().strikethru; }
 void SpreadModel::setFontStrikethru(bool on)
 {
-    editFont([&](FontSpec &f) { f.strikethru = on; });
+    editFont([&](CellFont &f) { f.strikethru = on; });
 }
 bool SpreadModel::fontUnderline() const { return currentFont().underline; }
 void SpreadModel::setFontUnderline(bool on)
 {
-    editFont([&](FontSpec &f) { f.underline = on; });
+    editFont([&](CellFont &f) { f.underline = on; });
 }
-FontSpec SpreadModel::font() const { return currentFont(); }
-void SpreadModel::setFont(const FontSpec &font)
+CellFont SpreadModel::font() const { return currentFont(); }
+void SpreadModel::setFont(const CellFont &font)
 {
-    editFont([&](FontSpec &f) { f = font; });
+    editFont([&](CellFont &f) { f = font; });
 }
 
 void SpreadModel::setCellBorder(int col, int row, int col2, int row2, int type, OleColor color, int style)
@@ -719,7 +719,7 @@ double SpreadModel::maxTextColWidth(int col) const
         if (!t || t->isEmpty())
             return;
         const QString text = t->toString();
-        const FontSpec &font = m_store.fontAt(m_store.style(col, r).font);
+        const CellFont &font = m_store.fontAt(m_store.style(col, r).font);
         double w = 0;
         if (m_measure.width) {
             w = m_measure.width(text, font);
@@ -750,7 +750,7 @@ double SpreadModel::maxTextRowHeight(int row) const
         if (!t || t->isEmpty())
             continue;
         const QString text = t->toString();
-        const FontSpec &font = m_store.fontAt(m_store.style(c, row).font);
+        const CellFont &font = m_store.fontAt(m_store.style(c, row).font);
         const double h = m_measure.height ? m_measure.height(text, font)
                                           : kDefaultRowHeight * double(text.count(u'\n') + 1);
         tallest = std::max(tallest, h);

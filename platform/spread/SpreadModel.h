@@ -67,6 +67,7 @@ public:
         Settings,  // grid-wide look (colours, grid lines, fonts, headers shown)
     };
     virtual ~SpreadObserver() = default;
+    static constexpr unsigned bit(Change c) { return 1u << unsigned(c); }
     virtual void spreadChanged(Change change, int col1, int row1, int col2, int row2) = 0;
 };
 
@@ -74,8 +75,8 @@ public:
 // based on font metrics. Without it a character counts one width unit (two for
 // a wide character) and a line one standard row.
 struct TextMeasure {
-    std::function<double(const QString &text, const FontSpec &font)> width;  // width units
-    std::function<double(const QString &text, const FontSpec &font)> height; // height units
+    std::function<double(const QString &text, const CellFont &font)> width;  // width units
+    std::function<double(const QString &text, const CellFont &font)> height; // height units
 };
 
 class SpreadModel {
@@ -152,8 +153,8 @@ public:
     void setFontStrikethru(bool on);
     bool fontUnderline() const;
     void setFontUnderline(bool on);
-    FontSpec font() const;
-    void setFont(const FontSpec &font);
+    CellFont font() const;
+    void setFont(const CellFont &font);
     // type: BorderEdge bits; style: BorderStyle; −1 in col2/row2 reaches the last.
     void setCellBorder(int col, int row, int col2, int row2, int type, OleColor color, int style);
 
@@ -484,7 +485,7 @@ private:
     std::uint32_t currentStyleId() const;
     const CellStyle &currentStyle() const { return m_store.styleAt(currentStyleId()); }
     const TypeSettings &currentTypes() const { return m_store.typesAt(currentStyle().types); }
-    FontSpec currentFont() const { return m_store.fontAt(currentStyle().font); }
+    CellFont currentFont() const { return m_store.fontAt(currentStyle().font); }
     template <class Mutate> void editStyles(Mutate &&mutate);
     template <class Mutate> void editTypes(Mutate &&mutate);
     template <class Mutate> void editFont(Mutate &&mutate);

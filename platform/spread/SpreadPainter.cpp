@@ -59,6 +59,17 @@ void drawCheck(QPainter &p, const QRect &cell, const TypeSettings &types, const 
 }
 } // namespace
 
+QFont toQFont(const CellFont &face)
+{
+    QFont f(face.name);
+    f.setPointSizeF(face.size);
+    f.setBold(face.bold);
+    f.setItalic(face.italic);
+    f.setStrikeOut(face.strikethru);
+    f.setUnderline(face.underline);
+    return f;
+}
+
 QString columnLetters(int col)
 {
     QString letters;
@@ -74,14 +85,7 @@ QFont SpreadPainter::font(std::uint16_t id)
         m_fontReady.resize(size_t(id) + 1, false);
     }
     if (!m_fontReady[id]) {
-        const FontSpec &spec = m_model.store().fontAt(id);
-        QFont f(spec.name);
-        f.setPointSizeF(spec.size);
-        f.setBold(spec.bold);
-        f.setItalic(spec.italic);
-        f.setStrikeOut(spec.strikethru);
-        f.setUnderline(spec.underline);
-        m_fonts[id] = f;
+        m_fonts[id] = toQFont(m_model.store().fontAt(id));
         m_fontReady[id] = true;
     }
     return m_fonts[id];

@@ -39,5 +39,6 @@ private:
 };
 
 QString columnLetters(int col);
+QFont toQFont(const CellFont &face);
 
 } // namespace spread

@@ -73,7 +73,7 @@ void SpreadModel::setTextTipDelay(int ms)
 void SpreadModel::setTextTipAppearance(const QString &fontName, int fontSize, bool bold, bool italic,
                                        OleColor backColor, OleColor foreColor)
 {
-    FontSpec font;
+    CellFont font;
     font.name = fontName;
     font.size = fontSize > 0 ? fontSize : 9;
     font.bold = bold;

@@ -61,7 +61,7 @@ template <> size_t SpreadStore::Hash<TypeSettings>::operator()(const TypeSetting
 
 SpreadStore::SpreadStore()
 {
-    m_fonts.push_back(FontSpec{});
+    m_fonts.push_back(CellFont{});
     m_types.push_back(TypeSettings{});
     m_typeIds.emplace(m_types.front(), 0);
     intern(CellStyle{}); // id 0: a plain edit cell
@@ -243,7 +243,7 @@ std::uint32_t SpreadStore::intern(const CellStyle &style)
     return it->second;
 }
 
-std::uint16_t SpreadStore::internFont(const FontSpec &font)
+std::uint16_t SpreadStore::internFont(const CellFont &font)
 {
     for (size_t i = 0; i < m_fonts.size(); ++i)
         if (m_fonts[i] == font)

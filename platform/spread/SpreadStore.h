@@ -20,11 +20,11 @@ inline constexpr OleColor kDefaultColor = 0xFFFFFFFFu;
 inline constexpr OleColor kWindowColor = 0x80000005u;
 inline constexpr OleColor kWindowTextColor = 0x80000008u;
 
-struct FontSpec {
+struct CellFont {
     QString name = QStringLiteral("굴림체");
     double size = 9.0;
     bool bold = false, italic = false, strikethru = false, underline = false;
-    friend bool operator==(const FontSpec &, const FontSpec &) = default;
+    friend bool operator==(const CellFont &, const CellFont &) = default;
 };
 
 // Everything a cell type may be told; one interned copy serves many cells.
@@ -100,7 +100,7 @@ struct GridSettings {
     OleColor selBackColor = 0x8000000Du, selForeColor = 0x8000000Eu; // highlight, highlight text
     int textTip = 0, textTipDelay = 500, unitType = 1, userResize = 3, userColAction = 0;
     int floatDefCurrencyChar = '$', floatDefDecimalChar = '.', floatDefSepChar = ',';
-    FontSpec textTipFont;
+    CellFont textTipFont;
     OleColor textTipBackColor = 0xC0FFFF, textTipForeColor = 0;
 };
 
@@ -178,8 +178,8 @@ public:
     // Interned looks.
     std::uint32_t intern(const CellStyle &style);
     const CellStyle &styleAt(std::uint32_t id) const { return m_styles[id]; }
-    std::uint16_t internFont(const FontSpec &font);
-    const FontSpec &fontAt(std::uint16_t id) const { return m_fonts[id]; }
+    std::uint16_t internFont(const CellFont &font);
+    const CellFont &fontAt(std::uint16_t id) const { return m_fonts[id]; }
     std::uint16_t internTypes(const TypeSettings &types);
     const TypeSettings &typesAt(std::uint16_t id) const { return m_types[id]; }
     std::uint32_t headerStyle() const { return m_headerStyle; }
@@ -227,7 +227,7 @@ private:
     double m_defaultRowHeight = kDefaultRowHeight;
     std::vector<CellStyle> m_styles;
     std::unordered_map<CellStyle, std::uint32_t, Hash<CellStyle>> m_styleIds;
-    std::vector<FontSpec> m_fonts;
+    std::vector<CellFont> m_fonts;
     std::vector<TypeSettings> m_types;
     std::unordered_map<TypeSettings, std::uint16_t, Hash<TypeSettings>> m_typeIds;
     std::uint32_t m_headerStyle = 0, m_rowHeaderStyle = 0;

@@ -15,7 +15,6 @@
 namespace spread {
 
 namespace {
-constexpr unsigned bit(SpreadObserver::Change c) { return 1u << unsigned(c); }
 
 struct SyncGuard {
     explicit SyncGuard(int &depth) : m_depth(depth) { ++m_depth; }
@@ -70,7 +69,7 @@ SpreadView::SpreadView(Spread &grid) : QTableView(&grid), m_grid(grid), m_painte
     connect(m_rowHeader, &QHeaderView::sectionDoubleClicked, this,
             [this](int logical) { emit m_grid.DblClick(0, logical + 1); });
 
-    sync(bit(SpreadObserver::Change::Reset), false);
+    sync(SpreadObserver::bit(SpreadObserver::Change::Reset), false);
 }
 
 SpreadView::~SpreadView() = default;
@@ -81,17 +80,17 @@ void SpreadView::sync(unsigned changes, bool scrollToActive)
 {
     SyncGuard guard(m_syncing);
     using C = SpreadObserver::Change;
-    const bool layout = changes & (bit(C::Reset) | bit(C::Structure));
+    const bool layout = changes & (SpreadObserver::bit(C::Reset) | SpreadObserver::bit(C::Structure));
     if (layout) {
         m_items->resync();
         applyLayout(*this, false);
         updateFrozen();
     }
-    if (layout || (changes & bit(C::Settings)))
+    if (layout || (changes & SpreadObserver::bit(C::Settings)))
         applySettings();
-    if (layout || (changes & bit(C::Selection)))
+    if (layout || (changes & SpreadObserver::bit(C::Selection)))
         applySelection();
-    if (layout || (changes & bit(C::Scroll)))
+    if (layout || (changes & SpreadObserver::bit(C::Scroll)))
         applyScroll(scrollToActive);
     viewport()->update();
     m_colHeader->viewport()->update();
@@ -711,11 +710,7 @@ void SpreadView::showTextTip(const QModelIndex &index, const QPoint &globalPos)
         m_tip = new QLabel(this, Qt::ToolTip);
         m_tip->setMargin(3);
     }
-    QFont f(s.textTipFont.name);
-    f.setPointSizeF(s.textTipFont.size);
-    f.setBold(s.textTipFont.bold);
-    f.setItalic(s.textTipFont.italic);
-    m_tip->setFont(f);
+    m_tip->setFont(toQFont(s.textTipFont));
     m_tip->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid gray; }")
                              .arg(win::fromOleColor(s.textTipBackColor).name(),
                                   win::fromOleColor(s.textTipForeColor).name()));
