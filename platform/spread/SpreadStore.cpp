@@ -429,16 +429,4 @@ int SpreadStore::lastDataCol() const
     return last;
 }
 
-size_t SpreadStore::memoryBytes() const
-{
-    size_t bytes = m_rows.capacity() * sizeof(RowData) + m_headers.capacity() * sizeof(RowData);
-    for (const auto *rows : {&m_rows, &m_headers})
-        for (const auto &row : *rows) {
-            bytes += row.cells.capacity() * sizeof(Cell);
-            for (const auto &cell : row.cells)
-                bytes += cell.text.heapBytes();
-        }
-    return bytes;
-}
-
 } // namespace spread

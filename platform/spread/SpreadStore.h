@@ -204,9 +204,6 @@ public:
     int lastDataRow() const;
     int lastDataCol() const;
 
-    // Bytes held by cells, rows and texts (the benchmark reports it per cell).
-    size_t memoryBytes() const;
-
 private:
     RowData &materialize(int row);
     std::vector<RowData> &rowsFor(int row) { return isHeaderRow(row) ? m_headers : m_rows; }
