@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
+#include <unordered_map>
 
 namespace spread {
 
@@ -114,10 +116,23 @@ void SpreadView::applyLayout(QTableView &view, bool frozen)
         cols->resizeSection(c - 1, colWidthToPixels(column.width));
         view.setColumnHidden(c - 1, column.hidden || (frozen && c > m_grid.colsFrozen()));
     }
-    rows->setDefaultSectionSize(rowHeightToPixels(store.defaultRowHeight()));
-    if (store.hasCustomRowHeights() || m_hadCustomRows) {
+    // The most common row height is the header's default, so that only rows
+    // of another height are sized one by one (a toolkit may size every row).
+    int usual = rowHeightToPixels(store.defaultRowHeight());
+    if (store.hasCustomRowHeights()) {
+        std::unordered_map<int, int> counts;
         for (int r = 1; r <= store.maxRows(); ++r)
-            rows->resizeSection(r - 1, rowHeightToPixels(store.rowHeight(r)));
+            ++counts[rowHeightToPixels(store.rowHeight(r))];
+        usual = std::max_element(counts.begin(), counts.end(), [](auto &a, auto &b) { return a.second < b.second; })
+                    ->first;
+    }
+    rows->setDefaultSectionSize(usual);
+    if (store.hasCustomRowHeights() || m_hadCustomRows) {
+        for (int r = 1; r <= store.maxRows(); ++r) {
+            const int px = rowHeightToPixels(store.rowHeight(r));
+            if (px != usual || rows->sectionSize(r - 1) != px)
+                rows->resizeSection(r - 1, px);
+        }
     }
     if (store.hiddenRowCount() > 0 || m_hadHiddenRows) {
         for (int r = 1; r <= store.maxRows(); ++r)
