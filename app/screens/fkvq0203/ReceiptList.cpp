@@ -1,16 +1,13 @@
 #include "app/screens/fkvq0203/ReceiptList.h"
 
+#include "app/screens/fkvq0203/NumberText.h"
 #include "app/screens/fkvq0203/Texts.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/Format.h"
 
 namespace fkvq0203 {
 
 namespace {
-
-const QString kBoxesMask = QStringLiteral("#,###");
-const QString kKgMask = QStringLiteral("#,###.00");
 
 bool isBlank(const QString &text)
 {
@@ -32,15 +29,6 @@ std::optional<double> numberIn(const QString &text)
     }
 }
 
-QString formatField(const QString &text, const QString &mask)
-{
-    if (isBlank(text))
-        return {};
-    if (const auto value = numberIn(text))
-        return vb::Format(*value, mask);
-    return text;
-}
-
 } // namespace
 
 std::optional<RowShade> shadeOf(RowKind kind)
@@ -57,10 +45,8 @@ std::optional<RowShade> shadeOf(RowKind kind)
     return std::nullopt;
 }
 
-QString formatBoxes(double value) { return vb::Format(value, kBoxesMask); }
-QString formatKg(double value) { return vb::Format(value, kKgMask); }
-QString formatBoxesField(const QString &text) { return formatField(text, kBoxesMask); }
-QString formatKgField(const QString &text) { return formatField(text, kKgMask); }
+QString formatBoxes(double value) { return formatNumber(value, kBoxesMask); }
+QString formatKg(double value) { return formatNumber(value, kKgMask); }
 
 ReceiptListBuilder::ReceiptListBuilder(Layout layout, Sink sink)
     : m_layout(layout), m_sink(std::move(sink))
@@ -85,19 +71,15 @@ void ReceiptListBuilder::add(Record &&record)
     }
     ++m_records;
 
-    // Sums first (they read the texts as delivered), then the display forms.
-    addToSums(record[fBoxesIn], &Sums::boxesIn);
-    addToSums(record[fBoxesOut], &Sums::boxesOut);
-    addToSums(record[fKgIn], &Sums::kgIn);
-    addToSums(record[fKgOut], &Sums::kgOut);
-
     ListRow row;
     row.kind = RowKind::Data;
     row.cells = std::move(record);
-    row.cells[fBoxesIn] = formatBoxesField(row.cells[fBoxesIn]);
-    row.cells[fKgIn] = formatKgField(row.cells[fKgIn]);
-    row.cells[fBoxesOut] = formatBoxesField(row.cells[fBoxesOut]);
-    row.cells[fKgOut] = formatKgField(row.cells[fKgOut]);
+    // Sums in the order the fields were always added, so that the first text
+    // that is no number is the one reported.
+    takeSummed(row.cells[fBoxesIn], &Sums::boxesIn, kBoxesMask);
+    takeSummed(row.cells[fBoxesOut], &Sums::boxesOut, kBoxesMask);
+    takeSummed(row.cells[fKgIn], &Sums::kgIn, kKgMask);
+    takeSummed(row.cells[fKgOut], &Sums::kgOut, kKgMask);
     m_sink(std::move(row));
 }
 
@@ -109,19 +91,25 @@ void ReceiptListBuilder::finish()
     emitTotal();
 }
 
-void ReceiptListBuilder::addToSums(const QString &text, double Sums::*member)
+void ReceiptListBuilder::takeSummed(QString &text, double Sums::*member, const NumberMask &mask)
 {
-    if (isBlank(text))
+    if (isBlank(text)) {
+        text.clear();
         return;
+    }
     const auto value = numberIn(text);
     if (!value) {
         if (!m_firstBadNumber)
             m_firstBadNumber = text;
-        return;
+        return; // shown as it came, left out of the sums
     }
     m_group.*member += *value;
     m_customer.*member += *value;
     m_grand.*member += *value;
+    if (auto shown = groupedDecimalText(text, mask))
+        text = std::move(*shown);
+    else
+        text = formatNumber(*value, mask);
 }
 
 void ReceiptListBuilder::fillSums(ListRow &row, const Sums &sums) const

@@ -12,6 +12,8 @@
 
 namespace fkvq0203 {
 
+struct NumberMask;
+
 // The procedure's 17 fields; field k is shown in grid column k + 1.
 constexpr int kFieldCount = 17;
 using Record = std::array<QString, kFieldCount>;
@@ -72,7 +74,8 @@ private:
     void emitCustomerSubtotal();
     void emitTotal();
     void fillSums(ListRow &row, const Sums &sums) const;
-    void addToSums(const QString &text, double Sums::*member);
+    // Adds a summed field to its three sums and turns it into its display form.
+    void takeSummed(QString &text, double Sums::*member, const NumberMask &mask);
 
     Layout m_layout;
     Sink m_sink;
@@ -91,9 +94,5 @@ std::vector<ListRow> buildReceiptList(std::vector<Record> records, Layout layout
 // Display forms of the counted and weighed columns.
 QString formatBoxes(double value);   // "#,###": 0 shows empty
 QString formatKg(double value);      // "#,###.00": 0 shows ".00"
-// A data cell of a summed field: blank stays empty, a number is formatted,
-// anything else is shown as it came.
-QString formatBoxesField(const QString &text);
-QString formatKgField(const QString &text);
 
 } // namespace fkvq0203

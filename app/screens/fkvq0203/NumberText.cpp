@@ -1,0 +1,67 @@
+#include "app/screens/fkvq0203/NumberText.h"
+
+#include "platform/vb/Format.h"
+
+namespace fkvq0203 {
+
+const NumberMask kBoxesMask{QStringLiteral("#,###"), 0};
+const NumberMask kKgMask{QStringLiteral("#,###.00"), 2};
+
+QString formatNumber(double value, const NumberMask &mask)
+{
+    return vb::Format(value, mask.mask);
+}
+
+std::optional<QString> groupedDecimalText(const QString &text, const NumberMask &mask)
+{
+    // Past 15 digits the runtime rounds to 15 significant ones; leave those to it.
+    constexpr qsizetype kMaxDigits = 15;
+    qsizetype i = 0;
+    const bool minus = i < text.size() && text[i] == u'-';
+    if (minus)
+        ++i;
+    const qsizetype intStart = i;
+    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+        ++i;
+    const qsizetype intEnd = i;
+    qsizetype fracStart = i, fracEnd = i;
+    if (i < text.size() && text[i] == u'.') {
+        fracStart = ++i;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        fracEnd = i;
+        if (fracEnd == fracStart)
+            return std::nullopt;
+    }
+    const qsizetype intDigits = intEnd - intStart, fracDigits = fracEnd - fracStart;
+    if (i != text.size() || intDigits + fracDigits == 0 || fracDigits > mask.decimals
+        || intDigits + fracDigits > kMaxDigits)
+        return std::nullopt;
+
+    qsizetype firstSignificant = intStart;
+    while (firstSignificant < intEnd && text[firstSignificant] == u'0')
+        ++firstSignificant;
+    bool zero = firstSignificant == intEnd;
+    for (qsizetype k = fracStart; k < fracEnd && zero; ++k)
+        zero = text[k] == u'0';
+
+    QString out;
+    out.reserve(intDigits + intDigits / 3 + mask.decimals + 2);
+    if (minus && !zero)
+        out += u'-';
+    for (qsizetype k = firstSignificant; k < intEnd; ++k) {
+        const qsizetype left = intEnd - k;
+        if (k != firstSignificant && left % 3 == 0)
+            out += u',';
+        out += text[k];
+    }
+    if (mask.decimals > 0) {
+        out += u'.';
+        out += QStringView(text).mid(fracStart, fracDigits);
+        for (qsizetype k = fracDigits; k < mask.decimals; ++k)
+            out += u'0';
+    }
+    return out;
+}
+
+} // namespace fkvq0203

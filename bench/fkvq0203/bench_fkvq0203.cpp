@@ -1,0 +1,243 @@
+// bench_fkvq0203: the yarn receipt list's query and fill (procedure through
+// the query object, subtotals, every cell written into the screen's grid with
+// redraw off, then redraw on) against the same procedure run raw (a sqlite3
+// step loop reading every field as text), in the same run.
+//   bench_fkvq0203 [--quick] [--lines N]
+#include "app/screens/fkvq0203/ReceiptFill.h"
+#include "data/clsDataInit.h"
+#include "data/clsDataModule.h"
+#include "demo/DemoAlias.h"
+#include "demo/DemoDatabase.h"
+#include "platform/spread/Spread.h"
+#include "platform/ui/ScriptedServices.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kCustomer = QStringLiteral("C001");
+
+fkvq0203::Conditions conditions()
+{
+    fkvq0203::Conditions c;
+    c.fromDate = QStringLiteral("2000/01/01");
+    c.toDate = QStringLiteral("2099/12/31");
+    c.customerCode = kCustomer;
+    c.orderKind = fkvq0203::OrderKind::All;
+    return c;
+}
+
+void exec(sqlite3 *db, const char *sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "bench_fkvq0203: %s\n", error);
+        std::exit(1);
+    }
+}
+
+// Four of five receipts of the second customer move to the first one's
+// orders, so that one customer holds most of the lines.
+void concentrateOnOneCustomer(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    exec(db, "BEGIN");
+    exec(db, "CREATE TEMP TABLE target_po (n INTEGER PRIMARY KEY, PO_NO TEXT)");
+    exec(db, "INSERT INTO target_po (n, PO_NO) SELECT row_number() OVER (ORDER BY PO_NO) - 1, PO_NO"
+             " FROM MK_JSTYLE WHERE COM_CODE = 'C001'");
+    exec(db, "UPDATE MK_YARN_IPHA_MAIN SET COM_CODE = 'C001',"
+             " PO_NO = (SELECT PO_NO FROM target_po WHERE n = MK_YARN_IPHA_MAIN.rowid % (SELECT count(*) FROM target_po))"
+             " WHERE COM_CODE = 'C002' AND rowid % 5 <> 0");
+    exec(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+struct Pass {
+    double seconds = 0;
+    int64_t records = 0;
+};
+
+Pass rawPass(const QString &path)
+{
+    QElapsedTimer t;
+    t.start();
+    Pass p;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *body = nullptr;
+    sqlite3_prepare_v2(db, "SELECT body FROM sys_procedures WHERE name = 'FKVQ0203'", -1, &body, nullptr);
+    sqlite3_step(body);
+    const QByteArray sql(reinterpret_cast<const char *>(sqlite3_column_text(body, 0)));
+    sqlite3_finalize(body);
+
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "bench_fkvq0203: %s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    const QStringList args = fkvq0203::procedureArguments(conditions());
+    std::vector<QByteArray> bound;
+    for (int i = 0; i < args.size(); ++i) {
+        bound.push_back(args[i].toUtf8());
+        sqlite3_bind_text(stmt, i + 1, bound.back().constData(), int(bound.back().size()), SQLITE_STATIC);
+    }
+    const int columns = sqlite3_column_count(stmt);
+    int64_t characters = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        ++p.records;
+        for (int c = 0; c < columns; ++c) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
+            characters += QString::fromUtf8(text, sqlite3_column_bytes(stmt, c)).size();
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    p.seconds = double(t.nsecsElapsed()) / 1e9;
+    if (characters == 0)
+        p.records = -1;
+    return p;
+}
+
+Pass fillPass(data::clsDataInit &init, int64_t &gridRows)
+{
+    spread::Spread grid;
+    grid.setMaxCols(fkvq0203::kFieldCount);
+    QElapsedTimer t;
+    t.start();
+    data::clsDataModule query;
+    query.setConnect(init.Connect());
+    const fkvq0203::FillOutcome outcome = fkvq0203::queryAndFill(query, grid, conditions());
+    grid.syncView();
+    Pass p;
+    p.seconds = double(t.nsecsElapsed()) / 1e9;
+    p.records = outcome.opened ? outcome.records : -1;
+    gridRows = grid.maxRows();
+    return p;
+}
+
+// The query object alone: open and read every field, nothing written anywhere.
+Pass readPass(data::clsDataInit &init)
+{
+    QElapsedTimer t;
+    t.start();
+    data::clsDataModule query;
+    query.setConnect(init.Connect());
+    QString call = fkvq0203::procedureCall();
+    com::Args values;
+    for (const QString &v : fkvq0203::procedureArguments(conditions()))
+        values.emplace_back(v);
+    Pass p;
+    if (query.OpenResult(call, 1, 3, values)) {
+        int64_t characters = 0;
+        for (; !query.Eof(); query.MoveNext(), ++p.records)
+            for (int16_t f = 0; f < fkvq0203::kFieldCount; ++f)
+                characters += query.GData(f).size();
+        query.MClose();
+        if (characters == 0)
+            p.records = -1;
+    }
+    p.seconds = double(t.nsecsElapsed()) / 1e9;
+    return p;
+}
+
+// The database is written by a child process, so that the peak memory
+// printed is the query's and the fill's, not the generator's.
+bool writeDemo(const QString &path, int64_t lines)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            demo::createDemoDatabase(path, {lines, 1, QDate(2024, 6, 30)});
+            concentrateOnOneCustomer(path);
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "bench_fkvq0203: %s\n", e.what());
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+long peakMegabytes()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bool quick = false;
+    int64_t lines = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0)
+            quick = true;
+        else if (std::strcmp(argv[i], "--lines") == 0 && i + 1 < argc)
+            lines = std::atoll(argv[++i]);
+    }
+    if (lines <= 0)
+        lines = quick ? 20000 : 1000000;
+    const int rounds = quick ? 1 : 3;
+
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("demo"));
+    const QString path = folder + QStringLiteral("/QMSALE.db");
+    if (!home.isValid() || !writeDemo(path, lines))
+        return 1;
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QM_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    ui::ScriptedServices services;
+    ui::ScopedServices scope(services);
+    demo::recordSqliteAlias(QStringLiteral("demo"), folder);
+
+    data::clsDataInit init;
+    init.setSvrName(QStringLiteral("demo"));
+    init.setdbName(QStringLiteral("QMSALE"));
+    if (!init.ConnectSvr()) {
+        std::fprintf(stderr, "bench_fkvq0203: cannot connect to the demo database\n");
+        return 1;
+    }
+
+    Pass raw, read, fill;
+    raw.seconds = read.seconds = fill.seconds = 1e9;
+    int64_t gridRows = 0;
+    long rawPeak = 0;
+    for (int r = 0; r < rounds; ++r) {
+        const Pass a = rawPass(path);
+        if (r == 0)
+            rawPeak = peakMegabytes();
+        const Pass q = readPass(init);
+        const Pass b = fillPass(init, gridRows);
+        raw = a.seconds < raw.seconds ? a : raw;
+        read = q.seconds < read.seconds ? q : read;
+        fill = b.seconds < fill.seconds ? b : fill;
+    }
+    if (raw.records <= 0 || raw.records != fill.records || read.records != fill.records || gridRows <= fill.records || !services.messages().empty()) {
+        std::fprintf(stderr, "bench_fkvq0203: the two sides disagree (%lld raw records, %lld filled, %lld grid rows)\n",
+                     (long long)raw.records, (long long)fill.records, (long long)gridRows);
+        return 1;
+    }
+    std::printf("lines %lld, of customer %s %lld, grid rows %lld\n", (long long)lines, qPrintable(kCustomer),
+                (long long)fill.records, (long long)gridRows);
+    std::printf("raw procedure step loop     %.3f s\n", raw.seconds);
+    std::printf("query object, every field   %.3f s\n", read.seconds);
+    std::printf("query and fill into grid    %.3f s\n", fill.seconds);
+    std::printf("peak memory %ld MB (raw side alone %ld MB)\n", peakMegabytes(), rawPeak);
+    std::printf("ratio %.2f target 1.5\n", fill.seconds / raw.seconds);
+    return 0;
+}
