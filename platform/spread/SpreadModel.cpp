@@ -419,29 +419,19 @@ void SpreadModel::setLock(bool locked)
     editStyles([&](CellStyle &s) { s.lock = locked; });
 }
 
+void SpreadModel::setStyleCode(int value, int lowest, int highest, std::uint8_t CellStyle::*field)
+{
+    if (value < lowest || value > highest)
+        invalidValue();
+    editStyles([&](CellStyle &s) { s.*field = std::uint8_t(value); });
+}
+
 int SpreadModel::cellType() const { return currentStyle().cellType; }
-void SpreadModel::setCellType(int type)
-{
-    if (type < CellDate || type > CellNumber)
-        invalidValue();
-    editStyles([&](CellStyle &s) { s.cellType = std::uint8_t(type); });
-}
-
+void SpreadModel::setCellType(int type) { setStyleCode(type, CellDate, CellNumber, &CellStyle::cellType); }
 int SpreadModel::typeHAlign() const { return currentStyle().hAlign; }
-void SpreadModel::setTypeHAlign(int align)
-{
-    if (align < HAlignLeft || align > HAlignCenter)
-        invalidValue();
-    editStyles([&](CellStyle &s) { s.hAlign = std::uint8_t(align); });
-}
-
+void SpreadModel::setTypeHAlign(int align) { setStyleCode(align, HAlignLeft, HAlignCenter, &CellStyle::hAlign); }
 int SpreadModel::typeVAlign() const { return currentStyle().vAlign; }
-void SpreadModel::setTypeVAlign(int align)
-{
-    if (align < VAlignTop || align > VAlignCenter)
-        invalidValue();
-    editStyles([&](CellStyle &s) { s.vAlign = std::uint8_t(align); });
-}
+void SpreadModel::setTypeVAlign(int align) { setStyleCode(align, VAlignTop, VAlignCenter, &CellStyle::vAlign); }
 
 QString SpreadModel::fontName() const { return currentFont().name; }
 void SpreadModel::setFontName(const QString &name)

@@ -489,6 +489,7 @@ private:
     template <class Mutate> void editStyles(Mutate &&mutate);
     template <class Mutate> void editTypes(Mutate &&mutate);
     template <class Mutate> void editFont(Mutate &&mutate);
+    void setStyleCode(int value, int lowest, int highest, std::uint8_t CellStyle::*field);
     void writeText(const QString &text, bool asValue);
     // The text a cell of this style stores for a written text; error 13 when a
     // number cell is given no number.
