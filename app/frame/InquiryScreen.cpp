@@ -6,7 +6,7 @@
 #include "app/frame/Globals.h"
 #include "app/frame/Permissions.h"
 #include "app/frame/SharedConnection.h"
-#include "controls/entry/KeyCodes.h"
+#include "platform/win/KeyCodes.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
 
@@ -230,15 +230,15 @@ bool InquiryScreen::handlePreviewKey(QWidget *receiver, QEvent *event)
 
     const auto *key = static_cast<QKeyEvent *>(event);
     const QPointer<InquiryScreen> alive(this);
-    int16_t keyCode = QMOcx::keyCodeOf(*key);
+    int16_t keyCode = win::keyCodeOf(*key);
     if (keyCode != 0) {
-        step([&] { Form_KeyDown(keyCode, QMOcx::shiftOf(key->modifiers())); });
+        step([&] { Form_KeyDown(keyCode, win::shiftOf(key->modifiers())); });
         if (!alive)
             return true;
         if (keyCode == 0)
             return true;
     }
-    int16_t keyAscii = QMOcx::keyAsciiOf(*key);
+    int16_t keyAscii = win::keyAsciiOf(*key);
     if (keyAscii != 0) {
         step([&] { Form_KeyPress(keyAscii); });
         if (!alive || keyAscii == 0)

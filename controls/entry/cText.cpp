@@ -1,7 +1,7 @@
 #include "cText.h"
 
 #include "Glyphs.h"
-#include "KeyCodes.h"
+#include "platform/win/KeyCodes.h"
 #include "TextLayout.h"
 #include "TextRules.h"
 
@@ -85,15 +85,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override
     {
-        int16_t code = keyCodeOf(*e);
-        int16_t shift = shiftOf(e->modifiers());
+        int16_t code = win::keyCodeOf(*e);
+        int16_t shift = win::shiftOf(e->modifiers());
         const int16_t originalCode = code;
         emit m_owner->KeyDown(code, shift);
         if (originalCode != 0 && code == 0) {
             e->accept();
             return;
         }
-        const int16_t ascii = keyAsciiOf(*e);
+        const int16_t ascii = win::keyAsciiOf(*e);
         if (ascii != 0) {
             const int16_t k = m_owner->filterTyped(ascii);
             // Control characters other than Backspace insert nothing anyway; let
@@ -117,8 +117,8 @@ protected:
 
     void keyReleaseEvent(QKeyEvent *e) override
     {
-        int16_t code = keyCodeOf(*e);
-        int16_t shift = shiftOf(e->modifiers());
+        int16_t code = win::keyCodeOf(*e);
+        int16_t shift = win::shiftOf(e->modifiers());
         const int16_t originalCode = code;
         emit m_owner->KeyUp(code, shift);
         if (originalCode != 0 && code == 0) {
@@ -206,8 +206,8 @@ private:
     using MouseSignal = void (cText::*)(int16_t &, int16_t &, float &, float &);
     void relayMouse(QMouseEvent *e, MouseSignal signal, Qt::MouseButtons buttons)
     {
-        int16_t button = buttonOf(buttons);
-        int16_t shift = shiftOf(e->modifiers());
+        int16_t button = win::buttonOf(buttons);
+        int16_t shift = win::shiftOf(e->modifiers());
         float x = float(win::pixelsToTwips(e->position().x()));
         float y = float(win::pixelsToTwips(e->position().y()));
         emit(m_owner->*signal)(button, shift, x, y);

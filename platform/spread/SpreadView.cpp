@@ -3,7 +3,7 @@
 #include "Spread.h"
 #include "SpreadHeaders.h"
 #include "SpreadItems.h"
-#include "SpreadKeys.h"
+#include "platform/win/KeyCodes.h"
 #include "platform/win/OleColor.h"
 
 #include <QApplication>
@@ -475,8 +475,8 @@ bool SpreadView::relayKeyDown(QKeyEvent *event)
 
 bool SpreadView::relayKeyCode(QKeyEvent *event, void (Spread::*signal)(int16_t &, int16_t &))
 {
-    int16_t code = virtualKeyOf(*event);
-    int16_t shift = shiftMaskOf(event->modifiers());
+    int16_t code = win::keyCodeOf(*event);
+    int16_t shift = win::shiftOf(event->modifiers());
     if (code == 0)
         return true;
     (m_grid.*signal)(code, shift);
@@ -485,7 +485,7 @@ bool SpreadView::relayKeyCode(QKeyEvent *event, void (Spread::*signal)(int16_t &
 
 bool SpreadView::relayKeyPress(QObject *target, QKeyEvent *event)
 {
-    const int16_t typed = typedCharOf(*event);
+    const int16_t typed = win::keyAsciiOf(*event);
     if (typed == 0)
         return true;
     int16_t ascii = typed;
@@ -617,14 +617,14 @@ bool SpreadView::handleMouse(QTableView &view, QMouseEvent *event)
 {
     const QPoint inGrid = view.viewport()->mapTo(&m_grid, event->position().toPoint());
     const float x = float(win::pixelsToTwips(inGrid.x())), y = float(win::pixelsToTwips(inGrid.y()));
-    const int16_t shift = shiftMaskOf(event->modifiers());
+    const int16_t shift = win::shiftOf(event->modifiers());
     const QModelIndex index = view.indexAt(event->position().toPoint());
     const int col = index.isValid() ? SpreadItemModel::gridCol(index) : -1;
     const int row = index.isValid() ? SpreadItemModel::gridRow(index) : -1;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         hideTextTip();
-        emit m_grid.MouseDown(buttonMaskOf(event->button()), shift, x, y);
+        emit m_grid.MouseDown(win::buttonOf(event->button()), shift, x, y);
         m_pressIndex = index;
         m_blockDrag = false;
         if (event->button() == Qt::RightButton) {
@@ -633,7 +633,7 @@ bool SpreadView::handleMouse(QTableView &view, QMouseEvent *event)
         }
         break;
     case QEvent::MouseButtonRelease: {
-        emit m_grid.MouseUp(buttonMaskOf(event->button()), shift, x, y);
+        emit m_grid.MouseUp(win::buttonOf(event->button()), shift, x, y);
         if (event->button() != Qt::LeftButton || !index.isValid())
             break;
         if (m_blockDrag && m_grid.isBlockSelected()) {
@@ -657,7 +657,7 @@ bool SpreadView::handleMouse(QTableView &view, QMouseEvent *event)
             emit m_grid.DblClick(col, row);
         break;
     case QEvent::MouseMove:
-        emit m_grid.MouseMove(buttonMaskOf(event->buttons()), shift, x, y);
+        emit m_grid.MouseMove(win::buttonOf(event->buttons()), shift, x, y);
         if (m_grid.textTip() != 0 && index.isValid() && index != m_tipIndex) {
             hideTextTip();
             m_tipIndex = index;

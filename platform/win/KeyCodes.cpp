@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace QMOcx {
+namespace win {
 
 int16_t keyCodeOf(const QKeyEvent &event)
 {
@@ -92,4 +92,4 @@ int16_t buttonOf(Qt::MouseButtons buttons)
     return b;
 }
 
-} // namespace QMOcx
+} // namespace win
