@@ -13,15 +13,21 @@ namespace gridkit {
 
 namespace {
 
-// Col..Col2 × rows firstRow..last as the block every setting in apply reaches.
-template <class Apply> void inColumnBlock(spread::SpreadModel &grid, int col, int firstRow, Apply &&apply)
+// The column's cells from row 1 down, rows added later included (the grids
+// grow row by row as they fill); with the header, its row 0 as well.
+template <class Apply> void inColumnBlock(spread::SpreadModel &grid, int col, bool withHeader, Apply &&apply)
 {
     grid.setCol(col);
     grid.setCol2(col);
-    grid.setRow(firstRow);
+    grid.setRow(-1);
     grid.setRow2(-1);
     grid.setBlockMode(true);
     apply();
+    if (withHeader) {
+        grid.setRow(0);
+        grid.setRow2(0);
+        apply();
+    }
     grid.setBlockMode(false);
 }
 
@@ -51,7 +57,7 @@ int numberCellDecimals(long code)
 
 void sbSSCellCheck(spread::SpreadModel &grid, int col)
 {
-    inColumnBlock(grid, col, 1, [&] {
+    inColumnBlock(grid, col, false, [&] {
         grid.setCellType(ctCheck);
         grid.setTypeCheckTextAlign(1);
         grid.setTypeCheckText(QString());
@@ -61,7 +67,7 @@ void sbSSCellCheck(spread::SpreadModel &grid, int col)
 
 void sbSSCellCombo(spread::SpreadModel &grid, int col)
 {
-    inColumnBlock(grid, col, 1, [&] {
+    inColumnBlock(grid, col, false, [&] {
         grid.setCellType(ctCombo);
         grid.setTypeComboBoxEditable(true);
     });
@@ -69,7 +75,7 @@ void sbSSCellCombo(spread::SpreadModel &grid, int col)
 
 void sbSSCellDate(spread::SpreadModel &grid, int col)
 {
-    inColumnBlock(grid, col, 1, [&] {
+    inColumnBlock(grid, col, false, [&] {
         grid.setCellType(ctDate);
         grid.setTypeDateCentury(true);
         grid.setTypeDateSeparator('/');
@@ -83,7 +89,7 @@ void sbSSCellDate(spread::SpreadModel &grid, int col)
 
 void sbSSCellButton(spread::SpreadModel &grid, int col, const QString &caption)
 {
-    inColumnBlock(grid, col, 1, [&] {
+    inColumnBlock(grid, col, false, [&] {
         grid.setCellType(ctButton);
         grid.setTypeButtonText(caption);
         grid.setButtonDrawMode(8);
@@ -93,7 +99,7 @@ void sbSSCellButton(spread::SpreadModel &grid, int col, const QString &caption)
 void sbSSCellFloat(spread::SpreadModel &grid, int col, const QString &currency, int integerDigits, int decimals)
 {
     trapped([&] {
-        inColumnBlock(grid, col, 1, [&] {
+        inColumnBlock(grid, col, false, [&] {
             grid.setCellType(ctFloat);
             grid.setTypeFloatDecimalPlaces(decimals);
             grid.setTypeFloatMin(-nines(integerDigits));
@@ -112,7 +118,7 @@ void sbSSCellFloat(spread::SpreadModel &grid, int col, const QString &currency, 
 void sbSSCellLength(spread::SpreadModel &grid, int col, int length)
 {
     trapped([&] {
-        inColumnBlock(grid, col, 0, [&] {
+        inColumnBlock(grid, col, true, [&] {
             grid.setCellType(ctEdit);
             grid.setTypeHAlign(spread::HAlignLeft);
             grid.setTypeEditCharCase(1);
@@ -124,7 +130,7 @@ void sbSSCellLength(spread::SpreadModel &grid, int col, int length)
 
 void sbSSCellMask(spread::SpreadModel &grid, int col, const QString &mask)
 {
-    inColumnBlock(grid, col, 1, [&] {
+    inColumnBlock(grid, col, false, [&] {
         grid.setCellType(ctPattern);
         grid.setTypePicDefaultText(QString());
         grid.setTypePicMask(mask);

@@ -1,7 +1,7 @@
 #pragma once
-// One routine per column kind: each turns one column of a grid, rows 1 to the
-// last, into cells of that kind. The grid is the outside grid's model, so these
-// run without a window.
+// One routine per column kind: each turns one column of a grid, every data
+// row now and later, into cells of that kind. The grid is the outside grid's
+// model, so these run without a window.
 #include <QString>
 
 namespace spread {

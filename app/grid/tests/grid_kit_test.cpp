@@ -55,6 +55,8 @@ TEST(GridKitCellTypes, EachKindReachesRowsOneToTheLastOfItsColumnOnly)
             EXPECT_EQ(g.at(2, row).cellType(), c.type) << c.name << " row " << row;
         EXPECT_EQ(g.at(2, 0).cellType(), before) << c.name << ": the header row stays";
         EXPECT_NE(g.at(3, 1).cellType(), c.type) << c.name << ": the next column stays";
+        g.setMaxRows(6);
+        EXPECT_EQ(g.at(2, 6).cellType(), c.type) << c.name << ": a row added later is of the kind too";
         EXPECT_FALSE(g.blockMode()) << c.name;
     }
 }
@@ -91,6 +93,8 @@ TEST(GridKitCellTypes, EditLengthIncludesTheHeaderRow)
     }
     sbSSCellLength(g, 5, 4);
     EXPECT_EQ(g.at(5, 3).typeEditLen(), 4);
+    g.setMaxRows(9);
+    EXPECT_EQ(g.at(5, 9).typeEditLen(), 4);
 }
 
 TEST(GridKitCellTypes, FailureShowsAPlainBoxAndEnds)

@@ -10,6 +10,7 @@
 #include "demo/DemoDatabase.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ui/Services.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -24,7 +25,9 @@ inline QApplication &app()
         static int argc = 1;
         static char name[] = "qm_tests";
         static char *argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
+        auto *application = new QApplication(argc, argv);
+        ui::installKoreanFontSubstitutes();
+        return application;
     }();
     return *instance;
 }

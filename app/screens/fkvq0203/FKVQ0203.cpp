@@ -1,0 +1,185 @@
+#include "app/screens/fkvq0203/FKVQ0203.h"
+
+#include "app/frame/Globals.h"
+#include "app/frame/ScreenRegistry.h"
+#include "app/frame/services/ComboFill.h"
+#include "app/frame/services/EnterTab.h"
+#include "app/screens/fkvq0203/ReceiptFill.h"
+#include "app/screens/fkvq0203/Texts.h"
+#include "controls/entry/cText.h"
+#include "controls/entry/dDate.h"
+#include "controls/layout/lTitle.h"
+#include "platform/spread/Spread.h"
+#include "platform/ui/Services.h"
+#include "platform/vb/Strings.h"
+#include "platform/win/Twips.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDate>
+#include <QRadioButton>
+
+namespace fkvq0203 {
+
+namespace {
+
+void step(const std::function<void()> &body) { ui::tryStep(body, frame::gMsgTitle); }
+
+} // namespace
+
+FKVQ0203::FKVQ0203(QWidget *parent)
+    : InquiryScreen(texts::formName, texts::caption, parent)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(p);
+    resize(win::twipsToPixelsSize(15240, 9300));
+    buildConditionPanel();
+    buildResultPanel();
+}
+
+FKVQ0203::~FKVQ0203() = default;
+
+void FKVQ0203::Form_Load()
+{
+    step([&] { sbGridLayout(); });
+    step([&] { sbComboInit(); });
+}
+
+void FKVQ0203::sbComboInit()
+{
+    services::sbComboFill2(*cboTG_Gubun, *cboTG_Gubun1,
+                           QStringLiteral(" SELECT '' AS tg_code, '' AS tg_name, 0 AS SORT_SEQ \r\n UNION \r\n"
+                                          "select rtrim(tg_code), rtrim(tg_name), SORT_SEQ from mk_textile_group "
+                                          "order by SORT_SEQ"));
+    services::sbComboFill2(*CBOYCODE, *CBOYNAME,
+                           QStringLiteral(" SELECT '' AS CLASS_CODE, '전체' as CLASS_NAME  Union"
+                                          " SELECT CLASS_CODE, CLASS_NAME  fROM TCF011 "
+                                          " WHERE UPMUGU_CODE = '30' "
+                                          " AND BULRU_CODE = '32'  ORDER BY CLASS_CODE "));
+    CBOYCODE->setCurrentIndex(-1);
+    CBOYNAME->setCurrentIndex(-1);
+}
+
+void FKVQ0203::Form_Activate()
+{
+    step([&] { copyCustomerCode(); });
+    if (!applyPermissions())
+        return;
+    step([&] { showTitle(); });
+    restorePointer();
+    if (m_tag == texts::drillDownMark) {
+        m_tag.clear();
+        Data_Query();
+    }
+}
+
+void FKVQ0203::sbForm_Default()
+{
+    // Only the character positions of the system's date text count.
+    const QString today = ui::services().now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString date = vb::Mid(today, 1, 4) + u'/' + vb::Mid(today, 6, 2) + u'/' + vb::Mid(today, 9, 2);
+    step([&] { cFromDate->putText(date); });
+    step([&] { cToDate->putText(date); });
+    for (QMOcx::cText *box : {txtCust_NAME, TXTSTYLE_NO, TXTPO_NO})
+        step([&] { box->putText(QString()); });
+    for (QComboBox *list : {cboTG_Gubun, cboTG_Gubun1, CBOYNAME, CBOYCODE})
+        step([&] { list->setCurrentIndex(-1); });
+    for (QMOcx::cText *box : {TXTCM, TXTNUM, TXTMI, TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME})
+        step([&] { box->putText(QString()); });
+    setCustCode(frame::gComCode);
+}
+
+void FKVQ0203::Data_Query()
+{
+    step([&] {
+        if (CBOYNAME->count() == 0)
+            sbComboInit();
+    });
+    fnDataQuery(QStringLiteral("V"));
+}
+
+void FKVQ0203::sbScreenClear()
+{
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
+}
+
+void FKVQ0203::Data_Insert()
+{
+    InquiryScreen::Data_Insert();
+    step([&] { lTitle28->setVisible(false); });
+    step([&] {
+        TxtSmp_Style->putText(QString());
+        TxtSmp_Style->setVisible(false);
+    });
+}
+
+void FKVQ0203::fnDataSSQuery()
+{
+    const FillOutcome outcome = queryAndFill(*query(), *SS, conditions());
+    if (!outcome.opened)
+        Data_Exit(); // the query object has explained the failure
+}
+
+Layout FKVQ0203::layout() const
+{
+    return OPTSTYLE[0]->isChecked() ? Layout::ByStyle : Layout::ByYarn;
+}
+
+Conditions FKVQ0203::conditions() const
+{
+    Conditions c;
+    c.fromDate = cFromDate->Text();
+    c.toDate = cToDate->Text();
+    c.customerCode = custCode();
+    c.poNo = TXTPO_NO->Text();
+    c.dyeingClassCode = CBOYCODE->currentText();
+    c.yarnKind = TXTCM->Text();
+    c.yarnCount = TXTNUM->Text();
+    c.colour = TXTCOLOR->Text();
+    c.lotNo = TXTLOT_NO->Text();
+    c.sampleStyle = TxtSmp_Style->Text();
+    c.buyerCode = TXTBUY_CODE->Text();
+    c.melange = TXTMI->Text();
+    c.otherName = TXTETC->Text();
+    c.chargeManCode = txtDIV_CODE->Text();
+    c.layout = layout();
+    c.orderKind = OPTR[0]->isChecked()   ? OrderKind::Main
+                  : OPTR[1]->isChecked() ? OrderKind::Sample
+                                         : OrderKind::All;
+    return c;
+}
+
+void FKVQ0203::TXTSTYLE_NO_Change()
+{
+    // The PO number stands for the style the box shows; an emptied box must
+    // not leave the query filtering by a style the user no longer sees.
+    if (vb::Trim(TXTSTYLE_NO->Text()).isEmpty())
+        TXTPO_NO->putText(QString());
+}
+
+void FKVQ0203::Form_KeyPress(int16_t &keyAscii)
+{
+    if (keyAscii == 13)
+        services::sbEnterTab(keyAscii, *this);
+}
+
+void FKVQ0203::pairCombos(QComboBox *a, QComboBox *b)
+{
+    // One position means one row in both lists; the equal-index guard ends the echo.
+    auto follow = [](QComboBox *to) {
+        return [to](int index) {
+            if (to->currentIndex() != index)
+                to->setCurrentIndex(index);
+        };
+    };
+    connect(a, &QComboBox::currentIndexChanged, this, follow(b));
+    connect(b, &QComboBox::currentIndexChanged, this, follow(a));
+}
+
+} // namespace fkvq0203
+
+using fkvq0203::FKVQ0203;
+QM_REGISTER_SCREEN(FKVQ0203, "FKVQ0203")

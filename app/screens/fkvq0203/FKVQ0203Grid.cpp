@@ -1,0 +1,94 @@
+// The list's two column layouts and the storage blocks of a clicked row.
+#include "app/screens/fkvq0203/FKVQ0203.h"
+
+#include "app/frame/Globals.h"
+#include "app/grid/CellTypes.h"
+#include "app/grid/GridClear.h"
+#include "app/screens/fkvq0203/ReceiptColumns.h"
+#include "data/clsDataModule.h"
+#include "platform/spread/Spread.h"
+#include "platform/ui/Services.h"
+
+#include <QRadioButton>
+
+namespace fkvq0203 {
+
+namespace {
+
+void step(const std::function<void()> &body) { ui::tryStep(body, frame::gMsgTitle); }
+
+} // namespace
+
+void FKVQ0203::sbGridLayout()
+{
+    step([&] {
+        SS->setMaxRows(0);
+        SS->setMaxRows(1);
+        m_columnCount = 0;
+        m_columns.clear();
+    });
+    Layout chosen = Layout::ByStyle;
+    step([&] { chosen = layout(); });
+    for (const ColumnDef &c : columnsFor(chosen))
+        services::sbSSColAdd(m_columns, *SS, QString::fromLatin1(c.field), c.header, QString(QChar::fromLatin1(c.kind)),
+                             QString(), int16_t(c.width), int16_t(c.length), int16_t(c.decimals), int16_t(c.flags),
+                             m_columnCount);
+    step([&] { SS->setColsFrozen(1); });
+    step([&] {
+        SS->setMaxCols(kFieldCount);
+        SS->setMaxRows(1);
+    });
+    step([&] {
+        SS->setBlockMode(true);
+        SS->setCol(kFirstNumberCol);
+        SS->setCol2(kLastNumberCol);
+        SS->setRow(-1); // rows the fill adds later as well
+        SS->setRow2(-1);
+        SS->setTypeNegRed(true);
+        SS->setBlockMode(false);
+    });
+    step([&] { gridkit::sbScreenClear(*SS, 0, 1); });
+    for (int col : kHiddenColumns)
+        step([&] { gridkit::sbSSCellHidden(*SS, col); });
+    step([&] { gridkit::sbSSCellHidden(*SS, cLabelOrYarn, !isColumn5Shown(chosen)); });
+    step([&] { gridkit::sbSSColWidthFit(*SS); });
+    step([&] { gridkit::sbSSColWidthFit(*SS1); });
+}
+
+void FKVQ0203::OPTSTYLE_Click()
+{
+    sbGridLayout();
+    Data_Query();
+}
+
+void FKVQ0203::SS_Click(int, int row)
+{
+    const auto args = blockListArguments([&](int col) { return SS->cellText(col, row); });
+    if (!args)
+        return;
+    com::Args values;
+    for (const QString &value : *args)
+        values.emplace_back(value);
+    QString statement = blockListStatement();
+    data::clsDataModule &q = *query();
+    const bool opened = q.OpenResult(statement, ado::adOpenKeyset, ado::adLockOptimistic, values);
+    SS1->setMaxRows(0);
+    if (!opened) {
+        Data_Exit(); // the query object has explained the failure
+        return;
+    }
+    if (q.Eof()) {
+        SS1->setMaxRows(1);
+    } else {
+        const int32_t rows = q.RowCount();
+        SS1->setMaxRows(rows);
+        q.MoveFirst();
+        for (int32_t i = 1; i <= rows; ++i) {
+            SS1->setText(1, i, q.GData(0));
+            q.MoveNext();
+        }
+    }
+    q.MClose();
+}
+
+} // namespace fkvq0203

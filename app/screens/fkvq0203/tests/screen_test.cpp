@@ -1,0 +1,256 @@
+// The yarn receipt list as the main window opens it, on the demo database.
+#include "app/frame/services/tests/DemoFixture.h"
+#include "app/screens/fkvq0203/FKVQ0203.h"
+#include "app/screens/fkvq0203/Texts.h"
+
+#include "app/frame/Commands.h"
+#include "app/frame/FCFMAIN.h"
+#include "app/frame/Globals.h"
+#include "app/frame/Permissions.h"
+#include "app/frame/SharedConnection.h"
+#include "controls/entry/cText.h"
+#include "controls/entry/dDate.h"
+#include "controls/layout/lTitle.h"
+#include "platform/spread/Spread.h"
+#include "platform/ui/ScriptedServices.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace fkvq0203;
+
+namespace {
+
+class ReceiptScreen : public servicestest::DemoFixture {
+protected:
+    void SetUp() override
+    {
+        DemoFixture::SetUp();
+        m_ui = std::make_unique<ui::ScopedServices>(m_scripted);
+        m_scripted.setNow(QDateTime(servicestest::kDemoBase, QTime(9, 30)));
+        m_db = connectShared();
+        frame::setRightsLookup(frame::rightsFromTable);
+        frame::gLoginId = demo::demoLogins().front().id;
+        frame::gLoginName = frame::gLoginId;
+        frame::gComCode = demo::demoLogins().front().comCode;
+        frame::gFormCount = 0;
+        frame::sbButtonInit();
+        m_main = std::make_unique<frame::FCFMAIN>();
+        m_main->resize(1280, 820);
+        m_main->show();
+        m_screen = qobject_cast<FKVQ0203 *>(m_main->openScreen(QStringLiteral("FKVQ0203")));
+        ASSERT_NE(m_screen, nullptr);
+        settle();
+    }
+    void TearDown() override
+    {
+        m_main.reset();
+        frame::setRightsLookup({});
+        DemoFixture::TearDown();
+    }
+    static void settle()
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void queryPeriod(const QString &from, const QString &to)
+    {
+        m_screen->cFromDate->putText(from);
+        m_screen->cToDate->putText(to);
+        m_screen->Data_Query();
+        settle();
+    }
+    spread::Spread &grid() const { return *m_screen->SS; }
+    // Rows whose column holds a label ending in " 계".
+    int subtotalRows(int labelCol) const
+    {
+        int n = 0;
+        for (int row = 1; row <= grid().maxRows(); ++row)
+            n += grid().cellText(labelCol, row).endsWith(QStringLiteral(" 계"));
+        return n;
+    }
+    int countOf(const QString &sql, const QStringList &args)
+    {
+        return rowsOf(*m_db, sql, args).front().front().toInt();
+    }
+
+    ui::ScriptedServices m_scripted;
+    std::unique_ptr<ui::ScopedServices> m_ui;
+    std::shared_ptr<ado::Connection> m_db;
+    std::unique_ptr<frame::FCFMAIN> m_main;
+    FKVQ0203 *m_screen = nullptr;
+};
+
+const QString kLines = QStringLiteral(
+    "SELECT COUNT(*) FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H ON H.IPHA_DATE = L.IPHA_DATE"
+    " AND H.IPHA_NO = L.IPHA_NO WHERE H.COM_CODE = ? AND H.IPHA_DATE BETWEEN ? AND ?");
+
+TEST_F(ReceiptScreen, OpensWithItsDefaultsAndCombos)
+{
+    EXPECT_EQ(m_screen->cFromDate->Text(), "2024/05/31");
+    EXPECT_EQ(m_screen->cToDate->Text(), "2024/05/31");
+    EXPECT_EQ(m_screen->custCode(), "C001");
+    EXPECT_TRUE(m_screen->OPTR[0]->isChecked());
+    EXPECT_TRUE(m_screen->OPTSTYLE[0]->isChecked());
+    EXPECT_EQ(m_screen->CBOYNAME->count(), 4);
+    EXPECT_EQ(m_screen->CBOYNAME->currentIndex(), -1);
+    EXPECT_EQ(m_screen->CBOYCODE->currentIndex(), -1);
+    EXPECT_EQ(m_screen->cboTG_Gubun1->itemText(0), "");
+    EXPECT_EQ(grid().maxCols(), kFieldCount);
+    EXPECT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(m_main->SpnTitle()->text(), texts::caption);
+}
+
+TEST_F(ReceiptScreen, QueryListsTheCustomersLinesWithSubtotals)
+{
+    m_screen->OPTR[2]->setChecked(true); // 전체: main and sample orders
+    queryPeriod("2024/03/01", "2024/05/31");
+    const int lines = countOf(kLines, {"C001", "2024/03/01", "2024/05/31"});
+    ASSERT_GT(lines, 10);
+    const int groups = subtotalRows(5);
+    EXPECT_GT(groups, 1);
+    EXPECT_EQ(grid().maxRows(), lines + groups + 1);
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        ASSERT_EQ(grid().cellText(1, row), "C001") << row;
+    EXPECT_EQ(grid().cellText(3, grid().maxRows()), "총    계");
+    EXPECT_TRUE(m_scripted.messages().empty());
+}
+
+TEST_F(ReceiptScreen, GroupingSwitchLaysOutAgainAndQueries)
+{
+    queryPeriod("2024/03/01", "2024/05/31");
+    auto shown = [&](int col) {
+        grid().setCol(col);
+        return !grid().colHidden();
+    };
+    EXPECT_TRUE(shown(5));
+    EXPECT_EQ(grid().cellText(3, 0), "스타일");
+    m_screen->OPTSTYLE[1]->click();
+    settle();
+    EXPECT_EQ(grid().cellText(3, 0), "원사명");
+    EXPECT_EQ(grid().colWidth(3) > grid().colWidth(8), true);
+    EXPECT_FALSE(shown(5));
+    EXPECT_EQ(subtotalRows(5), 0);
+    EXPECT_GT(subtotalRows(6), 1) << "the label moves to column 6";
+    for (int col : {1, 2, 4, 7, 12, 17})
+        EXPECT_FALSE(shown(col)) << col;
+    m_screen->OPTSTYLE[0]->click();
+    settle();
+    EXPECT_TRUE(shown(5));
+    EXPECT_GT(subtotalRows(5), 1);
+}
+
+TEST_F(ReceiptScreen, DrillDownMarkQueriesOnceOnActivation)
+{
+    struct Case { const char *tag; bool queries; const char *tagAfter; };
+    const Case cases[] = {{"FKVQ0107_1", true, ""}, {"fkvq0107_1", false, "fkvq0107_1"}, {"", false, ""}};
+    for (const Case &c : cases) {
+        grid().setMaxRows(0);
+        grid().setMaxRows(1);
+        m_screen->cFromDate->putText("2024/03/01");
+        m_screen->setTag(c.tag);
+        m_screen->activate();
+        settle();
+        EXPECT_EQ(grid().maxRows() > 1, c.queries) << c.tag;
+        EXPECT_EQ(m_screen->Tag(), c.tagAfter) << c.tag;
+    }
+}
+
+TEST_F(ReceiptScreen, ResetClearsTheListedConditionsOnly)
+{
+    queryPeriod("2024/03/01", "2024/05/31");
+    m_screen->SS1->setText(1, 1, "블록");
+    for (QMOcx::cText *box : {m_screen->TXTSTYLE_NO, m_screen->TXTCM, m_screen->TXTNUM, m_screen->TXTMI,
+                              m_screen->TXTBUY_NAME, m_screen->txtDIV_NAME, m_screen->TXTCOLOR, m_screen->TXTETC,
+                              m_screen->TXTLOT_NO})
+        box->putText("X");
+    m_screen->TXTPO_NO->putText("P1");
+    m_screen->CBOYNAME->setCurrentIndex(2);
+    m_screen->setCustCode("C999");
+    m_screen->Data_Insert();
+    EXPECT_EQ(m_screen->cFromDate->Text(), "2024/05/31");
+    for (QMOcx::cText *box : {m_screen->TXTSTYLE_NO, m_screen->TXTPO_NO, m_screen->TXTCM, m_screen->TXTNUM,
+                              m_screen->TXTMI, m_screen->TXTBUY_NAME, m_screen->txtDIV_NAME})
+        EXPECT_TRUE(box->Text().isEmpty());
+    for (QMOcx::cText *box : {m_screen->TXTCOLOR, m_screen->TXTETC, m_screen->TXTLOT_NO})
+        EXPECT_EQ(box->Text(), "X");
+    EXPECT_EQ(m_screen->CBOYCODE->currentIndex(), -1);
+    EXPECT_EQ(m_screen->custCode(), "C001");
+    EXPECT_EQ(grid().maxRows(), 1);
+    EXPECT_TRUE(grid().cellText(3, 1).isEmpty());
+    EXPECT_EQ(m_screen->SS1->cellText(1, 1), "블록");
+    EXPECT_FALSE(m_screen->TxtSmp_Style->isVisible());
+}
+
+TEST_F(ReceiptScreen, DyeingClassPairsNameAndCode)
+{
+    m_screen->CBOYNAME->setCurrentIndex(0);
+    EXPECT_EQ(m_screen->CBOYNAME->currentText(), "전체");
+    EXPECT_EQ(m_screen->CBOYCODE->currentIndex(), 0);
+    EXPECT_EQ(m_screen->conditions().dyeingClassCode, "");
+    m_screen->CBOYNAME->setCurrentIndex(2);
+    EXPECT_EQ(m_screen->conditions().dyeingClassCode, "2");
+    m_screen->CBOYCODE->setCurrentIndex(-1);
+    EXPECT_EQ(m_screen->CBOYNAME->currentIndex(), -1);
+}
+
+TEST_F(ReceiptScreen, EmptyingTheStyleBoxDropsItsHiddenPoNumber)
+{
+    m_screen->TXTSTYLE_NO->putText("HB24-101");
+    m_screen->TXTPO_NO->putText("P24-00001");
+    m_screen->TXTSTYLE_NO->putText("HB24-10");
+    EXPECT_EQ(m_screen->conditions().poNo, "P24-00001") << "an edited style keeps its pick until it is emptied";
+    m_screen->TXTSTYLE_NO->putText("  ");
+    EXPECT_TRUE(m_screen->TXTPO_NO->Text().isEmpty());
+    EXPECT_TRUE(m_screen->conditions().poNo.isEmpty());
+}
+
+TEST_F(ReceiptScreen, ClickedRowListsItsBlocks)
+{
+    queryPeriod("2024/03/01", "2024/05/31");
+    int dataRow = 0, subtotalRow = 0;
+    for (int row = 1; row <= grid().maxRows() && !(dataRow && subtotalRow); ++row) {
+        if (grid().cellText(5, row).endsWith(" 계"))
+            subtotalRow = subtotalRow ? subtotalRow : row;
+        else if (!grid().cellText(9, row).isEmpty())
+            dataRow = dataRow ? dataRow : row;
+    }
+    ASSERT_TRUE(dataRow && subtotalRow);
+    const int expected = countOf(
+        "SELECT COUNT(*) FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H ON H.IPHA_DATE = L.IPHA_DATE AND H.IPHA_NO = L.IPHA_NO"
+        " WHERE H.PO_NO = ? AND H.COM_CODE = ? AND L.YARN_CODE = ? AND L.IPGO_COM = ? AND L.LOT_NO = ? AND L.IPHA_DATE = ?",
+        {grid().cellText(17, dataRow), "C001", grid().cellText(4, dataRow), grid().cellText(7, dataRow),
+         grid().cellText(6, dataRow), grid().cellText(9, dataRow)});
+    ASSERT_GT(expected, 0);
+
+    emit grid().Click(3, dataRow);
+    EXPECT_EQ(m_screen->SS1->maxRows(), expected);
+    EXPECT_TRUE(m_screen->SS1->cellText(1, 1).startsWith("제")) << qPrintable(m_screen->SS1->cellText(1, 1));
+
+    emit grid().Click(3, subtotalRow); // passes the test, finds nothing
+    EXPECT_EQ(m_screen->SS1->maxRows(), 1);
+    EXPECT_TRUE(m_screen->SS1->cellText(1, 1).isEmpty());
+
+    m_screen->SS1->setText(1, 1, "kept");
+    emit grid().Click(3, grid().maxRows() + 5); // outside the rows: nothing to read
+    EXPECT_EQ(m_screen->SS1->cellText(1, 1), "kept");
+}
+
+TEST_F(ReceiptScreen, LookWrittenForReview)
+{
+    m_screen->OPTR[2]->setChecked(true);
+    // A week's lines fit on one page, with both shades of total rows.
+    queryPeriod("2024/05/27", "2024/05/31");
+    ASSERT_GT(grid().maxRows(), 5);
+    emit grid().Click(3, 1);
+    grid().syncView();
+    m_screen->SS1->syncView();
+    settle();
+    const QString folder = qEnvironmentVariable("QM_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/look");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(m_main->grab().toImage().save(folder + QStringLiteral("/fkvq0203.png")));
+}
+
+} // namespace
