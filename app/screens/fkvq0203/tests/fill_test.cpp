@@ -159,4 +159,23 @@ TEST_F(ReceiptFillOnDemo, RefusedStatementIsReportedAndNothingIsWritten)
     EXPECT_EQ(scripted.messages().front().title, "자료 관리");
 }
 
+TEST_F(ReceiptFillOnDemo, TextThatIsNoNumberIsReportedOnceAndLeftOutOfTheSums)
+{
+    ui::ScriptedServices scripted;
+    ui::ScopedServices scope(scripted);
+    rowsOf(*m_db, "UPDATE sys_procedures SET body = ? WHERE name = 'FKVQ0203'",
+           {"SELECT 'C001', 'A', 'S1', 'Y1', 'N1', 'L1', 'I1', 'IN', '2024/05/01', 'x1', 'abc', '', '', '', 'z', '2', 'P1'"
+            " UNION ALL SELECT 'C001', 'A', 'S1', 'Y1', 'N1', 'L2', 'I1', 'IN', '2024/05/02', '3', '1.5', '', '', '', '', '', 'P1'"
+            " UNION ALL SELECT 'C001', 'A', 'S1', 'Y1', 'N1', 'L3', 'I1', 'IN', '2024/05/03', '?', '', '', '', '', '', '', 'P1'"});
+    const FillOutcome outcome = queryAndFill(m_query, m_grid, conditions("C001", Layout::ByStyle));
+    ASSERT_TRUE(outcome.opened);
+    ASSERT_EQ(scripted.messages().size(), 1u) << "one box for the whole query";
+    EXPECT_EQ(scripted.messages()[0].text, vb::standardDescription(vb::errTypeMismatch));
+    EXPECT_EQ(scripted.messages()[0].icon, ui::Icon::Exclamation);
+    ASSERT_EQ(m_grid.maxRows(), 5);
+    expectSums(sumsAt(4), {3, 1.5, 0, 2}, "group without the texts that are no numbers");
+    EXPECT_EQ(m_grid.cellText(5, 4), "S1 계");
+    EXPECT_EQ(m_grid.cellText(6, 1), "L1") << "the rest of the row is written";
+}
+
 } // namespace

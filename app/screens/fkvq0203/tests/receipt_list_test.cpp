@@ -167,6 +167,14 @@ TEST(ReceiptListRows, TextThatIsNoNumberIsReportedOnceAndLeftOut)
     EXPECT_EQ(render(rows[3]), "G|A상사|S1|S1 계||13|1.50||2.00");
 }
 
+TEST(ReceiptListRows, CountsPastTheOldSixteenBitLimit)
+{
+    std::vector<Record> records(40000, rec("A", "S1", "1", "0.25"));
+    const auto rows = buildReceiptList(std::move(records), Layout::ByStyle);
+    ASSERT_EQ(rows.size(), 40002u);
+    EXPECT_EQ(render(rows.back()), "T|A상사|총    계|||40,000|10,000.00||.00");
+}
+
 TEST(ReceiptListRows, CleanNumbersReportNothing)
 {
     std::optional<QString> bad;

@@ -238,6 +238,30 @@ TEST_F(ReceiptScreen, ClickedRowListsItsBlocks)
     EXPECT_EQ(m_screen->SS1->cellText(1, 1), "kept");
 }
 
+TEST_F(ReceiptScreen, EnterMovesToTheNextField)
+{
+    QApplication::setActiveWindow(m_main.get());
+    m_screen->TXTCM->setFocus();
+    QWidget *before = QApplication::focusWidget();
+    ASSERT_TRUE(before && m_screen->TXTCM->isAncestorOf(before));
+    QTest::keyClick(before, Qt::Key_Return);
+    settle();
+    QWidget *after = QApplication::focusWidget();
+    EXPECT_TRUE(after && !m_screen->TXTCM->isAncestorOf(after) && after != m_screen->TXTCM);
+}
+
+TEST_F(ReceiptScreen, RefusedStatementClosesTheScreen)
+{
+    rowsOf(*m_db, "DELETE FROM sys_procedures WHERE name = 'FKVQ0203'");
+    QPointer<FKVQ0203> screen = m_screen;
+    m_screen->Data_Query();
+    settle();
+    EXPECT_TRUE(screen.isNull() || !screen->isVisible());
+    EXPECT_EQ(frame::gFormCount, 0);
+    ASSERT_FALSE(m_scripted.messages().empty());
+    EXPECT_EQ(m_scripted.messages().front().title, "자료 관리");
+}
+
 TEST_F(ReceiptScreen, LookWrittenForReview)
 {
     m_screen->OPTR[2]->setChecked(true);
