@@ -70,6 +70,13 @@ QMOcx::cText *field(QWidget *panel, Ime ime, bool lookup, int column, int row, i
     return box;
 }
 
+QMOcx::cText *titledField(QWidget *panel, const QString &caption, Ime ime, bool lookup, int column, int row,
+                          int width)
+{
+    title(panel, caption, column, row);
+    return field(panel, ime, lookup, column, row, width);
+}
+
 QMOcx::cText *hidden(QWidget *panel, Ime ime)
 {
     QMOcx::cText *box = entry(panel, ime, false);
@@ -116,8 +123,7 @@ void FKVQ0203::buildConditionPanel()
     for (QMOcx::dDate *d : {cFromDate, cToDate})
         d->putFont(entryFont());
 
-    title(p, texts::styleNo, 1, 0);
-    TXTSTYLE_NO = field(p, Ime::English, true, 1, 0, wide);
+    TXTSTYLE_NO = titledField(p, texts::styleNo, Ime::English, true, 1, 0, wide);
     TXTPO_NO = hidden(p, Ime::English);
     txtCust_NAME = hidden(p, Ime::Hangul);
     connect(TXTSTYLE_NO, &QMOcx::cText::Change, this, [this] { TXTSTYLE_NO_Change(); });
@@ -126,10 +132,8 @@ void FKVQ0203::buildConditionPanel()
     title(p, texts::textileGroup, 0, 1);
     cboTG_Gubun1 = list(p, 0, 1, 2940);
     cboTG_Gubun = hiddenList(p);
-    title(p, texts::yarnKind, 1, 1);
-    TXTCM = field(p, Ime::English, true, 1, 1, wide);
-    title(p, texts::yarnCount, 2, 1);
-    TXTNUM = field(p, Ime::Hangul, true, 2, 1, narrow);
+    TXTCM = titledField(p, texts::yarnKind, Ime::English, true, 1, 1, wide);
+    TXTNUM = titledField(p, texts::yarnCount, Ime::Hangul, true, 2, 1, narrow);
     lTitle28 = title(p, texts::sampleStyle, 3, 1);
     lTitle28->setVisible(false);
     TxtSmp_Style = field(p, Ime::English, true, 3, 1, narrow);
@@ -148,12 +152,9 @@ void FKVQ0203::buildConditionPanel()
     title(p, texts::dyeingClass, 0, 2);
     CBOYNAME = list(p, 0, 2, 2940);
     CBOYCODE = hiddenList(p);
-    title(p, texts::colour, 1, 2);
-    TXTCOLOR = field(p, Ime::English, true, 1, 2, wide);
-    title(p, texts::melange, 2, 2);
-    TXTMI = field(p, Ime::English, true, 2, 2, narrow);
-    title(p, texts::otherName, 3, 2);
-    TXTETC = field(p, Ime::English, true, 3, 2, narrow);
+    TXTCOLOR = titledField(p, texts::colour, Ime::English, true, 1, 2, wide);
+    TXTMI = titledField(p, texts::melange, Ime::English, true, 2, 2, narrow);
+    TXTETC = titledField(p, texts::otherName, Ime::English, true, 3, 2, narrow);
     CMD_EXCEL = new QMOcx::btnButton(p);
     CMD_EXCEL->putCaption(texts::excelButton);
     place(CMD_EXCEL, kColumnLefts[3] + kFieldLeftOffset + narrow + 240, kRowTops[2] + 15, 1155, 585);
@@ -170,14 +171,11 @@ void FKVQ0203::buildConditionPanel()
     }
     OPTSTYLE[0]->setChecked(true);
     connect(m_grouping, &QButtonGroup::idClicked, this, [this] { OPTSTYLE_Click(); });
-    title(p, texts::chargeMan, 1, 3);
-    txtDIV_NAME = field(p, Ime::English, true, 1, 3, wide);
+    txtDIV_NAME = titledField(p, texts::chargeMan, Ime::English, true, 1, 3, wide);
     txtDIV_CODE = hidden(p, Ime::English);
-    title(p, texts::buyer, 2, 3);
-    TXTBUY_NAME = field(p, Ime::English, true, 2, 3, narrow);
+    TXTBUY_NAME = titledField(p, texts::buyer, Ime::English, true, 2, 3, narrow);
     TXTBUY_CODE = hidden(p, Ime::English);
-    title(p, texts::lotNo, 3, 3);
-    TXTLOT_NO = field(p, Ime::English, false, 3, 3, narrow);
+    TXTLOT_NO = titledField(p, texts::lotNo, Ime::English, false, 3, 3, narrow);
 
     pairCombos(cboTG_Gubun, cboTG_Gubun1);
     pairCombos(CBOYCODE, CBOYNAME);
