@@ -1,9 +1,11 @@
 // bench_fkvq0203: the yarn receipt list's query and fill (procedure through
 // the query object, subtotals, every cell written into the screen's grid with
 // redraw off, then redraw on) against the same procedure run raw (a sqlite3
-// step loop reading every field as text), in the same run.
+// step loop reading every field as text), in the same run. The grid is laid
+// out as the screen lays it out, number cells included.
 //   bench_fkvq0203 [--quick] [--lines N]
 #include "app/screens/fkvq0203/ReceiptFill.h"
+#include "app/screens/fkvq0203/ReceiptGridLayout.h"
 #include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
 #include "demo/DemoAlias.h"
@@ -111,7 +113,9 @@ Pass rawPass(const QString &path)
 Pass fillPass(data::clsDataInit &init, int64_t &gridRows)
 {
     spread::Spread grid;
-    grid.setMaxCols(fkvq0203::kFieldCount);
+    std::vector<services::SS_FIELD> columns;
+    int16_t columnCount = 0;
+    fkvq0203::layoutReceiptGrid(grid, fkvq0203::Layout::ByStyle, columns, columnCount);
     QElapsedTimer t;
     t.start();
     data::clsDataModule query;

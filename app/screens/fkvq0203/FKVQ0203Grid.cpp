@@ -2,9 +2,9 @@
 #include "app/screens/fkvq0203/FKVQ0203.h"
 
 #include "app/frame/Globals.h"
-#include "app/grid/CellTypes.h"
 #include "app/grid/GridClear.h"
 #include "app/screens/fkvq0203/ReceiptColumns.h"
+#include "app/screens/fkvq0203/ReceiptGridLayout.h"
 #include "data/clsDataModule.h"
 #include "platform/spread/Spread.h"
 #include "platform/ui/Services.h"
@@ -21,36 +21,10 @@ void step(const std::function<void()> &body) { ui::tryStep(body, frame::gMsgTitl
 
 void FKVQ0203::sbGridLayout()
 {
-    step([&] {
-        SS->setMaxRows(0);
-        SS->setMaxRows(1);
-        m_columnCount = 0;
-        m_columns.clear();
-    });
+    // A choice that cannot be read lays out the first grouping.
     Layout chosen = Layout::ByStyle;
     step([&] { chosen = layout(); });
-    for (const ColumnDef &c : columnsFor(chosen))
-        services::sbSSColAdd(m_columns, *SS, QString::fromLatin1(c.field), c.header, QString(QChar::fromLatin1(c.kind)),
-                             QString(), int16_t(c.width), int16_t(c.length), int16_t(c.decimals), int16_t(c.flags),
-                             m_columnCount);
-    step([&] { SS->setColsFrozen(1); });
-    step([&] {
-        SS->setMaxCols(kFieldCount);
-        SS->setMaxRows(1);
-    });
-    step([&] {
-        SS->setBlockMode(true);
-        SS->setCol(kFirstNumberCol);
-        SS->setCol2(kLastNumberCol);
-        SS->setRow(-1); // rows the fill adds later as well
-        SS->setRow2(-1);
-        SS->setTypeNegRed(true);
-        SS->setBlockMode(false);
-    });
-    step([&] { gridkit::sbScreenClear(*SS, 0, 1); });
-    for (int col : kHiddenColumns)
-        step([&] { gridkit::sbSSCellHidden(*SS, col); });
-    step([&] { gridkit::sbSSCellHidden(*SS, cLabelOrYarn, !isColumn5Shown(chosen)); });
+    layoutReceiptGrid(*SS, chosen, m_columns, m_columnCount);
     step([&] { gridkit::sbSSColWidthFit(*SS); });
     step([&] { gridkit::sbSSColWidthFit(*SS1); });
 }
