@@ -120,42 +120,37 @@ void ReceiptListBuilder::fillSums(ListRow &row, const Sums &sums) const
     row.cells[fKgOut] = formatKg(sums.kgOut);
 }
 
-void ReceiptListBuilder::emitGroupSubtotal()
+void ReceiptListBuilder::emitSummary(RowKind kind, const QString &keyText, int labelField, const QString &label,
+                                     Sums &sums)
 {
     ListRow row;
-    row.kind = RowKind::GroupSubtotal;
+    row.kind = kind;
     row.cells[0] = m_customerCode;
     row.cells[1] = m_customerName;
-    row.cells[2] = m_groupKey;
+    row.cells[2] = keyText;
+    row.cells[size_t(labelField)] = label;
+    fillSums(row, sums);
+    sums = {};
+    m_sink(std::move(row));
+}
+
+void ReceiptListBuilder::emitGroupSubtotal()
+{
     // 사종별 keeps the hidden style number in column 5, so its label moves to 6.
     const int labelField = m_layout == Layout::ByStyle ? 4 : 5;
-    row.cells[labelField] = m_groupKey + texts::subtotalSuffix;
-    fillSums(row, m_group);
-    m_group = {};
-    m_sink(std::move(row));
+    emitSummary(RowKind::GroupSubtotal, m_groupKey, labelField, m_groupKey + texts::subtotalSuffix, m_group);
 }
 
 void ReceiptListBuilder::emitCustomerSubtotal()
 {
-    ListRow row;
-    row.kind = RowKind::CustomerSubtotal;
-    row.cells[0] = m_customerCode;
-    row.cells[1] = m_customerName;
-    row.cells[2] = m_customerName + texts::subtotalSuffix;
-    fillSums(row, m_customer);
-    m_customer = {};
-    m_sink(std::move(row));
+    const QString label = m_customerName + texts::subtotalSuffix;
+    emitSummary(RowKind::CustomerSubtotal, label, 2, label, m_customer);
 }
 
 void ReceiptListBuilder::emitTotal()
 {
-    ListRow row;
-    row.kind = RowKind::Total;
-    row.cells[0] = m_customerCode;
-    row.cells[1] = m_customerName;
-    row.cells[2] = texts::grandTotal;
-    fillSums(row, m_grand);
-    m_sink(std::move(row));
+    Sums grand = m_grand; // the grand sums are never reset
+    emitSummary(RowKind::Total, texts::grandTotal, 2, texts::grandTotal, grand);
 }
 
 std::vector<ListRow> buildReceiptList(std::vector<Record> records, Layout layout,

@@ -73,6 +73,9 @@ private:
     void emitGroupSubtotal();
     void emitCustomerSubtotal();
     void emitTotal();
+    // A total row: key text in column 3, label where the kind shows it, the
+    // sums (which start again afterwards).
+    void emitSummary(RowKind kind, const QString &keyText, int labelField, const QString &label, Sums &sums);
     void fillSums(ListRow &row, const Sums &sums) const;
     // Adds a summed field to its three sums and turns it into its display form.
     void takeSummed(QString &text, double Sums::*member, const NumberMask &mask);
