@@ -76,9 +76,21 @@ bool InquiryScreen::applyPermissions()
         QMetaObject::invokeMethod(this, [this] { Data_Exit(); }, Qt::QueuedConnection);
         return false;
     }
+    switchOffUnserved();
+    return true;
+}
+
+void InquiryScreen::reapplyPermissions()
+{
+    // A reset only refreshes the buttons; the screen stays open whatever the answer.
+    fnFormAuth(m_formName, 0);
+    switchOffUnserved();
+}
+
+void InquiryScreen::switchOffUnserved()
+{
     for (const auto &[from, to] : m_unserved)
         step([&] { sbButtonEnable(from, to, false); });
-    return true;
 }
 
 void InquiryScreen::Form_Activate()
@@ -141,7 +153,7 @@ void InquiryScreen::Data_Insert()
 {
     step([&] { sbScreenClear(); });
     step([&] { sbForm_Default(); });
-    step([&] { applyPermissions(); });
+    step([&] { reapplyPermissions(); });
 }
 
 void InquiryScreen::Data_Exit()

@@ -60,10 +60,11 @@ public:
     void load();
     void activate();
 
-    // The permission routine of activation and reset: rights, then the
-    // unserved commands off. False when the rights refuse the screen, which
-    // then closes.
+    // The permission routine of activation: rights, then the unserved
+    // commands off. False when the rights refuse the screen, which then closes.
     bool applyPermissions();
+    // The same on a reset, whose answer is not acted on: the screen stays.
+    void reapplyPermissions();
 
 public slots:
     // Condition fields to their defaults.
@@ -111,6 +112,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void switchOffUnserved();
     void watchKeys(QObject *object);
     bool handlePreviewKey(QWidget *receiver, QEvent *event);
     void releaseQuery();

@@ -1,4 +1,3 @@
-#include "FrameTestApp.h"
 #include "TestScreen.h"
 
 #include "app/frame/Commands.h"
@@ -12,20 +11,21 @@
 #include "data/clsDataInit.h"
 #include "controls/layout/xToolbar.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/LookPath.h"
+#include "platform/ui/testing/TemporaryHome.h"
+#include "platform/ui/testing/TestApplication.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace frame;
 using frame::testing::TestScreen;
-using frame::testing::app;
-using frame::testing::settle;
+using qmtest::app;
+using qmtest::settle;
 
 namespace {
 
@@ -35,7 +35,6 @@ protected:
     {
         app();
         ASSERT_TRUE(home.isValid());
-        qputenv("QM_HOME", home.path().toUtf8());
         services.setNow(QDateTime(QDate(2014, 3, 5), QTime(15, 4, 9)));
         registerScreen(QStringLiteral("FKVQ0203"), [this](QWidget *parent) {
             auto *screen = new TestScreen(parent);
@@ -66,7 +65,6 @@ protected:
         main.reset();
         gDataInit.reset();
         setRightsLookup({});
-        qunsetenv("QM_HOME");
     }
 
     TestScreen *openFromMenu(const QString &menu, int index)
@@ -95,7 +93,7 @@ protected:
         settle();
     }
 
-    QTemporaryDir home;
+    qmtest::TemporaryHome home;
     ui::ScriptedServices services;
     ui::ScopedServices scoped{services};
     std::optional<ScreenRights> rights = ScreenRights{"1", "1", "1", "1"};
@@ -251,6 +249,19 @@ TEST_F(MainWindow, RefusedRightsCloseTheScreen)
     EXPECT_EQ(main->panelText(4), QStringLiteral("FCFMAIN"));
 }
 
+TEST_F(MainWindow, AResetReappliesRightsButKeepsTheScreenOpen)
+{
+    TestScreen *screen = openFromMenu(QStringLiteral("mnusub01"), 0);
+    ASSERT_NE(screen, nullptr);
+    rights = std::nullopt;
+    main->MyToolBar1()->button(6)->click();
+    settle();
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].title, QStringLiteral("사용권한"));
+    EXPECT_FALSE(screens.first().isNull());
+    EXPECT_EQ(gFormCount, 1);
+}
+
 TEST_F(MainWindow, ClosingTheMainWindowUnloadsEveryScreenFirst)
 {
     TestScreen *first = openFromMenu(QStringLiteral("mnusub01"), 0);
@@ -306,14 +317,12 @@ TEST_F(MainWindow, WindowMenuTilesTheScreens)
 TEST_F(MainWindow, LookIsWrittenForReview)
 {
     // The empty main window, and the same window with a screen open.
-    const QString folder = QDir(qEnvironmentVariable("QM_BUILD_DIR", QDir::currentPath())).filePath(QStringLiteral("look"));
-    ASSERT_TRUE(QDir().mkpath(folder));
     main->resize(1280, 720);
     settle();
-    EXPECT_TRUE(main->grab().save(QDir(folder).filePath(QStringLiteral("main_window.png"))));
+    EXPECT_TRUE(main->grab().save(qmtest::lookPath(QStringLiteral("main_window.png"))));
 
     TestScreen *screen = openFromMenu(QStringLiteral("mnusub01"), 0);
     ASSERT_NE(screen, nullptr);
     settle();
-    EXPECT_TRUE(main->grab().save(QDir(folder).filePath(QStringLiteral("main_window_screen.png"))));
+    EXPECT_TRUE(main->grab().save(qmtest::lookPath(QStringLiteral("main_window_screen.png"))));
 }
