@@ -75,6 +75,9 @@ int main(int argc, char **argv)
     bool quick = false;
     for (int i = 1; i < argc; ++i)
         quick = quick || std::strcmp(argv[i], "--quick") == 0;
+    // Runs from a plain shell too; the view is still built and shown, just not on a screen.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rows = quick ? 2000 : 100000;
     const int rounds = quick ? 1 : 3;
