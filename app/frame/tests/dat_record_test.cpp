@@ -1,9 +1,9 @@
 #include "app/frame/DatRecord.h"
 
+#include "platform/ui/testing/TemporaryHome.h"
 #include "platform/vb/Error.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace frame;
@@ -39,14 +39,9 @@ int raisedNumber(const std::function<void()> &call)
 
 class DatFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("QM_HOME", m_home.path().toUtf8());
-    }
-    void TearDown() override { qunsetenv("QM_HOME"); }
+    void SetUp() override { ASSERT_TRUE(m_home.isValid()); }
 
-    QTemporaryDir m_home;
+    qmtest::TemporaryHome m_home;
 };
 
 } // namespace

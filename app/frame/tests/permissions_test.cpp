@@ -4,10 +4,10 @@
 #include "app/frame/Globals.h"
 #include "app/frame/Permissions.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/TemporaryHome.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace frame;
@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        qputenv("QM_HOME", home.path().toUtf8());
         sbButtonInit();
         setRightsLookup([this](const QString &emp, const QString &prg) -> std::optional<ScreenRights> {
             lookups << emp + QLatin1Char('|') + prg;
@@ -31,7 +30,6 @@ protected:
     {
         setRightsLookup({});
         gLoginId.clear();
-        qunsetenv("QM_HOME");
     }
 
     void writeSetting(const QByteArray &ini)
@@ -42,7 +40,7 @@ protected:
         file.write(ini);
     }
 
-    QTemporaryDir home;
+    qmtest::TemporaryHome home;
     ui::ScriptedServices services;
     ui::ScopedServices scoped{services};
     FakeFrameView view;

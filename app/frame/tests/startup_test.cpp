@@ -1,5 +1,3 @@
-#include "FrameTestApp.h"
-
 #include "app/frame/DatRecord.h"
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
@@ -13,9 +11,10 @@
 #include "demo/DemoAlias.h"
 #include "demo/DemoDatabase.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/TemporaryHome.h"
+#include "platform/ui/testing/TestApplication.h"
 #include "platform/win/SingleInstance.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -23,7 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace frame;
-using frame::testing::app;
+using qmtest::app;
 
 namespace {
 
@@ -36,14 +35,12 @@ protected:
     {
         app();
         ASSERT_TRUE(home.isValid() && runtime.isValid());
-        qputenv("QM_HOME", home.path().toUtf8());
         qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
         services.setNow(QDateTime(QDate(2024, 6, 30), QTime(9, 30)));
     }
     void TearDown() override
     {
         program.reset();
-        qunsetenv("QM_HOME");
         qunsetenv("XDG_RUNTIME_DIR");
     }
 
@@ -78,7 +75,7 @@ protected:
         EXPECT_EQ(services.messages()[0].icon, icon);
     }
 
-    QTemporaryDir home;
+    qmtest::TemporaryHome home;
     QTemporaryDir runtime;
     ui::ScriptedServices services;
     ui::ScopedServices scoped{services};

@@ -1,8 +1,8 @@
 #include "platform/ui/QtServices.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/TestApplication.h"
 #include "platform/vb/Error.h"
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QTest>
@@ -13,30 +13,7 @@ using namespace ui;
 
 namespace {
 
-// One application for the cases that need one, gone before the program's
-// statics are torn down (a static QApplication crashes on exit).
-class ApplicationEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { delete s_app; s_app = nullptr; }
-    static QApplication &app()
-    {
-        static int argc = 1;
-        static char name[] = "qm_ui_tests";
-        static char *argv[] = {name, nullptr};
-        if (!s_app)
-            s_app = new QApplication(argc, argv);
-        return *s_app;
-    }
-
-private:
-    static inline QApplication *s_app = nullptr;
-};
-const auto *const g_environment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
-QApplication &app()
-{
-    return ApplicationEnvironment::app();
-}
+using qmtest::app;
 
 struct BoxCase {
     Buttons buttons;

@@ -1,0 +1,61 @@
+#include "TestApplication.h"
+
+#include "TemporaryHome.h"
+#include "platform/ui/Services.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace qmtest {
+
+namespace {
+
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    QApplication &app()
+    {
+        if (!m_app) {
+            static int argc = 1;
+            static char name[] = "qm_tests";
+            static char *argv[] = {name, nullptr};
+            m_home = std::make_unique<QTemporaryDir>();
+            setProgramHome(m_home->path());
+            m_app = std::make_unique<QApplication>(argc, argv);
+            ui::installKoreanFontSubstitutes();
+        }
+        return *m_app;
+    }
+    void TearDown() override
+    {
+        m_app.reset();
+        m_home.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<QApplication> m_app;
+};
+
+ApplicationEnvironment &environment()
+{
+    // gtest owns and tears down what it is given, also when it is given during a case.
+    static auto *const instance =
+        static_cast<ApplicationEnvironment *>(::testing::AddGlobalTestEnvironment(new ApplicationEnvironment));
+    return *instance;
+}
+
+} // namespace
+
+QApplication &app()
+{
+    return environment().app();
+}
+
+void settle()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace qmtest

@@ -1,0 +1,20 @@
+#pragma once
+// The one application object of a test program: made on first use, with the
+// Korean faces mapped and QM_HOME in a temporary folder of its own, and
+// destroyed after the last case, before the program's statics (a QApplication
+// torn down with the statics crashes).
+#include <QApplication>
+
+namespace qmtest {
+
+QApplication &app();
+
+// Declared first in a fixture, so that widgets built after it find the application.
+struct AppInit {
+    AppInit() { app(); }
+};
+
+// Runs pending events, deferred deletions included.
+void settle();
+
+} // namespace qmtest
