@@ -3,15 +3,16 @@
 #include "platform/com/Component.h"
 #include "platform/com/Library.h"
 #include "platform/inet/tests/LoopbackHttpServer.h"
+#include "platform/ui/testing/TemporaryHome.h"
+#include "platform/ui/testing/TestApplication.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(QMdownComponent, RegistersAndMakesAWorkingVelDownload)
 {
-    QTemporaryDir home;
-    qputenv("QM_HOME", home.path().toUtf8());
+    qmtest::app(); // the download's progress window is a widget
+    const qmtest::TemporaryHome home;
     inet::testing::LoopbackHttpServer server;
     server.setRoute("/download/T.RPT", {.body = "template", .lastModified = QDateTime::currentDateTimeUtc()});
 
@@ -33,5 +34,4 @@ TEST(QMdownComponent, RegistersAndMakesAWorkingVelDownload)
     QFile file(home.filePath("T.RPT"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "template");
-    qunsetenv("QM_HOME");
 }

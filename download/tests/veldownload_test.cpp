@@ -10,6 +10,9 @@
 #include "platform/inet/tests/LoopbackHttpServer.h"
 #include "platform/inet/tests/QtPrinters.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/LookPath.h"
+#include "platform/ui/testing/TemporaryHome.h"
+#include "platform/ui/testing/TestApplication.h"
 #include "platform/vb/Error.h"
 #include "platform/win/FileTime.h"
 
@@ -17,7 +20,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace download;
@@ -55,13 +57,11 @@ class DownloadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("QM_HOME", m_home.path().toUtf8());
         m_folder = m_home.filePath("program");
         QDir().mkpath(m_folder);
         downloadState() = DownloadState{};
         downloadState().verifyKey = QString::fromLatin1(m_keys.publicKey);
     }
-    void TearDown() override { qunsetenv("QM_HOME"); }
 
     // Puts a file into the web folder, with its signature unless told otherwise.
     void publish(const QString &name, const QByteArray &bytes, bool withSignature = true,
@@ -86,7 +86,9 @@ protected:
         return names;
     }
 
-    QTemporaryDir m_home;
+    // The progress window is a widget.
+    qmtest::AppInit m_app;
+    qmtest::TemporaryHome m_home;
     QString m_folder;
     LoopbackHttpServer m_server;
     ui::ScriptedServices m_services;
@@ -407,8 +409,6 @@ TEST_F(DownloadTest, ProgressWindowLook)
     EXPECT_EQ(window.lRate->text(), "38 %");
     EXPECT_EQ(window.lRemTime->text(), "남은시간 : 6 초");
     EXPECT_EQ(window.size(), QSize(371, 124));
-    const QString png = QStringLiteral(QM_LOOK_DIR) + "/frmDown.png";
-    QDir().mkpath(QStringLiteral(QM_LOOK_DIR));
-    EXPECT_TRUE(window.grab().save(png));
+    EXPECT_TRUE(window.grab().save(qmtest::lookPath("frmDown.png")));
     window.hide();
 }
