@@ -3,8 +3,8 @@
 #include "SpreadTestSupport.h"
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
+#include "platform/ui/testing/LookPath.h"
 
-#include <QDir>
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
@@ -132,16 +132,14 @@ TEST_F(SpreadLook, NoticeGridWithHeaderRowsSpansSubtotalsAndFrozenColumn)
     grid.show();
     grid.syncView();
     QApplication::processEvents();
-    const QString folder = qEnvironmentVariable("QM_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/look");
-    QDir().mkpath(folder);
-    ASSERT_TRUE(grid.grab().toImage().save(folder + QStringLiteral("/spread_notice_grid.png")));
+    ASSERT_TRUE(grid.grab().toImage().save(qmtest::lookPath(QStringLiteral("spread_notice_grid.png"))));
 
     // Scrolled right, the frozen first column stays in place.
     grid.setLeftCol(5);
     grid.syncView();
     QApplication::processEvents();
     const QImage image = grid.grab().toImage();
-    ASSERT_TRUE(image.save(folder + QStringLiteral("/spread_notice_grid_scrolled.png")));
+    ASSERT_TRUE(image.save(qmtest::lookPath(QStringLiteral("spread_notice_grid_scrolled.png"))));
 
     int x, y, w, h;
     ASSERT_TRUE(grid.getCellPos(1, 1, x, y, w, h));

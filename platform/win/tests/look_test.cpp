@@ -2,28 +2,16 @@
 #include "platform/win/Region.h"
 #include "platform/win/Twips.h"
 
-#include <QApplication>
-#include <QDir>
+#include "platform/ui/testing/LookPath.h"
+#include "platform/ui/testing/TestApplication.h"
+
 #include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace win;
 
-namespace {
-
-// One application for the whole run, never destroyed (a static QApplication
-// crashes when statics are torn down).
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "qm_win_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication *instance = new QApplication(argc, argv);
-    return *instance;
-}
-
-} // namespace
+using qmtest::app;
 
 TEST(WinTwips, FifteenToAPixel)
 {
@@ -93,7 +81,5 @@ TEST(WinRegion, PolygonCutsTheCorners)
     }
     EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);
     EXPECT_EQ(qAlpha(image.pixel(100, 60)), 255);
-    const QString out = qEnvironmentVariable("QM_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/look");
-    QDir().mkpath(out);
-    image.save(out + QStringLiteral("/win_region.png"));
+    image.save(qmtest::lookPath(QStringLiteral("win_region.png")));
 }
