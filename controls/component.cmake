@@ -12,7 +12,7 @@ qm_component(qm_controls_component "QMOCX.OCX")
 
 qm_add_test(qm_controls_component_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/component/tests/component_test.cpp
-  LIBS qm_controls Qt6::Test)
+  LIBS qm_controls qm_test_support Qt6::Test)
 target_compile_definitions(qm_controls_component_tests PRIVATE
   QM_CONTROLS_COMPONENT="$<TARGET_FILE:qm_controls_component>")
 add_dependencies(qm_controls_component_tests qm_controls_component)

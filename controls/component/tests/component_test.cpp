@@ -4,11 +4,11 @@
 #include "controls/entry/tests/TestSupport.h"
 
 #include "platform/com/Library.h"
+#include "platform/ui/testing/TemporaryHome.h"
 #include "platform/vb/Error.h"
 #include "platform/win/Registry.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace QMOcx;
@@ -17,11 +17,7 @@ namespace {
 
 class ControlLibrary : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        qputenv("QM_HOME", home.path().toUtf8());
-    }
+    void SetUp() override { ASSERT_TRUE(home.isValid()); }
     static com::HRESULT callEntry(const char *name)
     {
         void *library = com::loadLibrary(QStringLiteral(QM_CONTROLS_COMPONENT));
@@ -29,7 +25,7 @@ protected:
         return entry ? entry() : com::E_FAIL;
     }
     tests::AppInit init;
-    QTemporaryDir home;
+    qmtest::TemporaryHome home;
 };
 
 } // namespace

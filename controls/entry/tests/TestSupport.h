@@ -1,30 +1,13 @@
 #pragma once
-// What the controls' tests share: one application object, a scripted service
-// with a fixed clock, and QM_HOME in a temporary folder.
+// What the controls' tests share: the test programs' application and a
+// scripted service with a fixed clock.
 #include "platform/ui/ScriptedServices.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
+#include "platform/ui/testing/TestApplication.h"
 
 namespace QMOcx::tests {
 
-inline QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "controls_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication *instance = [] {
-        static QTemporaryDir home;
-        qputenv("QM_HOME", home.path().toUtf8());
-        return new QApplication(argc, argv);
-    }();
-    return *instance;
-}
-
-// Declared first in a fixture, so widgets built after it find the application.
-struct AppInit {
-    AppInit() { app(); }
-};
+using qmtest::app;
+using qmtest::AppInit;
 
 // A scripted service installed for one test, the clock at 2014-03-05 10:00.
 struct Scripted {

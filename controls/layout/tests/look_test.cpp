@@ -11,9 +11,8 @@
 #include "controls/layout/xPanel.h"
 #include "controls/layout/xToolbar.h"
 
-#include "platform/ui/Services.h"
+#include "platform/ui/testing/LookPath.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
@@ -23,13 +22,6 @@
 using namespace QMOcx;
 
 namespace {
-
-QString lookDir()
-{
-    const QString dir = qEnvironmentVariable("QM_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/look");
-    QDir().mkpath(dir);
-    return dir;
-}
 
 // A sheet with captioned rows, one control state per row.
 class Sheet : public QWidget {
@@ -57,7 +49,7 @@ public:
     {
         show();
         QCoreApplication::processEvents();
-        const QString path = lookDir() + u'/' + name;
+        const QString path = qmtest::lookPath(name);
         ASSERT_TRUE(grab().save(path)) << path.toStdString();
     }
 
@@ -69,7 +61,6 @@ class Look : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ui::installKoreanFontSubstitutes();
         scripted.services.setNow(QDateTime(QDate(2014, 5, 20), QTime(9, 0)));
     }
     tests::AppInit init;
