@@ -4,8 +4,8 @@
 #include "demo/DemoDatabase.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ui/testing/TestApplication.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -14,23 +14,6 @@
 namespace launcher::testing {
 
 namespace {
-
-// Windows (the download's progress window among them) need an application object.
-class ApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "qm_launcher_tests";
-        static char *argv[] = {name, nullptr};
-        m_app = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete m_app; }
-
-private:
-    QApplication *m_app = nullptr;
-};
-[[maybe_unused]] const auto *const kEnvironment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 // The demo database is made once per test program and copied for each test.
 const QString &pristineDatabase()
@@ -57,9 +40,9 @@ void writeText(const QString &path, const QString &text)
 
 void LauncherHome::SetUp()
 {
+    // Windows (the download's progress window among them) need an application object.
+    qmtest::app();
     ASSERT_TRUE(m_home.isValid());
-    m_previousHome = qgetenv("QM_HOME");
-    qputenv("QM_HOME", QFile::encodeName(m_home.path()));
     m_scopedUi = std::make_unique<ui::ScopedServices>(m_ui);
 
     QDir(home()).mkpath(QStringLiteral("db"));
@@ -75,10 +58,6 @@ void LauncherHome::SetUp()
 void LauncherHome::TearDown()
 {
     m_scopedUi.reset();
-    if (m_previousHome.isNull())
-        qunsetenv("QM_HOME");
-    else
-        qputenv("QM_HOME", m_previousHome);
 }
 
 QString LauncherHome::databasePath() const

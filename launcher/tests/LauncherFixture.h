@@ -5,8 +5,8 @@
 #include "launcher/LauncherSettings.h"
 #include "platform/inet/tests/QtPrinters.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/TemporaryHome.h"
 
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -46,8 +46,7 @@ protected:
     ui::ScriptedServices m_ui;
 
 private:
-    QTemporaryDir m_home;
-    QByteArray m_previousHome;
+    qmtest::TemporaryHome m_home;
     std::unique_ptr<ui::ScopedServices> m_scopedUi;
 };
 

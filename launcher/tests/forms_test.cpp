@@ -11,6 +11,7 @@
 #include "launcher/frmInit.h"
 #include "launcher/frmLogin.h"
 #include "launcher/frmPwChg.h"
+#include "platform/ui/testing/LookPath.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Process.h"
 #include "platform/win/SingleInstance.h"
@@ -287,26 +288,23 @@ TEST(FormOutline, CutsBothTopCornersTheRightOneDeeper)
 
 TEST_F(LoginWindowTest, LookOfTheLaunchersWindows)
 {
-    const QString folder = QStringLiteral(QM_TEST_BUILD_DIR) + "/look";
-    QDir().mkpath(folder);
-
     frmLogin login(*m_session);
     login.cUserId()->setText("demo1");
     login.cPassword()->setText("demo1234");
     showActive(login);
     EXPECT_EQ(login.size(), QSize(246, 348));
     EXPECT_FALSE(login.mask().contains(QPoint(0, 0)));
-    EXPECT_TRUE(login.grab().save(folder + "/launcher_frmLogin.png"));
+    EXPECT_TRUE(login.grab().save(qmtest::lookPath("launcher_frmLogin.png")));
 
     frmPwChg change(*m_session);
     change.show();
     EXPECT_EQ(change.size(), QSize(239, 148));
-    EXPECT_TRUE(change.grab().save(folder + "/launcher_frmPwChg.png"));
+    EXPECT_TRUE(change.grab().save(qmtest::lookPath("launcher_frmPwChg.png")));
 
     frmInit start(*m_session);
     start.ProgBar()->setValue(2);
     EXPECT_EQ(start.size(), QSize(254, 228));
-    EXPECT_TRUE(start.grab().save(folder + "/launcher_frmInit.png"));
+    EXPECT_TRUE(start.grab().save(qmtest::lookPath("launcher_frmInit.png")));
 }
 
 } // namespace
