@@ -1,53 +1,28 @@
 #include "LauncherSettings.h"
 
 #include "platform/win/Files.h"
+#include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
-
-#include <QFile>
-#include <QHash>
 
 namespace launcher {
 
 namespace {
 
-// "section/key" → value. Values are taken verbatim after the first "=" (only
-// the blanks around them dropped), so a password may hold any character.
-QHash<QString, QString> readIni(const QString &path)
-{
-    QHash<QString, QString> values;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return values;
-    QString section;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    for (const QString &raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';'))
-            continue;
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            section = line.mid(1, line.size() - 2).trimmed().toLower();
-            continue;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            values.insert(section + u'/' + line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
-    }
-    return values;
-}
-
+// Where each field is kept.
 struct Entry {
+    const char *section;
     const char *key;
     QString LauncherSettings::*field;
 };
 
 constexpr Entry kEntries[] = {
-    {"server/internal", &LauncherSettings::internalServer},
-    {"server/external", &LauncherSettings::externalServer},
-    {"server/password_change_internal", &LauncherSettings::passwordChangeInternalServer},
-    {"web/internal", &LauncherSettings::internalWeb},
-    {"web/external", &LauncherSettings::externalWeb},
-    {"database/password", &LauncherSettings::dbPassword},
-    {"download/verify_key", &LauncherSettings::verifyKey},
+    {"server", "internal", &LauncherSettings::internalServer},
+    {"server", "external", &LauncherSettings::externalServer},
+    {"server", "password_change_internal", &LauncherSettings::passwordChangeInternalServer},
+    {"web", "internal", &LauncherSettings::internalWeb},
+    {"web", "external", &LauncherSettings::externalWeb},
+    {"database", "password", &LauncherSettings::dbPassword},
+    {"download", "verify_key", &LauncherSettings::verifyKey},
 };
 
 } // namespace
@@ -59,10 +34,10 @@ QString LauncherSettings::defaultPath()
 
 LauncherSettings LauncherSettings::load(const QString &path)
 {
-    const QHash<QString, QString> values = readIni(path);
+    const win::IniFile ini = win::IniFile::read(path);
     LauncherSettings settings;
     for (const Entry &entry : kEntries)
-        settings.*entry.field = values.value(QString::fromLatin1(entry.key));
+        settings.*entry.field = ini.value(QString::fromLatin1(entry.section), QString::fromLatin1(entry.key));
     return settings;
 }
 
@@ -71,13 +46,11 @@ bool LauncherSettings::save(const QString &path) const
     QString text;
     QString section;
     for (const Entry &entry : kEntries) {
-        const QString key = QString::fromLatin1(entry.key);
-        const qsizetype slash = key.indexOf(u'/');
-        if (key.left(slash) != section) {
-            section = key.left(slash);
+        if (section != QLatin1String(entry.section)) {
+            section = QString::fromLatin1(entry.section);
             text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + u'[' + section + QStringLiteral("]\n");
         }
-        text += key.mid(slash + 1) + u'=' + this->*entry.field + u'\n';
+        text += QString::fromLatin1(entry.key) + u'=' + this->*entry.field + u'\n';
     }
     return win::writeOwnerOnlyFile(path, text.toUtf8());
 }

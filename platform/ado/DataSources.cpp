@@ -6,7 +6,6 @@
 #include "platform/win/Paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace ado {
@@ -15,23 +14,7 @@ DataSources DataSources::load(const QString &iniPath)
 {
     DataSources out;
     out.m_folder = QFileInfo(iniPath).absolutePath();
-    QFile file(iniPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return out;
-    QString section;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    for (QString line : lines) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';'))
-            continue;
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            section = line.mid(1, line.size() - 2).trimmed().toLower();
-            continue;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0 && !section.isEmpty())
-            out.m_sections[section][line.left(eq).trimmed().toLower()] = line.mid(eq + 1).trimmed();
-    }
+    out.m_ini = win::IniFile::read(iniPath);
     return out;
 }
 
@@ -40,28 +23,25 @@ QString DataSources::defaultPath() { return win::configDirectory() + QStringLite
 std::optional<DataSources::Alias> DataSources::alias(const QString &host) const
 {
     const QString key = host.trimmed().toLower();
-    if (key.isEmpty() || key == QLatin1String("sql server"))
-        return std::nullopt;
-    auto it = m_sections.constFind(key);
-    if (it == m_sections.constEnd())
+    if (key.isEmpty() || key == QLatin1String("sql server") || !m_ini.hasSection(key))
         return std::nullopt;
     Alias a;
-    a.driver = it->value(QStringLiteral("driver")).toLower();
-    a.connection = it->value(QStringLiteral("connection"));
-    const QString folder = it->value(QStringLiteral("folder"));
+    a.driver = m_ini.value(key, QStringLiteral("driver")).toLower();
+    a.connection = m_ini.value(key, QStringLiteral("connection"));
+    const QString folder = m_ini.value(key, QStringLiteral("folder"));
     a.folder = folder.isEmpty() ? QString() : QDir(m_folder).absoluteFilePath(folder);
     return a;
 }
 
 QString DataSources::sqlServerDriver() const
 {
-    const QString d = m_sections.value(QStringLiteral("sql server")).value(QStringLiteral("driver"));
+    const QString d = m_ini.value(QStringLiteral("sql server"), QStringLiteral("driver"));
     return d.isEmpty() ? QStringLiteral("FreeTDS") : d;
 }
 
 QString DataSources::tdsVersion() const
 {
-    const QString v = m_sections.value(QStringLiteral("sql server")).value(QStringLiteral("tds_version"));
+    const QString v = m_ini.value(QStringLiteral("sql server"), QStringLiteral("tds_version"));
     return v.isEmpty() ? QStringLiteral("7.4") : v;
 }
 

@@ -17,8 +17,8 @@
 // Any host that is no alias is SQL Server over TDS through unixODBC.
 #include "Backend.h"
 #include "ConnectionString.h"
+#include "platform/win/IniFile.h"
 
-#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -42,7 +42,7 @@ public:
     QString tdsVersion() const;
 
 private:
-    QHash<QString, QHash<QString, QString>> m_sections; // lower-case names
+    win::IniFile m_ini;
     QString m_folder;
 };
 
