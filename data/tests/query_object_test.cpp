@@ -1,24 +1,11 @@
 // The query object on the real demo database.
 #include "DemoFixture.h"
 #include "data/APIRef.h"
+#include "platform/vb/testing/ErrorNumber.h"
 
 using namespace data;
 using datatest::EngineQueryFixture;
 using datatest::QueryFixture;
-
-namespace {
-
-int errorOf(const std::function<void()> &fn)
-{
-    try {
-        fn();
-    } catch (const vb::Error &e) {
-        return e.number();
-    }
-    return 0;
-}
-
-} // namespace
 
 using QueryObjectTest = QueryFixture;
 using BothEnginesQueryTest = EngineQueryFixture;
@@ -170,7 +157,7 @@ TEST_F(QueryObjectTest, AbsolutePositionReadsZeroOutsideTheRowsAndOverflowsAbove
     EXPECT_EQ(q.AbsolutePosition(), 32767);
     EXPECT_TRUE(q.MoveNext());
     EXPECT_EQ(q.GData(0), QStringLiteral("32768"));
-    EXPECT_EQ(errorOf([&] { q.AbsolutePosition(); }), vb::errOverflow);
+    EXPECT_EQ(errorNumberOf([&] { q.AbsolutePosition(); }), vb::errOverflow);
     EXPECT_TRUE(q.MoveLast());
     q.MoveNext();
     EXPECT_EQ(q.AbsolutePosition(), 0);
@@ -261,7 +248,7 @@ TEST_F(QueryObjectTest, HlenCountsDoubleByteCharactersTwice)
     };
     for (const auto &[text, length] : cases)
         EXPECT_EQ(q.hlen(text), length) << qPrintable(text.left(5));
-    EXPECT_EQ(errorOf([&] { q.hlen(QString(16384, u'가')); }), vb::errOverflow);
+    EXPECT_EQ(errorNumberOf([&] { q.hlen(QString(16384, u'가')); }), vb::errOverflow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, BothEnginesQueryTest, testing::Values(datatest::Engine::Sqlite, datatest::Engine::Odbc),

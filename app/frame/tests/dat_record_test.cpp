@@ -2,6 +2,7 @@
 
 #include "platform/ui/testing/TemporaryHome.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/testing/ErrorNumber.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -25,16 +26,6 @@ QString handRecord(const char *mode, std::initializer_list<const char *> fields)
     for (const char *f : fields)
         plain += QString::fromLatin1(f).leftJustified(30, QLatin1Char(' '), true);
     return plain;
-}
-
-int raisedNumber(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const vb::Error &e) {
-        return e.number();
-    }
-    return 0;
 }
 
 class DatFile : public ::testing::Test {
@@ -140,7 +131,7 @@ TEST(DatRecordFields, ValuesAreCutAtThirtyAndRefusedOutsideTheRange)
     for (const char *bad : {"가나", "a\nb", "tab\there"}) {
         DatRecordValues refused;
         refused.userId = QString::fromUtf8(bad);
-        EXPECT_EQ(raisedNumber([&] { fnDatPlainRecord(refused); }), vb::errInvalidCall) << bad;
+        EXPECT_EQ(errorNumberOf([&] { fnDatPlainRecord(refused); }), vb::errInvalidCall) << bad;
     }
 }
 
@@ -199,7 +190,7 @@ TEST_F(DatFile, ReaderKeepsBlanksAtTheEndsOfTheScrambledLine)
 
 TEST_F(DatFile, MissingFileRaisesFileNotFoundAndEmptyFileGivesEmptyFields)
 {
-    EXPECT_EQ(raisedNumber([] { fnGetDatInfo(1); }), vb::errFileNotFound);
+    EXPECT_EQ(errorNumberOf([] { fnGetDatInfo(1); }), vb::errFileNotFound);
     QFile file(datFilePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -216,11 +207,11 @@ TEST_F(DatFile, WriterReplacesTheRecord)
     sbDatWrite(values);
     EXPECT_EQ(fnGetDatInfo(datUserId), QStringLiteral("second"));
 
-    EXPECT_EQ(raisedNumber([&] { sbDatWriteTo(m_home.filePath(QStringLiteral("file/inside")), values); }), 0)
+    EXPECT_EQ(errorNumberOf([&] { sbDatWriteTo(m_home.filePath(QStringLiteral("file/inside")), values); }), 0)
         << "a missing folder is created";
     QFile blocker(m_home.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_EQ(raisedNumber([&] { sbDatWriteTo(m_home.filePath(QStringLiteral("blocker/QMSALE_CUST.DAT")), values); }),
+    EXPECT_EQ(errorNumberOf([&] { sbDatWriteTo(m_home.filePath(QStringLiteral("blocker/QMSALE_CUST.DAT")), values); }),
               75);
 }

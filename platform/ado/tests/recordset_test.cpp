@@ -1,6 +1,7 @@
 #include "AdoFixture.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
+#include "platform/vb/testing/ErrorNumber.h"
 
 #include <QFile>
 
@@ -11,16 +12,6 @@ namespace {
 
 const char *kScript = "CREATE TABLE t (id INT, name VARCHAR(20), qty NUMERIC(12,2));"
                       "INSERT INTO t VALUES (1, 'a', 1.5), (2, NULL, 2), (3, 'c', NULL);";
-
-int errorOf(const std::function<void()> &fn)
-{
-    try {
-        fn();
-    } catch (const vb::Error &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 std::shared_ptr<Recordset> openOn(const std::shared_ptr<Connection> &c, const char *sql, LockType lock = adLockReadOnly)
 {
@@ -59,7 +50,7 @@ TEST(RecordsetTest, MovesAndPositions)
         {"first", [](Recordset &r) { r.moveFirst(); }, 0, false, false, 1},
     };
     for (const Step &s : steps) {
-        EXPECT_EQ(errorOf([&] { s.action(*rs); }), s.error) << s.what;
+        EXPECT_EQ(errorNumberOf([&] { s.action(*rs); }), s.error) << s.what;
         EXPECT_EQ(rs->bof(), s.bof) << s.what;
         EXPECT_EQ(rs->eof(), s.eof) << s.what;
         EXPECT_EQ(rs->absolutePosition(), s.position) << s.what;
@@ -77,15 +68,15 @@ TEST(RecordsetTest, EmptyAndClosedRecordsets)
     EXPECT_EQ(empty->recordCount(), 0);
     EXPECT_EQ(empty->absolutePosition(), adPosUnknown);
     EXPECT_EQ(empty->fieldCount(), 3);
-    EXPECT_EQ(errorOf([&] { empty->moveFirst(); }), adErrNoCurrentRecord);
-    EXPECT_EQ(errorOf([&] { empty->fieldValue(0); }), adErrNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { empty->moveFirst(); }), adErrNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { empty->fieldValue(0); }), adErrNoCurrentRecord);
 
     Recordset closed;
-    EXPECT_EQ(errorOf([&] { closed.eof(); }), adErrObjectClosed);
-    EXPECT_EQ(errorOf([&] { closed.moveNext(); }), adErrObjectClosed);
-    EXPECT_EQ(errorOf([&] { closed.close(); }), adErrObjectClosed);
-    EXPECT_EQ(errorOf([&] { empty->open(QStringLiteral("SELECT 1"), c); }), adErrObjectOpen);
-    EXPECT_EQ(errorOf([&] { closed.open(QStringLiteral("SELECT 1"), nullptr); }), adErrInvalidConnection);
+    EXPECT_EQ(errorNumberOf([&] { closed.eof(); }), adErrObjectClosed);
+    EXPECT_EQ(errorNumberOf([&] { closed.moveNext(); }), adErrObjectClosed);
+    EXPECT_EQ(errorNumberOf([&] { closed.close(); }), adErrObjectClosed);
+    EXPECT_EQ(errorNumberOf([&] { empty->open(QStringLiteral("SELECT 1"), c); }), adErrObjectOpen);
+    EXPECT_EQ(errorNumberOf([&] { closed.open(QStringLiteral("SELECT 1"), nullptr); }), adErrInvalidConnection);
     // A statement that returns no rows leaves the recordset closed.
     auto update = openOn(c, "UPDATE t SET qty = qty");
     EXPECT_EQ(update->state(), adStateClosed);
@@ -115,8 +106,8 @@ TEST(RecordsetTest, FieldsDescribeTheDeclaredColumns)
     EXPECT_EQ(fields->item(QStringLiteral("N")).value(), com::Variant(12.5));
     EXPECT_EQ(fields->item(8).value(), com::Variant(true));
     EXPECT_TRUE(fields->item(9).value().isNull());
-    EXPECT_EQ(errorOf([&] { fields->item(12); }), adErrItemNotFound);
-    EXPECT_EQ(errorOf([&] { fields->item(QStringLiteral("nope")); }), adErrItemNotFound);
+    EXPECT_EQ(errorNumberOf([&] { fields->item(12); }), adErrItemNotFound);
+    EXPECT_EQ(errorNumberOf([&] { fields->item(QStringLiteral("nope")); }), adErrItemNotFound);
     com::Args index{com::Variant(int16_t(1))};
     EXPECT_EQ(fields->get(QStringLiteral("Item"), std::move(index)), com::Variant(QStringLiteral("v")));
 }
@@ -145,8 +136,8 @@ TEST(RecordsetTest, EditsStayInTheCopy)
     TempDatabase db(kScript);
     const auto c = db.open();
     auto readOnly = openOn(c, "SELECT * FROM t");
-    EXPECT_EQ(errorOf([&] { readOnly->addNew(); }), adErrFeatureNotAvailable);
-    EXPECT_EQ(errorOf([&] { readOnly->setFieldValue(0, com::Variant(int32_t(9))); }), adErrFeatureNotAvailable);
+    EXPECT_EQ(errorNumberOf([&] { readOnly->addNew(); }), adErrFeatureNotAvailable);
+    EXPECT_EQ(errorNumberOf([&] { readOnly->setFieldValue(0, com::Variant(int32_t(9))); }), adErrFeatureNotAvailable);
 
     auto rs = openOn(c, "SELECT * FROM t ORDER BY id", adLockOptimistic);
     rs->setFieldValue(1, com::Variant(QStringLiteral("changed")));
@@ -164,7 +155,7 @@ TEST(RecordsetTest, EditsStayInTheCopy)
 
     rs->moveFirst();
     rs->deleteCurrent();
-    EXPECT_EQ(errorOf([&] { rs->fieldValue(0); }), adErrNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { rs->fieldValue(0); }), adErrNoCurrentRecord);
     rs->moveNext(); // onto the row after the deleted one
     EXPECT_EQ(rs->fieldText(0), QStringLiteral("2"));
     EXPECT_EQ(rs->recordCount(), 3);
@@ -193,13 +184,13 @@ TEST(CommandTest, ParametersAreTypedFromTheirValuesAndOnlyInputsAreSent)
     const std::vector<com::Variant> values{com::Variant(), com::Variant(int32_t(1))};
     EXPECT_EQ(cmd.execute(nullptr, &values)->fieldText(0), QStringLiteral("a"));
     EXPECT_EQ(cmd.parameter(1).value(), com::Variant(int32_t(1)));
-    EXPECT_EQ(errorOf([&] { cmd.parameter(2); }), adErrItemNotFound);
-    EXPECT_EQ(errorOf([&] { cmd.createParameter(QString(), adInteger, ParameterDirection(9), 0); }), adErrInvalidArgument);
-    EXPECT_EQ(errorOf([&] { cmd.setCommandType(CommandType(3)); }), adErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { cmd.parameter(2); }), adErrItemNotFound);
+    EXPECT_EQ(errorNumberOf([&] { cmd.createParameter(QString(), adInteger, ParameterDirection(9), 0); }), adErrInvalidArgument);
+    EXPECT_EQ(errorNumberOf([&] { cmd.setCommandType(CommandType(3)); }), adErrInvalidArgument);
 
     Command unbound;
     unbound.setCommandText(QStringLiteral("SELECT 1"));
-    EXPECT_EQ(errorOf([&] { unbound.execute(); }), adErrInvalidConnection);
+    EXPECT_EQ(errorNumberOf([&] { unbound.execute(); }), adErrInvalidConnection);
 }
 
 TEST(ConnectionTest, OpensThroughAnAliasAndNeverGivesThePasswordBack)
@@ -245,7 +236,7 @@ TEST(ConnectionTest, TransactionsCommitAndRollBack)
     const auto c = db.open();
     auto count = [&] { return c->execute(QStringLiteral("SELECT count(*) FROM t"))->fieldText(0); };
     EXPECT_EQ(c->beginTrans(), 1);
-    EXPECT_EQ(errorOf([&] { c->beginTrans(); }), adErrFeatureNotAvailable);
+    EXPECT_EQ(errorNumberOf([&] { c->beginTrans(); }), adErrFeatureNotAvailable);
     c->execute(QStringLiteral("DELETE FROM t"));
     c->rollbackTrans();
     EXPECT_EQ(count(), QStringLiteral("3"));
@@ -254,5 +245,5 @@ TEST(ConnectionTest, TransactionsCommitAndRollBack)
     c->commitTrans();
     EXPECT_EQ(count(), QStringLiteral("2"));
     c->close();
-    EXPECT_EQ(errorOf([&] { c->execute(QStringLiteral("SELECT 1")); }), adErrInvalidConnection);
+    EXPECT_EQ(errorNumberOf([&] { c->execute(QStringLiteral("SELECT 1")); }), adErrInvalidConnection);
 }

@@ -1,7 +1,7 @@
 #include "platform/com/Component.h"
 #include "platform/com/Library.h"
-#include "error_number.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/testing/ErrorNumber.h"
 #include "platform/win/Registry.h"
 
 #include <QFileInfo>

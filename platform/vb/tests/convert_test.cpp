@@ -1,9 +1,8 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/testing/ErrorNumber.h"
 
 #include <gtest/gtest.h>
-
-#include "ErrorNumber.h"
 
 #include <cmath>
 

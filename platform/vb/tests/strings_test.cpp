@@ -1,7 +1,6 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
-
-#include "ErrorNumber.h"
+#include "platform/vb/testing/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
+// For tests: the number of the run-time error a call raises, 0 when it raises none.
 #include "platform/vb/Error.h"
 
 #include <functional>
 
-// The run-time error number a call raises; 0 when it raises none.
 inline int errorNumberOf(const std::function<void()> &call)
 {
     try {
