@@ -9,9 +9,9 @@
 #include "demo/DemoDatabase.h"
 #include "platform/ado/DataSources.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/TemporaryHome.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace datatest {
@@ -24,7 +24,6 @@ class DemoFixture {
 public:
     DemoFixture()
     {
-        qputenv("QM_HOME", m_home.path().toUtf8());
         const QString folder = m_home.filePath(QStringLiteral("demo"));
         m_path = folder + QStringLiteral("/QMSALE.db");
         demo::createDemoDatabase(m_path, {600, 11, QDate(2024, 6, 30)});
@@ -52,7 +51,7 @@ public:
     ui::ScriptedServices services;
 
 private:
-    QTemporaryDir m_home;
+    qmtest::TemporaryHome m_home;
     QString m_path;
     ui::ScopedServices m_scope{services};
 };

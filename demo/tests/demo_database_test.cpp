@@ -2,9 +2,9 @@
 #include "demo/DemoDatabase.h"
 #include "demo/Procedures.h"
 #include "platform/ado/DataSources.h"
+#include "platform/ui/testing/TemporaryHome.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -12,7 +12,6 @@ namespace {
 
 class DemoDatabaseTest : public testing::Test {
 protected:
-    void SetUp() override { qputenv("QM_HOME", home.path().toUtf8()); }
 
     QString create(const demo::Options &options, const QString &name = QStringLiteral("QMSALE.db"))
     {
@@ -36,7 +35,7 @@ protected:
         return out.join(u'|');
     }
 
-    QTemporaryDir home;
+    qmtest::TemporaryHome home;
     demo::Options fixed{600, 7, QDate(2024, 6, 30)};
 };
 
@@ -136,8 +135,7 @@ TEST(ProcedureFileTest, MarkersNameProceduresAndDeclareParameters)
 
 TEST(DemoAliasTest, ReplacesItsOwnSectionAndKeepsTheOthers)
 {
-    QTemporaryDir home;
-    qputenv("QM_HOME", home.path().toUtf8());
+    const qmtest::TemporaryHome home;
     QFile ini(ado::DataSources::defaultPath());
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[SQL Server]\ndriver=FreeTDS\n\n[Demo]\ndriver=sqlite\nfolder=/old\n[other]\ndriver=odbc\nconnection=DSN=x\n");

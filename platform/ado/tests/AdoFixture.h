@@ -4,8 +4,8 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/OdbcBackend.h"
 #include "platform/ado/SqliteBackend.h"
+#include "platform/ui/testing/TemporaryHome.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -19,8 +19,7 @@ class TempDatabase {
 public:
     explicit TempDatabase(const char *script)
     {
-        qputenv("QM_HOME", m_dir.path().toUtf8());
-        m_path = m_dir.filePath(QStringLiteral("test.db"));
+        m_path = m_home.filePath(QStringLiteral("test.db"));
         sqlite3 *db = nullptr;
         sqlite3_open(m_path.toUtf8().constData(), &db);
         char *message = nullptr;
@@ -31,7 +30,7 @@ public:
     }
 
     const QString &path() const { return m_path; }
-    QString folder() const { return m_dir.path(); }
+    QString folder() const { return m_home.path(); }
 
     std::shared_ptr<ado::Connection> open(Engine engine = Engine::Sqlite) const
     {
@@ -46,7 +45,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    qmtest::TemporaryHome m_home;
     QString m_path;
 };
 

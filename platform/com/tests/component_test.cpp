@@ -1,11 +1,11 @@
 #include "platform/com/Component.h"
 #include "platform/com/Library.h"
+#include "platform/ui/testing/TemporaryHome.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/testing/ErrorNumber.h"
 #include "platform/win/Registry.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace com;
@@ -16,11 +16,7 @@ const QString kGreeterId = QStringLiteral("{6B1D2C1E-0A4F-4C2B-9D7E-3F5A8B9C0D11
 
 class ComponentTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("QM_HOME", m_home.path().toUtf8());
-    }
+    void SetUp() override { ASSERT_TRUE(m_home.isValid()); }
 
     static HRESULT callEntry(const char *name)
     {
@@ -29,7 +25,7 @@ protected:
         return entry ? entry() : E_FAIL;
     }
 
-    QTemporaryDir m_home;
+    qmtest::TemporaryHome m_home;
 };
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "platform/com/RegSvr.h"
+#include "platform/ui/testing/TemporaryHome.h"
 #include "platform/win/Registry.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace com;
@@ -12,11 +12,7 @@ namespace {
 
 class RegSvrTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("QM_HOME", m_home.path().toUtf8());
-    }
+    void SetUp() override { ASSERT_TRUE(m_home.isValid()); }
 
     // Runs the real program with the test's home.
     int runProgram(const QStringList &arguments)
@@ -37,7 +33,7 @@ protected:
         return win::regReadString(win::HKEY_CLASSES_ROOT, "QmTest.Greeter\\CLSID", {}).has_value();
     }
 
-    QTemporaryDir m_home;
+    qmtest::TemporaryHome m_home;
     QString m_stderr;
 };
 
