@@ -8,6 +8,20 @@
 
 using namespace ado;
 
+namespace {
+
+// The aliases file with the given text, in the folder given; its path.
+QString writeDataSources(const QTemporaryDir &dir, const char *text)
+{
+    const QString path = dir.filePath(QStringLiteral("datasources.ini"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+}
+
+} // namespace
+
 TEST(ConnectionStringTest, ReadsKeysInAnyCaseWithTrimmedValues)
 {
     const ConnectionString cs(QStringLiteral(
@@ -62,12 +76,7 @@ class SqlServerConnectionStringTest : public testing::TestWithParam<SqlServerCas
 TEST_P(SqlServerConnectionStringTest, BuiltFromTheParts)
 {
     QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("datasources.ini"));
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(GetParam().ini);
-    f.close();
-    const DataSources sources = DataSources::load(ini);
+    const DataSources sources = DataSources::load(writeDataSources(dir, GetParam().ini));
     EXPECT_EQ(sqlServerConnectionString(ConnectionString(QString::fromUtf8(GetParam().connection)), sources),
               QString::fromUtf8(GetParam().expected));
 }
@@ -93,13 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DataSourcesTest, AliasesMatchInAnyCaseAndFoldersFollowTheFile)
 {
     QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("datasources.ini"));
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("# aliases\n[Demo]\ndriver=SQLite\nfolder=db\n\n[odbc1]\ndriver=odbc\nconnection=DSN=x;UID=a\n"
-            "[SQL Server]\ndriver=FreeTDS\n");
-    f.close();
-    const DataSources sources = DataSources::load(ini);
+    const DataSources sources =
+        DataSources::load(writeDataSources(dir, "# aliases\n[Demo]\ndriver=SQLite\nfolder=db\n\n[odbc1]\ndriver=odbc\n"
+                                                "connection=DSN=x;UID=a\n[SQL Server]\ndriver=FreeTDS\n"));
     const auto demo = sources.alias(QStringLiteral("DEMO"));
     ASSERT_TRUE(demo);
     EXPECT_EQ(demo->driver, QStringLiteral("sqlite"));
@@ -113,12 +118,7 @@ TEST(DataSourcesTest, AliasesMatchInAnyCaseAndFoldersFollowTheFile)
 TEST(DataSourcesTest, ACatalogIsANameNeverAPath)
 {
     QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("datasources.ini"));
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[demo]\ndriver=sqlite\nfolder=.\n");
-    f.close();
-    const DataSources sources = DataSources::load(ini);
+    const DataSources sources = DataSources::load(writeDataSources(dir, "[demo]\ndriver=sqlite\nfolder=.\n"));
     for (const char *catalog : {"../outside", "sub/db", "..\\x", ".hidden", ""}) {
         try {
             openBackend(ConnectionString(QStringLiteral("Data Source=demo;Initial Catalog=") + QString::fromUtf8(catalog)),
