@@ -5,14 +5,13 @@
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
+#include "platform/win/OleColor.h"
 
 namespace fkvq0203 {
 
 namespace {
 
 void step(const std::function<void()> &body) { ui::tryStep(body, frame::gMsgTitle); }
-
-spread::OleColor toOle(const QColor &c) { return spread::OleColor(c.red() | c.green() << 8 | c.blue() << 16); }
 
 bool isSummedField(int field)
 {
@@ -42,7 +41,7 @@ void writeListRow(spread::SpreadModel &grid, int row, const ListRow &listRow)
         grid.setCol2(shade->lastCol);
         grid.setRow(row);
         grid.setRow2(row);
-        grid.setBackColor(toOle(shade->colour));
+        grid.setBackColor(win::toOleColor(shade->colour));
         grid.setBlockMode(false);
     }
 }
