@@ -2,6 +2,7 @@
 // GData of every field) against a raw sqlite3 step loop over the same
 // statement that reads every field as text into a QString, in the same run.
 //   bench_query [--quick] [--lines N]
+#include "bench/common/BenchSupport.h"
 #include "data/ComponentState.h"
 #include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -72,24 +72,14 @@ Pass queryObjectPass(data::clsDataInit &init)
     return p;
 }
 
-long peakMegabytes()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const bool quick = args.contains(QStringLiteral("--quick"));
-    int64_t lines = quick ? 20000 : 1000000;
-    if (const qsizetype i = args.indexOf(QStringLiteral("--lines")); i >= 0 && i + 1 < args.size())
-        lines = args[i + 1].toLongLong();
-    const int rounds = quick ? 1 : 3;
+    const bench::Options options = bench::parseOptions(argc, argv);
+    const int64_t lines = options.lines > 0 ? options.lines : options.quick ? 20000 : 1000000;
+    const int rounds = options.rounds;
 
     QTemporaryDir home;
     qputenv("QM_HOME", home.path().toUtf8());
@@ -126,7 +116,7 @@ int main(int argc, char **argv)
     std::printf("rows %lld, fields %lld characters\n", (long long)ours.rows, (long long)ours.characters);
     std::printf("raw sqlite3 step loop   %.3f s\n", raw.seconds);
     std::printf("query object (GData)    %.3f s\n", ours.seconds);
-    std::printf("peak memory %ld MB\n", peakMegabytes());
+    std::printf("peak memory %ld MB\n", bench::peakMegabytes());
     std::printf("ratio %.2f target 1.5\n", ours.seconds / raw.seconds);
     return 0;
 }

@@ -4,6 +4,7 @@
 // step loop reading every field as text), in the same run. The grid is laid
 // out as the screen lays it out, number cells included.
 //   bench_fkvq0203 [--quick] [--lines N]
+#include "bench/common/BenchSupport.h"
 #include "app/screens/fkvq0203/ReceiptFill.h"
 #include "app/screens/fkvq0203/ReceiptGridLayout.h"
 #include "data/clsDataInit.h"
@@ -18,9 +19,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,28 +172,13 @@ bool writeDemo(const QString &path, int64_t lines)
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-long peakMegabytes()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    bool quick = false;
-    int64_t lines = 0;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--quick") == 0)
-            quick = true;
-        else if (std::strcmp(argv[i], "--lines") == 0 && i + 1 < argc)
-            lines = std::atoll(argv[++i]);
-    }
-    if (lines <= 0)
-        lines = quick ? 20000 : 1000000;
-    const int rounds = quick ? 1 : 3;
+    const bench::Options options = bench::parseOptions(argc, argv);
+    const int64_t lines = options.lines > 0 ? options.lines : options.quick ? 20000 : 1000000;
+    const int rounds = options.rounds;
 
     QTemporaryDir home;
     const QString folder = home.filePath(QStringLiteral("demo"));
@@ -224,7 +208,7 @@ int main(int argc, char **argv)
     for (int r = 0; r < rounds; ++r) {
         const Pass a = rawPass(path);
         if (r == 0)
-            rawPeak = peakMegabytes();
+            rawPeak = bench::peakMegabytes();
         const Pass q = readPass(init);
         const Pass b = fillPass(init, gridRows);
         raw = a.seconds < raw.seconds ? a : raw;
@@ -241,7 +225,7 @@ int main(int argc, char **argv)
     std::printf("raw procedure step loop     %.3f s\n", raw.seconds);
     std::printf("query object, every field   %.3f s\n", read.seconds);
     std::printf("query and fill into grid    %.3f s\n", fill.seconds);
-    std::printf("peak memory %ld MB (raw side alone %ld MB)\n", peakMegabytes(), rawPeak);
+    std::printf("peak memory %ld MB (raw side alone %ld MB)\n", bench::peakMegabytes(), rawPeak);
     std::printf("ratio %.2f target 1.5\n", fill.seconds / raw.seconds);
     return 0;
 }

@@ -2,14 +2,14 @@
 // turning ReDraw on and showing it, against building the same texts in a plain
 // vector. Prints the time ratio and the heap the grid takes per cell.
 //
-//   bench_spread [--quick]
+//   bench_spread [--quick] [--lines N]
+#include "bench/common/BenchSupport.h"
 #include "platform/spread/Spread.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QString>
 #include <cstdio>
-#include <cstring>
 #include <malloc.h>
 #include <vector>
 
@@ -72,15 +72,13 @@ double fillGrid(int rows, double &bytesPerCell, size_t &checksum)
 
 int main(int argc, char **argv)
 {
-    bool quick = false;
-    for (int i = 1; i < argc; ++i)
-        quick = quick || std::strcmp(argv[i], "--quick") == 0;
+    const bench::Options options = bench::parseOptions(argc, argv);
     // Runs from a plain shell too; the view is still built and shown, just not on a screen.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rows = quick ? 2000 : 100000;
-    const int rounds = quick ? 1 : 3;
+    const int rows = options.lines > 0 ? int(options.lines) : options.quick ? 2000 : 100000;
+    const int rounds = options.rounds;
 
     size_t checksum = 0;
     double vectorMs = 1e300, gridMs = 1e300, bytesPerCell = 0;
