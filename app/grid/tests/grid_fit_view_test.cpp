@@ -2,17 +2,13 @@
 #include "app/grid/GridClear.h"
 
 #include "platform/spread/Spread.h"
+#include "platform/ui/testing/TestApplication.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 TEST(GridKitFitView, FillsTheGridsWidth)
 {
-    static int argc = 1;
-    static char name[] = "qm_gridkit_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = new QApplication(argc, argv);
-    (void)app;
+    qmtest::app();
     spread::Spread grid;
     grid.setMaxCols(3);
     grid.setWidthTwips(15 * 400);

@@ -11,26 +11,14 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/testing/TestApplication.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace servicestest {
 
-// Kept for the whole run: a QApplication torn down with the statics crashes.
-inline QApplication &app()
-{
-    static QApplication *instance = [] {
-        static int argc = 1;
-        static char name[] = "qm_tests";
-        static char *argv[] = {name, nullptr};
-        auto *application = new QApplication(argc, argv);
-        ui::installKoreanFontSubstitutes();
-        return application;
-    }();
-    return *instance;
-}
+using qmtest::app;
 
 inline const QDate kDemoBase(2024, 5, 31);
 
