@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QScreen>
 
 namespace frame {
 
@@ -68,6 +69,9 @@ bool Program::Main(const QStringList &arguments)
         m_mainForm->setBackgroundPicture(picture);
     });
 
+    // Without a window manager "maximised" means nothing: fill the screen ourselves.
+    if (const QScreen *screen = m_mainForm->screen())
+        m_mainForm->setGeometry(screen->availableGeometry());
     m_mainForm->showMaximized();
     return true;
 }

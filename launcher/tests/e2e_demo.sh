@@ -102,4 +102,15 @@ xdotool key Return
 wait_for_window '입출고 관리' 120 >/dev/null || fail "the main window '입출고 관리' did not appear after signing in as $user"
 sleep 1
 import -window root "$shots/e2e_3_main.png"
+
+# For the record of the look: the first menu's first item (the yarn receipt
+# list) opened from the menu bar, and F2 running its query on the demo data.
+main=$(wait_for_window '입출고 관리' 5)
+xdotool mousemove --window "$main" 47 8 click 1
+sleep 0.5
+xdotool key Down Return
+sleep 1.5
+xdotool key F2
+sleep 2
+import -window root "$shots/e2e_4_query.png"
 echo "signed in as $user; main window found; screenshots in $shots"
