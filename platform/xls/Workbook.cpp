@@ -100,12 +100,12 @@ QByteArray unicodeString(const QString &s, bool shortLength)
     return b.data();
 }
 
-QByteArray xfRecord(std::uint16_t font, std::uint16_t format, bool style)
+QByteArray xfRecord(std::uint16_t font, std::uint16_t format, bool style, Alignment align = {})
 {
     Bytes b;
     b.u16(font).u16(format);
     b.u16(style ? 0xFFF5 : 0x0001); // locked; style XFs have no parent (0xFFF), cells the Normal style
-    b.u8(0x20);                      // bottom aligned, general
+    b.u8(std::uint8_t(std::uint8_t(align.h) | std::uint8_t(align.v) << 4));
     b.u8(0).u8(0);
     b.u8(style ? 0x00 : 0xF8); // a cell XF uses its own font, alignment, borders, fill, protection
     b.u32(0).u32(0);
@@ -132,20 +132,20 @@ std::optional<std::uint32_t> rkValue(double v)
 
 // ---- sheet ----------------------------------------------------------------------
 
-bool Sheet::setText(int row, int col, const QString &text)
+bool Sheet::setText(int row, int col, const QString &text, Alignment align)
 {
     if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxCols)
         return false;
     const std::uint32_t id = m_book->sharedString(text.left(kMaxCellChars));
-    m_cells.push_back({std::uint32_t(row), std::uint16_t(col), Kind::Text, 15, 0.0, id});
+    m_cells.push_back({std::uint32_t(row), std::uint16_t(col), Kind::Text, m_book->cellXf(0, align), 0.0, id});
     return true;
 }
 
-bool Sheet::setNumber(int row, int col, double value, int format)
+bool Sheet::setNumber(int row, int col, double value, int format, Alignment align)
 {
     if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxCols || !std::isfinite(value))
         return false;
-    m_cells.push_back({std::uint32_t(row), std::uint16_t(col), Kind::Number, m_book->xfForFormat(format), value, 0});
+    m_cells.push_back({std::uint32_t(row), std::uint16_t(col), Kind::Number, m_book->cellXf(format, align), value, 0});
     return true;
 }
 
@@ -261,12 +261,16 @@ int Workbook::numberFormat(const QString &code)
     return kFirstCustomFormat + int(at);
 }
 
-std::uint16_t Workbook::xfForFormat(int format) const
+std::uint16_t Workbook::cellXf(int format, Alignment align)
 {
     const int custom = format - kFirstCustomFormat;
     if (custom < 0 || custom >= m_formats.size())
-        return kStyleXfs;
-    return std::uint16_t(kStyleXfs + 1 + custom);
+        format = 0;
+    const CellXf key{format, align};
+    auto at = std::find(m_cellXfs.begin(), m_cellXfs.end(), key);
+    if (at == m_cellXfs.end())
+        at = m_cellXfs.insert(m_cellXfs.end(), key);
+    return std::uint16_t(kStyleXfs + (at - m_cellXfs.begin()));
 }
 
 std::uint32_t Workbook::sharedString(const QString &text)
@@ -349,9 +353,8 @@ QByteArray Workbook::globals(const std::vector<std::uint32_t> &sheetOffsets) con
                Bytes().u16(std::uint16_t(kFirstCustomFormat + i)).raw(unicodeString(m_formats.at(i), false)).data());
     for (int i = 0; i < kStyleXfs; ++i)
         record(out, kXf, xfRecord(0, 0, true));
-    record(out, kXf, xfRecord(0, 0, false));
-    for (int i = 0; i < m_formats.size(); ++i)
-        record(out, kXf, xfRecord(0, std::uint16_t(kFirstCustomFormat + i), false));
+    for (const CellXf &xf : m_cellXfs)
+        record(out, kXf, xfRecord(0, std::uint16_t(xf.format), false, xf.align));
     record(out, kStyle, Bytes().u16(0x8000).u8(0).u8(0xFF).data());
     for (size_t i = 0; i < m_sheets.size(); ++i)
         record(out, kBoundSheet,

@@ -25,13 +25,22 @@ inline constexpr int kMaxCols = 256;
 inline constexpr int kMaxCellChars = 32767;
 inline constexpr int kMaxSheetNameChars = 31;
 
+// A cell's placement in its box, with the format's own codes.
+enum class HAlign : std::uint8_t { General = 0, Left = 1, Centre = 2, Right = 3 };
+enum class VAlign : std::uint8_t { Top = 0, Centre = 1, Bottom = 2 };
+struct Alignment {
+    HAlign h = HAlign::General;
+    VAlign v = VAlign::Bottom;
+    bool operator==(const Alignment &) const = default;
+};
+
 class Sheet {
 public:
     const QString &name() const { return m_name; }
     // Rows and columns from 0. Cells outside the format's limits are refused
     // (false); a text longer than kMaxCellChars is cut to it.
-    bool setText(int row, int col, const QString &text);
-    bool setNumber(int row, int col, double value, int format = 0);
+    bool setText(int row, int col, const QString &text, Alignment align = {});
+    bool setNumber(int row, int col, double value, int format = 0, Alignment align = {});
     void setColumnWidth(int col, double characters);
     void setColumnHidden(int col, bool hidden);
 
@@ -82,7 +91,8 @@ public:
 private:
     friend class Sheet;
     std::uint32_t sharedString(const QString &text);
-    std::uint16_t xfForFormat(int format) const;
+    // The cell XF of a number format and an alignment, added on first use.
+    std::uint16_t cellXf(int format, Alignment align);
     QByteArray globals(const std::vector<std::uint32_t> &sheetOffsets) const;
     QByteArray sharedStringRecords(std::uint32_t streamOffset) const;
 
@@ -91,6 +101,12 @@ private:
     QHash<QString, std::uint32_t> m_stringIds;
     std::uint32_t m_stringRefs = 0;
     QStringList m_formats; // custom formats from id 164 on
+    struct CellXf {
+        int format;
+        Alignment align;
+        bool operator==(const CellXf &) const = default;
+    };
+    std::vector<CellXf> m_cellXfs{CellXf{0, {}}}; // the default cell XF first
 };
 
 } // namespace xls

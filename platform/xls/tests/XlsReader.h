@@ -16,6 +16,8 @@ struct ReadCell {
     QString text;
     double number = 0;
     QString format; // the number format code of a number cell
+    int hAlign = 0; // the format's codes: 0 general, 1 left, 2 centre, 3 right
+    int vAlign = 2; // 0 top, 1 centre, 2 bottom
 };
 
 struct ReadSheet {
@@ -56,11 +58,12 @@ for sh in book.sheets():
         row = []
         for c in range(sh.ncols):
             cell = sh.cell(r, c)
+            xf = book.xf_list[cell.xf_index]
+            align = {"h": xf.alignment.hor_align, "v": xf.alignment.vert_align}
             if cell.ctype == xlrd.XL_CELL_NUMBER:
-                xf = book.xf_list[cell.xf_index]
-                row.append({"n": cell.value, "f": book.format_map[xf.format_key].format_str})
+                row.append(dict(align, n=cell.value, f=book.format_map[xf.format_key].format_str))
             elif cell.ctype == xlrd.XL_CELL_TEXT:
-                row.append({"t": cell.value})
+                row.append(dict(align, t=cell.value))
             else:
                 row.append(None)
         rows.append(row)
@@ -90,6 +93,10 @@ sys.stdout.write(json.dumps(out))
                     cell.kind = ReadCell::Number;
                     cell.number = c[QStringLiteral("n")].toDouble();
                     cell.format = c[QStringLiteral("f")].toString();
+                }
+                if (c.isObject()) {
+                    cell.hAlign = c[QStringLiteral("h")].toInt();
+                    cell.vAlign = c[QStringLiteral("v")].toInt();
                 }
                 row.push_back(cell);
             }

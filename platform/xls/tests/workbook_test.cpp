@@ -107,6 +107,44 @@ TEST_F(WorkbookTest, NumbersKeepTheirValueInEveryEncoding)
     }
 }
 
+TEST_F(WorkbookTest, CellsKeepTheirAlignment)
+{
+    struct Case {
+        bool number;
+        xls::Alignment align;
+    };
+    using H = xls::HAlign;
+    using V = xls::VAlign;
+    const std::vector<Case> cases = {
+        {false, {}},
+        {false, {H::Centre, V::Centre}},
+        {false, {H::Right, V::Top}},
+        {true, {H::Left, V::Centre}},
+        {true, {H::Right, V::Bottom}},
+        {false, {H::Centre, V::Centre}}, // a second use shares the first one's record
+    };
+    xls::Workbook book;
+    xls::Sheet &sheet = book.addSheet(QStringLiteral("A"));
+    const int format = book.numberFormat(QStringLiteral("#,##0"));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        if (cases[i].number)
+            sheet.setNumber(int(i), 0, 1234, format, cases[i].align);
+        else
+            sheet.setText(int(i), 0, QStringLiteral("합계"), cases[i].align);
+    }
+    ASSERT_TRUE(book.save(path("align.xls")));
+    const auto read = xlstest::readXls(path("align.xls"));
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const ReadCell &cell = read.sheets[0].at(int(i), 0);
+        EXPECT_EQ(cell.hAlign, int(cases[i].align.h)) << i;
+        EXPECT_EQ(cell.vAlign, int(cases[i].align.v)) << i;
+        if (cases[i].number) {
+            EXPECT_EQ(cell.format, QStringLiteral("#,##0")) << i;
+        }
+    }
+}
+
 TEST_F(WorkbookTest, SheetsNamesLimitsAndHiddenColumns)
 {
     xls::Workbook book;
