@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace QMOcx {
 
 namespace {
@@ -265,7 +267,8 @@ void cText::onTextChanged()
         // A hidden code field cannot take the focus; the cut stands all the same.
         if (m_input->isVisible() && m_input->isEnabled())
             m_input->setFocus();
-        m_input->setCursorPosition(int(r.text.size()));
+        // The byte limit doubles as a character position; a shorter text takes the caret at its end.
+        m_input->setCursorPosition(std::min(int(m_maxLength) - 1, int(r.text.size())));
     }
     emit Change();
 }
