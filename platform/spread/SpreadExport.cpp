@@ -1,5 +1,6 @@
 // The grid's data cells as a .xls workbook: numbers of number cells as numbers
-// in the cell's own look, everything else as text.
+// in the cell's own look, everything else as text, each placed in its box as
+// the grid shows it (centred header rows, right-aligned totals).
 #include "SpreadModel.h"
 
 #include "CellFormat.h"
@@ -18,6 +19,22 @@ QString formatCode(const NumberLook &look, bool negRed)
     if (look.decimals > 0)
         code += u'.' + QString(look.decimals, u'0');
     return negRed ? code + QStringLiteral(";[Red]-") + code : code;
+}
+
+xls::Alignment alignmentOf(const CellStyle &style)
+{
+    xls::Alignment align;
+    switch (style.hAlign) {
+    case HAlignRight: align.h = xls::HAlign::Right; break;
+    case HAlignCenter: align.h = xls::HAlign::Centre; break;
+    default: align.h = xls::HAlign::Left; break;
+    }
+    switch (style.vAlign) {
+    case VAlignTop: align.v = xls::VAlign::Top; break;
+    case VAlignBottom: align.v = xls::VAlign::Bottom; break;
+    default: align.v = xls::VAlign::Centre; break;
+    }
+    return align;
 }
 
 void writeLog(const QString &logPath, const QStringList &lines)
@@ -64,15 +81,15 @@ bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, c
                 const auto look = numberLook(style, types, m_settings);
                 known = formats.emplace(cell.style, look ? book.numberFormat(formatCode(*look, types.negRed)) : 0).first;
             }
+            const CellStyle &style = m_store.styleAt(cell.style);
             if (known->second) {
-                const CellStyle &style = m_store.styleAt(cell.style);
                 if (const auto number = parseNumber(text, *numberLook(style, m_store.typesAt(style.types), m_settings))) {
-                    sheet.setNumber(r - 1, c - 1, *number, known->second);
+                    sheet.setNumber(r - 1, c - 1, *number, known->second, alignmentOf(style));
                     continue;
                 }
             }
             cut += text.size() > xls::kMaxCellChars;
-            sheet.setText(r - 1, c - 1, text);
+            sheet.setText(r - 1, c - 1, text, alignmentOf(style));
         }
     }
     QString error;

@@ -46,8 +46,10 @@ void buildList(SpreadModel &m)
     m.setCellType(CellFloat);
     m.setTypeFloatDecimalPlaces(0);
     m.setTypeFloatSeparator(true);
+    m.setTypeHAlign(HAlignRight);
     m.setCol(3);
     m.setCellType(CellNumber);
+    m.setTypeHAlign(HAlignRight);
     m.setTypeNumberDecPlaces(2);
     m.setTypeNumberShowSep(true);
     m.setTypeNegRed(true);
@@ -64,6 +66,9 @@ void buildList(SpreadModel &m)
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 5; ++c)
             m.setText(c + 1, r + 1, rows[r][c]);
+    m.setCol(3);
+    m.setRow(4);
+    m.setTypeVAlign(VAlignTop);
 }
 
 // The toolkit's export: header rows into the data area, exported, taken out again.
@@ -79,6 +84,7 @@ bool exportWithHeaders(SpreadModel &m, const QString &file)
     m.setCellType(CellStatic);
     m.setForeColor(0);
     m.setTypeHAlign(HAlignCenter);
+    m.setTypeVAlign(VAlignCenter);
     m.setBlockMode(false);
     const bool ok = m.exportToExcel(file, QStringLiteral("Sheet1"), QString());
     m.deleteRows(1, n);
@@ -127,6 +133,18 @@ TEST_F(SpreadExport, SheetHoldsTheGridsTextsAndNumbers)
         }
     }
     EXPECT_EQ(sheet.at(2, 2).format, QStringLiteral("#,##0.00;[Red]-#,##0.00"));
+
+    // Cells sit in their boxes as the grid shows them: centred header rows,
+    // right-aligned figures, left-aligned texts. (The reader's codes: 1 left,
+    // 2 centre, 3 right; vertically 0 top, 1 centre, 2 bottom.)
+    struct Placed {
+        int row, col, h, v;
+    };
+    for (const Placed &p : {Placed{0, 0, 2, 1}, Placed{1, 2, 2, 1}, Placed{2, 0, 1, 1}, Placed{2, 1, 3, 1},
+                            Placed{5, 2, 3, 0}}) {
+        EXPECT_EQ(sheet.at(p.row, p.col).hAlign, p.h) << p.row << "," << p.col;
+        EXPECT_EQ(sheet.at(p.row, p.col).vAlign, p.v) << p.row << "," << p.col;
+    }
     EXPECT_EQ(sheet.at(2, 1).format, QStringLiteral("#,##0"));
     ASSERT_GE(sheet.hiddenColumns.size(), 5u);
     EXPECT_TRUE(sheet.hiddenColumns[4]);
