@@ -419,7 +419,8 @@ void cText::putSelStart(int16_t v)
 {
     if (v < 0)
         vb::raise(vb::errInvalidPropertyValue);
-    m_input->setCursorPosition(v);
+    // The line ignores a position past its end; the classic box takes the end instead.
+    m_input->setCursorPosition(std::min(int(v), int(m_input->text().size())));
 }
 
 int16_t cText::SelLength() const { return checked16(int(m_input->selectedText().size())); }

@@ -88,6 +88,16 @@ TEST_F(TextBox, TypedHangulOverTheLimitIsRemoved)
     EXPECT_EQ(box->SelStart(), 0);
 }
 
+TEST_F(TextBox, CaretPutBeyondTheTextLandsAtItsEnd)
+{
+    box->putText("ABCDE");
+    box->putSelStart(1);
+    box->putSelLength(2);
+    box->putSelStart(9);
+    EXPECT_EQ(box->SelStart(), 5);
+    EXPECT_EQ(box->SelLength(), 0) << "a caret move clears the selection";
+}
+
 TEST_F(TextBox, HiddenCodeFieldIsCutWithoutTakingTheFocus)
 {
     box->hide();
