@@ -98,10 +98,11 @@ protected:
         const int16_t ascii = win::keyAsciiOf(*e);
         if (ascii != 0) {
             const int16_t k = m_owner->filterTyped(ascii);
-            // Control characters other than Backspace insert nothing anyway; let
-            // them go on so Enter and Esc still reach the window.
-            const bool printable = ascii >= 32 || ascii == 8;
-            if (k == 0 && printable) {
+            // Enter, Esc and the other control characters insert nothing; let them
+            // go on so they still reach the window. Paste, cut, undo and redo do
+            // edit, so dropping them drops the edit, as in the classic box.
+            const bool edits = ascii >= 32 || ascii == 8 || isEditingControl(ascii);
+            if (k == 0 && edits) {
                 e->accept();
                 return;
             }
@@ -186,6 +187,9 @@ protected:
     }
 
 private:
+    // Ctrl+V, Ctrl+X, Ctrl+Y and Ctrl+Z as typed characters.
+    static bool isEditingControl(int16_t ascii) { return ascii == 22 || ascii == 24 || ascii == 25 || ascii == 26; }
+
     // A message box or another window taking the focus is no leaving of the field.
     static bool isWindowSwitch(const QFocusEvent *e)
     {

@@ -6,6 +6,8 @@
 #include "platform/com/PropertyBag.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -119,6 +121,43 @@ TEST_F(TextBox, DigitsFilterDropsOtherKeysButStillRaisesKeyPress)
     QTest::keyClick(box->inputBox(), Qt::Key_Backspace);
     EXPECT_EQ(box->Text(), "7");
     EXPECT_EQ(keyPresses.back(), 8);
+}
+
+// Ctrl+V, Ctrl+X and Ctrl+Z arrive as the control characters 22, 24 and 26;
+// dropping them drops the edit, as the digits filter and a host may do.
+TEST_F(TextBox, DroppedEditingKeysDoNotEditTheBox)
+{
+    struct Case {
+        bool isNum;
+        bool hostDrops;
+        const char *start;
+        Qt::Key key;
+        const char *control;
+        const char *after;
+    } cases[] = {
+        {false, false, "", Qt::Key_V, "\x16", "a-1"},
+        {true, false, "", Qt::Key_V, "\x16", ""},
+        {false, true, "", Qt::Key_V, "\x16", ""},
+        {false, true, "123", Qt::Key_X, "\x18", "123"},
+    };
+    bool hostDrops = false;
+    QObject::connect(box, &cText::KeyPress, [&](int16_t &k) {
+        if (hostDrops)
+            k = 0;
+    });
+    box->setFocus();
+    for (const Case &c : cases) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("a-1"));
+        box->putIsNum(c.isNum);
+        hostDrops = c.hostDrops;
+        box->putText(QString::fromLatin1(c.start));
+        box->inputBox()->selectAll();
+        keyPresses.clear();
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::ControlModifier, QString::fromLatin1(c.control));
+        QApplication::sendEvent(box->inputBox(), &press);
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.after)) << c.isNum << c.hostDrops << c.control;
+        EXPECT_EQ(keyPresses.size(), 1u);
+    }
 }
 
 TEST_F(TextBox, HostWritesIntoKeyArgumentsToDropOrReplaceKeys)
