@@ -45,6 +45,13 @@ void LauncherHome::SetUp()
     ASSERT_TRUE(m_home.isValid());
     m_scopedUi = std::make_unique<ui::ScopedServices>(m_ui);
 
+    // Instance locks stay in this test's folder: tests of other programs
+    // running alongside must not look like a second launcher or installer.
+    m_hadRuntimeDir = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    m_previousRuntimeDir = qgetenv("XDG_RUNTIME_DIR");
+    QDir(home()).mkpath(QStringLiteral("run"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home() + QStringLiteral("/run")));
+
     QDir(home()).mkpath(QStringLiteral("db"));
     QDir(home()).mkpath(QStringLiteral("config"));
     ASSERT_TRUE(QFile::copy(pristineDatabase(), databasePath()));
@@ -58,6 +65,10 @@ void LauncherHome::SetUp()
 void LauncherHome::TearDown()
 {
     m_scopedUi.reset();
+    if (m_hadRuntimeDir)
+        qputenv("XDG_RUNTIME_DIR", m_previousRuntimeDir);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 QString LauncherHome::databasePath() const

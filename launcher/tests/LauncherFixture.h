@@ -48,6 +48,8 @@ protected:
 private:
     qmtest::TemporaryHome m_home;
     std::unique_ptr<ui::ScopedServices> m_scopedUi;
+    QByteArray m_previousRuntimeDir;
+    bool m_hadRuntimeDir = false;
 };
 
 // One message, as the ui double recorded it.
