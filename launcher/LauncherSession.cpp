@@ -5,6 +5,7 @@
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
+#include "platform/win/SingleInstance.h"
 
 namespace launcher {
 
@@ -29,7 +30,18 @@ QString storedPassword(const QString &typed)
 
 LauncherSession::LauncherSession(LauncherSettings settings)
     : m_settings(std::move(settings))
+    , m_instance(std::make_unique<win::SingleInstance>(QString::fromLatin1(kLauncherInstanceName)))
 {
+}
+
+bool LauncherSession::anotherLauncherRunning()
+{
+    if (m_instance->anotherIsRunning()) {
+        // The copy that held the lock may have ended meanwhile.
+        m_instance.reset();
+        m_instance = std::make_unique<win::SingleInstance>(QString::fromLatin1(kLauncherInstanceName));
+    }
+    return m_instance->anotherIsRunning();
 }
 
 LauncherSession::~LauncherSession() = default;

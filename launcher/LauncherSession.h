@@ -14,6 +14,10 @@ namespace ado {
 class Connection;
 }
 
+namespace win {
+class SingleInstance;
+}
+
 namespace launcher {
 
 using ConnectionMode = frame::DatRecordValues::Mode;
@@ -22,6 +26,7 @@ inline constexpr const char *kServerPort = ",14580";
 inline constexpr const char *kDbName = "QMDB_OSTA";
 inline constexpr const char *kDbLogin = "TEMO";
 inline constexpr int kConnectTimeoutSeconds = 15;
+inline constexpr const char *kLauncherInstanceName = "QmMain_CUST";
 
 enum class LoginCheck { Accepted, UnknownId, WrongPassword, Failed };
 
@@ -37,6 +42,10 @@ public:
     ~LauncherSession();
 
     const LauncherSettings &settings() const { return m_settings; }
+
+    // True when a launcher started before this one is still running, even if
+    // it is only at its sign-in: the run holds its instance lock from its start.
+    bool anotherLauncherRunning();
 
     ConnectionMode mode() const { return m_mode; }
     void setMode(ConnectionMode mode) { m_mode = mode; }
@@ -83,6 +92,7 @@ private:
     QString m_loginId;
     QString m_comCode;
     std::shared_ptr<ado::Connection> m_connection;
+    std::unique_ptr<win::SingleInstance> m_instance;
 };
 
 // Message texts and titles the launcher's windows share.

@@ -4,7 +4,6 @@
 #include "LauncherSession.h"
 #include "LauncherWindow.h"
 #include "LoginPicture.h"
-#include "platform/win/SingleInstance.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -53,8 +52,7 @@ frmInit::~frmInit() = default;
 
 bool frmInit::Form_Load()
 {
-    m_instance = std::make_unique<win::SingleInstance>(QString::fromLatin1(kLauncherInstanceName));
-    return !m_instance->anotherIsRunning();
+    return !m_session.anotherLauncherRunning();
 }
 
 QString frmInit::launchArgument() const

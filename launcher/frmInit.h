@@ -3,19 +3,12 @@
 // background picture and the inquiry program are brought up to date, starts
 // the inquiry program and ends the launcher.
 #include <QWidget>
-#include <memory>
 
 class QProgressBar;
-
-namespace win {
-class SingleInstance;
-}
 
 namespace launcher {
 
 class LauncherSession;
-
-inline constexpr const char *kLauncherInstanceName = "QmMain_CUST";
 
 class frmInit : public QWidget {
     Q_OBJECT
@@ -23,7 +16,7 @@ public:
     explicit frmInit(LauncherSession &session, QWidget *parent = nullptr);
     ~frmInit() override;
 
-    // False when another launcher is already past its sign-in: this one ends.
+    // False when another launcher is running: this one ends.
     bool Form_Load();
     // Runs the steps once, then asks for the end of the launcher.
     void Form_Activate();
@@ -41,7 +34,6 @@ protected:
 private:
     LauncherSession &m_session;
     QProgressBar *m_progress;
-    std::unique_ptr<win::SingleInstance> m_instance;
     bool m_activated = false;
 };
 

@@ -225,6 +225,23 @@ TEST_F(StartWindowTest, SecondLauncherEndsAtOnce)
     EXPECT_FALSE(window.Form_Load());
 }
 
+TEST_F(StartWindowTest, LauncherStillAtItsSignInCountsAsRunning)
+{
+    auto first = std::make_unique<LauncherSession>(settings()); // still at its login window
+    LauncherSession second(settings());
+    {
+        frmInit window(second);
+        EXPECT_FALSE(window.Form_Load()) << "the later launcher ends, though it signed in first";
+    }
+    {
+        frmInit window(*first);
+        EXPECT_TRUE(window.Form_Load()) << "the first one goes on";
+    }
+    first.reset();
+    frmInit window(second);
+    EXPECT_TRUE(window.Form_Load()) << "once the first has ended, nothing stops the next";
+}
+
 TEST_F(StartWindowTest, StartsTheLocalProgramWithItsHandleAsTheOnlyArgument)
 {
     const win::ScopedProcessStarter scoped(m_recorder);
