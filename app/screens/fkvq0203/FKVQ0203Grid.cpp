@@ -37,11 +37,13 @@ void FKVQ0203::OPTSTYLE_Click()
 
 void FKVQ0203::SS_Click(int, int row)
 {
-    const auto args = blockListArguments([&](int col) { return SS->cellText(col, row); });
-    if (!args)
+    if (!isBlockListRow([&](int col) { return SS->cellText(col, row); }))
         return;
+    // A click on the column headers leaves the active row where it was: its
+    // blocks are listed again rather than those of the header texts.
+    const int valuesRow = row >= 1 ? row : SS->activeRow();
     com::Args values;
-    for (const QString &value : *args)
+    for (const QString &value : blockListValues([&](int col) { return SS->cellText(col, valuesRow); }))
         values.emplace_back(value);
     QString statement = blockListStatement();
     data::clsDataModule &q = *query();

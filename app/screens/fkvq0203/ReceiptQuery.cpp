@@ -39,14 +39,24 @@ QString blockListStatement()
         " AND L.LOT_NO = ? AND L.IPHA_DATE = ?");
 }
 
-std::optional<QStringList> blockListArguments(const std::function<QString(int col)> &cellText)
+bool isBlockListRow(const std::function<QString(int col)> &cellText)
 {
-    if (vb::Trim(cellText(cCustomerCode)).isEmpty() || vb::Trim(cellText(cLabelOrYarn)).isEmpty())
-        return std::nullopt;
+    return !vb::Trim(cellText(cCustomerCode)).isEmpty() && !vb::Trim(cellText(cLabelOrYarn)).isEmpty();
+}
+
+QStringList blockListValues(const std::function<QString(int col)> &cellText)
+{
     QStringList args;
     for (int col : {cPoNo, cCustomerCode, cYarnCode, cReceivingCompany, cLotNo, cReceiptDate})
         args << vb::Trim(cellText(col));
     return args;
+}
+
+std::optional<QStringList> blockListArguments(const std::function<QString(int col)> &cellText)
+{
+    if (!isBlockListRow(cellText))
+        return std::nullopt;
+    return blockListValues(cellText);
 }
 
 } // namespace fkvq0203

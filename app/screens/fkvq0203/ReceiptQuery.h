@@ -33,9 +33,12 @@ QStringList procedureArguments(const Conditions &conditions);
 
 // The storage blocks that hold one receipt row's yarn.
 QString blockListStatement();
-// The block statement's values from a clicked row (its cell texts by grid
-// column, 1-based), or nothing for a row that is empty or has no yarn name or
-// label in column 5.
+// Whether a clicked row lists blocks at all (its cell texts by grid column,
+// 1-based): not when it is empty or has no yarn name or label in column 5.
+bool isBlockListRow(const std::function<QString(int col)> &cellText);
+// The block statement's values, read from a row's cells.
+QStringList blockListValues(const std::function<QString(int col)> &cellText);
+// Both from one row: the values, or nothing for a row that lists no blocks.
 std::optional<QStringList> blockListArguments(const std::function<QString(int col)> &cellText);
 
 } // namespace fkvq0203

@@ -238,6 +238,20 @@ TEST_F(ReceiptScreen, ClickedRowListsItsBlocks)
     EXPECT_EQ(m_screen->SS1->cellText(1, 1), "kept");
 }
 
+TEST_F(ReceiptScreen, HeaderClickListsTheActiveRowsBlocks)
+{
+    queryPeriod("2024/03/01", "2024/05/31");
+    int dataRow = 0;
+    for (int row = 1; row <= grid().maxRows() && !dataRow; ++row)
+        if (!grid().cellText(9, row).isEmpty() && !grid().cellText(5, row).endsWith(" 계"))
+            dataRow = row;
+    ASSERT_GT(dataRow, 0);
+    grid().setActiveCell(3, dataRow);
+    emit grid().Click(8, 0);
+    ASSERT_GE(m_screen->SS1->maxRows(), 1);
+    EXPECT_TRUE(m_screen->SS1->cellText(1, 1).startsWith("제")) << qPrintable(m_screen->SS1->cellText(1, 1));
+}
+
 TEST_F(ReceiptScreen, EnterMovesToTheNextField)
 {
     QApplication::setActiveWindow(m_main.get());
