@@ -271,8 +271,7 @@ void cText::onTextChanged()
         // A hidden code field cannot take the focus; the cut stands all the same.
         if (m_input->isVisible() && m_input->isEnabled())
             m_input->setFocus();
-        // The byte limit doubles as a character position; a shorter text takes the caret at its end.
-        m_input->setCursorPosition(std::min(int(m_maxLength) - 1, int(r.text.size())));
+        m_input->setCursorPosition(int(r.text.size()));
     }
     emit Change();
 }

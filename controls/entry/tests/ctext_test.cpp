@@ -13,8 +13,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace QMOcx;
 
 namespace {
@@ -55,7 +53,7 @@ TEST_F(TextBox, TooLongTextIsCutOnceWithOneMessage)
         {3, "TEXT1", "TEXT1", 0},
         {0, "가나다라마바사아자차카타파하", "가나다라마바사아자차카타파하", 0},
         {8, "AB가나다라", "AB가나다", 1},
-        {4, "ABCDEFG", "ABCD", 1}, // caret lands on the limit less one, before the last letter
+        {4, "ABCDEFG", "ABCD", 1}, // caret at the end, never at a byte count read as a character index
     };
     for (const Case &c : cases) {
         box->putText(QString());
@@ -71,8 +69,7 @@ TEST_F(TextBox, TooLongTextIsCutOnceWithOneMessage)
             EXPECT_EQ(m.text, "너무 많은 문자를 입력하였습니다!");
             EXPECT_EQ(m.icon, ui::Icon::None);
             EXPECT_EQ(m.buttons, ui::Buttons::OK);
-            const int caret = std::min(c.maxLength - 1, int(box->Text().size()));
-            EXPECT_EQ(box->inputBox()->cursorPosition(), caret) << "caret at MaxLength - 1, or the end: " << c.text;
+            EXPECT_EQ(box->inputBox()->cursorPosition(), box->Text().size()) << "caret at the end: " << c.text;
         }
     }
 }
