@@ -5,6 +5,8 @@
 #
 #   e2e_demo.sh <source dir> <build dir>
 set -euo pipefail
+# A step that fails without a message of its own still says where.
+trap 'echo "FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 src=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
@@ -103,14 +105,19 @@ wait_for_window '입출고 관리' 120 >/dev/null || fail "the main window '입�
 sleep 1
 import -window root "$shots/e2e_3_main.png"
 
-# For the record of the look: the first menu's first item (the yarn receipt
-# list) opened from the menu bar, and F2 running its query on the demo data.
-main=$(wait_for_window '입출고 관리' 5)
-xdotool mousemove --window "$main" 47 8 click 1
-sleep 0.5
-xdotool key Down Return
-sleep 1.5
-xdotool key F2
-sleep 2
-import -window root "$shots/e2e_4_query.png"
+# For the record of the look, never a reason to fail: the first menu's first
+# item (the yarn receipt list) opened from the menu bar, and F2 running its
+# query on the demo data.
+record_query() {
+    local main
+    main=$(wait_for_window '입출고 관리' 5)
+    xdotool mousemove --window "$main" 47 8 click 1
+    sleep 0.5
+    xdotool key Down Return
+    sleep 1.5
+    xdotool key F2
+    sleep 2
+    import -window root "$shots/e2e_4_query.png"
+}
+record_query || echo "note: the query screenshot could not be taken"
 echo "signed in as $user; main window found; screenshots in $shots"
