@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{kTail + QStringLiteral("first"), kComponentTitle, ui::Icon::None},
                    {QStringLiteral("테이블에 없는 Column 명을 기술했습니다."), kDataTitle, ui::Icon::Exclamation}}},
         CheckCase{"source_and_description",
-                  {{"30002", 0, "Microsoft OLE DB", "no rows"}},
+                  {{"30002", 0, "qm.ado", "no rows"}},
                   false,
-                  {{QStringLiteral("Microsoft OLE DB, no rows"), kDataTitle, ui::Icon::Exclamation}}}),
+                  {{QStringLiteral("qm.ado, no rows"), kDataTitle, ui::Icon::Exclamation}}}),
     [](const testing::TestParamInfo<CheckCase> &info) { return std::string(info.param.name); });
 
 TEST(FnAdoErrorCheckNoConnectionTest, EndsAtOnceWithNothingToReport)

@@ -34,7 +34,7 @@ public:
         addProperty(QStringLiteral("CellType"), 5,
                     [this](com::Args &) { return V(int32_t(numberColumns.count(m_col) ? 2 : 1)); });
     }
-    QString typeName() const override { return QStringLiteral("fpSpread"); }
+    QString typeName() const override { return QStringLiteral("Spread"); }
 
 private:
     int m_col = 0, m_row = 0;
