@@ -9,6 +9,14 @@
 
 namespace QMOcx {
 
+// The entry boxes' own face, "굴림체", at a size in points.
+inline QFont gulimChe(qreal points)
+{
+    QFont f(QStringLiteral("굴림체"));
+    f.setPointSizeF(points);
+    return f;
+}
+
 class FontObject final : public com::Dispatch {
 public:
     using Apply = std::function<void(const QFont &)>;

@@ -1,12 +1,13 @@
 #include "cText.h"
 
+#include "FontObject.h"
 #include "Glyphs.h"
-#include "platform/win/KeyCodes.h"
 #include "TextLayout.h"
 #include "TextRules.h"
 
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
+#include "platform/win/KeyCodes.h"
 #include "platform/win/OleColor.h"
 #include "platform/win/Twips.h"
 
@@ -25,19 +26,7 @@ namespace QMOcx {
 namespace {
 
 // The surface's own font: it only measures the line height, whatever font the line shows.
-QFont surfaceFont()
-{
-    QFont f(QStringLiteral("굴림체"));
-    f.setPointSizeF(9.75);
-    return f;
-}
-
-QFont defaultInputFont()
-{
-    QFont f(QStringLiteral("굴림체"));
-    f.setPointSizeF(9);
-    return f;
-}
+QFont surfaceFont() { return gulimChe(9.75); }
 
 int16_t checked16(int value)
 {
@@ -226,7 +215,7 @@ cText::cText(QWidget *parent)
     : Control(QStringLiteral("cText"), parent), m_input(new TextInput(this)), m_button(new QToolButton(this))
 {
     m_input->setFrame(false);
-    m_input->setFont(defaultInputFont());
+    m_input->setFont(gulimChe(9));
     m_input->setAttribute(Qt::WA_MacShowFocusRect, false);
     setFocusProxy(m_input);
     setFocusPolicy(Qt::StrongFocus);

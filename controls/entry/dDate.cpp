@@ -2,6 +2,7 @@
 
 #include "DateRules.h"
 #include "DateText.h"
+#include "FontObject.h"
 #include "FrmDate.h"
 #include "SpinButton.h"
 #include "cText.h"
@@ -17,13 +18,6 @@ namespace QMOcx {
 
 namespace {
 
-QFont boxFont()
-{
-    QFont f(QStringLiteral("굴림체"));
-    f.setPointSizeF(9.75);
-    return f;
-}
-
 // One date test at a time in the whole library: while its message is open the
 // focus moves, and a second invalid box must not answer with a message of its own.
 bool g_checking = false;
@@ -36,8 +30,8 @@ constexpr uint32_t invalidColor = 0x000000C0;
 dDate::dDate(QWidget *parent)
     : Control(QStringLiteral("dDate"), parent), m_box(new cText(this)), m_spin(new SpinButton(this))
 {
-    setFont(boxFont());
-    m_box->putFont(boxFont());
+    setFont(gulimChe(9.75));
+    m_box->putFont(gulimChe(9.75));
     m_box->putMaxLength(11);
     setFocusProxy(m_box);
     setFocusPolicy(Qt::StrongFocus);
