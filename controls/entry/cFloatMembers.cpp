@@ -1,5 +1,6 @@
 // The number box's member table with the dispatch ids hosts bind to, and its saved properties.
 #include "FontObject.h"
+#include "MemberTable.h"
 #include "cFloat.h"
 
 #include "platform/com/PropertyBag.h"
@@ -11,74 +12,45 @@ void cFloat::registerMembers()
 {
     using com::Args;
     using com::Variant;
-    ControlObject &m = members();
-    m.property(QStringLiteral("BackColor"), com::DISPID_BACKCOLOR, [this](Args &) { return oleVariant(BackColor()); },
-               [this](Args &, const Variant &v) { putBackColor(oleFrom(v)); });
-    m.property(QStringLiteral("ForeColor"), com::DISPID_FORECOLOR, [this](Args &) { return oleVariant(ForeColor()); },
-               [this](Args &, const Variant &v) { putForeColor(oleFrom(v)); });
-    m.property(QStringLiteral("IsKey"), 0x68030017, [this](Args &) { return Variant(IsKey()); },
-               [this](Args &, const Variant &v) { putIsKey(v.toBool()); });
-    m.property(QStringLiteral("IsQuery"), 0x68030016, [this](Args &) { return Variant(IsQuery()); },
-               [this](Args &, const Variant &v) { putIsQuery(v.toBool()); });
-    m.property(QStringLiteral("Enabled"), 0x68030015, [this](Args &) { return Variant(Enabled()); },
-               [this](Args &, const Variant &v) { putEnabled(v.toBool()); });
-    m.property(QStringLiteral("CalcDropDown"), 0x68030014, [this](Args &) { return Variant(CalcDropDown()); },
-               [this](Args &, const Variant &v) { putCalcDropDown(v.toBool()); });
-    m.property(QStringLiteral("Font"), com::DISPID_FONT,
-               [this](Args &) { return FontObject::toVariant(Font(), [this](const QFont &f) { putFont(f); }); },
-               [this](Args &, const Variant &v) { putFont(FontObject::fromVariant(v, Font())); });
-    m.property(QStringLiteral("BackStyle"), 0x68030013, [this](Args &) { return Variant(BackStyle()); },
-               [this](Args &, const Variant &v) { putBackStyle(v.toInteger()); });
-    m.property(QStringLiteral("BorderStyle"), 0x68030012, [this](Args &) { return Variant(BorderStyle()); },
-               [this](Args &, const Variant &v) { putBorderStyle(v.toInteger()); });
-    m.method(QStringLiteral("Refresh"), 0x60030018, [this](Args &) {
-        Refresh();
-        return Variant();
-    });
-    m.property(QStringLiteral("AutoTab"), 0x68030011, [this](Args &) { return Variant(AutoTab()); },
-               [this](Args &, const Variant &v) { putAutoTab(v.toBool()); });
-    m.property(QStringLiteral("MaskDecimalPlaces"), 0x68030010, [this](Args &) { return Variant(MaskDecimalPlaces()); },
-               [this](Args &, const Variant &v) { putMaskDecimalPlaces(v.toInteger()); });
-    m.property(QStringLiteral("MaskDecimalFixed"), 0x6803000F, [this](Args &) { return Variant(MaskDecimalFixed()); },
-               [this](Args &, const Variant &v) { putMaskDecimalFixed(v.toBool()); });
-    m.property(QStringLiteral("MaskShowCurrency"), 0x6803000E, [this](Args &) { return Variant(MaskShowCurrency()); },
-               [this](Args &, const Variant &v) { putMaskShowCurrency(v.toBool()); });
-    m.property(QStringLiteral("MaskShowThousandSep"), 0x6803000D,
-               [this](Args &) { return Variant(MaskShowThousandSep()); },
-               [this](Args &, const Variant &v) { putMaskShowThousandSep(v.toBool()); });
-    m.property(QStringLiteral("MaskThousandDigits"), 0x6803000C,
-               [this](Args &) { return Variant(MaskThousandDigits()); },
-               [this](Args &, const Variant &v) { putMaskThousandDigits(v.toInteger()); });
-    m.property(QStringLiteral("MaskThousandSep"), 0x6803000B, [this](Args &) { return Variant(MaskThousandSep()); },
-               [this](Args &, const Variant &v) { putMaskThousandSep(v.toString()); });
-    m.property(QStringLiteral("MaskWholePlaces"), 0x6803000A, [this](Args &) { return Variant(MaskWholePlaces()); },
-               [this](Args &, const Variant &v) { putMaskWholePlaces(v.toInteger()); });
-    m.property(QStringLiteral("MaskDecimalChar"), 0x68030009, [this](Args &) { return Variant(MaskDecimalChar()); },
-               [this](Args &, const Variant &v) { putMaskDecimalChar(v.toString()); });
-    m.property(QStringLiteral("Locked"), 0x68030008, [this](Args &) { return Variant(Locked()); },
-               [this](Args &, const Variant &v) { putLocked(v.toBool()); });
-    m.property(QStringLiteral("ShowBtn"), 0x68030007, [](Args &) { return Variant(false); },
-               [](Args &, const Variant &) {});
-    m.property(QStringLiteral("SpinButton"), 0x68030006, [this](Args &) { return Variant(SpinButton()); },
-               [this](Args &, const Variant &v) { putSpinButton(v.toBool()); });
-    m.property(QStringLiteral("SpinButtonEnabled"), 0x68030005, [this](Args &) { return Variant(SpinButtonEnabled()); },
-               [this](Args &, const Variant &v) { putSpinButtonEnabled(v.toBool()); });
-    m.property(QStringLiteral("SpinButtonWidth"), 0x68030004, [this](Args &) { return Variant(SpinButtonWidth()); },
-               [this](Args &, const Variant &v) { putSpinButtonWidth(v.toInteger()); });
-    m.property(QStringLiteral("SpinKeys"), 0x68030003, [this](Args &) { return Variant(SpinKeys()); },
-               [this](Args &, const Variant &v) { putSpinKeys(v.toBool()); });
-    m.property(QStringLiteral("SpinValue"), 0x68030002, [this](Args &) { return Variant(SpinValue()); },
-               [this](Args &, const Variant &v) { putSpinValue(v.toString()); });
-    m.property(QStringLiteral("ToolTipText"), 0x68030001, [this](Args &) { return Variant(ToolTipText()); },
-               [this](Args &, const Variant &v) { putToolTipText(v.toString()); });
-    m.property(QStringLiteral("Value"), 0x68030000, [this](Args &) { return Variant(Value()); },
-               [this](Args &, const Variant &v) { putValue(v); });
-    m.property(QStringLiteral("Text"), com::DISPID_VALUE, [this](Args &) { return Variant(Text()); },
-               [this](Args &, const Variant &v) { putText(v.toString()); });
-    m.method(QStringLiteral("sbShowCalc"), 0x60030019, [this](Args &) {
-        sbShowCalc();
-        return Variant();
-    });
+    MemberTable t(this, members());
+    t.property(QStringLiteral("BackColor"), com::DISPID_BACKCOLOR, &cFloat::BackColor, &cFloat::putBackColor);
+    t.property(QStringLiteral("ForeColor"), com::DISPID_FORECOLOR, &cFloat::ForeColor, &cFloat::putForeColor);
+    t.property(QStringLiteral("IsKey"), 0x68030017, &cFloat::IsKey, &cFloat::putIsKey);
+    t.property(QStringLiteral("IsQuery"), 0x68030016, &cFloat::IsQuery, &cFloat::putIsQuery);
+    t.property(QStringLiteral("Enabled"), 0x68030015, &cFloat::Enabled, &cFloat::putEnabled);
+    t.property(QStringLiteral("CalcDropDown"), 0x68030014, &cFloat::CalcDropDown, &cFloat::putCalcDropDown);
+    t.property(QStringLiteral("Font"), com::DISPID_FONT, &cFloat::Font, &cFloat::putFont);
+    t.property(QStringLiteral("BackStyle"), 0x68030013, &cFloat::BackStyle, &cFloat::putBackStyle);
+    t.property(QStringLiteral("BorderStyle"), 0x68030012, &cFloat::BorderStyle, &cFloat::putBorderStyle);
+    t.action(QStringLiteral("Refresh"), 0x60030018, &cFloat::Refresh);
+    t.property(QStringLiteral("AutoTab"), 0x68030011, &cFloat::AutoTab, &cFloat::putAutoTab);
+    t.property(QStringLiteral("MaskDecimalPlaces"), 0x68030010, &cFloat::MaskDecimalPlaces,
+               &cFloat::putMaskDecimalPlaces);
+    t.property(QStringLiteral("MaskDecimalFixed"), 0x6803000F, &cFloat::MaskDecimalFixed, &cFloat::putMaskDecimalFixed);
+    t.property(QStringLiteral("MaskShowCurrency"), 0x6803000E, &cFloat::MaskShowCurrency, &cFloat::putMaskShowCurrency);
+    t.property(QStringLiteral("MaskShowThousandSep"), 0x6803000D, &cFloat::MaskShowThousandSep,
+               &cFloat::putMaskShowThousandSep);
+    t.property(QStringLiteral("MaskThousandDigits"), 0x6803000C, &cFloat::MaskThousandDigits,
+               &cFloat::putMaskThousandDigits);
+    t.property(QStringLiteral("MaskThousandSep"), 0x6803000B, &cFloat::MaskThousandSep, &cFloat::putMaskThousandSep);
+    t.property(QStringLiteral("MaskWholePlaces"), 0x6803000A, &cFloat::MaskWholePlaces, &cFloat::putMaskWholePlaces);
+    t.property(QStringLiteral("MaskDecimalChar"), 0x68030009, &cFloat::MaskDecimalChar, &cFloat::putMaskDecimalChar);
+    t.property(QStringLiteral("Locked"), 0x68030008, &cFloat::Locked, &cFloat::putLocked);
+    // Kept for hosts that set it; the calculator button is CalcDropDown's.
+    t.object().property(QStringLiteral("ShowBtn"), 0x68030007, [](Args &) { return Variant(false); },
+                        [](Args &, const Variant &) {});
+    t.property(QStringLiteral("SpinButton"), 0x68030006, &cFloat::SpinButton, &cFloat::putSpinButton);
+    t.property(QStringLiteral("SpinButtonEnabled"), 0x68030005, &cFloat::SpinButtonEnabled,
+               &cFloat::putSpinButtonEnabled);
+    t.property(QStringLiteral("SpinButtonWidth"), 0x68030004, &cFloat::SpinButtonWidth, &cFloat::putSpinButtonWidth);
+    t.property(QStringLiteral("SpinKeys"), 0x68030003, &cFloat::SpinKeys, &cFloat::putSpinKeys);
+    t.property(QStringLiteral("SpinValue"), 0x68030002, &cFloat::SpinValue, &cFloat::putSpinValue);
+    t.property(QStringLiteral("ToolTipText"), 0x68030001, &cFloat::ToolTipText, &cFloat::putToolTipText);
+    // Any value with a text form goes in, not only a number.
+    t.object().property(QStringLiteral("Value"), 0x68030000, [this](Args &) { return Variant(Value()); },
+                        [this](Args &, const Variant &v) { putValue(v); });
+    t.property(QStringLiteral("Text"), com::DISPID_VALUE, &cFloat::Text, &cFloat::putText);
+    t.action(QStringLiteral("sbShowCalc"), 0x60030019, &cFloat::sbShowCalc);
 }
 
 void cFloat::ReadProperties(const com::PropertyBag &bag)
