@@ -1,13 +1,12 @@
 // A report written as PDF and read back by an independent reader (pdftotext
 // of poppler-utils): the lines a reader sees, Hangul included.
+#include "ReportTestSupport.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Renderer.h"
 #include "platform/report/TemplateReader.h"
 #include "platform/ui/testing/TestApplication.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,22 +31,9 @@ band page-footer height=300
 page-number x=0 y=0 w=9000 h=300 align=center
 )";
 
-QStringList pdfLines(const QString &path)
-{
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    EXPECT_TRUE(reader.waitForFinished(30000));
-    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().constData();
-    QStringList out;
-    for (const QString &line : QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n'))
-        if (!line.simplified().isEmpty())
-            out << line.simplified();
-    return out;
-}
-
 TEST(PdfOutput, ReadsBackWithItsLinesAndHangul)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!reporttest::havePdfToText())
         GTEST_SKIP() << "pdftotext (Debian poppler-utils) is not installed";
     qmtest::app();
     const Template t = parseTemplate(QString::fromUtf8(kReport), QStringLiteral("PDF.RPT"));
@@ -61,7 +47,7 @@ TEST(PdfOutput, ReadsBackWithItsLinesAndHangul)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     exportPdf(laidOut, path, QStringLiteral("PDF"));
-    EXPECT_EQ(pdfLines(path), (QStringList{"원사 입고 현황", "출력자 : 홍길동", "면셔츠 1,234.50", "니트-22 0.25",
+    EXPECT_EQ(reporttest::pdfLines(path), (QStringList{"원사 입고 현황", "출력자 : 홍길동", "면셔츠 1,234.50", "니트-22 0.25",
                                            "O'Neil", "합계 1,234.75", "1 / 1"}));
 }
 

@@ -1,14 +1,11 @@
 // A template's data on the demo database: the procedure it names gets the
 // report's parameters by position, bound, so the customer code decides what
 // is printed and no value can widen it.
-#include "demo/DemoAlias.h"
-#include "demo/DemoDatabase.h"
+#include "ReportTestSupport.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateReader.h"
-#include "platform/ui/testing/TemporaryHome.h"
-#include "platform/ui/testing/TestApplication.h"
 #include "platform/vb/Format.h"
 
 #include <QFile>
@@ -18,35 +15,11 @@ using namespace report;
 
 namespace {
 
-const QString kTemplate = QStringLiteral(QM_TEST_SOURCE_DIR "/demo/web/SORPT_OSTA/FKVQ0215.RPT");
+using reporttest::DemoHome;
 
 class DemoReport : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        qmtest::app();
-        s_home = new qmtest::TemporaryHome;
-        demo::Options options;
-        options.baseDate = QDate(2024, 5, 31);
-        demo::createDemoDatabase(s_home->filePath(QStringLiteral("QMSALE.db")), options);
-        demo::recordSqliteAlias(QStringLiteral("demo"), s_home->path());
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_home;
-        s_home = nullptr;
-    }
-
-    static LogOnInfo demoLogOn() { return {QStringLiteral("demo"), QStringLiteral("QMSALE"), QStringLiteral("sa"), {}}; }
-
-    std::shared_ptr<Report> openDemo(const QStringList &parameters)
-    {
-        auto r = Report::open(kTemplate);
-        r->logOn(demoLogOn());
-        for (int i = 0; i < parameters.size(); ++i)
-            r->setParameterValue(i + 1, parameters[i]);
-        return r;
-    }
+    static std::shared_ptr<Report> openDemo(const QStringList &parameters) { return DemoHome::open(parameters); }
 
     // The report footer's kilogram totals: receipts and returns, as printed.
     static QStringList totals(const Report &r)
@@ -92,7 +65,7 @@ protected:
         return rs->fieldText(0);
     }
 
-    static inline qmtest::TemporaryHome *s_home = nullptr;
+    DemoHome m_demo;
 };
 
 TEST_F(DemoReport, ParametersReachTheProcedureByPosition)
@@ -131,10 +104,10 @@ TEST_F(DemoReport, OnlyTheGivenCustomerIsEverPrinted)
 
 TEST_F(DemoReport, AnUnsetDateOrAProcedureTheDatabaseLacksStopsTheRun)
 {
-    Template t = readTemplateFile(kTemplate);
+    Template t = readTemplateFile(reporttest::kDemoTemplate);
     t.procedure = QStringLiteral("FKVQ9999");
     Report r(std::move(t));
-    r.logOn(demoLogOn());
+    r.logOn(DemoHome::logOn());
     try {
         r.run();
         ADD_FAILURE() << "ran without its dates";
