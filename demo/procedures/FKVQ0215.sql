@@ -3,7 +3,8 @@
 -- of one customer over a period, for one order (PO) or, with an empty one, for
 -- all its orders; ordered by style and order so that the report groups them.
 -- The customer code always filters, so an empty one finds nothing. ?5 to ?7
--- are given by the screen and not used.
+-- are given by the screen and not used. A line's receipt or return columns
+-- are empty on the other kind of line.
 SELECT H.COM_CODE,
        C.SNAME AS COM_NAME,
        H.PO_NO,
@@ -15,10 +16,10 @@ SELECT H.COM_CODE,
        Y.YARN_NAME,
        L.LOT_NO,
        M.SNAME AS IPGO_NAME,
-       CASE WHEN L.IO_GUBUN = '1' THEN L.BOX_QTY ELSE 0 END AS IPGO_BOX,
-       CASE WHEN L.IO_GUBUN = '1' THEN L.KG_QTY ELSE 0 END AS IPGO_KG,
-       CASE WHEN L.IO_GUBUN = '2' THEN L.BOX_QTY ELSE 0 END AS BANPUM_BOX,
-       CASE WHEN L.IO_GUBUN = '2' THEN L.KG_QTY ELSE 0 END AS BANPUM_KG
+       CASE WHEN L.IO_GUBUN = '1' THEN L.BOX_QTY END AS IPGO_BOX,
+       CASE WHEN L.IO_GUBUN = '1' THEN L.KG_QTY END AS IPGO_KG,
+       CASE WHEN L.IO_GUBUN = '2' THEN L.BOX_QTY END AS BANPUM_BOX,
+       CASE WHEN L.IO_GUBUN = '2' THEN L.KG_QTY END AS BANPUM_KG
   FROM MK_YARN_IPHA_MAIN H
   JOIN MK_YARN_IPHA L ON L.IPHA_DATE = H.IPHA_DATE AND L.IPHA_NO = H.IPHA_NO
   LEFT JOIN MK_JSTYLE J ON J.PO_NO = H.PO_NO AND J.COM_CODE = H.COM_CODE

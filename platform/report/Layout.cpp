@@ -8,6 +8,12 @@
 namespace report {
 namespace {
 
+// Null and Empty read as "" (the runtime would refuse Null as text).
+QString plainText(const com::Variant &value)
+{
+    return value.isNull() || value.isEmpty() ? QString() : value.toString();
+}
+
 QString cellText(const com::Variant &value, const QString &format)
 {
     if (value.isNull() || value.isEmpty())
@@ -135,7 +141,7 @@ private:
     {
         for (size_t g = 0; g < m_groups.size(); ++g) {
             const int c = m_groups[g].column;
-            if (m_data.rows[previous][size_t(c)].toString() != m_data.rows[current][size_t(c)].toString())
+            if (plainText(m_data.rows[previous][size_t(c)]) != plainText(m_data.rows[current][size_t(c)]))
                 return int(g);
         }
         return -1;
@@ -155,7 +161,7 @@ private:
     {
         if (value.isNumber())
             return value.toDouble();
-        const QString text = value.toString().trimmed();
+        const QString text = plainText(value).trimmed();
         if (text.isEmpty())
             return 0;
         bool ok = false;

@@ -59,12 +59,13 @@ QStringList lines(const Page &page)
     return out;
 }
 
+// An empty quantity (Null from the database) shows nothing and adds 0.
 TEST(Layout, GroupsCarryTheirOwnSumsAndTheReportItsTotal)
 {
     const Template t = parseTemplate(QString::fromUtf8(kGrouped), QStringLiteral("G.RPT"));
     const ReportData data = rows({{"A", "S1", 1.5},
                                   {"A", "S1", com::Variant(QStringLiteral("2"))},
-                                  {"A", "S2", com::Variant()},
+                                  {"A", "S2", com::Variant::null()},
                                   {"B", "S2", 10.0}});
     QStringList warnings;
     const LaidOutReport r = layoutReport(t, data, {QStringLiteral("제목")}, &warnings);
