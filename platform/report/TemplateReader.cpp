@@ -183,6 +183,18 @@ private:
         std::vector<Token> m_tokens;
     };
 
+    // One of a fixed set of words, in any case; fallback when the attribute is not there.
+    template <typename T>
+    T choose(Attributes &a, const QString &key, const char *fallback,
+             std::initializer_list<std::pair<const char *, T>> choices, const QString &what) const
+    {
+        const QString word = a.take(key).value_or(QString::fromLatin1(fallback)).toLower();
+        for (const auto &[name, value] : choices)
+            if (word == QLatin1String(name))
+                return value;
+        fail(QStringLiteral("알 수 없는 %1 '%2'").arg(what, word));
+    }
+
     int twipsValue(const QString &key, const QString &text) const
     {
         bool ok = false;
@@ -225,14 +237,8 @@ private:
                 fail(QStringLiteral("알 수 없는 용지 '%1'").arg(*size));
             p.size = *size;
         }
-        if (auto o = a.take(QStringLiteral("orientation"))) {
-            if (o->compare(u"landscape", Qt::CaseInsensitive) == 0)
-                p.landscape = true;
-            else if (o->compare(u"portrait", Qt::CaseInsensitive) == 0)
-                p.landscape = false;
-            else
-                fail(QStringLiteral("알 수 없는 용지 방향 '%1'").arg(*o));
-        }
+        p.landscape = choose<bool>(a, QStringLiteral("orientation"), p.landscape ? "landscape" : "portrait",
+                                   {{"portrait", false}, {"landscape", true}}, QStringLiteral("용지 방향"));
         if (auto m = a.take(QStringLiteral("margins"))) {
             const QStringList parts = m->split(u',');
             if (parts.size() != 4)
@@ -268,15 +274,11 @@ private:
         ParameterField field;
         field.position = position;
         field.name = a.take(QStringLiteral("name")).value_or(QString());
-        const QString type = a.take(QStringLiteral("type")).value_or(QStringLiteral("text")).toLower();
-        if (type == u"text")
-            field.type = ParameterType::Text;
-        else if (type == u"number")
-            field.type = ParameterType::Number;
-        else if (type == u"date")
-            field.type = ParameterType::Date;
-        else
-            fail(QStringLiteral("알 수 없는 매개변수 형식 '%1'").arg(type));
+        field.type = choose<ParameterType>(a, QStringLiteral("type"), "text",
+                                           {{"text", ParameterType::Text},
+                                            {"number", ParameterType::Number},
+                                            {"date", ParameterType::Date}},
+                                           QStringLiteral("매개변수 형식"));
         field.defaultValue = a.take(QStringLiteral("default")).value_or(QString());
         m_template.parameters.push_back(std::move(field));
     }
@@ -404,15 +406,10 @@ private:
             o.format = a.take(QStringLiteral("format")).value_or(QString());
         if (kind != ObjectKind::Line && kind != ObjectKind::Box) {
             o.font = font(a, m_template.page.font);
-            const QString align = a.take(QStringLiteral("align")).value_or(QStringLiteral("left")).toLower();
-            if (align == u"left")
-                o.align = Qt::AlignLeft;
-            else if (align == u"center")
-                o.align = Qt::AlignHCenter;
-            else if (align == u"right")
-                o.align = Qt::AlignRight;
-            else
-                fail(QStringLiteral("알 수 없는 정렬 '%1'").arg(align));
+            o.align = choose<Qt::Alignment>(
+                a, QStringLiteral("align"), "left",
+                {{"left", Qt::AlignLeft}, {"center", Qt::AlignHCenter}, {"right", Qt::AlignRight}},
+                QStringLiteral("정렬"));
         }
         band->objects.push_back(std::move(o));
     }

@@ -4,11 +4,13 @@
 #include "demo/DemoAlias.h"
 #include "demo/DemoDatabase.h"
 #include "platform/report/Report.h"
+#include "platform/report/TemplateReader.h"
 #include "platform/ui/testing/TemporaryHome.h"
 #include "platform/ui/testing/TestApplication.h"
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <functional>
 #include <memory>
 
 namespace reporttest {
@@ -52,6 +54,17 @@ public:
 private:
     qmtest::TemporaryHome m_home;
 };
+
+// The message of the ReportError a step raises; "(no error)" when it raises none.
+inline QString reportErrorOf(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const report::ReportError &e) {
+        return QString::fromStdString(e.what());
+    }
+    return QStringLiteral("(no error)");
+}
 
 inline bool havePdfToText()
 {

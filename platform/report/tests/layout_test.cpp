@@ -1,6 +1,7 @@
 // Bands to pages: groups and their sums, the report total, paging with a
 // header and footer on every page, and the faults of a result that does not
 // fit its template.
+#include "ReportTestSupport.h"
 #include "platform/report/Layout.h"
 #include "platform/report/TemplateReader.h"
 
@@ -120,12 +121,8 @@ TEST(Layout, FaultsOfTheResult)
     const Template t = parseTemplate(QString::fromUtf8(kGrouped), QStringLiteral("G.RPT"));
     ReportData missing;
     missing.columns = QStringList{"kind", "style"};
-    try {
-        layoutReport(t, missing, {});
-        ADD_FAILURE() << "laid out without QTY";
-    } catch (const ReportError &e) {
-        EXPECT_TRUE(QString::fromStdString(e.what()).contains(u"결과에 필드 'QTY'이(가) 없습니다")) << e.what();
-    }
+    EXPECT_EQ(reporttest::reportErrorOf([&] { layoutReport(t, missing, {}); }),
+              "G.RPT 12행: 프로시저 P의 결과에 필드 'QTY'이(가) 없습니다.");
 
     // A value that is no number counts as 0 and is named once, not once per row.
     QStringList warnings;

@@ -108,20 +108,12 @@ TEST_F(DemoReport, AnUnsetDateOrAProcedureTheDatabaseLacksStopsTheRun)
     t.procedure = QStringLiteral("FKVQ9999");
     Report r(std::move(t));
     r.logOn(DemoHome::logOn());
-    try {
-        r.run();
-        ADD_FAILURE() << "ran without its dates";
-    } catch (const ReportError &e) {
-        EXPECT_TRUE(QString::fromStdString(e.what()).startsWith(u"보고서 매개변수 1(FROM_DATE)의 값 ''")) << e.what();
-    }
+    EXPECT_EQ(reporttest::reportErrorOf([&] { r.run(); }),
+              "보고서 매개변수 1(FROM_DATE)의 값 ''은(는) 날짜(YYYY/MM/DD)이(가) 아닙니다.");
     r.setParameterValue(1, QStringLiteral("2024/01/01"));
     r.setParameterValue(2, QStringLiteral("2024/12/31"));
-    try {
-        r.run();
-        ADD_FAILURE() << "ran";
-    } catch (const ReportError &e) {
-        EXPECT_TRUE(QString::fromStdString(e.what()).startsWith(u"보고서 자료를 읽을 수 없습니다 (FKVQ9999)")) << e.what();
-    }
+    const QString message = reporttest::reportErrorOf([&] { r.run(); });
+    EXPECT_TRUE(message.startsWith(u"보고서 자료를 읽을 수 없습니다 (FKVQ9999)")) << message.toStdString();
     EXPECT_FALSE(r.hasRun());
 }
 

@@ -1,5 +1,6 @@
 // Reading templates: a sound one comes back whole, a damaged one is refused
 // with a message that names the line and the fault.
+#include "ReportTestSupport.h"
 #include "platform/report/TemplateReader.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace report;
+using reporttest::reportErrorOf;
 
 namespace {
 
@@ -127,14 +129,10 @@ TEST(TemplateReader, RefusesDamagedTemplatesNamingTheLine)
 {
     for (const Damage &d : kDamaged) {
         SCOPED_TRACE(d.what);
-        try {
-            parseTemplate(QString::fromUtf8(d.text), QStringLiteral("BAD.RPT"));
-            ADD_FAILURE() << "read without a fault";
-        } catch (const ReportError &e) {
-            const QString message = QString::fromStdString(e.what());
-            EXPECT_TRUE(message.startsWith(u"BAD.RPT")) << e.what();
-            EXPECT_TRUE(message.contains(QString::fromUtf8(d.message))) << e.what();
-        }
+        const QString message =
+            reportErrorOf([&] { parseTemplate(QString::fromUtf8(d.text), QStringLiteral("BAD.RPT")); });
+        EXPECT_TRUE(message.startsWith(u"BAD.RPT")) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(d.message))) << message.toStdString();
     }
 }
 
@@ -147,12 +145,8 @@ TEST(TemplateReader, FileThatIsMissingOrNotUtf8IsRefused)
     ASSERT_TRUE(latin.open(QIODevice::WriteOnly));
     latin.write("data procedure=P\nband detail height=1\ntext x=0 y=0 w=1 h=1 text=\"\xC7\xD1\xB1\xDB\xFF\"\n");
     latin.close();
-    try {
-        readTemplateFile(latin.fileName());
-        ADD_FAILURE() << "read without a fault";
-    } catch (const ReportError &e) {
-        EXPECT_TRUE(QString::fromStdString(e.what()).contains(u"UTF-8")) << e.what();
-    }
+    EXPECT_EQ(reportErrorOf([&] { readTemplateFile(latin.fileName()); }),
+              "보고서 양식 LATIN.RPT은(는) UTF-8 문서가 아닙니다");
 
     QFile bom(dir.filePath("BOM.RPT"));
     ASSERT_TRUE(bom.open(QIODevice::WriteOnly));

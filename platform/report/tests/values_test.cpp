@@ -1,5 +1,6 @@
 // What callers hand a report: formula texts by name and parameter values by
 // position, each read as what it is and nothing more.
+#include "ReportTestSupport.h"
 #include "platform/report/FormulaLiteral.h"
 #include "platform/report/ParameterValue.h"
 #include "platform/report/Report.h"
@@ -95,12 +96,9 @@ TEST(ParameterValue, ConvertsToTheParametersTypeOrRefuses)
         SCOPED_TRACE(c.what);
         ParameterField field{2, QStringLiteral("QTY"), c.type, {}};
         if (c.value.isEmpty()) {
-            try {
-                parameterValue(field, c.text);
-                ADD_FAILURE() << "converted";
-            } catch (const ReportError &e) {
-                EXPECT_TRUE(QString::fromStdString(e.what()).startsWith(u"보고서 매개변수 2(QTY)의 값 '")) << e.what();
-            }
+            EXPECT_EQ(reporttest::reportErrorOf([&] { parameterValue(field, c.text); }),
+                      QStringLiteral("보고서 매개변수 2(QTY)의 값 '%1'은(는) %2이(가) 아닙니다.")
+                          .arg(c.text, c.type == ParameterType::Date ? "날짜(YYYY/MM/DD)" : "숫자"));
         } else {
             const com::Variant v = parameterValue(field, c.text);
             EXPECT_EQ(v.isNumber(), c.value.isNumber());
