@@ -3,6 +3,7 @@
 #include "app/frame/Commands.h"
 #include "app/frame/FrameStatus.h"
 #include "app/frame/Globals.h"
+#include "app/frame/Step.h"
 #include "app/frame/InquiryScreen.h"
 #include "app/frame/MdiWorkspace.h"
 #include "app/frame/MenuTable.h"
@@ -37,11 +38,6 @@ struct PanelWidth {
     int minimum;
 };
 constexpr std::array<PanelWidth, 5> kPanelWidths = {{{4975, 4000}, {2975, 2000}, {2415, 1440}, {2415, 1440}, {2975, 2000}}};
-
-void step(const std::function<void()> &fn)
-{
-    ui::tryStep(fn, gMsgTitle);
-}
 
 // The hourglass for the time of a menu command.
 class BusyPointer {
