@@ -1,4 +1,5 @@
 #include "TemplateReader.h"
+#include "ParameterValue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -280,6 +281,12 @@ private:
                                             {"date", ParameterType::Date}},
                                            QStringLiteral("매개변수 형식"));
         field.defaultValue = a.take(QStringLiteral("default")).value_or(QString());
+        if (!field.defaultValue.isEmpty())
+            try {
+                parameterValue(field, field.defaultValue);
+            } catch (const ReportError &e) {
+                fail(QString::fromStdString(e.what()));
+            }
         m_template.parameters.push_back(std::move(field));
     }
 

@@ -116,6 +116,8 @@ const Damage kDamaged[] = {
      "3행: 선언되지 않은 수식 필드 'F'"},
     {"parameter gap", "data procedure=P\nparameter 1\nparameter 3\nband detail height=1\n", "3행: 매개변수 1 다음은 2번"},
     {"unknown parameter type", "data procedure=P\nparameter 1 type=money\nband detail height=1\n", "'money'"},
+    {"default not of its type", "data procedure=P\nparameter 1 type=date default=2024/02/30\nband detail height=1\n",
+     "2행: 보고서 매개변수 1의 값 '2024/02/30'은(는) 날짜(YYYY/MM/DD)이(가) 아닙니다."},
     {"unclosed quote", "data procedure=P\nband detail height=100\ntext x=0 y=0 w=10 h=10 text=\"abc\n",
      "3행: 닫는 따옴표가 없습니다"},
     {"unknown attribute", "data procedure=P\nband detail height=100 colour=red\n", "2행: 알 수 없는 속성 'colour'"},
