@@ -33,6 +33,15 @@ bool isProcedureName(const QString &text)
     return re.match(text).hasMatch();
 }
 
+// The server's own procedures (sp_, xp_, the sys owner) run commands and
+// change settings; a report reads only through the system's procedures.
+bool isServerProcedure(const QString &name)
+{
+    const QString owner = name.section(u'.', 0, -2), procedure = name.section(u'.', -1);
+    return owner.compare(u"sys", Qt::CaseInsensitive) == 0 || procedure.startsWith(u"sp_", Qt::CaseInsensitive)
+        || procedure.startsWith(u"xp_", Qt::CaseInsensitive);
+}
+
 class Reader {
 public:
     Reader(QString name) : m_name(std::move(name)) { m_template.name = QFileInfo(m_name).completeBaseName(); }
@@ -260,6 +269,8 @@ private:
         const QString name = a.require(QStringLiteral("procedure")).trimmed();
         if (!isProcedureName(name))
             fail(QStringLiteral("'%1'은(는) 저장 프로시저 이름이 아닙니다").arg(name));
+        if (isServerProcedure(name))
+            fail(QStringLiteral("서버의 시스템 프로시저 '%1'은(는) 보고서 자료가 될 수 없습니다").arg(name));
         m_template.procedure = name;
     }
 
