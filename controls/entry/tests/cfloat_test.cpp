@@ -214,7 +214,7 @@ TEST_F(NumberBox, SavedKeysRoundTripWithTheirDefaults)
     EXPECT_FALSE(loaded.IsQuery() || loaded.IsKey() || loaded.CalcDropDown());
     com::PropertyBag defaults;
     loaded.WriteProperties(defaults);
-    EXPECT_EQ(defaults.keys(), QStringList({"Text"})) << "only the inner text, which is not empty";
+    EXPECT_EQ(defaults.keys().join(u',').toStdString(), "Text") << "only the inner text, which is not empty";
 
     cFloat set(&window);
     set.putBackColor(0x00C0FFFF);
@@ -242,11 +242,10 @@ TEST_F(NumberBox, SavedKeysRoundTripWithTheirDefaults)
     set.putSpinButton(true);
     com::PropertyBag bag;
     set.WriteProperties(bag);
-    EXPECT_EQ(bag.keys(), QStringList({"BackColor", "ForeColor", "Enabled", "Font", "BackStyle", "BorderStyle",
-                                       "AutoTab", "MaskDecimalPlaces", "MaskDecimalFixed", "MaskShowCurrency",
-                                       "MaskShowThousandSep", "MaskThousandDigits", "MaskThousandSep",
-                                       "MaskDecimalChar", "Locked", "MaskWholePlaces", "ToolTipText", "Value",
-                                       "Text", "IsQuery", "IsKey", "CalcDropDown"}));
+    EXPECT_EQ(bag.keys().join(u',').toStdString(),
+              "BackColor,ForeColor,Enabled,Font,BackStyle,BorderStyle,AutoTab,MaskDecimalPlaces,MaskDecimalFixed,"
+              "MaskShowCurrency,MaskShowThousandSep,MaskThousandDigits,MaskThousandSep,MaskDecimalChar,Locked,"
+              "MaskWholePlaces,ToolTipText,Value,Text,IsQuery,IsKey,CalcDropDown");
     const com::PropertyBag stored = *com::PropertyBag::fromText(bag.toText());
     cFloat back(&window);
     back.ReadProperties(stored);
