@@ -5,6 +5,7 @@
 #include "controls/entry/cMask.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
+#include "controls/grid/sSpread.h"
 #include "controls/layout/btnButton.h"
 #include "controls/layout/lTitle.h"
 #include "controls/layout/xPanel.h"
@@ -43,6 +44,7 @@ com::ComponentTable componentClasses()
         {"QMOcx.btnButton", "{6EC24B88-A169-490A-9E84-7552DDCBEBCC}", &makeControl<btnButton>},
         {"QMOcx.lTitle", "{5EB674ED-1BC7-4458-9D42-1DF8BD352B12}", &makeControl<lTitle>},
         {"QMOcx.xPanel", "{0832AC3D-AEA9-42B6-AB60-7B54FA37F1F3}", &makeControl<xPanel>},
+        {"QMOcx.sSpread", "{BF33DB7A-B262-43AD-8981-B37199759A2A}", &makeControl<sSpread>},
         {"QMOcx.clsEnum", "{4B0F2A61-3C55-4E0B-9B8D-6E1F7A2C9D41}", &com::construct<clsEnum>},
     };
     return classes;

@@ -44,6 +44,7 @@ TEST_F(ControlLibrary, RegistersEveryProgIdAndCreatesControlsByName)
         {"QMOcx.btnButton", "{6EC24B88-A169-490A-9E84-7552DDCBEBCC}", "btnButton"},
         {"QMOcx.lTitle", "{5EB674ED-1BC7-4458-9D42-1DF8BD352B12}", "lTitle"},
         {"QMOcx.xPanel", "{0832AC3D-AEA9-42B6-AB60-7B54FA37F1F3}", "xPanel"},
+        {"QMOcx.sSpread", "{BF33DB7A-B262-43AD-8981-B37199759A2A}", "sSpread"},
     };
     for (const auto &c : classes) {
         EXPECT_EQ(win::regReadString(win::HKEY_CLASSES_ROOT, QString(c.progId) + "\\CLSID", {}), c.classId);
