@@ -10,12 +10,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
 namespace QMOcx {
 
-cMask::cMask(QWidget *parent)
-    : Control(QStringLiteral("cMask"), parent), m_box(new controls3d::MaskedTextBox(this)), m_label(new QLabel(this))
+cMask::cMask(QWidget *parent) : cMask(new controls3d::MaskedTextBox, parent) {}
+
+cMask::cMask(controls3d::MaskedTextBox *box, QWidget *parent)
+    : MaskedControl(QStringLiteral("cMask"), box, parent), m_box(box), m_label(new QLabel(this))
 {
     QFont captionFont(QStringLiteral("돋움체"));
     captionFont.setPointSizeF(9);
@@ -24,9 +25,8 @@ cMask::cMask(QWidget *parent)
     m_label->setAttribute(Qt::WA_TranslucentBackground);
     setCaptionColor(m_captionColor);
     m_box->setBoxFont(gulimChe(9));
-    setFocusProxy(m_box);
-    setFocusPolicy(Qt::StrongFocus);
-    connectBox();
+    connect(m_box, &controls3d::MaskedBox::GotFocus, this,
+            [this] { m_box->selectRange(0, int(m_box->line()->text().size())); });
     resizeTwips(1995, 330);
     registerMembers();
 }
@@ -34,21 +34,6 @@ cMask::cMask(QWidget *parent)
 cMask::~cMask() = default;
 
 QSize cMask::sizeHint() const { return win::twipsToPixelsSize(1995, 330); }
-
-void cMask::connectBox()
-{
-    using Box = controls3d::MaskedBox;
-    connect(m_box, &Box::Click, this, &cMask::Click);
-    connect(m_box, &Box::DblClick, this, &cMask::DblClick);
-    connect(m_box, &Box::Change, this, &cMask::Change);
-    connect(m_box, &Box::KeyDown, this, [this](int16_t &code, int16_t &shift) { emit KeyDown(code, shift); });
-    connect(m_box, &Box::KeyPress, this, [this](int16_t &k) { emit KeyPress(k); });
-    connect(m_box, &Box::KeyUp, this, [this](int16_t &code, int16_t &shift) { emit KeyUp(code, shift); });
-    connect(m_box, &Box::MouseDown, this, [this](int16_t &b, int16_t &s, float &x, float &y) { emit MouseDown(b, s, x, y); });
-    connect(m_box, &Box::MouseMove, this, [this](int16_t &b, int16_t &s, float &x, float &y) { emit MouseMove(b, s, x, y); });
-    connect(m_box, &Box::MouseUp, this, [this](int16_t &b, int16_t &s, float &x, float &y) { emit MouseUp(b, s, x, y); });
-    connect(m_box, &Box::GotFocus, this, [this] { m_box->selectRange(0, int(m_box->line()->text().size())); });
-}
 
 void cMask::layoutCaption()
 {
@@ -60,36 +45,12 @@ void cMask::layoutCaption()
 
 void cMask::resizeEvent(QResizeEvent *) { layoutCaption(); }
 
-void cMask::paintEvent(QPaintEvent *)
-{
-    if (m_backStyle == 0)
-        return;
-    QPainter p(this);
-    p.fillRect(rect(), palette().window());
-}
-
 void cMask::setCaptionColor(uint32_t ole)
 {
     m_captionColor = ole;
     QPalette pal = m_label->palette();
     pal.setColor(QPalette::WindowText, win::fromOleColor(ole));
     m_label->setPalette(pal);
-}
-
-uint32_t cMask::BackColor() const { return m_box->backColor(); }
-
-void cMask::putBackColor(uint32_t ole)
-{
-    m_box->setBackColor(ole);
-    markChanged(QStringLiteral("BackColor"));
-}
-
-uint32_t cMask::ForeColor() const { return m_box->foreColor(); }
-
-void cMask::putForeColor(uint32_t ole)
-{
-    m_box->setForeColor(ole);
-    markChanged(QStringLiteral("ForeColor"));
 }
 
 bool cMask::Enabled() const { return m_box->isEnabled(); }
@@ -116,28 +77,6 @@ void cMask::putIsQuery(bool v)
     setCaptionColor(sbQueryColor(com::Variant(m_isQuery)));
 }
 
-QFont cMask::Font() const { return m_box->boxFont(); }
-
-void cMask::putFont(const QFont &font)
-{
-    m_box->setBoxFont(font);
-    markChanged(QStringLiteral("Font"));
-}
-
-void cMask::putBackStyle(int16_t v)
-{
-    keep(m_backStyle, v, "BackStyle");
-    update();
-}
-
-int16_t cMask::BorderStyle() const { return int16_t(m_box->borderStyle()); }
-
-void cMask::putBorderStyle(int16_t v)
-{
-    m_box->setBorderStyle(v);
-    markChanged(QStringLiteral("BorderStyle"));
-}
-
 QString cMask::Caption() const { return m_label->text(); }
 
 void cMask::putCaption(const QString &v)
@@ -154,8 +93,6 @@ void cMask::putCaption_Width(const QString &v)
     markChanged(QStringLiteral("Caption_Width"));
     layoutCaption();
 }
-
-void cMask::Refresh() { repaint(); }
 
 int16_t cMask::Alignment() const { return int16_t(m_box->alignment()); }
 
@@ -179,14 +116,6 @@ void cMask::putInputMask(const QString &v)
 {
     m_box->setInputMask(v);
     markChanged(QStringLiteral("InputMask"));
-}
-
-bool cMask::Locked() const { return m_box->locked(); }
-
-void cMask::putLocked(bool v)
-{
-    m_box->setLocked(v);
-    markChanged(QStringLiteral("Locked"));
 }
 
 int16_t cMask::MaxLength() const { return int16_t(m_box->maxLength()); }

@@ -33,7 +33,7 @@ void cMask::registerMembers()
     t.property(QStringLiteral("SelText"), 0x68030006, &cMask::SelText, &cMask::putSelText);
     t.property(QStringLiteral("SelStart"), 0x68030005, &cMask::SelStart, &cMask::putSelStart);
     // Kept for hosts that set it; the box has no button.
-    t.object().property(QStringLiteral("ShowBtn"), 0x68030004, [](Args &) { return Variant(false); },
+    t.object().property(QStringLiteral("ShowBtn"), 0x68030004, [this](Args &) { return Variant(ShowBtn()); },
                         [](Args &, const Variant &) {});
     t.property(QStringLiteral("SelLength"), 0x68030003, &cMask::SelLength, &cMask::putSelLength);
     t.property(QStringLiteral("Text"), com::DISPID_VALUE, &cMask::Text, &cMask::putText);
@@ -45,13 +45,7 @@ void cMask::registerMembers()
 void cMask::ReadProperties(const com::PropertyBag &bag)
 {
     LoadScope loading(*this);
-    putBackColor(oleFrom(bag.read(QStringLiteral("BackColor"), int32_t(0x80000005))));
-    putForeColor(oleFrom(bag.read(QStringLiteral("ForeColor"), int32_t(0x80000012))));
-    // The masked box only: the label and the control keep their state.
-    m_box->setEnabled(bag.read(QStringLiteral("Enabled"), true).toBool());
-    putFont(FontObject::read(bag, QStringLiteral("Font"), ambientFont()));
-    putBackStyle(bag.read(QStringLiteral("BackStyle"), int16_t(1)).toInteger());
-    putBorderStyle(bag.read(QStringLiteral("BorderStyle"), int16_t(1)).toInteger());
+    readFace(bag);
     putAlignment(bag.read(QStringLiteral("Alignment"), int16_t(0)).toInteger());
     putInputMask(bag.read(QStringLiteral("InputMask"), QString()).toString());
     putLocked(bag.read(QStringLiteral("Locked"), false).toBool());
@@ -75,12 +69,7 @@ void cMask::ReadProperties(const com::PropertyBag &bag)
 
 void cMask::WriteProperties(com::PropertyBag &bag) const
 {
-    bag.write(QStringLiteral("BackColor"), oleVariant(BackColor()), int32_t(0x80000005));
-    bag.write(QStringLiteral("ForeColor"), oleVariant(ForeColor()), int32_t(0x80000012));
-    bag.write(QStringLiteral("Enabled"), Enabled(), true);
-    FontObject::write(bag, QStringLiteral("Font"), Font(), ambientFont());
-    bag.write(QStringLiteral("BackStyle"), m_backStyle, int16_t(1));
-    bag.write(QStringLiteral("BorderStyle"), BorderStyle(), int16_t(1));
+    writeFace(bag);
     bag.write(QStringLiteral("Alignment"), Alignment(), int16_t(0));
     bag.write(QStringLiteral("InputText"), InputText(), QString());
     bag.write(QStringLiteral("InputMask"), InputMask(), QString());

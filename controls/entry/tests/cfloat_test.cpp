@@ -18,20 +18,10 @@ using namespace QMOcx;
 
 namespace {
 
-class NumberBox : public ::testing::Test {
+class NumberBox : public tests::Hosted<cFloat> {
 protected:
-    void SetUp() override
-    {
-        tests::app();
-        window.resize(600, 400);
-        box = new cFloat(&window);
-        box->move(30, 40);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
     QLineEdit *line() const { return box->numberBox()->line(); }
-    // The calculator's next showing: its keys clicked, then OK ("☞") or a cancel ("").
+    // The calculator's next showing: its keys clicked, then OK ("☞") or Esc.
     void calculate(const QString &keys, bool accept = true)
     {
         scripted.services.onDialog([keys, accept](QDialog &d) {
@@ -45,11 +35,6 @@ protected:
             return calc.result();
         });
     }
-
-    tests::AppInit init;
-    tests::Scripted scripted;
-    QWidget window;
-    cFloat *box = nullptr;
 };
 
 } // namespace

@@ -16,23 +16,7 @@ using namespace QMOcx;
 
 namespace {
 
-class MaskBox : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        tests::app();
-        window.resize(600, 400);
-        box = new cMask(&window);
-        box->move(30, 40);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    tests::AppInit init;
-    tests::Scripted scripted;
-    QWidget window;
-    cMask *box = nullptr;
-};
+using MaskBox = tests::Hosted<cMask>;
 
 } // namespace
 

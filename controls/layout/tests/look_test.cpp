@@ -52,6 +52,15 @@ public:
         resize(width(), m_y + 4);
         return control;
     }
+    // With the focus in one control, as a user who tabbed into it sees it.
+    void saveFocused(QWidget *focus, const QString &name)
+    {
+        show();
+        QCoreApplication::processEvents();
+        activateWindow();
+        focus->setFocus(Qt::TabFocusReason);
+        save(name);
+    }
     void save(const QString &name)
     {
         show();
@@ -145,11 +154,7 @@ TEST_F(Look, NumberBox)
     auto *off = sheet.row("cFloat disabled", new cFloat);
     off->putText("17");
     off->putEnabled(false);
-    sheet.show();
-    QCoreApplication::processEvents();
-    sheet.activateWindow();
-    focused->setFocus(Qt::TabFocusReason);
-    sheet.save("controls_number_box.png");
+    sheet.saveFocused(focused, "controls_number_box.png");
 }
 
 TEST_F(Look, Calculator)
@@ -191,11 +196,7 @@ TEST_F(Look, MaskBox)
     auto *focused = caption("cMask focused, all selected", QStringLiteral("STYLE"), false, false);
     focused->resizeTwips(2800, 330);
     focused->putText("ST-2014-05");
-    sheet.show();
-    QCoreApplication::processEvents();
-    sheet.activateWindow();
-    focused->setFocus(Qt::TabFocusReason);
-    sheet.save("controls_mask_box.png");
+    sheet.saveFocused(focused, "controls_mask_box.png");
 }
 
 TEST_F(Look, Toolbar)
