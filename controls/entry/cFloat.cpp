@@ -13,26 +13,13 @@
 #include "platform/win/Twips.h"
 
 #include <QLineEdit>
-#include <QPainter>
 #include <QToolButton>
 
 namespace QMOcx {
 
 namespace {
-
 constexpr int calcButtonWidth = 240;
-
-QIcon calculatorIcon()
-{
-    QPixmap pm(28, 28); // drawn at twice its size for sharp high-density screens
-    pm.setDevicePixelRatio(2);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    drawCalculator(p, QRectF(1, 1, 12, 12), QColor(0x6b, 0x7b, 0x8c), QColor(0xd8, 0xf0, 0xd0));
-    return QIcon(pm);
 }
-
-} // namespace
 
 cFloat::cFloat(QWidget *parent) : cFloat(new controls3d::MaskedNumberBox, parent) {}
 
