@@ -1,7 +1,10 @@
 #include "platform/win/IniFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using win::IniFile;
 
@@ -51,4 +54,23 @@ TEST(IniFile, FileIsReadAsUtf8AndAMissingOneIsEmpty)
     file.write(QStringLiteral("[database]\npassword=비밀 번호\n").toUtf8());
     file.close();
     EXPECT_EQ(IniFile::read(path).value(QStringLiteral("database"), QStringLiteral("password")), QStringLiteral("비밀 번호"));
+}
+
+TEST(IniFile, PipesDevicesAndHugeFilesReadAsEmptyWithoutWaiting)
+{
+    // What the launcher settings and the data-source aliases meet in place of their file.
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString device = dir.filePath(QStringLiteral("device.ini"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const QString huge = dir.filePath(QStringLiteral("huge.ini"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[database]\npassword=x\n");
+        ASSERT_TRUE(file.resize(qint64(2) << 30));
+    }
+    for (const QString &path : {pipe, device, huge})
+        EXPECT_FALSE(IniFile::read(path).hasSection(QStringLiteral("database"))) << path.toStdString();
 }
