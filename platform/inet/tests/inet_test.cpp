@@ -81,6 +81,28 @@ TEST(InetHttp, ErrorStatusIsAnAnswerNotATransferFailure)
     }
 }
 
+TEST(InetHttp, AnnouncedLengthBoundsTheBodyAndANegativeOneCountsAsNone)
+{
+    const QByteArray body = sampleBytes(30000);
+    struct Case { const char *name; Route route; qint64 length; QByteArray expected; };
+    const Case cases[] = {
+        {"negative length", Route{.body = body, .contentLengthText = "-5"}, -1, body},
+        {"not a number", Route{.body = body, .contentLengthText = "many"}, -1, body},
+        {"more bytes than announced", Route{.body = body, .announcedLength = 1000}, 1000, body.left(1000)},
+        {"none", Route{.body = body, .sendContentLength = false}, -1, body},
+    };
+    LoopbackHttpServer server;
+    for (const Case &c : cases) {
+        server.setRoute("/f", c.route);
+        Inet inet;
+        inet.Execute(server.url("f"));
+        waitUntilIdle(inet);
+        EXPECT_EQ(inet.ResponseCode(), 0) << c.name << ": " << inet.ResponseInfo().toStdString();
+        EXPECT_EQ(inet.contentLength(), c.length) << c.name;
+        EXPECT_EQ(readBody(inet), c.expected) << c.name;
+    }
+}
+
 TEST(InetHttp, IncompleteTransfersReportAFailure)
 {
     const QByteArray body = sampleBytes(50000);
