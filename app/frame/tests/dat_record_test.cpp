@@ -3,10 +3,10 @@
 #include "platform/ui/testing/TemporaryHome.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/testing/ErrorNumber.h"
+#include "platform/win/tests/HostileFiles.h"
 
 #include <QFile>
 #include <functional>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 using namespace frame;
@@ -234,12 +234,9 @@ TEST_F(DatFile, DamagedRecordsAreToldAsSuchAndNeverWaitedOn)
         {"short", [&] { return writeBytes(whole.left(120) + "\r\n"); }},
         {"one character short", [&] { return writeBytes(whole.chopped(1) + "\r\n"); }},
         {"random bytes", [&] { return writeBytes(random); }},
-        {"named pipe", [&] { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
-        {"link to a device", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }},
-        {"huge file", [&] {
-             QFile file(path);
-             return file.open(QIODevice::WriteOnly) && file.resize(qint64(3) << 30);
-         }},
+        {"named pipe", [&] { return wintest::makeHostile(wintest::Hostile::NamedPipe, path); }},
+        {"link to a device", [&] { return wintest::makeHostile(wintest::Hostile::DeviceLink, path); }},
+        {"huge file", [&] { return wintest::makeHostile(wintest::Hostile::HugeFile, path); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

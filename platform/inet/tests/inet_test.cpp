@@ -42,6 +42,14 @@ QByteArray sampleBytes(int size)
 
 const QDateTime kModified(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC);
 
+// Serves the route at "/f" and fetches it to its end.
+void fetchWhole(Inet &inet, LoopbackHttpServer &server, const Route &route)
+{
+    server.setRoute("/f", route);
+    inet.Execute(server.url("f"));
+    waitUntilIdle(inet);
+}
+
 } // namespace
 
 TEST(InetHttp, GetGivesStatusLineHeadersAndTheWholeBodyInChunks)
@@ -93,10 +101,8 @@ TEST(InetHttp, AnnouncedLengthBoundsTheBodyAndANegativeOneCountsAsNone)
     };
     LoopbackHttpServer server;
     for (const Case &c : cases) {
-        server.setRoute("/f", c.route);
         Inet inet;
-        inet.Execute(server.url("f"));
-        waitUntilIdle(inet);
+        fetchWhole(inet, server, c.route);
         EXPECT_EQ(inet.ResponseCode(), 0) << c.name << ": " << inet.ResponseInfo().toStdString();
         EXPECT_EQ(inet.contentLength(), c.length) << c.name;
         EXPECT_EQ(readBody(inet), c.expected) << c.name;
@@ -113,10 +119,8 @@ TEST(InetHttp, IncompleteTransfersReportAFailure)
     };
     LoopbackHttpServer server;
     for (const Case &c : cases) {
-        server.setRoute("/f", c.route);
         Inet inet;
-        inet.Execute(server.url("f"));
-        waitUntilIdle(inet);
+        fetchWhole(inet, server, c.route);
         EXPECT_EQ(inet.ResponseCode(), CURLE_PARTIAL_FILE) << c.name;
         EXPECT_FALSE(inet.ResponseInfo().isEmpty()) << c.name;
         EXPECT_LT(readBody(inet).size(), inet.contentLength()) << c.name;

@@ -1,3 +1,4 @@
+#include "HostileFiles.h"
 #include "TestHome.h"
 
 #include "platform/win/FileTime.h"
@@ -71,16 +72,12 @@ TEST(WinFiles, SmallFilesAreReadOnlyWhenTheyAreRegularFilesOfASaneSize)
         {"regular file", [&](const QString &p) { return QFile::copy(regular, p); }, ReadStatus::Ok},
         {"link to a regular file", [&](const QString &p) { return QFile::link(regular, p); }, ReadStatus::Ok},
         {"missing", [](const QString &) { return true; }, ReadStatus::Missing},
-        {"named pipe", [](const QString &p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+        {"named pipe", [](const QString &p) { return wintest::makeHostile(wintest::Hostile::NamedPipe, p); },
          ReadStatus::NotAFile},
-        {"link to /dev/zero", [](const QString &p) { return QFile::link(QStringLiteral("/dev/zero"), p); },
+        {"link to /dev/zero", [](const QString &p) { return wintest::makeHostile(wintest::Hostile::DeviceLink, p); },
          ReadStatus::NotAFile},
         {"folder", [](const QString &p) { return QDir().mkdir(p); }, ReadStatus::NotAFile},
-        {"huge sparse file",
-         [](const QString &p) {
-             QFile f(p);
-             return f.open(QIODevice::WriteOnly) && f.resize(qint64(4) << 30);
-         },
+        {"huge sparse file", [](const QString &p) { return wintest::makeHostile(wintest::Hostile::HugeFile, p); },
          ReadStatus::TooLarge},
         {"one byte over the limit", [](const QString &p) { return writeFileAtomically(p, QByteArray(101, 'x')); },
          ReadStatus::TooLarge},

@@ -1,10 +1,10 @@
+#include "HostileFiles.h"
 #include "platform/win/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 using win::IniFile;
 
@@ -60,17 +60,9 @@ TEST(IniFile, PipesDevicesAndHugeFilesReadAsEmptyWithoutWaiting)
 {
     // What the launcher settings and the data-source aliases meet in place of their file.
     QTemporaryDir dir;
-    const QString pipe = dir.filePath(QStringLiteral("pipe.ini"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QString device = dir.filePath(QStringLiteral("device.ini"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
-    const QString huge = dir.filePath(QStringLiteral("huge.ini"));
-    {
-        QFile file(huge);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[database]\npassword=x\n");
-        ASSERT_TRUE(file.resize(qint64(2) << 30));
+    for (const wintest::Hostile kind : wintest::kHostileFiles) {
+        const QString path = dir.filePath(QString::fromLatin1(wintest::hostileName(kind)));
+        ASSERT_TRUE(wintest::makeHostile(kind, path));
+        EXPECT_FALSE(IniFile::read(path).hasSection(QStringLiteral("database"))) << wintest::hostileName(kind);
     }
-    for (const QString &path : {pipe, device, huge})
-        EXPECT_FALSE(IniFile::read(path).hasSection(QStringLiteral("database"))) << path.toStdString();
 }

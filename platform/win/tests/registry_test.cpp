@@ -1,3 +1,4 @@
+#include "HostileFiles.h"
 #include "TestHome.h"
 
 #include "platform/win/Paths.h"
@@ -6,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <functional>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -173,22 +173,10 @@ TEST(WinRegistry, HiveThatIsNotAFileIsNeitherWaitedOnNorWrittenOver)
 {
     TestHome home;
     const QString path = registryDirectory() + QStringLiteral("/HKEY_LOCAL_MACHINE.reg");
-    struct Case {
-        const char *name;
-        std::function<bool()> make;
-    };
-    const Case cases[] = {
-        {"named pipe", [&] { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
-        {"link to a device", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }},
-        {"huge file", [&] {
-             QFile f(path);
-             return f.open(QIODevice::WriteOnly) && f.resize(qint64(2) << 30);
-         }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const wintest::Hostile kind : wintest::kHostileFiles) {
+        SCOPED_TRACE(wintest::hostileName(kind));
         QFile::remove(path);
-        ASSERT_TRUE(c.make());
+        ASSERT_TRUE(wintest::makeHostile(kind, path));
         EXPECT_FALSE(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("REG_HTTPLOC")));
         EXPECT_NE(regWriteString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("a"), QStringLiteral("b")), ERROR_SUCCESS);
         EXPECT_TRUE(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() || QFileInfo(path).size() > (1 << 30))
