@@ -324,7 +324,7 @@ int sSpread::fnGetViewRow() const { return m_core.fnGetViewRowFor(m_ss->heightTw
 
 bool sSpread::fill(com::Dispatch &rs, FillRequest request)
 {
-    m_lastData = rs.shared_from_this();
+    m_lastData = rs.weak_from_this().lock();
     if (!m_progress)
         m_progress = std::make_unique<FrmMsg>();
     return fillGrid(m_core, rs, request, m_progress.get());
