@@ -13,7 +13,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QMenu>
-#include <QSpinBox>
+#include "platform/controls3d/MaskedNumberBox.h"
 #include <gtest/gtest.h>
 
 using namespace QMOcx;
