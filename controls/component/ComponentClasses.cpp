@@ -5,6 +5,7 @@
 #include "controls/entry/cMask.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
+#include "controls/grid/GridEnums.h"
 #include "controls/grid/sSpread.h"
 #include "controls/layout/btnButton.h"
 #include "controls/layout/lTitle.h"
@@ -31,6 +32,15 @@ clsEnum::clsEnum()
         const int16_t value = int16_t(m.value);
         addProperty(QString::fromUtf8(m.name), dispId++, [value](com::Args &) { return com::Variant(value); });
     }
+    // The grid's enumerations share some member names (DispBlank …): each is published once.
+    for (const GridEnum &e : gridEnums())
+        for (const EnumMember &m : e.members) {
+            const QString name = QString::fromUtf8(m.name);
+            if (hasMember(name))
+                continue;
+            const int32_t value = m.value;
+            addProperty(name, dispId++, [value](com::Args &) { return com::Variant(value); });
+        }
 }
 
 com::ComponentTable componentClasses()

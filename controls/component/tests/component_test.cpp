@@ -71,6 +71,10 @@ TEST_F(ControlLibrary, EnumerationByName)
     EXPECT_EQ(e->get("영문").toInteger(), 8);
     EXPECT_EQ(e->get("현재상태유지").toInteger(), 0);
     EXPECT_EQ(e->get("사용못함").toInteger(), 3);
+    EXPECT_EQ(e->get("SS_ACTION_SMARTPRINT").toLong(), 32);
+    EXPECT_EQ(e->get("OperationModeSingle").toLong(), 3);
+    EXPECT_EQ(e->get("고정단일").toLong(), 1);
+    EXPECT_EQ(e->get("DispNumbers").toLong(), 1);
 }
 
 TEST_F(ControlLibrary, ReferenceOwnsAControlWithoutHostAndSurvivesOneDeletedByItsHost)
