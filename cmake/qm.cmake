@@ -35,3 +35,21 @@ endfunction()
 function(qm_component target file_name)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${file_name} PREFIX "" SUFFIX "")
 endfunction()
+
+# qm_add_screen(<code> SOURCES <files…> LIBS <targets…>)
+# An inquiry screen as the static library qm_screen_<code>, linked whole into
+# the inquiry program so that its QM_REGISTER_SCREEN registrar runs. Test
+# support would ride into the program with it, so it is refused here.
+function(qm_add_screen code)
+  cmake_parse_arguments(S "" "" "SOURCES;LIBS" ${ARGN})
+  foreach(lib IN LISTS S_LIBS)
+    if(lib MATCHES "^(qm_test_|GTest::|Qt6::Test$)" OR lib IN_LIST QM_TEST_LIBRARIES)
+      message(FATAL_ERROR "qm_add_screen(${code}): ${lib} is test support; link it to the screen's tests instead")
+    endif()
+  endforeach()
+  string(TOLOWER "${code}" lower)
+  set(target qm_screen_${lower})
+  add_library(${target} STATIC ${S_SOURCES})
+  target_link_libraries(${target} PUBLIC qm_frame ${S_LIBS})
+  set_property(GLOBAL APPEND PROPERTY QM_SCREEN_LIBRARIES ${target})
+endfunction()

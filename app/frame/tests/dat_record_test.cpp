@@ -2,7 +2,7 @@
 
 #include "platform/ui/testing/TemporaryHome.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/testing/ErrorNumber.h"
+#include "platform/ui/testing/ErrorNumber.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
