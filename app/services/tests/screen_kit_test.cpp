@@ -86,7 +86,7 @@ TEST_F(QueryKit, WalkVisitsEveryRecordInOrderWithItsBoundValues)
     m_query.MoveLast(); // the walk starts from the first record wherever the query stands
     QStringList seen;
     const int32_t visited = forEachRecord(m_query, [&](data::clsDataModule &q) {
-        const auto fields = fieldTexts<2>(q);
+        const auto fields = fieldTexts(q, 2);
         EXPECT_EQ(fields[1].trimmed(), customer);
         seen << fields[0];
     });
