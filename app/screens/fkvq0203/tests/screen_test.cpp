@@ -131,6 +131,33 @@ TEST_F(ReceiptScreen, DrillDownMarkQueriesOnceOnActivation)
     }
 }
 
+TEST_F(ReceiptScreen, DrillDownWritesTheConditionsAndQueriesOnce)
+{
+    m_screen->OPTSTYLE[1]->click(); // the grouping is the list's own and stays
+    settle();
+    DrillDown d;
+    d.dyeingClassIndex = 2;
+    d.lotNo = QStringLiteral("NO-SUCH-LOT");
+    d.customerCode = QStringLiteral("C999");
+    d.fromDate = QStringLiteral("2024/02/29");
+    d.toDate = QStringLiteral("2024/05/31");
+    for (const char *lot : {"NO-SUCH-LOT", ""}) {
+        d.lotNo = QString::fromLatin1(lot);
+        FKVQ0203 *target = FKVQ0203::drillDown(mainWindow(), d, texts::drillDownMark);
+        settle();
+        ASSERT_EQ(target, m_screen) << "one list, taken again";
+        EXPECT_TRUE(m_screen->Tag().isEmpty());
+        EXPECT_EQ(m_screen->TXTLOT_NO->Text(), d.lotNo);
+        EXPECT_EQ(m_screen->cFromDate->Text(), d.fromDate);
+        EXPECT_EQ(m_screen->CBOYCODE->currentIndex(), 2) << "the hidden code follows the name";
+        EXPECT_TRUE(m_screen->OPTSTYLE[1]->isChecked());
+        EXPECT_EQ(m_screen->custCode(), "C001") << "the signed-in customer's list all the same";
+    }
+    // Without a lot every lot of the other conditions is listed.
+    EXPECT_GT(grid().maxRows(), 1);
+    EXPECT_TRUE(m_scripted.messages().empty());
+}
+
 TEST_F(ReceiptScreen, ResetClearsTheListedConditionsOnly)
 {
     queryPeriod("2024/03/01", "2024/05/31");
