@@ -43,6 +43,13 @@ QString fnDatDecode(const QString &scrambled);
 // the field trimmed (whatever part of it the record holds), any other n "".
 QString datField(const QString &plain, int n);
 
+// The whole record read once: one file read, one unscrambling, every field
+// trimmed as datField gives it. A missing or unreadable file raises
+// vb::Error 53 ("File not found").
+struct DatRecordValues;
+DatRecordValues fnReadDatRecord();
+DatRecordValues fnReadDatRecordFrom(const QString &path);
+
 // fnGetDatInfo reads the record file anew at each call. A missing or unreadable
 // file raises vb::Error 53 ("File not found").
 QString fnGetDatInfo(int n);

@@ -1,4 +1,4 @@
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 
 #include "platform/ui/testing/TemporaryHome.h"
 #include "platform/vb/Error.h"
@@ -153,6 +153,12 @@ TEST_F(DatFile, WrittenRecordReadsBackFieldForField)
                                 QString(), values.webBase, values.comCode};
     for (int n = 0; n <= 8; ++n)
         EXPECT_EQ(fnGetDatInfo(n), expected[n]) << "field " << n;
+    const DatRecordValues once = fnReadDatRecord();
+    EXPECT_EQ(once.mode, DatRecordValues::Mode::Internal);
+    const QString read[] = {once.server, once.dbLogin, once.dbPassword, once.dbName, once.userId, once.webBase, once.comCode};
+    const int fields[] = {datServer, datDbLogin, datDbPassword, datDbName, datUserId, datWebBase, datComCode};
+    for (size_t i = 0; i < std::size(fields); ++i)
+        EXPECT_EQ(read[i], expected[fields[i]]) << "field " << fields[i];
 
     QFile file(datFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -191,6 +197,7 @@ TEST_F(DatFile, ReaderKeepsBlanksAtTheEndsOfTheScrambledLine)
 TEST_F(DatFile, MissingFileRaisesFileNotFoundAndEmptyFileGivesEmptyFields)
 {
     EXPECT_EQ(errorNumberOf([] { fnGetDatInfo(1); }), vb::errFileNotFound);
+    EXPECT_EQ(errorNumberOf([] { fnReadDatRecord(); }), vb::errFileNotFound);
     QFile file(datFilePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
