@@ -79,7 +79,7 @@ function(qm_add_screen code)
   string(TOLOWER "${code}" lower)
   set(target qm_screen_${lower})
   add_library(${target} STATIC ${S_SOURCES})
-  target_link_libraries(${target} PUBLIC qm_frame ${S_LIBS})
+  target_link_libraries(${target} PUBLIC qm_frame qm_frame_message qm_frame_tooltip ${S_LIBS})
   set_property(GLOBAL APPEND PROPERTY QM_SCREEN_LIBRARIES ${target})
 endfunction()
 

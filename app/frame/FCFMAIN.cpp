@@ -1,5 +1,6 @@
 #include "app/frame/FCFMAIN.h"
 
+#include "app/frame/BusyPointer.h"
 #include "app/frame/Commands.h"
 #include "app/frame/FrameStatus.h"
 #include "app/frame/Globals.h"
@@ -39,16 +40,6 @@ struct PanelWidth {
 };
 constexpr std::array<PanelWidth, 5> kPanelWidths = {{{4975, 4000}, {2975, 2000}, {2415, 1440}, {2415, 1440}, {2975, 2000}}};
 
-// The hourglass for the time of a menu command.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer()
-    {
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    }
-};
 
 InquiryScreen *screenOf(QMdiSubWindow *window)
 {

@@ -1,6 +1,7 @@
 #include "Glyphs.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -39,6 +40,36 @@ void drawArrow(QPainter &p, const QRectF &box, ArrowDirection direction, const Q
     }
     p.drawPolygon(tri);
     p.restore();
+}
+
+void drawCalculator(QPainter &p, const QRectF &box, const QColor &body, const QColor &display)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = std::min(box.width(), box.height());
+    const QRectF b(box.center().x() - s * 0.36, box.center().y() - s * 0.46, s * 0.72, s * 0.92);
+    p.setPen(QPen(body.darker(140), std::max(1.0, s * 0.06)));
+    p.setBrush(body);
+    p.drawRoundedRect(b, s * 0.08, s * 0.08);
+    p.setPen(Qt::NoPen);
+    p.setBrush(display);
+    p.drawRect(QRectF(b.left() + s * 0.1, b.top() + s * 0.1, b.width() - s * 0.2, s * 0.2));
+    p.setBrush(body.darker(160));
+    const double key = s * 0.12;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            p.drawRect(QRectF(b.left() + s * 0.1 + col * s * 0.19, b.top() + s * 0.4 + row * s * 0.16, key, key * 0.8));
+    p.restore();
+}
+
+QIcon calculatorIcon()
+{
+    QPixmap pm(28, 28); // drawn at twice its size for sharp high-density screens
+    pm.setDevicePixelRatio(2);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    drawCalculator(p, QRectF(1, 1, 12, 12), QColor(0x6b, 0x7b, 0x8c), QColor(0xd8, 0xf0, 0xd0));
+    return QIcon(pm);
 }
 
 } // namespace QMOcx

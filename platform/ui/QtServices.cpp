@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -105,6 +107,11 @@ void QtServices::clearClipboard()
     QGuiApplication::clipboard()->clear();
 }
 
+bool QtServices::openDocument(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
 QDateTime QtServices::now()
 {
     return QDateTime::currentDateTime();
@@ -131,6 +138,14 @@ QPoint QtServices::cursorPos()
 void QtServices::setCursorPos(const QPoint &pos)
 {
     QCursor::setPos(pos);
+}
+
+bool QtServices::cursorMovable()
+{
+    // These platforms accept QCursor::setPos and drop it.
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("wayland") && platform != QLatin1String("offscreen")
+           && platform != QLatin1String("minimal");
 }
 
 void QtServices::beep()

@@ -20,12 +20,14 @@ public:
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;
     void clearClipboard() override;
+    bool openDocument(const QString &path) override;
 
     QDateTime now() override;
     quint32 tickCount() override;
     QSize screenSize() override;
     QPoint cursorPos() override;
     void setCursorPos(const QPoint &pos) override;
+    bool cursorMovable() override;
     void beep() override;
     void processEvents() override;
 

@@ -43,6 +43,9 @@ public:
     // Lets a waiting loop that checks the clock come to its end.
     void setAdvancePerProcessEvents(qint64 ms) { m_advancePerEvents = ms; }
     void setScreenSize(const QSize &size) { m_screen = size; }
+    // A clipboard another program holds: writes leave it as it was.
+    void setClipboardRefusesWrites(bool refuses) { m_clipboardRefuses = refuses; }
+    void setOpenDocumentSucceeds(bool succeeds) { m_openSucceeds = succeeds; }
 
     // What happened.
     const std::vector<RecordedMessage> &messages() const { return m_messages; }
@@ -50,8 +53,15 @@ public:
     // Window titles of the dialogs run, in order.
     const std::vector<QString> &dialogs() const { return m_dialogs; }
     int beeps() const { return m_beeps; }
+    // The kinds of the message beeps, in order.
+    const std::vector<unsigned> &beepKinds() const { return m_beepKinds; }
+    // Every pointer move, in order.
+    const std::vector<QPoint> &cursorMoves() const { return m_cursorMoves; }
+    void setCursorMovable(bool movable) { m_cursorMovable = movable; }
     int processEventsCalls() const { return m_processEventsCalls; }
     int pendingAnswers() const { return int(m_answers.size()); }
+    // Files handed to the desktop's programs, in order.
+    const std::vector<QString> &openedDocuments() const { return m_opened; }
 
     int messageBox(const QString &text, const QString &title, Icon icon, Buttons buttons,
                    int defaultButton) override;
@@ -60,15 +70,38 @@ public:
     int execDialog(QDialog &dialog) override;
 
     QString clipboardText() override { return m_clipboard; }
-    void setClipboardText(const QString &text) override { m_clipboard = text; }
-    void clearClipboard() override { m_clipboard.clear(); }
+    void setClipboardText(const QString &text) override
+    {
+        if (!m_clipboardRefuses)
+            m_clipboard = text;
+    }
+    void clearClipboard() override
+    {
+        if (!m_clipboardRefuses)
+            m_clipboard.clear();
+    }
+    bool openDocument(const QString &path) override
+    {
+        m_opened.push_back(path);
+        return m_openSucceeds;
+    }
 
     QDateTime now() override { return m_now; }
     quint32 tickCount() override { return m_ticks; }
     QSize screenSize() override { return m_screen; }
     QPoint cursorPos() override { return m_cursor; }
-    void setCursorPos(const QPoint &pos) override { m_cursor = pos; }
+    void setCursorPos(const QPoint &pos) override
+    {
+        m_cursor = pos;
+        m_cursorMoves.push_back(pos);
+    }
+    bool cursorMovable() override { return m_cursorMovable; }
     void beep() override { ++m_beeps; }
+    void messageBeep(unsigned kind) override
+    {
+        m_beepKinds.push_back(kind);
+        beep();
+    }
     // Runs Qt's pending events when there is an application, so loopback
     // transfers and queued signals still make progress.
     void processEvents() override;
@@ -82,12 +115,18 @@ private:
     std::vector<SaveFileRequest> m_saveRequests;
     std::vector<QString> m_dialogs;
     QString m_clipboard;
+    bool m_clipboardRefuses = false;
+    std::vector<QString> m_opened;
+    bool m_openSucceeds = true;
     QDateTime m_now;
     quint32 m_ticks = 0;
     qint64 m_advancePerEvents = 0;
     QSize m_screen{1024, 768};
     QPoint m_cursor;
+    std::vector<QPoint> m_cursorMoves;
+    bool m_cursorMovable = true;
     int m_beeps = 0;
+    std::vector<unsigned> m_beepKinds;
     int m_processEventsCalls = 0;
 };
 

@@ -52,13 +52,26 @@ public:
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString &text) = 0;
     virtual void clearClipboard() = 0;
+    // Opens a file with the desktop's program for its type; false when none could.
+    virtual bool openDocument(const QString &path) = 0;
 
     virtual QDateTime now() = 0;       // local time
     virtual quint32 tickCount() = 0;   // milliseconds since an arbitrary start
     virtual QSize screenSize() = 0;    // pixels
     virtual QPoint cursorPos() = 0;    // screen pixels
     virtual void setCursorPos(const QPoint &pos) = 0;
+    // False where the display server ignores pointer moves (Wayland, offscreen);
+    // a glide then leaves the pointer alone instead of pretending to move it.
+    virtual bool cursorMovable() { return true; }
     virtual void beep() = 0;
+    // The sound of a message kind, by the classic numbers (0x10 error, 0x20
+    // question, 0x30 warning, 0x40 information); where there is only one
+    // sound, that one.
+    virtual void messageBeep(unsigned kind)
+    {
+        (void)kind;
+        beep();
+    }
     // Lets waiting loops keep the program's windows alive.
     virtual void processEvents() = 0;
 };
