@@ -39,6 +39,7 @@ TEST_F(ControlLibrary, RegistersEveryProgIdAndCreatesControlsByName)
         {"QMOcx.cText", "{01AF4DF0-EE90-4633-B164-87D88426AB97}", "cText"},
         {"QMOcx.dDate", "{734F7B5B-E0F6-4BFD-935D-68A677EAA4C6}", "dDate"},
         {"QMOcx.cFloat", "{8F7435E3-5A5C-4151-BA24-F5F47C5A6EBE}", "cFloat"},
+        {"QMOcx.cMask", "{BC17F538-ED32-49F7-9C44-EDB6CCA9C5B7}", "cMask"},
         {"QMOcx.xToolbar", "{8CD0188C-3026-4C07-BA0C-EDB3665B0390}", "xToolbar"},
         {"QMOcx.btnButton", "{6EC24B88-A169-490A-9E84-7552DDCBEBCC}", "btnButton"},
         {"QMOcx.lTitle", "{5EB674ED-1BC7-4458-9D42-1DF8BD352B12}", "lTitle"},
