@@ -1,0 +1,98 @@
+#include "ProgressPanel.h"
+
+#include "DicLayout.h"
+#include "controls/layout/xPanel.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace data::lookup {
+
+namespace {
+
+using com::Args;
+using com::Variant;
+
+class Members final : public com::Dispatch {
+public:
+    explicit Members(QString type) : m_type(std::move(type)) {}
+    QString typeName() const override { return m_type; }
+    using com::Dispatch::addMethod;
+    using com::Dispatch::addProperty;
+
+private:
+    QString m_type;
+};
+
+} // namespace
+
+ProgressPanel::ProgressPanel(QWidget *parent, int leftTwips, int topTwips, int widthTwips, const QString &caption)
+    : m_panel(new QMOcx::xPanel(parent)), m_bar(new QProgressBar(m_panel)), m_rate(new QLabel(m_panel)),
+      m_label(new QLabel(QStringLiteral("% 검색 중"), m_panel))
+{
+    place(m_panel, leftTwips, topTwips, widthTwips, 1605);
+    m_panel->putCaption(caption);
+    place(m_bar, 30, 660, widthTwips - 105, 195);
+    m_bar->setTextVisible(false);
+    place(m_rate, 1950, 930, 795, 285);
+    m_rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_rate->setText(QStringLiteral("0"));
+    place(m_label, 2790, 975, 855, 300);
+    m_label->setAutoFillBackground(true);
+    m_label->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224)"));
+    m_panel->hide();
+
+    auto panel = std::make_shared<Members>(QStringLiteral("xPanel"));
+    panel->addProperty(QStringLiteral("Visible"), 1, [this](Args &) { return Variant(m_panel->isVisible()); },
+                       [this](Args &, const Variant &v) { m_panel->setVisible(v.toBool()); });
+    panel->addMethod(QStringLiteral("Refresh"), 2, [this](Args &) {
+        m_panel->repaint();
+        return Variant();
+    });
+    m_panelObject = panel;
+
+    auto bar = std::make_shared<Members>(QStringLiteral("ProgressBar"));
+    bar->addProperty(QStringLiteral("Min"), 1, [this](Args &) { return Variant(int32_t(m_bar->minimum())); },
+                     [this](Args &, const Variant &v) { m_bar->setMinimum(v.toLong()); });
+    bar->addProperty(QStringLiteral("Max"), 2, [this](Args &) { return Variant(int32_t(m_bar->maximum())); },
+                     [this](Args &, const Variant &v) { m_bar->setMaximum(v.toLong()); });
+    bar->addProperty(QStringLiteral("Value"), 3, [this](Args &) { return Variant(int32_t(m_bar->value())); },
+                     [this](Args &, const Variant &v) { m_bar->setValue(v.toLong()); });
+    m_barObject = bar;
+
+    auto rate = std::make_shared<Members>(QStringLiteral("cFloat"));
+    rate->addProperty(QStringLiteral("Value"), 1, [this](Args &) { return Variant(m_rate->text().toDouble()); },
+                      [this](Args &, const Variant &v) {
+                          // Whole percents: a finer figure only repaints without telling more.
+                          const QString shown = QString::number(int(v.toDouble()));
+                          if (shown != m_rate->text()) {
+                              m_rate->setText(shown);
+                              m_rateChanged = true;
+                          }
+                      });
+    rate->addMethod(QStringLiteral("Refresh"), 2, [this](Args &) {
+        // The fill holds the thread: paint now, but only a figure that changed.
+        if (m_rateChanged && m_rate->isVisible())
+            m_panel->repaint();
+        m_rateChanged = false;
+        return Variant();
+    });
+    m_rateObject = rate;
+}
+
+QWidget *ProgressPanel::panel() const { return m_panel; }
+
+QString ProgressPanel::rateText() const { return m_rate->text(); }
+
+com::ObjectRef ProgressPanel::control(const QString &name) const
+{
+    if (name.compare(QLatin1String("PanQry"), Qt::CaseInsensitive) == 0)
+        return m_panelObject;
+    if (name.compare(QLatin1String("ProgressBar1"), Qt::CaseInsensitive) == 0)
+        return m_barObject;
+    if (name.compare(QLatin1String("FltRate"), Qt::CaseInsensitive) == 0)
+        return m_rateObject;
+    return nullptr;
+}
+
+} // namespace data::lookup
