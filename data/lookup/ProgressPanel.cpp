@@ -1,6 +1,7 @@
 #include "ProgressPanel.h"
 
 #include "DicLayout.h"
+#include "controls/entry/cFloat.h"
 #include "controls/layout/xPanel.h"
 
 #include <QLabel>
@@ -27,7 +28,7 @@ private:
 } // namespace
 
 ProgressPanel::ProgressPanel(QWidget *parent, int leftTwips, int topTwips, int widthTwips, const QString &caption)
-    : m_panel(new QMOcx::xPanel(parent)), m_bar(new QProgressBar(m_panel)), m_rate(new QLabel(m_panel)),
+    : m_panel(new QMOcx::xPanel(parent)), m_bar(new QProgressBar(m_panel)), m_rate(new QMOcx::cFloat(m_panel)),
       m_label(new QLabel(QStringLiteral("% 검색 중"), m_panel))
 {
     place(m_panel, leftTwips, topTwips, widthTwips, 1605);
@@ -35,8 +36,7 @@ ProgressPanel::ProgressPanel(QWidget *parent, int leftTwips, int topTwips, int w
     place(m_bar, 30, 660, widthTwips - 105, 195);
     m_bar->setTextVisible(false);
     place(m_rate, 1950, 930, 795, 285);
-    m_rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_rate->setText(QStringLiteral("0"));
+    m_rate->putText(QStringLiteral("0"));
     place(m_label, 2790, 975, 855, 300);
     m_label->setAutoFillBackground(true);
     m_label->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224)"));
@@ -60,20 +60,24 @@ ProgressPanel::ProgressPanel(QWidget *parent, int leftTwips, int topTwips, int w
                      [this](Args &, const Variant &v) { m_bar->setValue(v.toLong()); });
     m_barObject = bar;
 
+    // The number box as the fill drives it once a row: whole percents only, so
+    // that a long fill repaints a hundred times and not once a row.
     auto rate = std::make_shared<Members>(QStringLiteral("cFloat"));
-    rate->addProperty(QStringLiteral("Value"), 1, [this](Args &) { return Variant(m_rate->text().toDouble()); },
+    rate->addProperty(QStringLiteral("Value"), 1, [this](Args &) { return Variant(m_rate->Value()); },
                       [this](Args &, const Variant &v) {
-                          // Whole percents: a finer figure only repaints without telling more.
-                          const QString shown = QString::number(int(v.toDouble()));
-                          if (shown != m_rate->text()) {
-                              m_rate->setText(shown);
+                          const int whole = int(v.toDouble());
+                          if (whole != m_shownPercent) {
+                              m_shownPercent = whole;
+                              m_rate->putValue(Variant(int32_t(whole)));
                               m_rateChanged = true;
                           }
                       });
     rate->addMethod(QStringLiteral("Refresh"), 2, [this](Args &) {
         // The fill holds the thread: paint now, but only a figure that changed.
-        if (m_rateChanged && m_rate->isVisible())
-            m_panel->repaint();
+        if (m_rateChanged && m_panel->isVisible()) {
+            m_rate->Refresh();
+            m_bar->repaint();
+        }
         m_rateChanged = false;
         return Variant();
     });
@@ -82,7 +86,7 @@ ProgressPanel::ProgressPanel(QWidget *parent, int leftTwips, int topTwips, int w
 
 QWidget *ProgressPanel::panel() const { return m_panel; }
 
-QString ProgressPanel::rateText() const { return m_rate->text(); }
+QString ProgressPanel::rateText() const { return m_rate->Text(); }
 
 com::ObjectRef ProgressPanel::control(const QString &name) const
 {

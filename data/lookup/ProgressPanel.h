@@ -10,6 +10,7 @@ class QLabel;
 class QProgressBar;
 
 namespace QMOcx {
+class cFloat;
 class xPanel;
 }
 
@@ -24,6 +25,7 @@ public:
     QProgressBar *bar() const { return m_bar; }
     // The percentage as shown.
     QString rateText() const;
+    QMOcx::cFloat *rate() const { return m_rate; }
 
     // The late-bound objects the fill asks the dialog for; nothing for another name.
     com::ObjectRef control(const QString &name) const;
@@ -31,10 +33,11 @@ public:
 private:
     QMOcx::xPanel *m_panel;
     QProgressBar *m_bar;
-    QLabel *m_rate;
+    QMOcx::cFloat *m_rate;
     QLabel *m_label;
     com::ObjectRef m_panelObject, m_barObject, m_rateObject;
     bool m_rateChanged = false;
+    int m_shownPercent = 0;
 };
 
 } // namespace data::lookup

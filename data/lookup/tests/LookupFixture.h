@@ -6,7 +6,7 @@
 #include "data/lookup/DicForm.h"
 #include "data/tests/DemoFixture.h"
 #include "controls/entry/cText.h"
-#include "platform/spread/Spread.h"
+#include "controls/grid/sSpread.h"
 #include "platform/ui/testing/LookPath.h"
 #include "platform/ui/testing/TestApplication.h"
 
@@ -70,7 +70,7 @@ protected:
     }
     static void doubleClick(data::lookup::DicGrid &grid, int col, int row)
     {
-        emit qobject_cast<spread::Spread *>(grid.widget())->DblClick(col, row);
+        emit qobject_cast<QMOcx::sSpread *>(grid.widget())->DblClick(col, row);
     }
     static void saveLook(QWidget &window, const QString &name)
     {

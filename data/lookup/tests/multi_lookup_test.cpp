@@ -3,6 +3,7 @@
 #include "LookupFixture.h"
 #include "data/lookup/FrmDatadic1.h"
 #include "data/lookup/clsDataDic1.h"
+#include "controls/entry/cFloat.h"
 #include "controls/layout/btnButton.h"
 #include "platform/vb/testing/ErrorNumber.h"
 
@@ -16,11 +17,11 @@ namespace {
 
 using V = com::Variant;
 
-// A library control that offers Text and, when masked, Mask: the number box
-// and the masked box are recognised by what they offer.
+// A library control that offers Text and Mask, as a masked box does: it is
+// recognised by what it offers.
 class OfferingBox : public QMOcx::Control {
 public:
-    OfferingBox(const QString &type, bool masked, QWidget *parent) : QMOcx::Control(type, parent)
+    explicit OfferingBox(QWidget *parent) : QMOcx::Control(QStringLiteral("cMask"), parent)
     {
         auto &m = static_cast<QMOcx::ControlObject &>(*object());
         m.property("Text", 0, [this](com::Args &) { return V(text); },
@@ -28,15 +29,12 @@ public:
                        // A mask in force refuses what does not fit it; the bind sets it aside.
                        if (!mask.isEmpty() && v.displayText().size() != mask.size())
                            vb::raise(vb::errInvalidPropertyValue, "Invalid property value");
-                       text = v.type() == com::VarType::Double ? QString::number(v.toDouble()) : v.displayText();
-                       written = v;
+                       text = v.displayText();
                    });
-        if (masked)
-            m.property("Mask", 1, [this](com::Args &) { return V(mask); },
-                       [this](com::Args &, const V &v) { mask = v.toString(); });
+        m.property("Mask", 1, [this](com::Args &) { return V(mask); },
+                   [this](com::Args &, const V &v) { mask = v.toString(); });
     }
     QString text, mask;
-    V written;
 };
 
 class MultiLookup : public LookupFixture {
@@ -105,8 +103,8 @@ TEST_F(MultiLookup, BindsByControlKind)
     auto *text = new QMOcx::cText(m_host.get());
     auto *combo = new QComboBox(m_host.get());
     combo->addItems({"BLACK", "NAVY", "RAW"});
-    auto *number = new OfferingBox("cFloat", false, m_host.get());
-    auto *masked = new OfferingBox("cMask", true, m_host.get());
+    auto *number = new QMOcx::cFloat(m_host.get());
+    auto *masked = new OfferingBox(m_host.get());
     masked->mask = "##-##";
     masked->text = "12-34";
     text->putText("Y0001");
@@ -124,14 +122,15 @@ TEST_F(MultiLookup, BindsByControlKind)
     dic.DicBindData();
     EXPECT_EQ(text->Text(), "Y0002");
     EXPECT_EQ(combo->currentText(), "BLACK");
-    EXPECT_EQ(number->written, V(2.0));
+    EXPECT_EQ(number->Value(), 2.0);
     EXPECT_EQ(masked->text, "면");
     EXPECT_EQ(masked->mask, "##-##");
 
     // An empty number is 0, a colour no entry holds clears the combo.
     lookupState().picked = {V("Y0009"), V("PINK"), V(""), V("x")};
     dic.DicBindData();
-    EXPECT_EQ(number->written, V(0.0));
+    EXPECT_EQ(number->Value(), 0.0);
+    EXPECT_EQ(number->Text(), "0");
     EXPECT_EQ(combo->currentIndex(), -1);
     lookupState().picked[2] = V("abc");
     EXPECT_EQ(errorNumberOf([&] { dic.DicBindData(); }), vb::errTypeMismatch);

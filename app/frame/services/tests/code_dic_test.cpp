@@ -9,7 +9,7 @@
 #include "data/lookup/FrmDatadic.h"
 #include "data/lookup/FrmDatadic1.h"
 #include "controls/layout/btnButton.h"
-#include "platform/spread/Spread.h"
+#include "controls/grid/sSpread.h"
 #include "platform/ui/ScriptedServices.h"
 
 #include <QApplication>
@@ -61,7 +61,7 @@ protected:
     }
     static void pick(data::lookup::DicGrid &grid, int row)
     {
-        emit qobject_cast<spread::Spread *>(grid.widget())->DblClick(1, row);
+        emit qobject_cast<QMOcx::sSpread *>(grid.widget())->DblClick(1, row);
     }
     DicResult buyers(bool noTab)
     {
