@@ -36,6 +36,15 @@ public:
     QString typeName() const override { return QStringLiteral("Form"); }
 };
 
+class RedrawOff {
+public:
+    explicit RedrawOff(DicGrid &grid) : m_grid(grid) { m_grid.setReDraw(false); }
+    ~RedrawOff() { m_grid.setReDraw(true); }
+
+private:
+    DicGrid &m_grid;
+};
+
 class WaitCursor {
 public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -160,6 +169,8 @@ void DicForm::sbDicFill(bool allColumns)
         const int32_t rows = m_query.RowCount();
         m_grid->setMaxRows(rows);
         if (rows != 0) {
+            // The view follows once, after the last row, not once a cell.
+            RedrawOff quiet(*m_grid);
             m_query.SSDataDic(m_formObject, allColumns ? com::Variant(int32_t(m_grid->maxCols())) : com::Variant::missing());
         }
         m_query.MClose();

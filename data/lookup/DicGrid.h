@@ -39,6 +39,8 @@ public:
     virtual void clearFirstRow() = 0;
     // Empties every cell of the rows that hold text.
     virtual void clearData() = 0;
+    // Off: the view waits until it is turned on again.
+    virtual void setReDraw(bool on) = 0;
 
     virtual int activeRow() const = 0;
     virtual void activateCell(int col, int row) = 0;

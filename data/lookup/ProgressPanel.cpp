@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 
 namespace data::lookup {
 
@@ -56,8 +57,18 @@ ProgressPanel::ProgressPanel(QWidget *parent, int leftTwips, int topTwips, int w
                      [this](Args &, const Variant &v) { m_bar->setMinimum(v.toLong()); });
     bar->addProperty(QStringLiteral("Max"), 2, [this](Args &) { return Variant(int32_t(m_bar->maximum())); },
                      [this](Args &, const Variant &v) { m_bar->setMaximum(v.toLong()); });
-    bar->addProperty(QStringLiteral("Value"), 3, [this](Args &) { return Variant(int32_t(m_bar->value())); },
-                     [this](Args &, const Variant &v) { m_bar->setValue(v.toLong()); });
+    // The bar moves by whole percents: a fill sets it once a row, and a
+    // bar that repaints for every few rows would cost more than the fill.
+    bar->addProperty(QStringLiteral("Value"), 3, [this](Args &) { return Variant(m_barValue); },
+                     [this](Args &, const Variant &v) {
+                         m_barValue = v.toLong();
+                         const int64_t span = std::max(1, m_bar->maximum() - m_bar->minimum());
+                         const int percent = int((int64_t(m_barValue) - m_bar->minimum()) * 100 / span);
+                         if (percent != m_barPercent || m_barValue == m_bar->minimum()) {
+                             m_barPercent = percent;
+                             m_bar->setValue(m_barValue);
+                         }
+                     });
     m_barObject = bar;
 
     // The number box as the fill drives it once a row: whole percents only, so
@@ -74,10 +85,8 @@ ProgressPanel::ProgressPanel(QWidget *parent, int leftTwips, int topTwips, int w
                       });
     rate->addMethod(QStringLiteral("Refresh"), 2, [this](Args &) {
         // The fill holds the thread: paint now, but only a figure that changed.
-        if (m_rateChanged && m_panel->isVisible()) {
+        if (m_rateChanged && m_panel->isVisible())
             m_rate->Refresh();
-            m_bar->repaint();
-        }
         m_rateChanged = false;
         return Variant();
     });

@@ -38,6 +38,8 @@ private:
     com::ObjectRef m_panelObject, m_barObject, m_rateObject;
     bool m_rateChanged = false;
     int m_shownPercent = 0;
+    int32_t m_barValue = 0;
+    int m_barPercent = -1;
 };
 
 } // namespace data::lookup

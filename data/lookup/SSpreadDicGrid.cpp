@@ -4,8 +4,11 @@
 #include "DicGrid.h"
 
 #include "controls/grid/sSpread.h"
+#include "platform/spread/SpreadDispatch.h"
 
-#include <map>
+#include <cmath>
+
+
 
 namespace data::lookup {
 
@@ -13,7 +16,9 @@ namespace {
 
 class SSpreadDicGrid final : public DicGrid {
 public:
-    explicit SSpreadDicGrid(QWidget *parent) : m_control(new QMOcx::sSpread(parent)), m_grid(m_control->grid())
+    explicit SSpreadDicGrid(QWidget *parent)
+        : m_control(new QMOcx::sSpread(parent)), m_grid(m_control->grid()),
+          m_cells(std::make_shared<spread::SpreadDispatch>(m_grid))
     {
         m_control->putShowToolBar(false);
         m_control->putEnterMaxRowsAdd(false);
@@ -31,7 +36,9 @@ public:
     }
 
     QWidget *widget() override { return m_control; }
-    com::ObjectRef object() override { return m_control->object(); }
+    // The inner grid's members: the fill writes every cell through them, and
+    // the control's own pass-through would only add a layer per cell.
+    com::ObjectRef object() override { return m_cells; }
 
     int maxCols() const override { return m_grid.maxCols(); }
     void setMaxCols(int cols) override { m_grid.setMaxCols(cols); }
@@ -39,10 +46,6 @@ public:
     void setMaxRows(int rows) override
     {
         m_grid.setMaxRows(rows);
-        // A column kind covers the rows there are when it is set; the rows of
-        // the next fill take it again.
-        for (const auto &[col, kind] : m_kinds)
-            applyKind(col, kind);
     }
     void setColsFrozen(int cols) override { m_grid.setColsFrozen(cols); }
     void setHeader(int col, const QString &title) override { m_control->core().SetText(col, 0, title); }
@@ -53,8 +56,28 @@ public:
         m_control->core().sbSSCellHiddenWidthSave(col, 0, w);
     }
     int columnWidth(int col) const override { return int(m_grid.colWidth(col)); }
-    void floatColumn(int col, int digits, int decimals) override { setKind(col, {true, digits, decimals}); }
-    void lengthColumn(int col, int length) override { setKind(col, {false, length, 0}); }
+    // The kinds of the control's column helpers, given to the whole column so
+    // that the rows of every later fill have them too.
+    void floatColumn(int col, int digits, int decimals) override
+    {
+        const double widest = digits > 0 ? std::pow(10.0, digits) - 1 : 0;
+        wholeColumn(col, [&] {
+            m_grid.setCellType(spread::CellFloat);
+            m_grid.setTypeFloatDecimalPlaces(decimals);
+            m_grid.setTypeFloatMin(-widest);
+            m_grid.setTypeFloatMax(widest);
+            m_grid.setTypeFloatSeparator(true);
+            m_grid.setTypeHAlign(spread::HAlignRight);
+        });
+    }
+    void lengthColumn(int col, int length) override
+    {
+        wholeColumn(col, [&] {
+            m_grid.setCellType(spread::CellEdit);
+            m_grid.setTypeHAlign(spread::HAlignLeft);
+            m_grid.setTypeEditLen(length > 0 ? length : 100);
+        });
+    }
     void clearFirstRow() override { m_control->core().sbScreenClear(1); }
     void clearData() override
     {
@@ -62,6 +85,8 @@ public:
         if (rows > 0)
             m_grid.clearRange(0, 1, m_grid.maxCols(), rows, true);
     }
+
+    void setReDraw(bool on) override { m_grid.setReDraw(on); }
 
     int activeRow() const override { return m_grid.activeRow(); }
     void activateCell(int col, int row) override { m_control->core().sbSSRowActive(row, col); }
@@ -80,29 +105,20 @@ public:
     }
 
 private:
-    struct Kind {
-        bool number;
-        int size;
-        int decimals;
-    };
-    void setKind(int col, Kind kind)
+    template <class Fn> void wholeColumn(int col, Fn &&settings)
     {
-        m_kinds[col] = kind;
-        applyKind(col, kind);
-    }
-    void applyKind(int col, const Kind &kind)
-    {
-        if (col > m_grid.maxCols())
-            return;
-        if (kind.number)
-            m_control->core().sbSSCellFloat(col, kind.size, kind.decimals, QString());
-        else
-            m_control->core().sbSSCellLength(col, kind.size);
+        m_grid.setCol(col);
+        m_grid.setCol2(col);
+        m_grid.setRow(-1);
+        m_grid.setRow2(-1);
+        m_grid.setBlockMode(true);
+        settings();
+        m_grid.setBlockMode(false);
     }
 
     QMOcx::sSpread *m_control;
     spread::Spread &m_grid;
-    std::map<int, Kind> m_kinds;
+    std::shared_ptr<spread::SpreadDispatch> m_cells;
 };
 
 } // namespace
