@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -88,6 +89,11 @@ std::optional<QColor> QtServices::chooseColor(const QColor &initial)
 int QtServices::execDialog(QDialog &dialog)
 {
     return dialog.exec();
+}
+
+QAction *QtServices::execMenu(QMenu &menu, const QPoint &pos)
+{
+    return menu.exec(pos);
 }
 
 QString QtServices::clipboardText()
