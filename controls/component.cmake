@@ -4,7 +4,7 @@ add_library(qm_controls STATIC
   ${CMAKE_CURRENT_LIST_DIR}/component/ComponentClasses.cpp
   ${CMAKE_CURRENT_LIST_DIR}/component/ComponentClasses.h
 )
-target_link_libraries(qm_controls PUBLIC qm_controls_entry qm_controls_layout qm_com)
+target_link_libraries(qm_controls PUBLIC qm_controls_entry qm_controls_layout qm_controls_grid qm_com)
 
 add_library(qm_controls_component SHARED ${CMAKE_CURRENT_LIST_DIR}/component/Component.cpp)
 target_link_libraries(qm_controls_component PRIVATE qm_controls)

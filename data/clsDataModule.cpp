@@ -7,6 +7,8 @@
 #include "platform/vb/Error.h"
 #include "platform/win/Cp949.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -243,33 +245,49 @@ void clsDataModule::SSDataDic(com::ObjectRef mform, const com::Variant &MaxCol)
     com::Dispatch &grid = *m_grid;
     const int32_t total = RowCount();
     auto control = [&](const char *name) { return mform->get(QString::fromLatin1(name)).toObject(); };
+    com::ObjectRef bar, rate;
     if (mform) {
-        const com::ObjectRef bar = control("ProgressBar1");
+        bar = control("ProgressBar1");
+        rate = control("FltRate");
         bar->put(QStringLiteral("Min"), com::Variant(int32_t(0)));
-        bar->put(QStringLiteral("Max"), com::Variant(total));
+        // A bar refuses a maximum of 0; an empty result then shows an empty list.
+        bar->put(QStringLiteral("Max"), com::Variant(std::max<int32_t>(total, 1)));
         bar->put(QStringLiteral("Value"), com::Variant(int32_t(0)));
-        control("FltRate")->put(QStringLiteral("Value"), com::Variant(int32_t(0)));
+        rate->put(QStringLiteral("Value"), com::Variant(int32_t(0)));
         const com::ObjectRef panel = control("PanQry");
         panel->put(QStringLiteral("Visible"), com::Variant(true));
         panel->call(QStringLiteral("Refresh"));
     }
     const bool allColumns = !MaxCol.isMissing() && !MaxCol.isEmpty();
     const int32_t columns = allColumns ? MaxCol.toLong() : 2;
-    int16_t row = 0;
+    // Ids once, not a name lookup per cell.
+    const int colId = grid.dispIdOf(QStringLiteral("Col"));
+    const int rowId = grid.dispIdOf(QStringLiteral("Row"));
+    const int textId = grid.dispIdOf(QStringLiteral("Text"));
+    const int valueId = allColumns ? grid.dispIdOf(QStringLiteral("Value")) : textId;
+    const int typeId = allColumns ? grid.dispIdOf(QStringLiteral("CellType")) : textId;
+    const int barValueId = bar ? bar->dispIdOf(QStringLiteral("Value")) : 0;
+    const int rateValueId = rate ? rate->dispIdOf(QStringLiteral("Value")) : 0;
+    const int rateRefreshId = rate ? rate->dispIdOf(QStringLiteral("Refresh")) : 0;
+    com::Args none;
+    auto put = [&](com::Dispatch &target, int id, const com::Variant &value) {
+        target.invoke(id, com::InvokeKind::PropertyPut, none, value);
+    };
+    // 32-bit: a lookup over more than 32,767 rows is no error.
+    int32_t row = 0;
     ado::Recordset &r = rs();
     while (!r.eof()) {
-        row = vb::CInt(double(row) + 1);
-        if (mform) {
-            control("ProgressBar1")->put(QStringLiteral("Value"), com::Variant(int32_t(row)));
-            const com::ObjectRef rate = control("FltRate");
-            rate->put(QStringLiteral("Value"), com::Variant(double(row) / double(total) * 100.0));
-            rate->call(QStringLiteral("Refresh"));
+        ++row;
+        if (bar) {
+            put(*bar, barValueId, com::Variant(row));
+            put(*rate, rateValueId, com::Variant(double(row) / double(total) * 100.0));
+            rate->invoke(rateRefreshId, com::InvokeKind::Method, none);
         }
         for (int32_t j = 0; j < columns; ++j) {
-            grid.put(QStringLiteral("Col"), com::Variant(int32_t(j + 1)));
-            grid.put(QStringLiteral("Row"), com::Variant(int32_t(row)));
-            const bool numberCell = allColumns && grid.get(QStringLiteral("CellType")).toLong() == 2;
-            grid.put(numberCell ? QStringLiteral("Value") : QStringLiteral("Text"), com::Variant(r.fieldText(j)));
+            put(grid, colId, com::Variant(int32_t(j + 1)));
+            put(grid, rowId, com::Variant(row));
+            const bool numberCell = allColumns && grid.invoke(typeId, com::InvokeKind::PropertyGet, none).toLong() == 2;
+            put(grid, numberCell ? valueId : textId, com::Variant(r.fieldText(j)));
         }
         r.moveNext();
     }

@@ -1,5 +1,6 @@
 #include "app/frame/FCFMAIN.h"
 
+#include "app/frame/BusyPointer.h"
 #include "app/frame/Commands.h"
 #include "app/frame/FrameStatus.h"
 #include "app/frame/Globals.h"
@@ -42,17 +43,6 @@ void step(const std::function<void()> &fn)
 {
     ui::tryStep(fn, gMsgTitle);
 }
-
-// The hourglass for the time of a menu command.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer()
-    {
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    }
-};
 
 InquiryScreen *screenOf(QMdiSubWindow *window)
 {

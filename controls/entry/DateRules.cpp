@@ -138,23 +138,6 @@ QString textAfterCalendar(const QString &text, const QString &pick, const QStrin
     return t;
 }
 
-QPoint placeCalendar(const CalendarPlacement &p)
-{
-    const int baseLeft = p.containerOrigin.x() + p.controlPos.x();
-    const int baseTop = p.containerOrigin.y() + p.controlPos.y();
-    int left = baseLeft;
-    int top = baseTop + 2 * p.controlHeight;
-    if (left + p.calendar.width() > p.screen.width())
-        left = p.screen.width() - p.calendar.width();
-    else if (baseLeft < 0)
-        left = 100;
-    if (top + p.calendar.height() > p.screen.height())
-        top = baseTop - p.calendar.height() - 50;
-    else if (top < 0)
-        top = 100;
-    return {left, top};
-}
-
 LeaveCheck checkOnLeave(const QString &text, const QString &dateType)
 {
     LeaveCheck check;

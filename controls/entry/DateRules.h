@@ -2,6 +2,8 @@
 // What the date box does to its text, caret and keys, apart from the widget:
 // typing with separators put in place, stepping a part, the calendar's start
 // date and place, and the test when the box is left.
+#include "PopupPlacement.h"
+
 #include <QPoint>
 #include <QRectF>
 #include <QSize>
@@ -42,17 +44,6 @@ std::optional<QString> calendarStartDate(const QString &text, const QString &dat
 // The box's text after the calendar closed with gPickDate (maybe empty).
 QString textAfterCalendar(const QString &text, const QString &pick, const QString &dateType,
                           const QString &separator);
-
-// Where the calendar opens, in screen twips: below the control, moved in
-// from the right edge or above the control at the bottom edge.
-struct CalendarPlacement {
-    QPoint containerOrigin; // container's Left/Top on screen
-    QPoint controlPos;      // control's Left/Top in its container
-    int controlHeight = 0;
-    QSize calendar;
-    QSize screen;
-};
-QPoint placeCalendar(const CalendarPlacement &p);
 
 // The test when the box loses the focus.
 struct LeaveCheck {

@@ -41,4 +41,24 @@ void drawArrow(QPainter &p, const QRectF &box, ArrowDirection direction, const Q
     p.restore();
 }
 
+void drawCalculator(QPainter &p, const QRectF &box, const QColor &body, const QColor &display)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = std::min(box.width(), box.height());
+    const QRectF b(box.center().x() - s * 0.36, box.center().y() - s * 0.46, s * 0.72, s * 0.92);
+    p.setPen(QPen(body.darker(140), std::max(1.0, s * 0.06)));
+    p.setBrush(body);
+    p.drawRoundedRect(b, s * 0.08, s * 0.08);
+    p.setPen(Qt::NoPen);
+    p.setBrush(display);
+    p.drawRect(QRectF(b.left() + s * 0.1, b.top() + s * 0.1, b.width() - s * 0.2, s * 0.2));
+    p.setBrush(body.darker(160));
+    const double key = s * 0.12;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            p.drawRect(QRectF(b.left() + s * 0.1 + col * s * 0.19, b.top() + s * 0.4 + row * s * 0.16, key, key * 0.8));
+    p.restore();
+}
+
 } // namespace QMOcx

@@ -12,5 +12,7 @@ void drawMagnifier(QPainter &p, const QRectF &box, const QColor &rim, const QCol
 // A filled triangle pointing up or down (spin buttons, month arrows use left/right).
 enum class ArrowDirection { Up, Down, Left, Right };
 void drawArrow(QPainter &p, const QRectF &box, ArrowDirection direction, const QColor &color);
+// A pocket calculator: a body, its display strip and three rows of keys.
+void drawCalculator(QPainter &p, const QRectF &box, const QColor &body, const QColor &display);
 
 } // namespace QMOcx

@@ -1,5 +1,6 @@
 // The text box's member table with the dispatch ids hosts bind to.
 #include "FontObject.h"
+#include "MemberTable.h"
 #include "TextRules.h"
 #include "cText.h"
 
@@ -13,63 +14,35 @@ void cText::registerMembers()
 {
     using com::Args;
     using com::Variant;
-    ControlObject &m = members();
-    m.property(QStringLiteral("IsNum"), 0x68030015, [this](Args &) { return Variant(IsNum()); },
-               [this](Args &, const Variant &v) { putIsNum(v.toBool()); });
-    m.property(QStringLiteral("Alignment"), 0x68030014, [this](Args &) { return Variant(Alignment()); },
-               [this](Args &, const Variant &v) { putAlignment(v.toInteger()); });
-    m.property(QStringLiteral("isDicBtn"), 0x68030013, [this](Args &) { return Variant(isDicBtn()); },
-               [this](Args &, const Variant &v) { putisDicBtn(v.toBool()); });
-    m.property(QStringLiteral("BackColor"), 0x68030012, [this](Args &) { return oleVariant(BackColor()); },
-               [this](Args &, const Variant &v) { putBackColor(oleFrom(v)); });
-    m.property(QStringLiteral("BackStyle"), 0x68030011, [this](Args &) { return Variant(BackStyle()); },
-               [this](Args &, const Variant &v) { putBackStyle(v.toInteger()); });
-    m.property(QStringLiteral("BorderStyle"), 0x68030010, [this](Args &) { return Variant(BorderStyle()); },
-               [this](Args &, const Variant &v) { putBorderStyle(v.toInteger()); });
-    m.property(QStringLiteral("IsHan"), 0x6803000F, [this](Args &) { return Variant(IsHan()); },
-               [this](Args &, const Variant &v) { putIsHan(v.toBool()); });
-    m.property(QStringLiteral("IME"), 0x6803000E, [this](Args &) { return Variant(int16_t(IME())); },
-               [this](Args &, const Variant &v) { putIME(v.toInteger()); });
-    m.property(QStringLiteral("FillColor"), 0x6803000D, [this](Args &) { return oleVariant(FillColor()); },
-               [this](Args &, const Variant &v) { putFillColor(oleFrom(v)); });
-    m.property(QStringLiteral("FillStyle"), 0x6803000C, [this](Args &) { return Variant(FillStyle()); },
-               [this](Args &, const Variant &v) { putFillStyle(v.toInteger()); });
-    m.property(QStringLiteral("Font"), 0x6803000B,
-               [this](Args &) { return FontObject::toVariant(Font(), [this](const QFont &f) { putFont(f); }); },
-               [this](Args &, const Variant &v) { putFont(FontObject::fromVariant(v, Font())); });
-    m.property(QStringLiteral("ForeColor"), 0x6803000A, [this](Args &) { return oleVariant(ForeColor()); },
-               [this](Args &, const Variant &v) { putForeColor(oleFrom(v)); });
-    m.property(QStringLiteral("MaxLength"), 0x68030009, [this](Args &) { return Variant(MaxLength()); },
-               [this](Args &, const Variant &v) { putMaxLength(v.toLong()); });
-    m.property(QStringLiteral("MouseIcon"), 0x68030008, [this](Args &) { return m_mouseIcon; },
-               [this](Args &, const Variant &v) {
-                   m_mouseIcon = v;
-                   markChanged(QStringLiteral("MouseIcon"));
-               });
-    m.property(QStringLiteral("MousePointer"), 0x68030007, [this](Args &) { return Variant(MousePointer()); },
-               [this](Args &, const Variant &v) { putMousePointer(v.toInteger()); });
-    m.property(QStringLiteral("MultiLine"), 0x68030006, [this](Args &) { return Variant(MultiLine()); });
-    m.property(QStringLiteral("PasswordChar"), 0x68030005, [this](Args &) { return Variant(PasswordChar()); },
-               [this](Args &, const Variant &v) { putPasswordChar(v.toString()); });
-    m.method(QStringLiteral("Refresh"), 0x60030021, [this](Args &) {
-        Refresh();
-        return Variant();
-    });
-    m.property(QStringLiteral("Text"), com::DISPID_VALUE, [this](Args &) { return Variant(Text()); },
-               [this](Args &, const Variant &v) { putText(v.toString()); });
-    m.property(QStringLiteral("SelText"), 0x68030004, [this](Args &) { return Variant(SelText()); },
-               [this](Args &, const Variant &v) { putSelText(v.toString()); });
-    m.property(QStringLiteral("SelStart"), 0x68030003, [this](Args &) { return Variant(SelStart()); },
-               [this](Args &, const Variant &v) { putSelStart(v.toInteger()); });
-    m.property(QStringLiteral("SelLength"), 0x68030002, [this](Args &) { return Variant(SelLength()); },
-               [this](Args &, const Variant &v) { putSelLength(v.toInteger()); });
-    m.property(QStringLiteral("ToolTipText"), 0x68030001, [this](Args &) { return Variant(ToolTipText()); },
-               [this](Args &, const Variant &v) { putToolTipText(v.toString()); });
-    m.method(QStringLiteral("hlen"), 0x60030025, [](Args &a) {
+    MemberTable t(this, members());
+    t.property(QStringLiteral("IsNum"), 0x68030015, &cText::IsNum, &cText::putIsNum);
+    t.property(QStringLiteral("Alignment"), 0x68030014, &cText::Alignment, &cText::putAlignment);
+    t.property(QStringLiteral("isDicBtn"), 0x68030013, &cText::isDicBtn, &cText::putisDicBtn);
+    t.property(QStringLiteral("BackColor"), 0x68030012, &cText::BackColor, &cText::putBackColor);
+    t.property(QStringLiteral("BackStyle"), 0x68030011, &cText::BackStyle, &cText::putBackStyle);
+    t.property(QStringLiteral("BorderStyle"), 0x68030010, &cText::BorderStyle, &cText::putBorderStyle);
+    t.property(QStringLiteral("IsHan"), 0x6803000F, &cText::IsHan, &cText::putIsHan);
+    t.property(QStringLiteral("IME"), 0x6803000E, &cText::IME, &cText::putIME);
+    t.property(QStringLiteral("FillColor"), 0x6803000D, &cText::FillColor, &cText::putFillColor);
+    t.property(QStringLiteral("FillStyle"), 0x6803000C, &cText::FillStyle, &cText::putFillStyle);
+    t.property(QStringLiteral("Font"), 0x6803000B, &cText::Font, &cText::putFont);
+    t.property(QStringLiteral("ForeColor"), 0x6803000A, &cText::ForeColor, &cText::putForeColor);
+    t.property(QStringLiteral("MaxLength"), 0x68030009, &cText::MaxLength, &cText::putMaxLength);
+    t.object().property(QStringLiteral("MouseIcon"), 0x68030008, [this](Args &) { return m_mouseIcon; },
+                        [this](Args &, const Variant &v) { keep(m_mouseIcon, v, "MouseIcon"); });
+    t.property(QStringLiteral("MousePointer"), 0x68030007, &cText::MousePointer, &cText::putMousePointer);
+    t.readOnly(QStringLiteral("MultiLine"), 0x68030006, &cText::MultiLine);
+    t.property(QStringLiteral("PasswordChar"), 0x68030005, &cText::PasswordChar, &cText::putPasswordChar);
+    t.action(QStringLiteral("Refresh"), 0x60030021, &cText::Refresh);
+    t.property(QStringLiteral("Text"), com::DISPID_VALUE, &cText::Text, &cText::putText);
+    t.property(QStringLiteral("SelText"), 0x68030004, &cText::SelText, &cText::putSelText);
+    t.property(QStringLiteral("SelStart"), 0x68030003, &cText::SelStart, &cText::putSelStart);
+    t.property(QStringLiteral("SelLength"), 0x68030002, &cText::SelLength, &cText::putSelLength);
+    t.property(QStringLiteral("ToolTipText"), 0x68030001, &cText::ToolTipText, &cText::putToolTipText);
+    t.object().method(QStringLiteral("hlen"), 0x60030025, [](Args &a) {
         return Variant(hlen(a.empty() ? QString() : a[0].toString()));
     });
-    m.property(QStringLiteral("Enabled"), 0x68030000, [this](Args &) { return Variant(Enabled()); },
-               [this](Args &, const Variant &v) { putEnabled(v.toBool()); });
+    t.property(QStringLiteral("Enabled"), 0x68030000, &cText::Enabled, &cText::putEnabled);
 }
 
 } // namespace QMOcx

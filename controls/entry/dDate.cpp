@@ -138,15 +138,15 @@ void dDate::openCalendar()
     FrmDate calendar(start, m_maskSeparator, this);
 
     QWidget *container = window();
-    CalendarPlacement place;
+    PopupPlacement place;
     place.containerOrigin = QPoint(int(win::pixelsToTwips(container->x())), int(win::pixelsToTwips(container->y())));
     const QPoint inWindow = mapTo(container, QPoint(0, 0));
     place.controlPos = QPoint(int(win::pixelsToTwips(inWindow.x())), int(win::pixelsToTwips(inWindow.y())));
     place.controlHeight = int(twipsHeight());
-    place.calendar = calendar.twipsSize();
+    place.popup = calendar.twipsSize();
     const QSize screen = ui::services().screenSize();
     place.screen = QSize(int(win::pixelsToTwips(screen.width())), int(win::pixelsToTwips(screen.height())));
-    const QPoint at = placeCalendar(place);
+    const QPoint at = placePopup(place);
     calendar.move(win::twipsToPixels(at.x()), win::twipsToPixels(at.y()));
 
     ui::services().execDialog(calendar);

@@ -1,5 +1,6 @@
 // The date box's member table and its saved properties.
 #include "FontObject.h"
+#include "MemberTable.h"
 #include "cText.h"
 #include "dDate.h"
 
@@ -12,58 +13,36 @@ void dDate::registerMembers()
 {
     using com::Args;
     using com::Variant;
-    ControlObject &m = members();
-    m.property(QStringLiteral("SpinBtnDropDown"), 0x68030011, [this](Args &) { return Variant(SpinBtnDropDown()); },
-               [this](Args &, const Variant &v) { putSpinBtnDropDown(v.toBool()); });
-    m.property(QStringLiteral("Enabled"), 0x68030010, [this](Args &) { return Variant(Enabled()); },
-               [this](Args &, const Variant &v) { putEnabled(v.toBool()); });
-    m.property(QStringLiteral("DateType"), 0x6803000F, [this](Args &) { return Variant(DateType()); },
-               [this](Args &, const Variant &v) { putDateType(v.toString()); });
-    m.property(QStringLiteral("MaxLength"), 0x6803000E, [this](Args &) { return Variant(MaxLength()); },
-               [this](Args &, const Variant &v) { putMaxLength(v.toInteger()); });
-    m.property(QStringLiteral("Text"), com::DISPID_VALUE, [this](Args &) { return Variant(Text()); },
-               [this](Args &, const Variant &v) { putText(v.toString()); });
-    m.property(QStringLiteral("ShowSpinBtn"), 0x6803000D, [this](Args &) { return Variant(ShowSpinBtn()); },
-               [this](Args &, const Variant &v) { putShowSpinBtn(v.toBool()); });
-    m.method(QStringLiteral("fnCnvDate"), 0x60030020, [](Args &a) {
+    MemberTable t(this, members());
+    t.property(QStringLiteral("SpinBtnDropDown"), 0x68030011, &dDate::SpinBtnDropDown, &dDate::putSpinBtnDropDown);
+    t.property(QStringLiteral("Enabled"), 0x68030010, &dDate::Enabled, &dDate::putEnabled);
+    t.property(QStringLiteral("DateType"), 0x6803000F, &dDate::DateType, &dDate::putDateType);
+    t.property(QStringLiteral("MaxLength"), 0x6803000E, &dDate::MaxLength, &dDate::putMaxLength);
+    t.property(QStringLiteral("Text"), com::DISPID_VALUE, &dDate::Text, &dDate::putText);
+    t.property(QStringLiteral("ShowSpinBtn"), 0x6803000D, &dDate::ShowSpinBtn, &dDate::putShowSpinBtn);
+    t.object().method(QStringLiteral("fnCnvDate"), 0x60030020, [](Args &a) {
         if (a.size() < 2)
             vb::raise(vb::errInvalidCall);
         return Variant(fnCnvDate(a[0].toString(), a[1].toString()));
     });
-    m.property(QStringLiteral("BackColor"), -503, [this](Args &) { return oleVariant(BackColor()); },
-               [this](Args &, const Variant &v) { putBackColor(oleFrom(v)); });
-    m.property(QStringLiteral("ForeColor"), 0x6803000C, [this](Args &) { return oleVariant(ForeColor()); },
-               [this](Args &, const Variant &v) { putForeColor(oleFrom(v)); });
-    m.property(QStringLiteral("DrawStyle"), 0x6803000B, [this](Args &) { return Variant(DrawStyle()); },
-               [this](Args &, const Variant &v) { putDrawStyle(v.toInteger()); });
-    m.property(QStringLiteral("DrawWidth"), 0x6803000A, [this](Args &) { return Variant(DrawWidth()); },
-               [this](Args &, const Variant &v) { putDrawWidth(v.toInteger()); });
-    m.property(QStringLiteral("FillStyle"), 0x68030009, [this](Args &) { return Variant(FillStyle()); },
-               [this](Args &, const Variant &v) { putFillStyle(v.toInteger()); });
-    m.property(QStringLiteral("FillColor"), 0x68030008, [this](Args &) { return oleVariant(FillColor()); },
-               [this](Args &, const Variant &v) { putFillColor(oleFrom(v)); });
-    m.property(QStringLiteral("DrawMode"), 0x68030007, [this](Args &) { return Variant(DrawMode()); },
-               [this](Args &, const Variant &v) { putDrawMode(v.toInteger()); });
-    m.property(QStringLiteral("MouseIcon"), 0x68030006, [this](Args &) { return m_mouseIcon; },
-               [this](Args &, const Variant &v) {
-                   m_mouseIcon = v;
-                   markChanged(QStringLiteral("MouseIcon"));
-               });
-    m.property(QStringLiteral("Font"), com::DISPID_FONT,
-               [this](Args &) { return FontObject::toVariant(Font(), [this](const QFont &f) { putFont(f); }); },
-               [this](Args &, const Variant &v) { putFont(FontObject::fromVariant(v, Font())); });
-    m.property(QStringLiteral("BackStyle"), 0x68030005, [this](Args &) { return Variant(BackStyle()); },
-               [this](Args &, const Variant &v) { putBackStyle(v.toInteger()); });
-    m.property(QStringLiteral("BorderStyle"), 0x68030004, [this](Args &) { return Variant(BorderStyle()); },
-               [this](Args &, const Variant &v) { putBorderStyle(v.toInteger()); });
-    m.property(QStringLiteral("ShowBtn"), 0x68030003, [](Args &) { return Variant(false); },
-               [](Args &, const Variant &) {});
-    m.property(QStringLiteral("SelText"), 0x68030002, [this](Args &) { return Variant(SelText()); },
-               [this](Args &, const Variant &v) { putSelText(v.toString()); });
-    m.property(QStringLiteral("ShowDateBtn"), 0x68030001, [this](Args &) { return Variant(ShowDateBtn()); },
-               [this](Args &, const Variant &v) { putShowDateBtn(v.toBool()); });
-    m.property(QStringLiteral("MaskSeparator"), 0x68030000, [this](Args &) { return Variant(MaskSeparator()); },
-               [this](Args &, const Variant &v) { putMaskSeparator(v.toString()); });
+    t.property(QStringLiteral("BackColor"), -503, &dDate::BackColor, &dDate::putBackColor);
+    t.property(QStringLiteral("ForeColor"), 0x6803000C, &dDate::ForeColor, &dDate::putForeColor);
+    t.property(QStringLiteral("DrawStyle"), 0x6803000B, &dDate::DrawStyle, &dDate::putDrawStyle);
+    t.property(QStringLiteral("DrawWidth"), 0x6803000A, &dDate::DrawWidth, &dDate::putDrawWidth);
+    t.property(QStringLiteral("FillStyle"), 0x68030009, &dDate::FillStyle, &dDate::putFillStyle);
+    t.property(QStringLiteral("FillColor"), 0x68030008, &dDate::FillColor, &dDate::putFillColor);
+    t.property(QStringLiteral("DrawMode"), 0x68030007, &dDate::DrawMode, &dDate::putDrawMode);
+    t.object().property(QStringLiteral("MouseIcon"), 0x68030006, [this](Args &) { return m_mouseIcon; },
+                        [this](Args &, const Variant &v) { keep(m_mouseIcon, v, "MouseIcon"); });
+    t.property(QStringLiteral("Font"), com::DISPID_FONT, &dDate::Font, &dDate::putFont);
+    t.property(QStringLiteral("BackStyle"), 0x68030005, &dDate::BackStyle, &dDate::putBackStyle);
+    t.property(QStringLiteral("BorderStyle"), 0x68030004, &dDate::BorderStyle, &dDate::putBorderStyle);
+    // Kept for hosts that set it; the box has no such button.
+    t.object().property(QStringLiteral("ShowBtn"), 0x68030003, [](Args &) { return Variant(false); },
+                        [](Args &, const Variant &) {});
+    t.property(QStringLiteral("SelText"), 0x68030002, &dDate::SelText, &dDate::putSelText);
+    t.property(QStringLiteral("ShowDateBtn"), 0x68030001, &dDate::ShowDateBtn, &dDate::putShowDateBtn);
+    t.property(QStringLiteral("MaskSeparator"), 0x68030000, &dDate::MaskSeparator, &dDate::putMaskSeparator);
 }
 
 void dDate::ReadProperties(const com::PropertyBag &bag)

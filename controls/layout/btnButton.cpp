@@ -3,6 +3,7 @@
 #include "Artwork.h"
 
 #include "controls/entry/FontObject.h"
+#include "controls/entry/MemberTable.h"
 
 #include "platform/com/PropertyBag.h"
 #include "platform/win/OleColor.h"
@@ -216,22 +217,13 @@ void btnButton::putCaption(const QString &text)
 
 void btnButton::registerMembers()
 {
-    using com::Args;
-    using com::Variant;
-    ControlObject &m = members();
-    m.property(QStringLiteral("BackColor"), 0x68030004, [this](Args &) { return oleVariant(BackColor()); },
-               [this](Args &, const Variant &v) { putBackColor(oleFrom(v)); });
-    m.property(QStringLiteral("ForeColor"), 0x68030003, [this](Args &) { return oleVariant(ForeColor()); },
-               [this](Args &, const Variant &v) { putForeColor(oleFrom(v)); });
-    m.property(QStringLiteral("Enabled"), 0x68030002, [this](Args &) { return Variant(Enabled()); },
-               [this](Args &, const Variant &v) { putEnabled(v.toBool()); });
-    m.property(QStringLiteral("Font"), com::DISPID_FONT,
-               [this](Args &) { return FontObject::toVariant(Font(), [this](const QFont &f) { putFont(f); }); },
-               [this](Args &, const Variant &v) { putFont(FontObject::fromVariant(v, Font())); });
-    m.property(QStringLiteral("ImageType"), 0x68030001, [this](Args &) { return Variant(ImageType()); },
-               [this](Args &, const Variant &v) { putImageType(v.toInteger()); });
-    m.property(QStringLiteral("Caption"), 0x68030000, [this](Args &) { return Variant(Caption()); },
-               [this](Args &, const Variant &v) { putCaption(v.toString()); });
+    MemberTable t(this, members());
+    t.property(QStringLiteral("BackColor"), 0x68030004, &btnButton::BackColor, &btnButton::putBackColor);
+    t.property(QStringLiteral("ForeColor"), 0x68030003, &btnButton::ForeColor, &btnButton::putForeColor);
+    t.property(QStringLiteral("Enabled"), 0x68030002, &btnButton::Enabled, &btnButton::putEnabled);
+    t.property(QStringLiteral("Font"), com::DISPID_FONT, &btnButton::Font, &btnButton::putFont);
+    t.property(QStringLiteral("ImageType"), 0x68030001, &btnButton::ImageType, &btnButton::putImageType);
+    t.property(QStringLiteral("Caption"), 0x68030000, &btnButton::Caption, &btnButton::putCaption);
 }
 
 void btnButton::ReadProperties(const com::PropertyBag &bag)

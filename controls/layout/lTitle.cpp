@@ -3,6 +3,7 @@
 #include "SkinLayout.h"
 
 #include "controls/entry/FontObject.h"
+#include "controls/entry/MemberTable.h"
 
 #include "platform/com/PropertyBag.h"
 #include "platform/win/OleColor.h"
@@ -141,30 +142,16 @@ void lTitle::putFontSize(float size)
 
 void lTitle::registerMembers()
 {
-    using com::Args;
-    using com::Variant;
-    ControlObject &m = members();
-    m.property(QStringLiteral("Enabled"), 0x68030005, [this](Args &) { return Variant(Enabled()); },
-               [this](Args &, const Variant &v) { putEnabled(v.toBool()); });
-    m.property(QStringLiteral("Font"), com::DISPID_FONT,
-               [this](Args &) { return FontObject::toVariant(Font(), [this](const QFont &f) { putFont(f); }); },
-               [this](Args &, const Variant &v) { putFont(FontObject::fromVariant(v, Font())); });
-    m.method(QStringLiteral("Refresh"), 0x60030006, [this](Args &) {
-        Refresh();
-        return Variant();
-    });
-    m.property(QStringLiteral("ColorType"), 0x68030004, [this](Args &) { return Variant(ColorType()); },
-               [this](Args &, const Variant &v) { putColorType(v.toInteger()); });
-    m.property(QStringLiteral("Caption"), 0x68030003, [this](Args &) { return Variant(Caption()); },
-               [this](Args &, const Variant &v) { putCaption(v.toString()); });
-    m.property(QStringLiteral("ForeColor"), 0x68030002, [this](Args &) { return oleVariant(ForeColor()); },
-               [this](Args &, const Variant &v) { putForeColor(oleFrom(v)); });
-    m.property(QStringLiteral("ShadowColor"), 0x68030001, [this](Args &) { return oleVariant(ShadowColor()); },
-               [this](Args &, const Variant &v) { putShadowColor(oleFrom(v)); });
-    m.property(QStringLiteral("Is3D"), 0x68030000, [this](Args &) { return Variant(Is3D()); },
-               [this](Args &, const Variant &v) { putIs3D(v.toBool()); });
-    m.property(QStringLiteral("FontSize"), 0x68030007, [this](Args &) { return Variant(FontSize()); },
-               [this](Args &, const Variant &v) { putFontSize(float(v.toDouble())); });
+    MemberTable t(this, members());
+    t.property(QStringLiteral("Enabled"), 0x68030005, &lTitle::Enabled, &lTitle::putEnabled);
+    t.property(QStringLiteral("Font"), com::DISPID_FONT, &lTitle::Font, &lTitle::putFont);
+    t.action(QStringLiteral("Refresh"), 0x60030006, &lTitle::Refresh);
+    t.property(QStringLiteral("ColorType"), 0x68030004, &lTitle::ColorType, &lTitle::putColorType);
+    t.property(QStringLiteral("Caption"), 0x68030003, &lTitle::Caption, &lTitle::putCaption);
+    t.property(QStringLiteral("ForeColor"), 0x68030002, &lTitle::ForeColor, &lTitle::putForeColor);
+    t.property(QStringLiteral("ShadowColor"), 0x68030001, &lTitle::ShadowColor, &lTitle::putShadowColor);
+    t.property(QStringLiteral("Is3D"), 0x68030000, &lTitle::Is3D, &lTitle::putIs3D);
+    t.property(QStringLiteral("FontSize"), 0x68030007, &lTitle::FontSize, &lTitle::putFontSize);
 }
 
 void lTitle::ReadProperties(const com::PropertyBag &bag)

@@ -3,6 +3,7 @@
 #include "SkinLayout.h"
 
 #include "controls/entry/FontObject.h"
+#include "controls/entry/MemberTable.h"
 
 #include "platform/com/PropertyBag.h"
 #include "platform/win/OleColor.h"
@@ -103,24 +104,13 @@ void xPanel::putCaption(const QString &text)
 
 void xPanel::registerMembers()
 {
-    using com::Args;
-    using com::Variant;
-    ControlObject &m = members();
-    m.property(QStringLiteral("BackColor"), 0x68030003, [this](Args &) { return oleVariant(BackColor()); },
-               [this](Args &, const Variant &v) { putBackColor(oleFrom(v)); });
-    m.property(QStringLiteral("ForeColor"), 0x68030002, [this](Args &) { return oleVariant(ForeColor()); },
-               [this](Args &, const Variant &v) { putForeColor(oleFrom(v)); });
-    m.property(QStringLiteral("Enabled"), 0x68030001, [this](Args &) { return Variant(Enabled()); },
-               [this](Args &, const Variant &v) { putEnabled(v.toBool()); });
-    m.property(QStringLiteral("Font"), com::DISPID_FONT,
-               [this](Args &) { return FontObject::toVariant(Font(), [this](const QFont &f) { putFont(f); }); },
-               [this](Args &, const Variant &v) { putFont(FontObject::fromVariant(v, Font())); });
-    m.method(QStringLiteral("Refresh"), 0x60030004, [this](Args &) {
-        Refresh();
-        return Variant();
-    });
-    m.property(QStringLiteral("Caption"), 0x68030000, [this](Args &) { return Variant(Caption()); },
-               [this](Args &, const Variant &v) { putCaption(v.toString()); });
+    MemberTable t(this, members());
+    t.property(QStringLiteral("BackColor"), 0x68030003, &xPanel::BackColor, &xPanel::putBackColor);
+    t.property(QStringLiteral("ForeColor"), 0x68030002, &xPanel::ForeColor, &xPanel::putForeColor);
+    t.property(QStringLiteral("Enabled"), 0x68030001, &xPanel::Enabled, &xPanel::putEnabled);
+    t.property(QStringLiteral("Font"), com::DISPID_FONT, &xPanel::Font, &xPanel::putFont);
+    t.action(QStringLiteral("Refresh"), 0x60030004, &xPanel::Refresh);
+    t.property(QStringLiteral("Caption"), 0x68030000, &xPanel::Caption, &xPanel::putCaption);
 }
 
 void xPanel::ReadProperties(const com::PropertyBag &bag)

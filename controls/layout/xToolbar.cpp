@@ -4,6 +4,8 @@
 #include "SkinLayout.h"
 #include "ToolbarIndex.h"
 
+#include "controls/entry/MemberTable.h"
+
 #include "platform/com/PropertyBag.h"
 #include "platform/win/Twips.h"
 
@@ -133,16 +135,13 @@ void xToolbar::registerMembers()
 {
     using com::Args;
     using com::Variant;
-    ControlObject &m = members();
-    m.property(QStringLiteral("BorderStyle"), 0x68030001, [this](Args &) { return Variant(BorderStyle()); },
-               [this](Args &, const Variant &v) { putBorderStyle(v.toInteger()); });
-    m.method(QStringLiteral("Refresh"), 0x60030002, [this](Args &) {
-        Refresh();
-        return Variant();
-    });
+    MemberTable t(this, members());
+    t.property(QStringLiteral("BorderStyle"), 0x68030001, &xToolbar::BorderStyle, &xToolbar::putBorderStyle);
+    t.action(QStringLiteral("Refresh"), 0x60030002, &xToolbar::Refresh);
     auto indexOf = [](const Args &a) { return a.empty() ? int16_t(-1) : a[0].toInteger(); };
-    m.property(QStringLiteral("BtnEnabled"), 0x68030000, [this, indexOf](Args &a) { return Variant(BtnEnabled(indexOf(a))); },
-               [this, indexOf](Args &a, const Variant &v) { putBtnEnabled(indexOf(a), v.toBool()); });
+    t.object().property(QStringLiteral("BtnEnabled"), 0x68030000,
+                        [this, indexOf](Args &a) { return Variant(BtnEnabled(indexOf(a))); },
+                        [this, indexOf](Args &a, const Variant &v) { putBtnEnabled(indexOf(a), v.toBool()); });
 }
 
 void xToolbar::ReadProperties(const com::PropertyBag &bag)

@@ -147,18 +147,24 @@ TEST_F(LateBindingTest, SSDataDicFillsTheGridFromTheCurrentRow)
     EXPECT_EQ(grid->cells[std::make_pair(4, 3)], Cell("Text", "x"));
 }
 
-TEST_F(LateBindingTest, SSDataDicWithAProgressBarNeedsRows)
+TEST_F(LateBindingTest, SSDataDicOnNoRowsShowsAnEmptyListAndCountsPast32767)
 {
-    q.DataSS(std::make_shared<FakeGrid>());
-    QString sql = QStringLiteral("SELECT cust_id, com_code FROM TCFUSER_CUST WHERE 1 = 0");
-    ASSERT_TRUE(q.OpenResult(sql, 1, 3));
-    try {
-        q.SSDataDic(std::make_shared<FakeForm>());
-        FAIL();
-    } catch (const vb::Error &e) {
-        EXPECT_EQ(e.number(), vb::errInvalidPropertyValue);
-    }
-    q.SSDataDic(); // without the panel an empty result is simply nothing to copy
+    auto grid = std::make_shared<FakeGrid>();
+    q.DataSS(grid);
+    QString none = QStringLiteral("SELECT cust_id, com_code FROM TCFUSER_CUST WHERE 1 = 0");
+    ASSERT_TRUE(q.OpenResult(none, 1, 3));
+    auto form = std::make_shared<FakeForm>();
+    q.SSDataDic(form);
+    EXPECT_TRUE(grid->cells.empty());
+    EXPECT_EQ(form->panel->values["Visible"], V(false));
+    q.MClose();
+
+    QString many = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32770) "
+                                  "SELECT i, 'x' FROM n");
+    ASSERT_TRUE(q.OpenResult(many, 1, 3));
+    q.SSDataDic(form);
+    EXPECT_EQ(grid->cells[std::make_pair(1, 32770)], std::make_pair(QStringLiteral("Text"), QStringLiteral("32770")));
+    EXPECT_EQ(form->bar->values["Value"], V(int32_t(32770)));
 }
 
 TEST(ComponentTest, ClassesAreCreatedByProgIdInProcessAndThroughTheRegisteredLibrary)

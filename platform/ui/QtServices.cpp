@@ -139,6 +139,14 @@ void QtServices::setCursorPos(const QPoint &pos)
     QCursor::setPos(pos);
 }
 
+bool QtServices::cursorMovable()
+{
+    // These platforms accept QCursor::setPos and drop it.
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("wayland") && platform != QLatin1String("offscreen")
+           && platform != QLatin1String("minimal");
+}
+
 void QtServices::beep()
 {
     QApplication::beep();

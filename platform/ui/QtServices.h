@@ -27,6 +27,7 @@ public:
     QSize screenSize() override;
     QPoint cursorPos() override;
     void setCursorPos(const QPoint &pos) override;
+    bool cursorMovable() override;
     void beep() override;
     void processEvents() override;
 

@@ -53,6 +53,11 @@ public:
     // Window titles of the dialogs run, in order.
     const std::vector<QString> &dialogs() const { return m_dialogs; }
     int beeps() const { return m_beeps; }
+    // The kinds of the message beeps, in order.
+    const std::vector<unsigned> &beepKinds() const { return m_beepKinds; }
+    // Every pointer move, in order.
+    const std::vector<QPoint> &cursorMoves() const { return m_cursorMoves; }
+    void setCursorMovable(bool movable) { m_cursorMovable = movable; }
     int processEventsCalls() const { return m_processEventsCalls; }
     int pendingAnswers() const { return int(m_answers.size()); }
 
@@ -71,8 +76,18 @@ public:
     quint32 tickCount() override { return m_ticks; }
     QSize screenSize() override { return m_screen; }
     QPoint cursorPos() override { return m_cursor; }
-    void setCursorPos(const QPoint &pos) override { m_cursor = pos; }
+    void setCursorPos(const QPoint &pos) override
+    {
+        m_cursor = pos;
+        m_cursorMoves.push_back(pos);
+    }
+    bool cursorMovable() override { return m_cursorMovable; }
     void beep() override { ++m_beeps; }
+    void messageBeep(unsigned kind) override
+    {
+        m_beepKinds.push_back(kind);
+        beep();
+    }
     // Runs Qt's pending events when there is an application, so loopback
     // transfers and queued signals still make progress.
     void processEvents() override;
@@ -92,7 +107,10 @@ private:
     qint64 m_advancePerEvents = 0;
     QSize m_screen{1024, 768};
     QPoint m_cursor;
+    std::vector<QPoint> m_cursorMoves;
+    bool m_cursorMovable = true;
     int m_beeps = 0;
+    std::vector<unsigned> m_beepKinds;
     int m_processEventsCalls = 0;
 };
 

@@ -63,7 +63,18 @@ public:
     virtual QSize screenSize() = 0;    // pixels
     virtual QPoint cursorPos() = 0;    // screen pixels
     virtual void setCursorPos(const QPoint &pos) = 0;
+    // False where the display server ignores pointer moves (Wayland, offscreen);
+    // a glide then leaves the pointer alone instead of pretending to move it.
+    virtual bool cursorMovable() { return true; }
     virtual void beep() = 0;
+    // The sound of a message kind, by the classic numbers (0x10 error, 0x20
+    // question, 0x30 warning, 0x40 information); where there is only one
+    // sound, that one.
+    virtual void messageBeep(unsigned kind)
+    {
+        (void)kind;
+        beep();
+    }
     // Lets waiting loops keep the program's windows alive.
     virtual void processEvents() = 0;
 };

@@ -69,7 +69,7 @@ void sbComboFill(QComboBox &list, const QString &statement, const QString &first
 }
 
 int fnCodeName(QMOcx::cText &codeBox, QMOcx::cText &nameBox, const QString &table, const QString &keyColumn,
-               const QString &nameColumn, int mode, const QString &extraCondition, const com::Args &extraValues)
+               const QString &nameColumn, int mode, const data::BoundText &extraCondition)
 {
     QMOcx::cText &searched = mode == byCode ? codeBox : nameBox;
     QMOcx::cText &other = mode == byCode ? nameBox : codeBox;
@@ -77,14 +77,11 @@ int fnCodeName(QMOcx::cText &codeBox, QMOcx::cText &nameBox, const QString &tabl
         step([&] { other.putText(QString()); });
         return 0;
     }
-    QString statement = QStringLiteral("SELECT DISTINCT %1, %2 FROM %3 WHERE %4 = ?")
-                            .arg(keyColumn, nameColumn, table, mode == byCode ? keyColumn : nameColumn);
-    com::Args values{com::Variant(vb::Trim(searched.Text()))};
-    if (!extraCondition.isEmpty()) {
-        statement += QStringLiteral(" AND ") + extraCondition;
-        values.insert(values.end(), extraValues.begin(), extraValues.end());
-    }
-    auto query = opened(statement, values);
+    data::BoundText statement(QStringLiteral("SELECT DISTINCT %1, %2 FROM %3 WHERE %4 = ?")
+                                  .arg(keyColumn, nameColumn, table, mode == byCode ? keyColumn : nameColumn),
+                              {com::Variant(vb::Trim(searched.Text()))});
+    statement.andAlso(extraCondition);
+    auto query = opened(statement.text, statement.values);
     if (!query)
         return -1;
     int rows = 0;

@@ -2,6 +2,7 @@
 // Selection lists and code/name box pairs filled straight from the database,
 // each call with a query object of its own on the shared connection. Every
 // value a statement compares travels as a parameter.
+#include "data/BoundText.h"
 #include "platform/com/Dispatch.h"
 
 #include <QString>
@@ -32,10 +33,9 @@ enum CodeNameMode : int { byCode = 1, byName = 2 };
 // box was empty or nothing matched (the other box is emptied and, unless
 // gNoFocus, the searched box takes the focus), else the number of matching
 // rows, the first of which fills both boxes. table and the columns are the
-// caller's constants; extraCondition, without "where", may hold placeholders
-// for extraValues.
+// caller's constants; the extra condition, without "where", carries its
+// values beside its placeholders.
 int fnCodeName(QMOcx::cText &codeBox, QMOcx::cText &nameBox, const QString &table, const QString &keyColumn,
-               const QString &nameColumn, int mode, const QString &extraCondition = {},
-               const com::Args &extraValues = {});
+               const QString &nameColumn, int mode, const data::BoundText &extraCondition = {});
 
 } // namespace services

@@ -38,10 +38,12 @@ TEST_F(ControlLibrary, RegistersEveryProgIdAndCreatesControlsByName)
     } classes[] = {
         {"QMOcx.cText", "{01AF4DF0-EE90-4633-B164-87D88426AB97}", "cText"},
         {"QMOcx.dDate", "{734F7B5B-E0F6-4BFD-935D-68A677EAA4C6}", "dDate"},
+        {"QMOcx.cFloat", "{8F7435E3-5A5C-4151-BA24-F5F47C5A6EBE}", "cFloat"},
         {"QMOcx.xToolbar", "{8CD0188C-3026-4C07-BA0C-EDB3665B0390}", "xToolbar"},
         {"QMOcx.btnButton", "{6EC24B88-A169-490A-9E84-7552DDCBEBCC}", "btnButton"},
         {"QMOcx.lTitle", "{5EB674ED-1BC7-4458-9D42-1DF8BD352B12}", "lTitle"},
         {"QMOcx.xPanel", "{0832AC3D-AEA9-42B6-AB60-7B54FA37F1F3}", "xPanel"},
+        {"QMOcx.sSpread", "{BF33DB7A-B262-43AD-8981-B37199759A2A}", "sSpread"},
     };
     for (const auto &c : classes) {
         EXPECT_EQ(win::regReadString(win::HKEY_CLASSES_ROOT, QString(c.progId) + "\\CLSID", {}), c.classId);

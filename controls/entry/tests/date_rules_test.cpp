@@ -124,8 +124,8 @@ TEST(DateCalendar, PlacementKeepsTheCalendarOnScreen)
         {{1000, -3000}, {300, 400}, {1300, 100}},
     };
     for (const Case &c : cases) {
-        CalendarPlacement p{c.container, c.control, 330, QSize(2820, 3510), QSize(15360, 11520)};
-        EXPECT_EQ(placeCalendar(p), c.expected) << c.container.x() << "," << c.container.y();
+        PopupPlacement p{c.container, c.control, 330, QSize(2820, 3510), QSize(15360, 11520)};
+        EXPECT_EQ(placePopup(p), c.expected) << c.container.x() << "," << c.container.y();
     }
 }
 

@@ -120,25 +120,24 @@ TEST_F(CodeNameFill, ResolvesEitherBox)
         const char *name;
         QString code, nameText;
         int mode;
-        QString condition;
-        com::Args values;
+        data::BoundText condition;
         int result;
         QString codeAfter, nameAfter;
     };
     const Case cases[] = {
-        {"byCode", "B002", "x", byCode, {}, {}, 1, "B002", "URBAN FIELD"},
-        {"byNameTrimmed", "x", " BLUE HARBOR ", byName, {}, {}, 1, "B003", "BLUE HARBOR"},
-        {"emptyCodeBox", "", "kept?", byCode, {}, {}, 0, "", ""},
-        {"emptyNameBox", "B001", "", byName, {}, {}, 0, "", ""},
-        {"blanksAreSearched", "   ", "x", byCode, {}, {}, 0, "   ", ""},
-        {"quoteIsAValue", "B001' OR '1'='1", "x", byCode, {}, {}, 0, "B001' OR '1'='1", ""},
-        {"extraCondition", "B004", "x", byCode, "BUY_NAME LIKE ?", {com::Variant("SUN%")}, 1, "B004", "SUNRISE KIDS"},
-        {"extraConditionRules", "B004", "x", byCode, "BUY_NAME LIKE ?", {com::Variant("NOR%")}, 0, "B004", ""},
+        {"byCode", "B002", "x", byCode, {}, 1, "B002", "URBAN FIELD"},
+        {"byNameTrimmed", "x", " BLUE HARBOR ", byName, {}, 1, "B003", "BLUE HARBOR"},
+        {"emptyCodeBox", "", "kept?", byCode, {}, 0, "", ""},
+        {"emptyNameBox", "B001", "", byName, {}, 0, "", ""},
+        {"blanksAreSearched", "   ", "x", byCode, {}, 0, "   ", ""},
+        {"quoteIsAValue", "B001' OR '1'='1", "x", byCode, {}, 0, "B001' OR '1'='1", ""},
+        {"extraCondition", "B004", "x", byCode, {"BUY_NAME LIKE ?", {com::Variant("SUN%")}}, 1, "B004", "SUNRISE KIDS"},
+        {"extraConditionRules", "B004", "x", byCode, {"BUY_NAME LIKE ?", {com::Variant("NOR%")}}, 0, "B004", ""},
     };
     for (const Case &c : cases) {
         m_code->putText(c.code);
         m_name->putText(c.nameText);
-        EXPECT_EQ(fnCodeName(*m_code, *m_name, "MK_BUYER", "BUY_CODE", "BUY_NAME", c.mode, c.condition, c.values),
+        EXPECT_EQ(fnCodeName(*m_code, *m_name, "MK_BUYER", "BUY_CODE", "BUY_NAME", c.mode, c.condition),
                   c.result)
             << c.name;
         EXPECT_EQ(m_code->Text(), c.codeAfter) << c.name;
@@ -151,12 +150,18 @@ TEST_F(CodeNameFill, CountsEveryMatchingPairAndTakesTheFirst)
 {
     m_name->putText("이지은");
     const int rows = fnCodeName(*m_code, *m_name, "MK_CHARGE_MAN_VIEW", "PO_NO", "CHARGE_MAN", byName,
-                                "COM_CODE = ?", {com::Variant("C001")});
+                                data::customerCondition("COM_CODE", "C001"));
     const int expected = int(rowsOf(*m_db, "SELECT DISTINCT PO_NO, CHARGE_MAN FROM MK_CHARGE_MAN_VIEW"
                                            " WHERE CHARGE_MAN = '이지은' AND COM_CODE = 'C001'").size());
     EXPECT_GT(expected, 1);
     EXPECT_EQ(rows, expected);
     EXPECT_FALSE(m_code->Text().isEmpty());
+
+    // The customer condition stands even for an empty customer code, which finds nothing.
+    EXPECT_EQ(fnCodeName(*m_code, *m_name, "MK_CHARGE_MAN_VIEW", "PO_NO", "CHARGE_MAN", byName,
+                         data::customerCondition("COM_CODE", "")),
+              0);
+    EXPECT_TRUE(m_code->Text().isEmpty());
 }
 
 TEST_F(CodeNameFill, NoMatchFocusesTheSearchedBoxUnlessTold)

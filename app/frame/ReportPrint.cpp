@@ -1,0 +1,104 @@
+#include "app/frame/ReportPrint.h"
+#include "app/frame/BusyPointer.h"
+#include "app/frame/DatRecord.h"
+#include "app/frame/FrmRptView.h"
+#include "app/frame/Globals.h"
+#include "download/VelDownload.h"
+#include "platform/report/Report.h"
+#include "platform/report/TemplateReader.h"
+#include "platform/report/viewer/ReportViewer.h"
+#include "platform/ui/Services.h"
+#include "platform/win/Paths.h"
+
+#include <QDir>
+
+namespace frame {
+
+std::shared_ptr<report::Report> gRptReport;
+
+namespace {
+
+const QString kReportFolder = QStringLiteral("SORPT_OSTA");
+
+void warn(const QString &text)
+{
+    ui::msgBox(text, gMsgTitle, ui::Icon::Exclamation);
+}
+
+} // namespace
+
+QString fnRptPath()
+{
+    const QString folder = win::programDirectory() + u'/' + kReportFolder;
+    // As with any failed step the path is still given: the open that follows reports the missing file.
+    if (!QDir(folder).exists() && !QDir().mkdir(folder))
+        warn(QStringLiteral("폴더를 만들 수 없습니다.\r\n%1").arg(folder));
+    return folder + u'/';
+}
+
+void fnRptDown(const QString &fileName)
+{
+    try {
+        const QString webFolder = fnGetDatInfo(datWebBase) + QStringLiteral("DOWNLOAD/") + kReportFolder;
+        download::VelDownload component;
+        component.Download(webFolder, fnRptPath(), fileName);
+    } catch (const std::exception &) {
+        warn(QStringLiteral("프로그램 다운로드중 에러가 발생하였습니다.\r\n프로그램 종료후 다시 시도해 주십시요."));
+    }
+}
+
+void sbRptDownload(QWidget *, const QString &reportName)
+{
+    fnRptDown(reportName.trimmed() + QStringLiteral(".RPT"));
+}
+
+QString quotedFormulaText(const QString &text)
+{
+    QString doubled = text;
+    doubled.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + doubled + u'\'';
+}
+
+std::shared_ptr<report::Report> openReport(const QString &reportName, const ReportFormulas &formulas,
+                                           const QStringList &parameters,
+                                           const std::optional<report::LogOnInfo> &logOn)
+{
+    const QString name = reportName.trimmed();
+    sbRptDownload(nullptr, name);
+    std::shared_ptr<report::Report> opened;
+    try {
+        opened = report::Report::open(fnRptPath() + name + QStringLiteral(".RPT"));
+        opened->logOn(logOn.value_or(report::LogOnInfo{gSvrName, gDbName, gUid, gPwd}));
+        for (const auto &[field, text] : formulas)
+            opened->setFormula(field, text);
+        for (int position = 1; position <= parameters.size(); ++position) {
+            if (position > opened->parameterCount())
+                warn(QStringLiteral("보고서 %1에는 매개변수 %2이(가) 없습니다.").arg(name).arg(position));
+            else
+                opened->setParameterValue(position, parameters[position - 1]);
+        }
+        opened->run();
+    } catch (const report::ReportError &e) {
+        warn(QString::fromStdString(e.what()));
+        return nullptr;
+    }
+    if (!opened->warnings().isEmpty())
+        warn(opened->warnings().join(QStringLiteral("\r\n")));
+    gRptReport = opened;
+    return opened;
+}
+
+bool printReport(const QString &reportName, const ReportFormulas &formulas, const QStringList &parameters,
+                 const std::optional<report::LogOnInfo> &logOn)
+{
+    BusyPointer busy;
+    const std::shared_ptr<report::Report> opened = openReport(reportName, formulas, parameters, logOn);
+    if (!opened)
+        return false;
+    FrmRptView window;
+    window.CRViewer1->setReportSource(opened);
+    ui::services().execDialog(window);
+    return true;
+}
+
+} // namespace frame

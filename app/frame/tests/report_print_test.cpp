@@ -1,0 +1,190 @@
+// The print routine the screens call, against a loopback web folder and the
+// demo database: the template is brought up to date, opened and shown once in
+// the report window; a template that cannot be had or read, or a value that is
+// not of its parameter's type, stops the print with a message and keeps the
+// report printed before.
+#include "app/frame/DatRecord.h"
+#include "app/frame/FrmRptView.h"
+#include "app/frame/Globals.h"
+#include "app/frame/ReportPrint.h"
+#include "platform/inet/tests/LoopbackHttpServer.h"
+#include "platform/report/Report.h"
+#include "platform/report/tests/ReportTestSupport.h"
+#include "platform/report/viewer/ReportViewer.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/LookPath.h"
+#include "platform/win/FileTime.h"
+#include "platform/win/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace frame;
+using inet::testing::LoopbackHttpServer;
+using inet::testing::Route;
+
+namespace {
+
+const QString kDownloadMessage =
+    QStringLiteral("프로그램 다운로드중 에러가 발생하였습니다.\r\n프로그램 종료후 다시 시도해 주십시요.");
+const QString kTemplatePath = QStringLiteral("/DOWNLOAD/SORPT_OSTA/FKVQ0215.RPT");
+
+QByteArray demoTemplate()
+{
+    QFile file(reporttest::kDemoTemplate);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Route failing(int status)
+{
+    Route route;
+    route.status = status;
+    return route;
+}
+
+const QStringList kWholePeriod{"1900/01/01", "9999/12/31", "C001", "", "", "", ""};
+
+class ReportPrint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = ui::setServices(&m_ui);
+        DatRecordValues settings;
+        settings.server = QStringLiteral("demo");
+        settings.dbName = QStringLiteral("QMSALE");
+        settings.webBase = m_server.url();
+        settings.comCode = QStringLiteral("C001");
+        sbDatWrite(settings);
+        gSvrName = QStringLiteral("demo");
+        gDbName = QStringLiteral("QMSALE");
+        gUid = QStringLiteral("sa");
+        gRptReport.reset();
+        m_server.setRoute(kTemplatePath, Route{.body = demoTemplate(), .lastModified = kServerTime});
+    }
+    void TearDown() override
+    {
+        gRptReport.reset();
+        ui::setServices(m_previous);
+    }
+
+    QString localTemplate(const QString &file = QStringLiteral("FKVQ0215.RPT")) const
+    {
+        return win::programDirectory() + QStringLiteral("/SORPT_OSTA/") + file;
+    }
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ui::RecordedMessage &m : m_ui.messages())
+            texts << m.text;
+        return texts;
+    }
+    // Answers the report window as a user would see it: shown, then closed.
+    void expectReportWindow(const std::function<void(FrmRptView &)> &check = {})
+    {
+        m_ui.onDialog([check](QDialog &dialog) {
+            auto &window = dynamic_cast<FrmRptView &>(dialog);
+            window.show();
+            if (check)
+                check(window);
+            window.close();
+            return int(QDialog::Rejected);
+        });
+    }
+
+    inline static const QDateTime kServerTime{QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC};
+    reporttest::DemoHome m_demo;
+    LoopbackHttpServer m_server;
+    ui::ScriptedServices m_ui;
+    ui::Services *m_previous = nullptr;
+};
+
+TEST_F(ReportPrint, DownloadsOpensAndShowsTheReportOnce)
+{
+    EXPECT_FALSE(QDir(win::programDirectory() + QStringLiteral("/SORPT_OSTA")).exists());
+    EXPECT_EQ(fnRptPath(), win::programDirectory() + QStringLiteral("/SORPT_OSTA/"));
+    EXPECT_TRUE(QDir(fnRptPath()).exists());
+
+    int pages = 0;
+    expectReportWindow([&](FrmRptView &window) {
+        EXPECT_TRUE(window.isModal());
+        EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(window.windowTitle(), "FKVQ0215");
+        EXPECT_EQ(window.CRViewer1->zoomPercent(), 150);
+        EXPECT_EQ(window.CRViewer1->currentPage(), 1);
+        EXPECT_EQ(window.CRViewer1->geometry(), window.rect());
+        pages = window.CRViewer1->pageCount();
+        window.resize(1280, 900);
+        window.CRViewer1->zoom(100);
+        EXPECT_EQ(window.CRViewer1->geometry(), window.rect());
+        window.grab().save(qmtest::lookPath(QStringLiteral("report_window_FKVQ0215.png")));
+    });
+    EXPECT_TRUE(printReport(QStringLiteral(" FKVQ0215 "),
+                            {{"user", quotedFormulaText("O'Neil")}, {"TODAY", "'일  자 : 2024/05/31(금)'"}},
+                            kWholePeriod));
+
+    EXPECT_EQ(m_ui.dialogs().size(), 1u);
+    EXPECT_TRUE(m_ui.messages().empty()) << messageTexts().join(u'\n').toStdString();
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(gRptZoom, 150);
+    ASSERT_TRUE(gRptReport);
+    EXPECT_EQ(gRptReport->formulaText(1), "O'Neil");
+    EXPECT_EQ(gRptReport->formulaText(2), "일  자 : 2024/05/31(금)");
+    QFile local(localTemplate());
+    ASSERT_TRUE(local.open(QIODevice::ReadOnly));
+    EXPECT_EQ(local.readAll(), demoTemplate());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ReportPrint, ATemplateThatCannotBeHadStopsThePrintAndKeepsThePreviousReport)
+{
+    expectReportWindow();
+    ASSERT_TRUE(printReport(QStringLiteral("FKVQ0215"), {}, kWholePeriod));
+    const std::shared_ptr<report::Report> previous = gRptReport;
+
+    // Not on the server and never fetched before: no local copy to fall back on.
+    EXPECT_FALSE(printReport(QStringLiteral("FKVQ0999"), {}, kWholePeriod));
+    EXPECT_EQ(gRptReport, previous);
+    EXPECT_EQ(m_ui.dialogs().size(), 1u);
+    ASSERT_EQ(m_ui.messages().size(), 1u);
+    EXPECT_TRUE(m_ui.messages()[0].text.startsWith(u"보고서 양식 FKVQ0999.RPT을(를) 열 수 없습니다"))
+        << m_ui.messages()[0].text.toStdString();
+    EXPECT_EQ(m_ui.messages()[0].icon, ui::Icon::Exclamation);
+    EXPECT_EQ(m_ui.messages()[0].title, gMsgTitle);
+
+    // A local copy that is no template: the print stops at the line at fault.
+    QFile damaged(localTemplate(QStringLiteral("FKVQ0998.RPT")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("data procedure=FKVQ0215\nband detial height=100\n");
+    damaged.close();
+    m_server.setRoute(QStringLiteral("/DOWNLOAD/SORPT_OSTA/FKVQ0998.RPT"), failing(503));
+    EXPECT_FALSE(printReport(QStringLiteral("FKVQ0998"), {}, kWholePeriod));
+    EXPECT_EQ(messageTexts().mid(1), (QStringList{kDownloadMessage, "FKVQ0998.RPT 2행: 알 수 없는 밴드 'detial'"}));
+
+    // A value that is not of its parameter's type stops the print too.
+    EXPECT_FALSE(printReport(QStringLiteral("FKVQ0215"), {}, {"2024/13/45", "9999/12/31", "C001"}));
+    EXPECT_EQ(messageTexts().last(), "보고서 매개변수 1(FROM_DATE)의 값 '2024/13/45'은(는) 날짜(YYYY/MM/DD)이(가) 아닙니다.");
+    EXPECT_EQ(gRptReport, previous);
+    EXPECT_EQ(m_ui.dialogs().size(), 1u);
+}
+
+TEST_F(ReportPrint, AFailedDownloadPrintsFromTheLocalCopy)
+{
+    QDir().mkpath(fnRptPath());
+    QFile copy(localTemplate());
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(demoTemplate());
+    copy.close();
+    m_server.setRoute(kTemplatePath, failing(500));
+
+    expectReportWindow([](FrmRptView &window) { EXPECT_GT(window.CRViewer1->pageCount(), 0); });
+    // Eight values for seven parameters: the eighth is warned about, the report still prints.
+    QStringList eight = kWholePeriod;
+    eight << QStringLiteral("extra");
+    EXPECT_TRUE(printReport(QStringLiteral("FKVQ0215"), {}, eight));
+    EXPECT_EQ(messageTexts(), (QStringList{kDownloadMessage, "보고서 FKVQ0215에는 매개변수 8이(가) 없습니다."}));
+    EXPECT_EQ(m_ui.dialogs().size(), 1u);
+    ASSERT_TRUE(gRptReport);
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+#include "app/frame/tooltip/TipWindow.h"
+
+#include "platform/win/OleColor.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QToolTip>
+#include <algorithm>
+
+namespace frame {
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kTail = 12;     // the balloon's tail height
+constexpr int kIconSize = 16;
+constexpr int kRadius = 8;
+
+QFont titleFont(const QFont &base)
+{
+    QFont f = base;
+    f.setBold(true);
+    return f;
+}
+
+void paintTitleIcon(QPainter &p, const QRect &r, int icon)
+{
+    if (icon < 1 || icon > 3)
+        return;
+    static const QColor colors[] = {{}, QColor(40, 110, 200), QColor(230, 150, 20), QColor(205, 40, 40)};
+    static const char *const marks[] = {"", "i", "!", "×"};
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(colors[icon].darker(130));
+    p.setBrush(colors[icon]);
+    if (icon == 2) {
+        QPainterPath tri;
+        tri.moveTo(r.center().x() + 0.5, r.top());
+        tri.lineTo(r.right() + 1, r.bottom() + 1);
+        tri.lineTo(r.left(), r.bottom() + 1);
+        tri.closeSubpath();
+        p.drawPath(tri);
+    } else {
+        p.drawEllipse(r);
+    }
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(r.height() * 3 / 4);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(r.adjusted(0, icon == 2 ? 3 : 0, 0, 0), Qt::AlignCenter, QString::fromUtf8(marks[icon]));
+    p.restore();
+}
+
+} // namespace
+
+TipWindow::TipWindow(QWidget *owner, uint32_t style)
+    : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint)
+    , m_owner(owner)
+    , m_style(style)
+{
+    setObjectName(QStringLiteral("tooltips_class32"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFont(QToolTip::font());
+    m_delay.setSingleShot(true);
+    m_delay.setInterval(500);
+    m_autoPop.setSingleShot(true);
+    m_autoPop.setInterval(10000);
+    connect(&m_delay, &QTimer::timeout, this, [this] { popUp(m_lastPos); });
+    connect(&m_autoPop, &QTimer::timeout, this, &QWidget::hide);
+}
+
+TipWindow::~TipWindow()
+{
+    if (m_owner)
+        m_owner->removeEventFilter(this);
+}
+
+void TipWindow::addTool(const QRect &rect, const QString &text, bool centred)
+{
+    m_toolRect = rect;
+    m_text = text;
+    m_centred = centred;
+    if (!m_hasTool && m_owner) {
+        m_owner->setMouseTracking(true);
+        m_owner->installEventFilter(this);
+    }
+    m_hasTool = true;
+    update();
+}
+
+void TipWindow::setTitle(int32_t icon, const QString &title)
+{
+    m_icon = icon;
+    m_title = title;
+    adjustSize();
+    update();
+}
+
+void TipWindow::setTipTextColor(uint32_t ole)
+{
+    m_textColor = ole;
+    update();
+}
+
+void TipWindow::setTipBkColor(uint32_t ole)
+{
+    m_backColor = ole;
+    update();
+}
+
+void TipWindow::updateTipText(const QString &text)
+{
+    m_text = text;
+    adjustSize();
+    update();
+}
+
+QColor TipWindow::textColor() const
+{
+    return m_textColor ? win::fromOleColor(*m_textColor) : palette().color(QPalette::ToolTipText);
+}
+
+QColor TipWindow::backColor() const
+{
+    return m_backColor ? win::fromOleColor(*m_backColor) : palette().color(QPalette::ToolTipBase);
+}
+
+QStringList TipWindow::lines() const
+{
+    QString t = m_text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t.split(u'\n');
+}
+
+QSize TipWindow::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const QFontMetrics tm(titleFont(font()));
+    int w = 0;
+    int h = 0;
+    for (const QString &line : lines()) {
+        w = std::max(w, fm.horizontalAdvance(line));
+        h += fm.lineSpacing();
+    }
+    if (!m_title.isEmpty() || m_icon != 0) {
+        const int iconPart = m_icon != 0 ? kIconSize + 6 : 0;
+        w = std::max(w, iconPart + tm.horizontalAdvance(m_title));
+        h += std::max(kIconSize, tm.lineSpacing()) + 4;
+    }
+    return {w + 2 * kMargin, h + 2 * kMargin + (isBalloon() ? kTail : 0)};
+}
+
+QRect TipWindow::contentRect() const
+{
+    QRect r = rect().adjusted(0, 0, -1, -1);
+    if (isBalloon())
+        r.setTop(r.top() + kTail);
+    return r;
+}
+
+void TipWindow::popUp(const QPoint &pos)
+{
+    if (!m_owner || !m_hasTool)
+        return;
+    resize(sizeHint());
+    QPoint anchor;
+    if (m_centred)
+        anchor = m_owner->mapToGlobal(QPoint(m_toolRect.center().x(), m_toolRect.bottom()));
+    else
+        anchor = m_owner->mapToGlobal(pos) + QPoint(0, 16);
+    int left = m_centred ? anchor.x() - width() / 2 : anchor.x() - std::min(24, width() / 4);
+    if (const QScreen *screen = m_owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        left = std::clamp(left, area.left(), std::max(area.left(), area.right() - width()));
+    }
+    m_tailX = std::clamp(anchor.x() - left, kRadius + kTail, std::max(kRadius + kTail, width() - kRadius - kTail));
+    move(left, anchor.y());
+    show();
+    raise();
+    m_autoPop.start();
+}
+
+bool TipWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_owner) {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+            if (m_toolRect.contains(pos)) {
+                m_lastPos = pos;
+                if (!isVisible())
+                    m_delay.start();
+            } else {
+                m_delay.stop();
+                hide();
+            }
+            break;
+        }
+        case QEvent::Leave:
+        case QEvent::Hide:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+            m_delay.stop();
+            hide();
+            break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TipWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(contentRect()).adjusted(0.5, 0.5, 0, 0);
+    QPainterPath shape;
+    if (isBalloon()) {
+        shape.addRoundedRect(body, kRadius, kRadius);
+        QPainterPath tail;
+        const qreal x = m_tailX ? m_tailX : std::min<qreal>(24, body.width() / 4);
+        tail.moveTo(x, 0.5);
+        tail.lineTo(x + kTail, body.top() + 1);
+        tail.lineTo(x - 2, body.top() + 1);
+        tail.closeSubpath();
+        shape = shape.united(tail);
+    } else {
+        shape.addRect(body);
+    }
+    p.setPen(QPen(textColor().lightnessF() > 0.5 ? QColor(200, 200, 200) : QColor(118, 118, 118), 1));
+    p.setBrush(backColor());
+    p.drawPath(shape);
+
+    QRect inner = contentRect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    p.setPen(textColor());
+    if (!m_title.isEmpty() || m_icon != 0) {
+        const QFontMetrics tm(titleFont(font()));
+        const int rowHeight = std::max(kIconSize, tm.lineSpacing());
+        int x = inner.left();
+        if (m_icon != 0) {
+            paintTitleIcon(p, QRect(x, inner.top() + (rowHeight - kIconSize) / 2, kIconSize, kIconSize), m_icon);
+            x += kIconSize + 6;
+        }
+        p.setFont(titleFont(font()));
+        p.drawText(QRect(x, inner.top(), inner.right() - x + 1, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+        inner.setTop(inner.top() + rowHeight + 4);
+    }
+    p.setFont(font());
+    const QFontMetrics fm(font());
+    int y = inner.top();
+    for (const QString &line : lines()) {
+        p.drawText(QRect(inner.left(), y, inner.width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += fm.lineSpacing();
+    }
+}
+
+} // namespace frame

@@ -1,0 +1,34 @@
+#pragma once
+// The fill's progress window: caption "자료검색", a bar, the percentage and
+// "%진행". Modeless and repainted only by the fill; it redraws when the whole
+// percentage moves, so a long fill does not spend its time painting.
+#include "GridFill.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QProgressBar;
+
+namespace QMOcx {
+
+class FrmMsg : public QWidget, public FillProgress {
+    Q_OBJECT
+public:
+    FrmMsg();
+
+    void open(double maximum) override;
+    void step(double value, double percent) override;
+    void close(double total) override;
+
+    QProgressBar *ProgressBar1() const { return m_bar; }
+    QLineEdit *LblRate() const { return m_rate; }
+
+private:
+    void show(double value, double percent);
+
+    QProgressBar *m_bar;
+    QLineEdit *m_rate;
+    int m_shownPercent = -1;
+};
+
+} // namespace QMOcx

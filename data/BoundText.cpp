@@ -1,0 +1,26 @@
+#include "BoundText.h"
+
+namespace data {
+
+BoundText &BoundText::append(const QString &more, const com::Args &moreValues)
+{
+    text += more;
+    values.insert(values.end(), moreValues.begin(), moreValues.end());
+    return *this;
+}
+
+BoundText &BoundText::andAlso(const BoundText &condition, const QString &glue)
+{
+    if (condition.isEmpty())
+        return *this;
+    if (!text.isEmpty())
+        text += glue;
+    return append(condition);
+}
+
+BoundText customerCondition(const QString &column, const QString &customerCode)
+{
+    return BoundText(column + QStringLiteral(" = ?"), {com::Variant(customerCode.trimmed())});
+}
+
+} // namespace data

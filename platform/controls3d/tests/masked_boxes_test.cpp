@@ -1,0 +1,77 @@
+#include "platform/controls3d/MaskedNumberBox.h"
+#include "platform/ui/testing/TestApplication.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace controls3d;
+
+namespace {
+
+class Boxes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qmtest::app();
+        window.resize(300, 100);
+        window.show();
+    }
+    qmtest::AppInit init;
+    QWidget window;
+};
+
+} // namespace
+
+TEST_F(Boxes, NumberTypingKeepsGroupsAndLeavingAppliesTheMask)
+{
+    MaskedNumberBox box(&window);
+    NumberMask m;
+    m.showThousandSep = true;
+    m.decimalPlaces = 2;
+    m.decimalFixed = true;
+    box.setMask(m);
+    box.show();
+    box.setFocus();
+    box.line()->selectAll();
+    int changes = 0;
+    QObject::connect(&box, &MaskedBox::Change, [&] { ++changes; });
+    QTest::keyClicks(box.line(), "12345x.678");
+    EXPECT_EQ(box.text(), "12,345.67") << "a letter and a third decimal are refused";
+    EXPECT_DOUBLE_EQ(box.value(), 12345.67);
+    EXPECT_GT(changes, 0);
+    box.clearFocus();
+    QWidget other(&window);
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    other.setFocus();
+    box.setValue(5);
+    EXPECT_EQ(box.text(), "5.00");
+}
+
+TEST_F(Boxes, NumberSpinsByItsStepAndHostsDropKeys)
+{
+    MaskedNumberBox box(&window);
+    box.show();
+    box.setFocus();
+    box.setSpinButton(true);
+    box.setSpinKeys(true);
+    box.setValue(10);
+    QTest::keyClick(box.line(), Qt::Key_Up);
+    EXPECT_EQ(box.value(), 11);
+    box.setSpinValue("2.5");
+    box.spin(-1);
+    EXPECT_EQ(box.value(), 8.5);
+    box.setLocked(true);
+    box.spin(1);
+    EXPECT_EQ(box.value(), 8.5) << "a locked box does not step";
+
+    box.setLocked(false);
+    QObject::connect(&box, &MaskedBox::KeyPress, [](int16_t &k) {
+        if (k == '7')
+            k = 0;
+    });
+    box.line()->selectAll();
+    QTest::keyClicks(box.line(), "172");
+    EXPECT_EQ(box.text(), "12");
+}

@@ -1,0 +1,159 @@
+#include "Renderer.h"
+#include "TemplateReader.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace report {
+namespace {
+
+QFont qtFont(const FontSpec &spec)
+{
+    QFont font(spec.family);
+    // Sizes are set in twips because the painter is scaled to twips.
+    font.setPixelSize(std::max(1, qRound(spec.points * 20)));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+QPageLayout pageLayout(const LaidOutReport &report)
+{
+    // The page size is given upright; the orientation turns it.
+    const QSize upright = report.landscape ? report.paper.transposed() : report.paper;
+    const QPageSize size(QSizeF(upright.width() / 20.0, upright.height() / 20.0), QPageSize::Point, QString(),
+                         QPageSize::ExactMatch);
+    return QPageLayout(size, report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Point, QMarginsF(0, 0, 0, 0));
+}
+
+// Draws a text in its box, centred vertically, line by line. Blanks are left
+// as gaps rather than drawn: the Korean faces give the blank glyph to control
+// characters too, and a PDF's text layer would then read them instead of
+// blanks. What does not fit is cut at the box.
+void drawText(QPainter &painter, const QFontMetricsF &metrics, const QRect &box, Qt::Alignment align,
+              const QString &text)
+{
+    if (!text.contains(u' ') && !text.contains(u'\n')) {
+        painter.drawText(box, int(align | Qt::AlignVCenter), text);
+        return;
+    }
+    const QStringList lines = text.split(u'\n');
+    const double lineHeight = metrics.lineSpacing();
+    const double blank = metrics.horizontalAdvance(u' ');
+    double baseline = box.top() + (box.height() - lineHeight * lines.size()) / 2 + metrics.ascent();
+    bool clipped = false;
+    for (QString line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const double width = metrics.horizontalAdvance(line);
+        if (!clipped && (width > box.width() || lineHeight * lines.size() > box.height())) {
+            painter.save();
+            painter.setClipRect(box);
+            clipped = true;
+        }
+        double x = box.left();
+        if (align & Qt::AlignRight)
+            x = box.left() + box.width() - width;
+        else if (align & Qt::AlignHCenter)
+            x = box.left() + (box.width() - width) / 2;
+        const QStringList words = line.split(u' ');
+        for (const QString &word : words) {
+            if (!word.isEmpty()) {
+                painter.drawText(QPointF(x, baseline), word);
+                x += metrics.horizontalAdvance(word);
+            }
+            x += blank;
+        }
+        baseline += lineHeight;
+    }
+    if (clipped)
+        painter.restore();
+}
+
+} // namespace
+
+void renderPage(QPainter &painter, const LaidOutReport &report, int pageIndex, double pixelsPerTwip)
+{
+    if (pageIndex < 0 || size_t(pageIndex) >= report.pages.size())
+        return;
+    painter.save();
+    painter.scale(pixelsPerTwip, pixelsPerTwip);
+    std::vector<QFont> fonts;
+    std::vector<QFontMetricsF> metrics;
+    fonts.reserve(report.fonts.size());
+    for (const FontSpec &spec : report.fonts) {
+        fonts.push_back(qtFont(spec));
+        metrics.emplace_back(fonts.back(), painter.device());
+    }
+    int currentFont = -1;
+    QPen pen(Qt::black);
+    for (const PageItem &item : report.pages[size_t(pageIndex)].items) {
+        switch (item.kind) {
+        case PageItem::Text:
+            if (item.text.isEmpty())
+                break;
+            if (item.font != currentFont) {
+                currentFont = item.font;
+                painter.setFont(fonts[item.font]);
+            }
+            painter.setPen(Qt::black);
+            drawText(painter, metrics[item.font], item.rect, item.align, item.text);
+            break;
+        case PageItem::Line:
+            pen.setWidth(std::max(1, item.penWidth));
+            painter.setPen(pen);
+            painter.drawLine(item.rect.topLeft(), item.rect.bottomRight());
+            break;
+        case PageItem::Box:
+            if (item.fill.isValid())
+                painter.fillRect(item.rect, item.fill);
+            if (item.penWidth > 0) {
+                pen.setWidth(item.penWidth);
+                painter.setPen(pen);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(item.rect);
+            }
+            break;
+        }
+    }
+    painter.restore();
+}
+
+bool renderPages(QPagedPaintDevice &device, const LaidOutReport &report, int from, int to)
+{
+    const int last = int(report.pages.size());
+    if (to <= 0 || to > last)
+        to = last;
+    from = std::max(from, 1);
+    device.setPageLayout(pageLayout(report));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = device.logicalDpiX() / 1440.0;
+    for (int p = from; p <= to; ++p) {
+        if (p > from)
+            device.newPage();
+        renderPage(painter, report, p - 1, scale);
+    }
+    return painter.end();
+}
+
+void exportPdf(const LaidOutReport &report, const QString &path, const QString &title)
+{
+    {
+        QPdfWriter writer(path);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("QMsale_cust"));
+        if (renderPages(writer, report))
+            return;
+    }
+    throw ReportError(QStringLiteral("PDF 파일 %1을(를) 쓸 수 없습니다.").arg(QFileInfo(path).fileName()).toStdString());
+}
+
+} // namespace report

@@ -1,0 +1,138 @@
+// Bands to pages: groups and their sums, the report total, paging with a
+// header and footer on every page, and the faults of a result that does not
+// fit its template.
+#include "ReportTestSupport.h"
+#include "platform/report/Layout.h"
+#include "platform/report/TemplateReader.h"
+
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+// Paper A4 portrait is 11900 x 16840 twips; with these margins and bands the
+// body holds (16840 - 1000 - 1000 - 500 - 500) / 100 = 138 band rows of 100.
+const char *kGrouped = R"(page margins=1000,1000,1000,1000
+data procedure=P
+formula TITLE default="기본 제목"
+band page-header height=500
+formula x=0 y=0 w=5000 h=500 name=TITLE
+band group-header field=KIND height=100
+field x=0 y=0 w=2000 h=100 name=KIND
+band group-header field=STYLE height=100
+field x=0 y=0 w=2000 h=100 name=STYLE
+band detail height=100
+field x=0 y=0 w=2000 h=100 name=STYLE
+field x=2000 y=0 w=2000 h=100 name=QTY format="#,##0.0"
+band group-footer field=STYLE height=100
+text x=0 y=0 w=2000 h=100 text="소계"
+sum x=2000 y=0 w=2000 h=100 name=QTY format="#,##0.0"
+band group-footer field=KIND height=100
+text x=0 y=0 w=2000 h=100 text="구분계"
+sum x=2000 y=0 w=2000 h=100 name=QTY format="#,##0.0"
+band report-footer height=100
+text x=0 y=0 w=2000 h=100 text="합계"
+sum x=2000 y=0 w=2000 h=100 name=QTY format="#,##0.0"
+band page-footer height=500
+page-number x=0 y=0 w=5000 h=500 text="{page}쪽 / {pages}쪽"
+)";
+
+ReportData rows(const std::vector<std::tuple<QString, QString, com::Variant>> &values)
+{
+    ReportData data;
+    data.columns = QStringList{"kind", "style", "qty"};
+    for (const auto &[kind, style, qty] : values)
+        data.rows.push_back({com::Variant(kind), com::Variant(style), qty});
+    return data;
+}
+
+// Texts of a page's text items from top to bottom, "left|right" for one band row.
+QStringList lines(const Page &page)
+{
+    std::map<int, QStringList> byTop;
+    for (const PageItem &item : page.items)
+        if (item.kind == PageItem::Text && !item.text.isEmpty())
+            byTop[item.rect.top()] << item.text;
+    QStringList out;
+    for (const auto &[top, texts] : byTop)
+        out << texts.join(u'|');
+    return out;
+}
+
+// An empty quantity (Null from the database) shows nothing and adds 0.
+TEST(Layout, GroupsCarryTheirOwnSumsAndTheReportItsTotal)
+{
+    const Template t = parseTemplate(QString::fromUtf8(kGrouped), QStringLiteral("G.RPT"));
+    const ReportData data = rows({{"A", "S1", 1.5},
+                                  {"A", "S1", com::Variant(QStringLiteral("2"))},
+                                  {"A", "S2", com::Variant::null()},
+                                  {"B", "S2", 10.0}});
+    QStringList warnings;
+    const LaidOutReport r = layoutReport(t, data, {QStringLiteral("제목")}, &warnings);
+    ASSERT_EQ(r.pages.size(), 1u);
+    EXPECT_EQ(lines(r.pages[0]), (QStringList{
+                                     "제목",
+                                     "A", "S1", "S1|1.5", "S1|2.0", "소계|3.5",
+                                     "S2", "S2", "소계|0.0", "구분계|3.5",
+                                     "B", "S2", "S2|10.0", "소계|10.0", "구분계|10.0",
+                                     "합계|13.5",
+                                     "1쪽 / 1쪽",
+                                 }));
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
+TEST(Layout, PagesRepeatTheirHeaderAndFooterAndKeepBandsWhole)
+{
+    const Template t = parseTemplate(QString::fromUtf8(kGrouped), QStringLiteral("G.RPT"));
+    std::vector<std::tuple<QString, QString, com::Variant>> values;
+    for (int i = 0; i < 300; ++i)
+        values.emplace_back(QStringLiteral("A"), QStringLiteral("S"), com::Variant(1.0));
+    const LaidOutReport r = layoutReport(t, rows(values), {QStringLiteral("제목")});
+    // 2 headers + 300 rows + 2 footers + total = 305 bands at 138 a page.
+    ASSERT_EQ(r.pages.size(), 3u);
+    const int bodyTop = 1000 + 500, footerTop = t.page.paperTwips().height() - 1000 - 500;
+    for (size_t p = 0; p < r.pages.size(); ++p) {
+        SCOPED_TRACE(p);
+        const QStringList texts = lines(r.pages[p]);
+        EXPECT_EQ(texts.first(), "제목");
+        EXPECT_EQ(texts.last(), QStringLiteral("%1쪽 / 3쪽").arg(p + 1));
+        for (const PageItem &item : r.pages[p].items) {
+            if (item.text == "제목" || item.text.endsWith(u"쪽"))
+                continue;
+            EXPECT_GE(item.rect.top(), bodyTop);
+            EXPECT_LE(item.rect.bottom() + 1, footerTop);
+        }
+    }
+    EXPECT_EQ(lines(r.pages[0]).size(), 138 + 2);
+    EXPECT_EQ(lines(r.pages[2]).last(1 + 1).first(), "합계|300.0");
+}
+
+TEST(Layout, NoRowsStillGivesOnePageWithZeroTotals)
+{
+    const Template t = parseTemplate(QString::fromUtf8(kGrouped), QStringLiteral("G.RPT"));
+    const LaidOutReport r = layoutReport(t, rows({}), {QStringLiteral("기본 제목")});
+    ASSERT_EQ(r.pages.size(), 1u);
+    EXPECT_EQ(lines(r.pages[0]), (QStringList{"기본 제목", "합계|0.0", "1쪽 / 1쪽"}));
+}
+
+TEST(Layout, FaultsOfTheResult)
+{
+    const Template t = parseTemplate(QString::fromUtf8(kGrouped), QStringLiteral("G.RPT"));
+    ReportData missing;
+    missing.columns = QStringList{"kind", "style"};
+    EXPECT_EQ(reporttest::reportErrorOf([&] { layoutReport(t, missing, {}); }),
+              "G.RPT 12행: 프로시저 P의 결과에 필드 'QTY'이(가) 없습니다.");
+
+    // A value that is no number counts as 0 and is named once, not once per row.
+    QStringList warnings;
+    const LaidOutReport r = layoutReport(t,
+                                         rows({{"A", "S", com::Variant(QStringLiteral("열"))},
+                                               {"A", "S", com::Variant(QStringLiteral("열둘"))},
+                                               {"A", "S", com::Variant(QStringLiteral("1,000"))}}),
+                                         {}, &warnings);
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(lines(r.pages[0]).contains("합계|1,000.0"));
+}
+
+} // namespace
