@@ -1,5 +1,7 @@
 #include "app/grid/FrmSSFind.h"
 
+#include "app/frame/uitools/ComboMsg.h"
+#include "app/frame/uitools/MouseGlide.h"
 #include "app/grid/SheetServices.h"
 #include "platform/ui/Services.h"
 #include "platform/win/Twips.h"
@@ -211,7 +213,7 @@ void FrmSSFind::sbSSFind_ShowActive()
     cboSSFind->setEditText(m_grid->text());
     if (isVisible()) {
         cboSSFind->setFocus();
-        ui::services().setCursorPos(cmdNEXT->mapToGlobal(cmdNEXT->rect().center()));
+        frame::sbMouseMoveTo(*this, *cmdNEXT);
     }
 }
 
@@ -222,12 +224,9 @@ void FrmSSFind::sbSSFind_Next()
     const QString text = cboSSFind->currentText();
     if (text.trimmed().isEmpty())
         return;
-    if (cboSSFind->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-        cboSSFind->addItem(text);
-        int widest = cboSSFind->width();
-        for (int i = 0; i < cboSSFind->count(); ++i)
-            widest = std::max(widest, cboSSFind->fontMetrics().horizontalAdvance(cboSSFind->itemText(i)) + 24);
-        cboSSFind->view()->setMinimumWidth(widest);
+    if (frame::fnComboMsg(*cboSSFind, text, 2) == -1) {
+        frame::fnComboMsg(*cboSSFind, text, 3);
+        frame::fnComboMsg(*cboSSFind, text, 9);
         cboSSFind->setEditText(text);
     }
     const FindOptions options{chkSSFind[0]->isChecked(), chkSSFind[1]->isChecked()};

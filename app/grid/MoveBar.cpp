@@ -1,10 +1,10 @@
 #include "app/grid/MoveBar.h"
 
 #include "app/grid/ControlTag.h"
-#include "app/grid/GoBox.h"
 #include "app/grid/SheetLayout.h"
 #include "app/grid/SheetMath.h"
 #include "app/grid/SheetServices.h"
+#include "app/frame/uitools/UiWait.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Format.h"
@@ -143,16 +143,14 @@ void sbSS_MOVE_GOSHOW(SS_SHEET &sheet)
                            + QStringLiteral(")"));
     QString current = sheet.nowBox->text();
     current.remove(u',');
-    sheet.goBox->setValue(vb::Val(current));
+    sheet.goBox->putSpinButton(true);
+    sheet.goBox->putValue(vb::Val(current));
     QWidget *back = sheet.backPicture;
     moveTwips(panel, leftTwips(back), topTwips(back), 15, heightTwips(panel));
     panel->show();
     panel->raise();
-    ui::Services &services = ui::services();
     for (int i = 1; i <= 5; ++i) {
-        const quint32 start = services.tickCount();
-        while (services.tickCount() - start < 10)
-            services.processEvents();
+        frame::waitFrom(ui::services().tickCount(), 10);
         const int width = i * kGoWidth / 5;
         moveTwips(panel, leftTwips(back) - width, topTwips(back), width, heightTwips(panel));
     }
@@ -165,9 +163,9 @@ void sbSS_MOVE_GOCHECK(SS_SHEET &sheet)
     const int rows = rowsOf(sheet), visible = sheet.visibleRows;
     if (visible >= rows)
         return;
-    const double value = sheet.goBox->value();
+    const double value = sheet.goBox->Value();
     if (value > lastTopRow(rows, visible) || value <= 0)
-        sheet.goBox->setValue(clampGoTo(value, rows, visible));
+        sheet.goBox->putValue(double(clampGoTo(value, rows, visible)));
 }
 
 void sbSS_MOVE_GOKEY(SS_SHEET &sheet, int16_t keyCode)
@@ -175,7 +173,7 @@ void sbSS_MOVE_GOKEY(SS_SHEET &sheet, int16_t keyCode)
     spread::Spread &grid = *sheet.grid;
     if (keyCode == 13) {
         const int rows = rowsOf(sheet), visible = sheet.visibleRows;
-        const double value = sheet.goBox->value();
+        const double value = sheet.goBox->Value();
         if (value == grid.topRow() || visible >= rows)
             return;
         const int target = clampGoTo(value, rows, visible);
@@ -270,9 +268,10 @@ void connectMoveBar(SS_SHEET &sheet, QObject *context, MoveBarHandlers handlers)
         sbSS_MOVE_RESIZE(*s, handlers.containerHeight ? handlers.containerHeight() : 0);
         sbSS_MOVE_REFRESH(*s);
     });
-    QObject::connect(sheet.goBox, &QLineEdit::textChanged, context, [s] { sbSS_MOVE_GOCHECK(*s); });
-    QObject::connect(sheet.goBox, &GoBox::KeyDown, context, [s](int key) { sbSS_MOVE_GOKEY(*s, int16_t(key)); });
-    QObject::connect(sheet.goBox, &GoBox::LostFocus, context, [s] { sbSS_MOVE_GOKEY(*s, 27); });
+    QObject::connect(sheet.goBox, &QMOcx::cFloat::Change, context, [s] { sbSS_MOVE_GOCHECK(*s); });
+    QObject::connect(sheet.goBox, &QMOcx::cFloat::KeyDown, context,
+                     [s](int16_t &keyCode, int16_t &) { sbSS_MOVE_GOKEY(*s, keyCode); });
+    QObject::connect(sheet.goBox, &QMOcx::cFloat::LostFocus, context, [s] { sbSS_MOVE_GOKEY(*s, 27); });
     auto click = [context](QAbstractButton *button, const std::function<void()> &handler) {
         if (button && handler)
             QObject::connect(button, &QAbstractButton::clicked, context, [handler] { handler(); });

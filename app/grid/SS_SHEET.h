@@ -6,6 +6,9 @@
 //
 // Column arrays run 0..colCount, column 0 being the grid's row-header column
 // (only its width and header text are used); headerText is [header row][column].
+#include "app/frame/tooltip/TipWindow.h" // ToolTip.h hands out its window
+#include "app/frame/tooltip/ToolTip.h"
+#include "controls/entry/cFloat.h"
 #include "platform/spread/Spread.h"
 
 #include <QAbstractButton>
@@ -16,20 +19,10 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace gridkit {
-
-class GoBox;
-
-// A tooltip slot: what was set on which control.
-struct SheetTip {
-    QPointer<QWidget> control;
-    QString title;
-    QString text;
-    bool centred = false;
-    int icon = 0;
-};
 
 // Tooltip slots.
 enum SheetTipSlot : int { tipTotal = 0, tipNow, tipMax, tipExport, tipGraph, tipFind, tipRefresh };
@@ -60,7 +53,7 @@ struct SS_SHEET {
     QPointer<QAbstractButton> endButton;
     QPointer<QWidget> goPicture;
     QPointer<QLabel> goLabel;
-    QPointer<GoBox> goBox;
+    QPointer<QMOcx::cFloat> goBox;
     int16_t visibleRows = 0;
     int16_t fixedVisibleRows = 0;
     float headerRowHeight = 0;
@@ -80,7 +73,7 @@ struct SS_SHEET {
     std::vector<bool> border;
     std::vector<bool> wrap;
 
-    std::array<SheetTip, 7> tips;
+    std::array<std::unique_ptr<frame::ToolTip>, 7> tips;
 
     // The six move buttons in the order of their tags.
     std::array<QAbstractButton *, 6> moveButtons() const

@@ -1,6 +1,6 @@
 #include "app/grid/SheetControls.h"
 
-#include "app/grid/GoBox.h"
+#include "controls/entry/cFloat.h"
 #include "app/grid/SheetLayout.h"
 #include "platform/spread/Spread.h"
 
@@ -152,9 +152,11 @@ void buildSheetControls(QWidget &panel, int index, bool withTotal)
     goLabel->setAlignment(Qt::AlignCenter);
     goLabel->setStyleSheet(QStringLiteral("color: #404040;"));
     moveTwips(goLabel, 120, 105, 1170, 195);
-    auto *goBox = named(new GoBox(go), QStringLiteral("txtSS_MOVE_GO"), index);
-    goBox->setFont(QFont(QStringLiteral("굴림체"), 10));
-    goBox->setText(QStringLiteral("999999"));
+    auto *goBox = named(new QMOcx::cFloat(go), QStringLiteral("txtSS_MOVE_GO"), index);
+    goBox->putFont(QFont(QStringLiteral("굴림체"), 10));
+    goBox->putMaskDecimalPlaces(0);
+    goBox->putMaskShowThousandSep(true);
+    goBox->putText(QStringLiteral("999999"));
     moveTwips(goBox, 120, 315, 1170, 285);
     go->hide();
 

@@ -1,5 +1,6 @@
 #include "app/grid/SheetExport.h"
 
+#include "app/frame/uitools/FileNameClean.h"
 #include "app/grid/SheetServices.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
@@ -33,13 +34,6 @@ bool sheetIsEmpty(const SS_SHEET &sheet)
             return false;
     }
     return true;
-}
-
-QString withoutUnsafeCharacters(QString name)
-{
-    for (QChar ch : {u'\\', u'/', u':', u'<', u'>', u'|'})
-        name.remove(ch);
-    return name;
 }
 
 // Puts the grid back as it was before the export put its header and total
@@ -171,7 +165,7 @@ void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders, con
         ui::SaveFileRequest request;
         request.title = QStringLiteral("엑셀로 내보내기");
         request.initialDir = exportFolder();
-        request.fileName = ui::services().now().toString(QStringLiteral("yyyyMMdd")) + u' ' + withoutUnsafeCharacters(name);
+        request.fileName = ui::services().now().toString(QStringLiteral("yyyyMMdd")) + u' ' + frame::fnFileNameClean(name, QString());
         request.filter = QStringLiteral("Excel File (*.xls)");
         request.defaultExt = QStringLiteral("xls");
         const std::optional<QString> chosen = ui::services().saveFileName(request);

@@ -1,7 +1,6 @@
 #include "app/grid/SheetLayout.h"
 
 #include "app/grid/ControlTag.h"
-#include "app/grid/GoBox.h"
 #include "app/grid/SheetDrawing.h"
 #include "app/grid/SheetMath.h"
 #include "app/grid/SheetServices.h"
@@ -32,8 +31,8 @@ template <class T> T *findOn(QWidget &form, const QString &name, int index)
 void setTip(SS_SHEET &sheet, SheetTipSlot slot, QWidget *control, bool centred, const QString &text,
             const QString &title, int icon)
 {
-    sheet.tips[slot] = SheetTip{control, title, text, centred, icon};
-    applySheetTip(sheet.tips[slot]);
+    sheet.tips[slot] = std::make_unique<frame::ToolTip>();
+    frame::fnSetToolTip(sheet.tips[slot].get(), control, 1, centred, text, title, icon);
 }
 
 // A grid's geometry goes through its own twips members, everything else through pixels.
@@ -101,7 +100,7 @@ void sbSS_MOVE_BIND(QWidget &form, SS_SHEET &sheet, int16_t index)
     sheet.endButton = findOn<QAbstractButton>(form, QStringLiteral("cmdSS_MOVE_END"), index);
     sheet.goPicture = findOn<QWidget>(form, QStringLiteral("picSS_MOVE_GO"), index);
     sheet.goLabel = findOn<QLabel>(form, QStringLiteral("lblSS_MOVE_GO"), index);
-    sheet.goBox = findOn<GoBox>(form, QStringLiteral("txtSS_MOVE_GO"), index);
+    sheet.goBox = findOn<QMOcx::cFloat>(form, QStringLiteral("txtSS_MOVE_GO"), index);
     sheet.backPicture = findOn<QWidget>(form, QStringLiteral("picSS_BACK"), index);
     sheet.lowerFrame = findOn<QWidget>(form, QStringLiteral("fmeSS_MOVE"), index);
 
@@ -179,11 +178,8 @@ void sbSS_MOVE_INIT(SS_SHEET &sheet)
 
 void sbSS_MOVE_FREE(SS_SHEET &sheet)
 {
-    for (SheetTip &tip : sheet.tips) {
-        if (tip.control)
-            tip.control->setToolTip(QString());
-        tip = SheetTip{};
-    }
+    for (auto &tip : sheet.tips)
+        tip.reset();
     sheet.grid = nullptr;
     sheet.totalGrid = nullptr;
     sheet.backPicture = sheet.lowerFrame = sheet.nowPicture = sheet.maxPicture = sheet.goPicture = nullptr;

@@ -3,7 +3,6 @@
 #include "app/grid/ControlTag.h"
 #include "app/grid/MenuItems.h"
 #include "app/grid/PopupMenu.h"
-#include "app/grid/SheetServices.h"
 
 namespace gridkit {
 
@@ -41,10 +40,10 @@ bool fnSS_MOVE_REFMENU(SS_SHEET &sheet, bool enabled)
     if (chosen < 1 || chosen == current)
         return false;
     setTag(sheet.refButton, QString::number(chosen));
-    sheet.tips[tipRefresh] = SheetTip{sheet.refButton.data(), QStringLiteral("새로고침"),
-                                      arrangeModeNames()[chosen - 1] + QStringLiteral("\r\n좌클릭 : 새로고침 실행\r\n우클릭 : 메뉴표시"),
-                                      true, 0};
-    applySheetTip(sheet.tips[tipRefresh]);
+    sheet.tips[tipRefresh] = std::make_unique<frame::ToolTip>();
+    frame::fnSetToolTip(sheet.tips[tipRefresh].get(), sheet.refButton, 1, true,
+                        arrangeModeNames()[chosen - 1] + QStringLiteral("\r\n좌클릭 : 새로고침 실행\r\n우클릭 : 메뉴표시"),
+                        QStringLiteral("새로고침"), 0);
     return true;
 }
 

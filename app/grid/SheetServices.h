@@ -8,15 +8,10 @@ class QWidget;
 
 namespace gridkit {
 
-struct SheetTip;
-
-// The message window's call: style 1 one OK button, 3 Yes and No; icon 1
-// information, 2 question, 3 warning; defaultButton 1-based. True when the
-// answer was Yes (or OK).
+// The message window's notice (style 1, one OK button) or question (style 3,
+// Yes and No); icon 1 information, 2 question, 3 warning; defaultButton 2 is
+// No. True when the answer was OK or Yes.
 bool sheetMessage(int style, int icon, const QString &title, const QString &text, int defaultButton = 1);
-
-// Puts a slot's tooltip on its control.
-void applySheetTip(const SheetTip &tip);
 
 // The main window's repeat timer of the move buttons; nullptr without a main window.
 QTimer *sheetMoveTimer();

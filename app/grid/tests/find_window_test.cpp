@@ -1,6 +1,8 @@
 // The find window on the demo sheet.
 #include "DemoSheet.h"
 
+#include "MessageAnswers.h"
+
 #include "app/grid/FrmSSFind.h"
 #include "platform/ui/ScriptedServices.h"
 
@@ -32,6 +34,7 @@ protected:
 
     ui::ScriptedServices services;
     ui::ScopedServices scoped{services};
+    sheettest::MessageAnswers answers{services};
     DemoSheet demo;
     FrmSSFind &find = FrmSSFind::instance();
 };
@@ -51,7 +54,7 @@ TEST_F(FindWindowTest, OpensOnTheActiveCellAndSearches)
     // Both boxes ticked: the only match of its column is found again.
     search(QStringLiteral("ST-1003"));
     EXPECT_EQ(std::pair(grid().activeCol(), grid().activeRow()), std::pair(4, 3));
-    EXPECT_TRUE(services.messages().empty());
+    EXPECT_EQ(answers.windows(), 0u);
 
     // Any column, text within the cell: the rest of the row first, then below, then from the top.
     find.chkSSFind[0]->setChecked(false);
@@ -65,16 +68,17 @@ TEST_F(FindWindowTest, OpensOnTheActiveCellAndSearches)
     EXPECT_EQ(find.cboSSFind->count(), 2) << "a text searched twice is listed once";
 
     // Nothing found: the message, and the active cell stays.
+    answers.next();
     search(QStringLiteral("없는 값"));
-    ASSERT_EQ(services.messages().size(), 1u);
-    EXPECT_EQ(services.messages()[0].title, QStringLiteral("찾을 수 없습니다."));
-    EXPECT_EQ(services.messages()[0].text, QStringLiteral("지정한 문자열을 찾을 수 없습니다."));
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_EQ(answers.last().title, QStringLiteral("찾을 수 없습니다."));
+    EXPECT_EQ(answers.last().text, QStringLiteral("지정한 문자열을 찾을 수 없습니다."));
     EXPECT_EQ(std::pair(grid().activeCol(), grid().activeRow()), std::pair(9, 4));
 
     // A blank text does nothing at all.
     const int listed = find.cboSSFind->count();
     search(QStringLiteral("   "));
-    EXPECT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(answers.windows(), 1u);
     EXPECT_EQ(find.cboSSFind->count(), listed);
 
     // The pick button takes the active cell's text.

@@ -10,7 +10,6 @@
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/SharedConnection.h"
 #include "app/grid/ControlTag.h"
-#include "app/grid/GoBox.h"
 #include "app/grid/MoveBar.h"
 #include "app/grid/SheetMath.h"
 #include "data/clsDataInit.h"
@@ -66,8 +65,9 @@ TEST_F(MoveBarTest, MovesKeepBarBoxAndFlagsInStep)
         EXPECT_EQ(s().skipTop, 0);
         // The view follows, though the sheet's first column is hidden (near
         // the end it stops where its last row is in view).
-        if (step.top < 50)
+        if (step.top < 50) {
             EXPECT_EQ(grid().view()->rowAt(0), step.top - 1) << step.tag;
+        }
     }
     // Without a main window there is no repeat, and TOP and END never start one.
     EXPECT_TRUE(tagOf(s().scrollBar).isEmpty());
@@ -112,21 +112,21 @@ TEST_F(MoveBarTest, GoToPanel)
     QTest::mouseDClick(s().nowBox, Qt::LeftButton);
     ASSERT_TRUE(s().goPicture->isVisible());
     EXPECT_EQ(s().goLabel->text(), QStringLiteral("(1 ~ 990)"));
-    EXPECT_EQ(s().goBox->value(), 25);
+    EXPECT_EQ(s().goBox->Value(), 25);
     EXPECT_EQ(widthTwips(s().goPicture), 1410);
     EXPECT_EQ(leftTwips(s().goPicture), leftTwips(s().backPicture) - 1410 + 15);
     EXPECT_TRUE(s().goBox->hasFocus());
 
     // A value beyond the last top row is pulled back as it is typed.
-    s().goBox->setText(QStringLiteral("5000"));
-    EXPECT_EQ(s().goBox->value(), 990);
+    s().goBox->putText(QStringLiteral("5000"));
+    EXPECT_EQ(s().goBox->Value(), 990);
     // Enter with the current top row changes nothing and keeps the panel.
-    s().goBox->setValue(25);
-    QTest::keyClick(s().goBox, Qt::Key_Return);
+    s().goBox->putValue(25.0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(s().goPicture->isVisible());
     // Enter jumps; the grid takes the focus and the panel goes with the focus.
-    s().goBox->setText(QStringLiteral("700"));
-    QTest::keyClick(s().goBox, Qt::Key_Return);
+    s().goBox->putText(QStringLiteral("700"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(grid().topRow(), 700);
     EXPECT_EQ(s().nowBox->text(), QStringLiteral("700"));
     EXPECT_EQ(s().scrollBar->value(), barValueOf(700, 1000, 11));
@@ -134,7 +134,7 @@ TEST_F(MoveBarTest, GoToPanel)
 
     // Escape hides it; so does a second double-click.
     sbSS_MOVE_GOSHOW(s());
-    QTest::keyClick(s().goBox, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(s().goPicture->isVisible());
     EXPECT_EQ(grid().topRow(), 700);
     sbSS_MOVE_GOSHOW(s());
@@ -142,9 +142,9 @@ TEST_F(MoveBarTest, GoToPanel)
     EXPECT_FALSE(s().goPicture->isVisible());
     // Typing 0 becomes 1.
     sbSS_MOVE_GOSHOW(s());
-    s().goBox->setText(QStringLiteral("0"));
-    EXPECT_EQ(s().goBox->value(), 1);
-    QTest::keyClick(s().goBox, Qt::Key_Return);
+    s().goBox->putText(QStringLiteral("0"));
+    EXPECT_EQ(s().goBox->Value(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(grid().topRow(), 1);
 }
 

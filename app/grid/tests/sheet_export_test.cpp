@@ -3,6 +3,8 @@
 // afterwards whatever happened.
 #include "DemoSheet.h"
 
+#include "MessageAnswers.h"
+
 #include "app/grid/SheetExport.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/vb/Error.h"
@@ -28,11 +30,12 @@ protected:
         before = demo.snapshot();
     }
     QString pathOf(const QString &name) const { return dir.filePath(name); }
-    const ui::RecordedMessage &lastMessage() const { return services.messages().back(); }
+    const sheettest::ShownMessage &lastMessage() const { return answers.last(); }
 
     QTemporaryDir dir;
     ui::ScriptedServices services;
     ui::ScopedServices scoped{services};
+    sheettest::MessageAnswers answers{services};
     DemoSheet demo;
     QStringList before;
 };
@@ -43,6 +46,7 @@ TEST_F(SheetExportTest, FileHoldsHeaderDataAndTotalRows)
 {
     const QString path = pathOf(QStringLiteral("notice.xls"));
     services.queueSaveFileName(path);
+    answers.next();
     sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("일 (Y/#) 입고소요량: 통보/일지"), true);
 
     ASSERT_EQ(services.saveRequests().size(), 1u);
@@ -50,10 +54,9 @@ TEST_F(SheetExportTest, FileHoldsHeaderDataAndTotalRows)
     EXPECT_EQ(asked.fileName, QStringLiteral("20140305 일 (Y#) 입고소요량 통보일지"));
     EXPECT_EQ(asked.title, QStringLiteral("엑셀로 내보내기"));
     EXPECT_EQ(asked.defaultExt, QStringLiteral("xls"));
-    ASSERT_EQ(services.messages().size(), 1u);
+    ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_EQ(lastMessage().title, QStringLiteral("저장하였습니다."));
     EXPECT_EQ(lastMessage().text, QStringLiteral("아래 경로로 저장하였습니다.\r\n\r\n경로 : ") + path);
-    EXPECT_EQ(lastMessage().icon, ui::Icon::Information);
     EXPECT_EQ(demo.snapshot(), before);
     EXPECT_EQ(lastExportFolder(), dir.path() + u'/');
 
@@ -83,9 +86,10 @@ TEST_F(SheetExportTest, RefusalsAndCancelKeepTheSystemsTexts)
     // One empty row: nothing to save, no dialog.
     demo.fill(0);
     sbSS_MOVE_ROWS(demo.sheet, 1);
+    answers.next();
     sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
     EXPECT_TRUE(services.saveRequests().empty());
-    ASSERT_EQ(services.messages().size(), 1u);
+    ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_EQ(lastMessage().title, QStringLiteral("조회된 데이타가 없습니다."));
     EXPECT_EQ(lastMessage().text, QStringLiteral("저장할 데이타가 존재하지 않아 저장을 취소합니다."));
 
@@ -95,15 +99,15 @@ TEST_F(SheetExportTest, RefusalsAndCancelKeepTheSystemsTexts)
     services.queueSaveFileName(std::nullopt);
     sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
     EXPECT_EQ(services.saveRequests().size(), 1u);
-    EXPECT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(answers.windows(), 1u);
     EXPECT_FALSE(lastExportFolder().isEmpty());
 
     // An empty file name.
     services.queueSaveFileName(QString());
+    answers.next();
     sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
     EXPECT_EQ(lastMessage().title, QStringLiteral("작업을 취소하셨습니다."));
     EXPECT_EQ(lastMessage().text, QStringLiteral("작업이 취소되거나 파일명이 정상적으로 입력되지 않았습니다."));
-    EXPECT_EQ(lastMessage().icon, ui::Icon::Exclamation);
 }
 
 TEST_F(SheetExportTest, ExistingFileIsReplacedOnlyOnYes)
@@ -115,20 +119,20 @@ TEST_F(SheetExportTest, ExistingFileIsReplacedOnlyOnYes)
     old.close();
 
     services.queueSaveFileName(path);
-    services.queueAnswer(ui::vbNo);
+    answers.next(3); // No
     sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
-    ASSERT_EQ(services.messages().size(), 1u);
+    ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_EQ(lastMessage().title, QStringLiteral("파일이 이미 존재합니다."));
     EXPECT_EQ(lastMessage().text, QStringLiteral("파일을 덮어쓰시겠습니까?"));
-    EXPECT_EQ(lastMessage().buttons, ui::Buttons::YesNo);
-    EXPECT_EQ(lastMessage().defaultButton, 2);
+    EXPECT_TRUE(lastMessage().question);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("keep me"));
     old.close();
     EXPECT_EQ(demo.snapshot(), before);
 
     services.queueSaveFileName(path);
-    services.queueAnswer(ui::vbYes);
+    answers.next(2); // Yes
+    answers.next();
     sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
     EXPECT_EQ(lastMessage().title, QStringLiteral("저장하였습니다."));
     EXPECT_TRUE(xlstest::readXls(path).ok);
@@ -143,6 +147,7 @@ TEST_F(SheetExportTest, GridIsPutBackAfterAFailure)
         vb::raise(vb::errOutOfMemory);
     };
     services.queueSaveFileName(pathOf(QStringLiteral("a.xls")));
+    answers.next();
     sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true, throwing);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(demo.snapshot(), before);
@@ -152,6 +157,7 @@ TEST_F(SheetExportTest, GridIsPutBackAfterAFailure)
 
     // A file that cannot be written is reported by the grid, not thrown.
     services.queueSaveFileName(pathOf(QStringLiteral("missing/b.xls")));
+    answers.next();
     sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
     EXPECT_EQ(lastMessage().title, QStringLiteral("저장을 실패하였습니다."));
     EXPECT_EQ(demo.snapshot(), before);
@@ -162,6 +168,7 @@ TEST_F(SheetExportTest, GridIsPutBackAfterAFailure)
         vb::raise(vb::errPermissionDenied);
     };
     services.queueSaveFileName(pathOf(QStringLiteral("c.xls")));
+    answers.next();
     sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true, denied);
     EXPECT_EQ(lastMessage().title, QStringLiteral("오류가 발생했습니다."));
     EXPECT_EQ(lastMessage().text, QStringLiteral("Permission denied\r\n파일이 사용중이면 닫아주십시오."));

@@ -55,10 +55,12 @@ TEST(SheetLayout, WithoutTotalGridTheGridTakesTheScrollBar)
     s.rowHeightMode = -1;
     sbSS_MOVE_BIND(form, s, 3);
     EXPECT_FALSE(s.totalGrid);
-    EXPECT_FALSE(s.tips[tipTotal].control);
-    EXPECT_EQ(s.tips[tipGraph].text,
+    EXPECT_FALSE(s.tips[tipTotal]);
+    EXPECT_EQ(s.tips[tipGraph]->TipText(),
               QStringLiteral("그래프 형태로 통계 보기\r\n좌클릭 : 그래프 보기\r\n우클릭 : 메뉴표시"));
-    EXPECT_EQ(s.tips[tipNow].title, QStringLiteral("시트 현제 라인"));
+    EXPECT_EQ(s.tips[tipNow]->Title(), QStringLiteral("시트 현제 라인"));
+    EXPECT_EQ(s.tips[tipNow]->ParentControl(), s.nowBox);
+    EXPECT_EQ(s.tips[tipNow]->Style(), 1);
     sbSS_MOVE_INIT(s);
     EXPECT_EQ(s.grid->maxCols(), 2);
     EXPECT_EQ(tagOf(s.pdnButton), QStringLiteral("PDN"));
@@ -70,7 +72,7 @@ TEST(SheetLayout, WithoutTotalGridTheGridTakesTheScrollBar)
     sbSS_MOVE_FREE(s);
     EXPECT_FALSE(s.grid);
     EXPECT_TRUE(s.width.empty());
-    EXPECT_TRUE(form.findChild<QWidget *>(controlName(QStringLiteral("cmdSS_MOVE_GRP"), 3))->toolTip().isEmpty());
+    EXPECT_FALSE(s.tips[tipGraph]);
 }
 
 TEST(SheetLayout, RefreshRowsAndClear)

@@ -17,6 +17,7 @@ TEST(SheetLook, DemoSheetWithMoveBarTotalAndFindWindow)
     qmtest::app();
     ui::ScriptedServices services;
     ui::ScopedServices scoped(services);
+    services.setAdvancePerProcessEvents(10);
     sheettest::DemoSheet demo;
     demo.panel->setStyleSheet(QStringLiteral("background: #e0e0e0;"));
     demo.fill(40);

@@ -74,13 +74,13 @@ TEST_F(SheetMenusTest, RefreshMenuChoosesTheArrangementMode)
     EXPECT_FALSE(shown.enabled[3]);
     EXPECT_TRUE(shown.checked[2]);
     EXPECT_EQ(tagOf(s.refButton), QStringLiteral("1"));
-    const QString tipBefore = s.tips[tipRefresh].text;
+    const QString tipBefore = s.tips[tipRefresh]->TipText();
 
     pick(4);
     EXPECT_TRUE(fnSS_MOVE_REFMENU(s, true));
     EXPECT_EQ(tagOf(s.refButton), QStringLiteral("3"));
-    EXPECT_EQ(s.tips[tipRefresh].text, QStringLiteral("기준 크기로 정렬\r\n좌클릭 : 새로고침 실행\r\n우클릭 : 메뉴표시"));
-    EXPECT_NE(s.tips[tipRefresh].text, tipBefore);
+    EXPECT_EQ(s.tips[tipRefresh]->TipText(), QStringLiteral("기준 크기로 정렬\r\n좌클릭 : 새로고침 실행\r\n우클릭 : 메뉴표시"));
+    EXPECT_NE(s.tips[tipRefresh]->TipText(), tipBefore);
     pick(-1);
     EXPECT_FALSE(fnSS_MOVE_REFMENU(s, true));
     EXPECT_EQ(tagOf(s.refButton), QStringLiteral("3"));
