@@ -8,11 +8,13 @@
 #include "app/grid/SheetExport.h"
 #include "app/grid/SheetLayout.h"
 #include "bench/common/BenchSupport.h"
+#include "bench/common/Offscreen.h"
 #include "platform/ui/ScriptedServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -95,11 +97,12 @@ double exportCsv(const gridkit::SS_SHEET &sheet, const QString &path)
 int main(int argc, char **argv)
 {
     const bench::Options options = bench::parseOptions(argc, argv);
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
     ui::ScriptedServices services;
     ui::ScopedServices scoped(services);
+    // The message window's pointer glide waits on the clock.
+    services.setAdvancePerProcessEvents(10);
     QTemporaryDir dir;
     const int rows = options.lines > 0 ? int(options.lines) : options.quick ? 2000 : 65000;
 
@@ -113,7 +116,7 @@ int main(int argc, char **argv)
         csvMs = std::min(csvMs, exportCsv(sheet, dir.filePath(QStringLiteral("cells.csv"))));
         xlsMs = std::min(xlsMs, exportXls(sheet, services, dir.filePath(QStringLiteral("sheet.xls"))));
     }
-    const bool saved = !services.messages().empty() && services.messages().back().title == QStringLiteral("저장하였습니다.");
+    const bool saved = QFileInfo(dir.filePath(QStringLiteral("sheet.xls"))).size() > 0;
     std::printf("cells %d x %d, exported %s, grid rows afterwards %d\n", rows, kCols, saved ? "yes" : "NO",
                 sheet.grid->maxRows());
     std::printf("csv text: %.1f ms\n", csvMs);
