@@ -3,6 +3,7 @@
 #include "APIRef.h"
 #include "ComponentState.h"
 #include "platform/ado/Command.h"
+#include "platform/ado/ConnectionString.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/SqlText.h"
 #include "platform/ui/Services.h"
@@ -11,16 +12,6 @@
 namespace data {
 
 namespace {
-
-QString trimBlanks(const QString &s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == u' ')
-        ++a;
-    while (b > a && s[b - 1] == u' ')
-        --b;
-    return s.mid(a, b - a);
-}
 
 // One statement on the shared connection: the first field of the first row.
 com::Variant firstValue(const QString &sql, const std::vector<com::Variant> &values)
@@ -57,11 +48,7 @@ clsDataInit::~clsDataInit()
 QString clsDataInit::connectionString(const QString &server, const QString &database, const QString &login,
                                       const QString &password)
 {
-    auto value = [](const QString &v) { return ado::ConnectionString::quoteValue(trimBlanks(v)); };
-    return QStringLiteral("Provider=SQLOLEDB") + QStringLiteral(";Data Source=") + value(server)
-        + QStringLiteral(";Persist Security Info=False") + QStringLiteral(";Network Library=DBMSSOCN")
-        + QStringLiteral(";Initial Catalog=") + value(database) + QStringLiteral(";User ID=") + value(login)
-        + QStringLiteral(";Password=") + value(password);
+    return ado::sqlServerConnectionString(server, database, login, password);
 }
 
 bool clsDataInit::ConnectSvr()

@@ -1,6 +1,7 @@
 #include "DemoAlias.h"
 
 #include "platform/ado/DataSources.h"
+#include "platform/win/Files.h"
 
 #include <QFile>
 #include <QStringList>
@@ -29,10 +30,9 @@ void recordSqliteAlias(const QString &alias, const QString &folder)
     if (!kept.isEmpty())
         kept << QString();
     kept << u'[' + alias + u']' << QStringLiteral("driver=sqlite") << QStringLiteral("folder=") + folder << QString();
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    // Aliases may carry a server's login, so the file is its owner's alone.
+    if (!win::writeOwnerOnlyFile(path, kept.join(u'\n').toUtf8()))
         throw std::runtime_error("cannot write " + path.toStdString());
-    out.write(kept.join(u'\n').toUtf8());
 }
 
 } // namespace demo

@@ -2,10 +2,22 @@
 // What the download component keeps once per thread: the values one Download
 // call leaves for the next (also for another VelDownload object), and the
 // server time that the update check hands to the transfer.
+#include "platform/inet/Inet.h"
+
 #include <QDateTime>
 #include <QString>
 
 namespace download {
+
+// Settings of the transfer; the defaults are generous for programs and
+// templates and still end a server that drips or sends without end.
+struct DownloadLimits {
+    qint64 maxFileBytes = qint64(1) << 30; // refused beyond, announced or counted
+    inet::TransferLimits transfer;
+};
+
+// A ".sig" holds a few lines; anything larger is not one.
+inline constexpr qint64 kMaxSignatureBytes = 4096;
 
 struct DownloadState {
     QString url;          // base address of the web folder
@@ -17,6 +29,8 @@ struct DownloadState {
     bool error = false;
     QDateTime serverTime; // the server's modification time, local time
     QString verifyKey;    // base64 Ed25519 public key that programs and components must be signed with
+    DownloadLimits limits;
+    QString lastRefusal;  // why the last Download did not install a signed file; "" when it did or had no need
 };
 
 DownloadState &downloadState();

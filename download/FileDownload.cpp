@@ -2,6 +2,7 @@
 
 #include "ComponentRegistration.h"
 #include "DownloadState.h"
+#include "ReleaseBook.h"
 #include "ServerAnswer.h"
 #include "VelDownbas.h"
 #include "Waiting.h"
@@ -12,14 +13,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <optional>
+#include <unistd.h>
 
 namespace download {
 
 namespace {
 
 constexpr int kChunkSize = 10240;
-constexpr int kMaxSignatureText = 4096;
 
 SignatureRefusal refusalFor(SignatureCheck check)
 {
@@ -33,20 +37,83 @@ SignatureRefusal refusalFor(SignatureCheck check)
     return SignatureRefusal::Mismatch;
 }
 
-// The published "<file>.sig", or nothing when the server does not offer one.
-std::optional<QByteArray> fetchSignature(inet::Inet &inet, const DownloadState &state)
+// Whatever way the download ends, no request of it runs on behind it.
+struct CancelOnExit {
+    inet::Inet &inet;
+    ~CancelOnExit()
+    {
+        if (inet.StillExecuting())
+            inet.Cancel();
+    }
+};
+
+enum class BodyEnd { Complete, TooLarge, Stopped };
+
+// Hands the body to sink as it arrives, so that no more than the transfer
+// control's small buffer is ever held. More than maxBytes, or a sink that
+// answers false, cancels the request.
+BodyEnd streamBody(inet::Inet &inet, qint64 maxBytes, qint64 &received,
+                   const std::function<bool(const QByteArray &)> &sink)
+{
+    for (;;) {
+        const bool ended = !inet.StillExecuting();
+        const QByteArray chunk = inet.GetChunk(kChunkSize);
+        if (chunk.isEmpty()) {
+            if (ended)
+                return BodyEnd::Complete;
+            ui::services().processEvents();
+            inet.waitForActivity(10);
+            continue;
+        }
+        received += chunk.size();
+        if (received > maxBytes) {
+            inet.Cancel();
+            return BodyEnd::TooLarge;
+        }
+        if (!sink(chunk)) {
+            inet.Cancel();
+            return BodyEnd::Stopped;
+        }
+    }
+}
+
+// Why the transfer broke off, in the user's words where the cause is ours to name.
+QString transferFailure(const inet::Inet &inet)
+{
+    if (inet.timedOut())
+        return QStringLiteral("서버가 정해진 시간 안에 파일을 보내지 않아 받기를 중단했습니다: %1").arg(inet.ResponseInfo());
+    return inet.ResponseInfo();
+}
+
+[[noreturn]] void raiseTooLarge(const QString &name, qint64 bytes, qint64 limit)
+{
+    raiseDownloadError(QStringLiteral("파일이 너무 커서 받지 않았습니다 (%1 바이트, 최대 %2 바이트). 기존 파일을 그대로 두었습니다.\r\n%3")
+                           .arg(bytes)
+                           .arg(limit)
+                           .arg(name));
+}
+
+// The published "<file>.sig", read up to a few kilobytes.
+SignatureRefusal fetchSignature(inet::Inet &inet, const DownloadState &state, QByteArray &text)
 {
     const QString what = state.fileName.trimmed() + QStringLiteral(".sig");
     waitUntilIdle(inet);
     inet.Execute(state.fullAddress + QStringLiteral(".sig"));
-    if (awaitAnswer(inet, what) == Answer::NotOffered) {
-        inet.Cancel();
-        return std::nullopt;
-    }
-    waitUntilIdle(inet);
+    const CancelOnExit cancelOnExit{inet};
+    if (awaitAnswer(inet, what) == Answer::NotOffered)
+        return SignatureRefusal::NotPublished;
+    if (inet.contentLength() > kMaxSignatureBytes)
+        return SignatureRefusal::SignatureTooLarge;
+    qint64 received = 0;
+    const BodyEnd end = streamBody(inet, kMaxSignatureBytes, received, [&](const QByteArray &chunk) {
+        text += chunk;
+        return true;
+    });
+    if (end == BodyEnd::TooLarge)
+        return SignatureRefusal::SignatureTooLarge;
     if (inet.ResponseCode() != 0)
-        raiseDownloadError(QStringLiteral("서명 파일을 받지 못했습니다.\r\n%1\r\n(%2)").arg(what, inet.ResponseInfo()));
-    return inet.GetChunk(kMaxSignatureText);
+        raiseDownloadError(QStringLiteral("서명 파일을 받지 못했습니다.\r\n%1\r\n(%2)").arg(what, transferFailure(inet)));
+    return SignatureRefusal::None;
 }
 
 void ensureFolder(const QString &folder)
@@ -69,36 +136,72 @@ void makeRunnable(const QString &path)
     QFile::setPermissions(path, permissions);
 }
 
-[[noreturn]] void raiseWriteError(const QSaveFile &file)
+// The system's own reason, read before anything else can replace it. err is
+// the errno of the failed call, when there is one.
+QString writeFailure(const QSaveFile &file, int err = 0)
 {
-    raiseDownloadError(QStringLiteral("파일을 저장할 수 없습니다.\r\n%1\r\n(%2)").arg(file.fileName(), file.errorString()));
+    const QString reason = err != 0 ? QString::fromLocal8Bit(std::strerror(err)) : file.errorString();
+    if (err == ENOSPC || err == EDQUOT || file.error() == QFileDevice::ResourceError)
+        return QStringLiteral("디스크 공간이 부족합니다 (%1)").arg(reason);
+    return reason;
 }
 
-// Whatever way the download ends, no request of it runs on behind it.
-struct CancelOnExit {
-    inet::Inet &inet;
-    ~CancelOnExit()
-    {
-        if (inet.StillExecuting())
-            inet.Cancel();
-    }
-};
+[[noreturn]] void raiseWriteError(const QString &path, const QString &reason)
+{
+    raiseDownloadError(QStringLiteral("파일을 저장할 수 없어 기존 파일을 그대로 두었습니다.\r\n%1\r\n(%2)").arg(path, reason));
+}
+
+// A second name for the component being replaced, so that it can be
+// unregistered once its new copy is in place; "" when none could be made.
+QString keepAside(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString aside = info.absoluteDir().filePath(u'.' + info.fileName() + QStringLiteral(".previous"));
+    QFile::remove(aside);
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0
+        || QFile::copy(path, aside))
+        return aside;
+    return {};
+}
 
 } // namespace
 
+bool refusalConcernsTheCopy(SignatureRefusal refusal)
+{
+    switch (refusal) {
+    case SignatureRefusal::SignatureTooLarge:
+    case SignatureRefusal::Malformed:
+    case SignatureRefusal::Mismatch:
+    case SignatureRefusal::OtherName:
+    case SignatureRefusal::OlderRelease: return true;
+    default: return false;
+    }
+}
+
 DownloadOutcome fetchAndInstall(inet::Inet &inet, const DownloadState &state, ProgressListener &listener)
 {
+    inet.setLimits(state.limits.transfer);
     const QString name = state.fileName.trimmed();
-    const bool mustBeSigned = needsSignature(name);
-    QByteArray signature;
-    if (mustBeSigned) {
-        // Checked before anything is fetched, so a refusal costs no transfer.
+    const qint64 maxBytes = state.limits.maxFileBytes;
+    std::optional<ReleaseManifest> manifest;
+    if (needsSignature(name)) {
+        // Checked before the file is fetched, so a refusal costs no transfer.
         if (state.verifyKey.trimmed().isEmpty())
             return {false, SignatureRefusal::NoKey};
-        const auto published = fetchSignature(inet, state);
-        if (!published)
-            return {false, SignatureRefusal::NotPublished};
-        signature = *published;
+        QByteArray text;
+        if (const SignatureRefusal refusal = fetchSignature(inet, state, text); refusal != SignatureRefusal::None)
+            return {false, refusal};
+        const ManifestCheck check = verifyManifest(text, state.verifyKey);
+        if (check.check != SignatureCheck::Valid)
+            return {false, refusalFor(check.check)};
+        if (!namesFile(check.manifest, name))
+            return {false, SignatureRefusal::OtherName};
+        const auto installed = installedRelease(state.localPath);
+        if (installed && check.manifest.released < *installed)
+            return {false, SignatureRefusal::OlderRelease};
+        if (check.manifest.size > maxBytes)
+            raiseTooLarge(name, check.manifest.size, maxBytes);
+        manifest = check.manifest;
     }
 
     waitUntilIdle(inet);
@@ -108,79 +211,111 @@ DownloadOutcome fetchAndInstall(inet::Inet &inet, const DownloadState &state, Pr
         raiseDownloadError(QStringLiteral("서버가 파일을 보내지 않았습니다 (응답 %1).\r\n%2").arg(inet.statusCode()).arg(name));
     }
     const qint64 total = inet.contentLength();
+    if (manifest && total >= 0 && total != manifest->size)
+        raiseDownloadError(QStringLiteral("서버가 알린 파일 크기(%1 바이트)가 서명된 크기(%2 바이트)와 달라 받지 않았습니다. 기존 파일을 그대로 두었습니다.\r\n%3")
+                               .arg(total)
+                               .arg(manifest->size)
+                               .arg(name));
+    if (total > maxBytes)
+        raiseTooLarge(name, total, maxBytes);
     listener.transferStarted(total);
 
     ensureFolder(state.saveLoc);
     QSaveFile file(state.localPath);
-    if (!file.open(QIODevice::WriteOnly))
-        raiseWriteError(file);
+    // Unbuffered, so that a full disk is told by the write that met it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        raiseWriteError(state.localPath, writeFailure(file));
 
-    QByteArray content; // kept only for the signature check
+    ContentHash hash;
+    QString failure;
     qint64 received = 0;
-    for (;;) {
-        const bool ended = !inet.StillExecuting();
-        const QByteArray chunk = inet.GetChunk(kChunkSize);
-        if (chunk.isEmpty()) {
-            if (ended)
-                break;
-            ui::services().processEvents();
-            inet.waitForActivity(10);
-            continue;
-        }
+    const qint64 expected = manifest ? manifest->size : total;
+    const BodyEnd end = streamBody(inet, manifest ? manifest->size : maxBytes, received, [&](const QByteArray &chunk) {
+        errno = 0;
         if (file.write(chunk) != chunk.size()) {
-            file.cancelWriting();
-            raiseWriteError(file);
+            failure = writeFailure(file, errno);
+            return false;
         }
-        if (mustBeSigned)
-            content += chunk;
-        received += chunk.size();
+        if (manifest)
+            hash.add(chunk);
         listener.transferProgress(received, total);
-    }
-    if (inet.ResponseCode() != 0 || (total >= 0 && received != total)) {
+        return true;
+    });
+    if (end != BodyEnd::Complete) {
         file.cancelWriting();
-        const QString reason = inet.ResponseCode() != 0 ? inet.ResponseInfo()
-                                                        : QStringLiteral("%1 / %2 bytes").arg(received).arg(total);
+        if (end == BodyEnd::Stopped)
+            raiseWriteError(state.localPath, failure);
+        if (manifest)
+            raiseDownloadError(QStringLiteral("서버가 서명된 크기(%1 바이트)보다 많이 보내 받기를 중단했습니다. 기존 파일을 그대로 두었습니다.\r\n%2")
+                                   .arg(manifest->size)
+                                   .arg(name));
+        raiseTooLarge(name, received, maxBytes);
+    }
+    // A connection that merely closed early, with no length announced, shows in the signed size.
+    if (inet.ResponseCode() != 0 || (expected >= 0 && received != expected)) {
+        file.cancelWriting();
+        const QString reason = inet.ResponseCode() != 0 ? transferFailure(inet)
+                                                        : QStringLiteral("%1 / %2 bytes").arg(received).arg(expected);
         raiseDownloadError(QStringLiteral("파일을 끝까지 받지 못해 기존 파일을 그대로 두었습니다.\r\n%1\r\n(%2)").arg(name, reason));
     }
     listener.transferProgress(received, total >= 0 ? total : received);
-
-    if (mustBeSigned) {
-        const SignatureRefusal refusal = refusalFor(verifySignature(content, signature, state.verifyKey));
-        if (refusal != SignatureRefusal::None) {
-            file.cancelWriting();
-            return {false, refusal};
-        }
+    if (manifest && hash.finish() != manifest->sha256) {
+        file.cancelWriting();
+        return {false, SignatureRefusal::Mismatch};
     }
 
     const bool component = isRegisteredComponent(name);
-    if (component && QFileInfo(state.localPath).isFile())
-        runRegsvr32(state.localPath, true);
-    if (!file.commit())
-        raiseWriteError(file);
-    if (mustBeSigned)
+    const QString previous = component && QFileInfo(state.localPath).isFile() ? keepAside(state.localPath) : QString();
+    if (!file.commit()) {
+        if (!previous.isEmpty())
+            QFile::remove(previous);
+        raiseWriteError(state.localPath, writeFailure(file));
+    }
+    if (manifest)
         makeRunnable(state.localPath);
     fnSetFileTime(state.localPath, state.serverTime, true);
+    if (!previous.isEmpty()) {
+        runRegsvr32(previous, true);
+        QFile::remove(previous);
+    }
     if (component)
         runRegsvr32(state.localPath, false);
+    if (manifest)
+        rememberInstalled(state.localPath, manifest->released);
     return {true, SignatureRefusal::None};
+}
+
+QString refusalReason(SignatureRefusal refusal)
+{
+    switch (refusal) {
+    case SignatureRefusal::None: return {};
+    case SignatureRefusal::NoKey: return QStringLiteral("서명을 확인할 공개키가 설정되어 있지 않습니다.");
+    case SignatureRefusal::BadKey: return QStringLiteral("설정된 서명 확인용 공개키가 올바르지 않습니다.");
+    case SignatureRefusal::NotPublished: return QStringLiteral("서버에 이 파일의 서명(.sig)이 없습니다.");
+    case SignatureRefusal::SignatureTooLarge: return QStringLiteral("서버의 서명 파일(.sig)이 너무 큽니다.");
+    case SignatureRefusal::Malformed: return QStringLiteral("서버의 서명 파일(.sig)이 올바른 서명이 아닙니다.");
+    case SignatureRefusal::Mismatch:
+        return QStringLiteral("서명이 받은 파일과 일치하지 않습니다. 파일이 바뀌었거나 손상되었습니다.");
+    case SignatureRefusal::OtherName: return QStringLiteral("서명이 다른 이름의 파일에 대한 것입니다.");
+    case SignatureRefusal::OlderRelease: return QStringLiteral("설치된 파일보다 오래된 배포본입니다.");
+    }
+    return {};
+}
+
+QString refusalMessage(const QList<RefusedFile> &files)
+{
+    QString text = QStringLiteral("서명이 확인되지 않아 새 파일을 설치하지 않았습니다.");
+    for (const RefusedFile &file : files) {
+        text += QStringLiteral("\r\n\r\n파일: %1\r\n사유: %2\r\n").arg(file.fileName.trimmed(), file.reason);
+        text += file.keepsLocalCopy ? QStringLiteral("지금 있는 파일을 그대로 사용합니다.")
+                                    : QStringLiteral("관리자에게 문의해 주십시오.");
+    }
+    return text;
 }
 
 QString refusalMessage(const QString &fileName, SignatureRefusal refusal, bool keepsLocalCopy)
 {
-    QString reason;
-    switch (refusal) {
-    case SignatureRefusal::None: return {};
-    case SignatureRefusal::NoKey: reason = QStringLiteral("서명을 확인할 공개키가 설정되어 있지 않습니다."); break;
-    case SignatureRefusal::BadKey: reason = QStringLiteral("설정된 서명 확인용 공개키가 올바르지 않습니다."); break;
-    case SignatureRefusal::NotPublished: reason = QStringLiteral("서버에 이 파일의 서명(.sig)이 없습니다."); break;
-    case SignatureRefusal::Malformed: reason = QStringLiteral("서버의 서명 파일(.sig)이 올바른 서명이 아닙니다."); break;
-    case SignatureRefusal::Mismatch: reason = QStringLiteral("서명이 받은 파일과 일치하지 않습니다. 파일이 바뀌었거나 손상되었습니다."); break;
-    }
-    QString text = QStringLiteral("서명이 확인되지 않아 새 파일을 설치하지 않았습니다.\r\n\r\n파일: %1\r\n사유: %2")
-                       .arg(fileName.trimmed(), reason);
-    text += keepsLocalCopy ? QStringLiteral("\r\n\r\n지금 있는 파일을 그대로 사용합니다.")
-                           : QStringLiteral("\r\n\r\n관리자에게 문의해 주십시오.");
-    return text;
+    return refusalMessage({RefusedFile{fileName, refusalReason(refusal), keepsLocalCopy}});
 }
 
 } // namespace download

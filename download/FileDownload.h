@@ -1,11 +1,13 @@
 #pragma once
-// The transfer of one file that the update check has decided on: into a
-// temporary file beside the local copy, checked against the announced length
-// and, for programs and components, against its detached signature; only then
-// does it replace the local copy and take the server's time. Anything short
-// of that leaves the local copy exactly as it was.
+// The transfer of one file that the update check has decided on: streamed into
+// a temporary file beside the local copy, counted against the announced
+// length and the largest file accepted, and, for programs and components,
+// hashed as it arrives and checked against the signed release manifest; only
+// then does it replace the local copy and take the server's time. Anything
+// short of that leaves the local copy exactly as it was.
 #include "Signature.h"
 
+#include <QList>
 #include <QString>
 
 namespace inet {
@@ -24,7 +26,21 @@ public:
     virtual void transferProgress(qint64 received, qint64 total) = 0;
 };
 
-enum class SignatureRefusal { None, NoKey, BadKey, NotPublished, Malformed, Mismatch };
+enum class SignatureRefusal {
+    None,
+    NoKey,
+    BadKey,
+    NotPublished,
+    SignatureTooLarge,
+    Malformed,
+    Mismatch,
+    OtherName,
+    OlderRelease,
+};
+
+// Refusals that say something about the server's copy itself, which stays
+// refused until the server's copy changes; the others may mend on this side.
+bool refusalConcernsTheCopy(SignatureRefusal refusal);
 
 struct DownloadOutcome {
     bool installed = false;
@@ -36,7 +52,15 @@ struct DownloadOutcome {
 // could not be fetched whole; a refused signature is an outcome, not an error.
 DownloadOutcome fetchAndInstall(inet::Inet &inet, const DownloadState &state, ProgressListener &listener);
 
-// The Korean message that tells the user why the new copy was not installed.
+// Why a file was not installed, in the user's words.
+QString refusalReason(SignatureRefusal refusal);
+struct RefusedFile {
+    QString fileName;
+    QString reason; // refusalReason
+    bool keepsLocalCopy = false;
+};
+// The Korean message that tells the user which new copies were not installed and why.
+QString refusalMessage(const QList<RefusedFile> &files);
 QString refusalMessage(const QString &fileName, SignatureRefusal refusal, bool keepsLocalCopy);
 
 } // namespace download

@@ -1,6 +1,7 @@
 #include "UpdateCheck.h"
 
 #include "DownloadState.h"
+#include "ReleaseBook.h"
 #include "ServerAnswer.h"
 #include "VelDownbas.h"
 #include "Waiting.h"
@@ -30,6 +31,11 @@ bool checkForUpdate(inet::Inet &inet, DownloadState &state)
     if (!gmt)
         raiseDownloadError(QStringLiteral("서버가 파일의 수정 시각을 알려 주지 않았습니다.\r\n%1").arg(state.fileName));
     state.serverTime = fnGmtToLocal(*gmt);
+    if (refusedBefore(state.fullAddress, state.serverTime)) {
+        // Refused already and unchanged since: the answer would be the same.
+        state.error = !localExists;
+        return false;
+    }
     return !localExists || !sameMinute(localTime, state.serverTime);
 }
 

@@ -1,6 +1,7 @@
 #include "VelDownload.h"
 
 #include "DownloadState.h"
+#include "ReleaseBook.h"
 #include "UpdateCheck.h"
 #include "frmDown.h"
 #include "platform/inet/Inet.h"
@@ -59,11 +60,13 @@ void VelDownload::setFileName(const QString &fileName) { downloadState().fileNam
 QString VelDownload::VerifyKey() const { return downloadState().verifyKey; }
 void VelDownload::setVerifyKey(const QString &base64) { downloadState().verifyKey = base64; }
 bool VelDownload::IsDowned() const { return downloadState().isDowned; }
+QString VelDownload::lastRefusal() const { return downloadState().lastRefusal; }
 
 bool VelDownload::fnNeedDownload()
 {
     if (!m_checkInet)
         m_checkInet = std::make_unique<inet::Inet>();
+    m_checkInet->setLimits(downloadState().limits.transfer);
     return checkForUpdate(*m_checkInet, downloadState());
 }
 
@@ -76,15 +79,22 @@ bool VelDownload::Download(const QString &newUrl, const QString &newSaveLoc, con
     state.fullAddress = joinAddress(state.url, state.fileName);
     state.localPath = joinLocalPath(state.saveLoc, state.fileName);
     state.isDowned = false;
+    state.lastRefusal.clear();
 
     if (fnNeedDownload()) {
         const DownloadOutcome outcome = m_window->sbgDownload();
         state.isDowned = outcome.installed;
+        if (outcome.installed)
+            forgetRefused(state.fullAddress);
         if (outcome.refusal != SignatureRefusal::None) {
             const bool keepsLocalCopy = QFileInfo(state.localPath).isFile();
             state.error = !keepsLocalCopy;
-            ui::msgBox(refusalMessage(state.fileName, outcome.refusal, keepsLocalCopy),
-                       QString::fromUtf8(kUpdateWindowTitle), ui::Icon::Exclamation);
+            state.lastRefusal = refusalReason(outcome.refusal);
+            if (refusalConcernsTheCopy(outcome.refusal))
+                rememberRefused(state.fullAddress, state.serverTime);
+            if (m_reportsRefusals)
+                ui::msgBox(refusalMessage(state.fileName, outcome.refusal, keepsLocalCopy),
+                           QString::fromUtf8(kUpdateWindowTitle), ui::Icon::Exclamation);
         }
     }
     return !state.error;

@@ -60,6 +60,13 @@ public:
     // Whether the last Download installed a new copy of the file.
     bool IsDowned() const;
 
+    // Why the last Download refused the server's copy of a signed file, "" when
+    // it did not. A refused copy is not fetched again until the server's copy
+    // changes. Callers that refresh several files turn the per-file message
+    // off and tell the user once about every refused file.
+    QString lastRefusal() const;
+    void setReportsRefusals(bool reports) { m_reportsRefusals = reports; }
+
     // The progress window, loaded with the object and shown only during a transfer.
     frmDown &progressWindow() { return *m_window; }
 
@@ -68,6 +75,7 @@ private:
 
     std::unique_ptr<frmDown> m_window;
     std::unique_ptr<inet::Inet> m_checkInet; // the hidden window's transfer control, made on first use
+    bool m_reportsRefusals = true;
 };
 
 } // namespace download

@@ -28,6 +28,9 @@ public:
     QLabel *lRate;
     QLabel *lFileName;
 
+    // The window's own transfer control, for a look at what it held.
+    const inet::Inet &transfer() const { return m_inet; }
+
     void transferStarted(qint64 total) override;
     void transferProgress(qint64 received, qint64 total) override;
 

@@ -1,6 +1,7 @@
 #include "DownRun.h"
 
 #include "download/VelDownload.h"
+#include "download/frmDown.h"
 #include "platform/ui/Services.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Process.h"
@@ -24,9 +25,10 @@ QString text::cannotStart(const QString &fileName)
     return QStringLiteral("%1 프로그램을 실행할 수 없습니다.\n프로그램 종료후 다시 시도해 주십시요.").arg(fileName);
 }
 
-DownRunner::DownRunner(QString downloadAddress, QString verifyKey)
+DownRunner::DownRunner(QString downloadAddress, QString verifyKey, download::DownloadLimits limits)
     : m_address(std::move(downloadAddress))
     , m_verifyKey(std::move(verifyKey))
+    , m_limits(limits)
 {
 }
 
@@ -37,8 +39,12 @@ DownRunResult DownRunner::fnDownRun(const QString &fileName, bool systemFolder)
     try {
         download::VelDownload downloader;
         downloader.setVerifyKey(m_verifyKey);
+        downloader.setReportsRefusals(false);
+        download::downloadState().limits = m_limits;
         result.available = downloader.Download(m_address, folder, fileName);
         result.transferred = downloader.IsDowned();
+        if (!downloader.lastRefusal().isEmpty())
+            m_refused.append({fileName, downloader.lastRefusal(), QFileInfo(QDir(folder).filePath(fileName)).isFile()});
     } catch (const std::exception &e) {
         if (!m_failureShown)
             ui::showError(e, QStringLiteral("에러"));
@@ -46,6 +52,14 @@ DownRunResult DownRunner::fnDownRun(const QString &fileName, bool systemFolder)
         result.available = QFileInfo(QDir(folder).filePath(fileName)).isFile();
     }
     return result;
+}
+
+void DownRunner::reportRefusals()
+{
+    if (!m_refused.isEmpty())
+        ui::msgBox(download::refusalMessage(m_refused), QString::fromUtf8(download::kUpdateWindowTitle),
+                   ui::Icon::Exclamation);
+    m_refused.clear();
 }
 
 void DownRunner::refreshComponents(const ProgressFn &progress)
@@ -76,14 +90,15 @@ bool startProgram(const QString &fileName, const QStringList &arguments, bool av
 }
 
 bool runStartSequence(const QString &downloadAddress, const QString &verifyKey, const QString &argument,
-                      const ProgressFn &progress)
+                      const ProgressFn &progress, const download::DownloadLimits &limits)
 {
-    DownRunner runner(downloadAddress, verifyKey);
+    DownRunner runner(downloadAddress, verifyKey, limits);
     runner.refreshComponents(progress);
     runner.fnDownRun(QString::fromLatin1(kBackground), false);
     progress(3);
     const QString program = QString::fromLatin1(kInquiryProgram);
     const DownRunResult fetched = runner.fnDownRun(program, false);
+    runner.reportRefusals();
     return startProgram(program, {argument}, fetched.available);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Bringing files up to date from the web folder and starting what they hold:
 // the steps the launcher's start window and the installer share.
+#include "download/DownloadState.h"
+#include "download/FileDownload.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,12 +27,15 @@ class DownRunner {
 public:
     // downloadAddress ends with "/"; verifyKey is the public key programs and
     // components must be signed with.
-    DownRunner(QString downloadAddress, QString verifyKey);
+    DownRunner(QString downloadAddress, QString verifyKey, download::DownloadLimits limits = {});
 
     // Brings one file up to date in the system directory or the program
     // folder. A download that cannot complete is told to the user once per
     // runner; the local copy, when there is one, is used as it is.
     DownRunResult fnDownRun(const QString &fileName, bool systemFolder);
+    // Tells the user, in one message, every file whose new copy was refused
+    // during this run; nothing when none was.
+    void reportRefusals();
 
     // Steps 1 and 2 of both refreshes: each component brought up to date and
     // registered again, whether or not it was transferred.
@@ -38,7 +44,9 @@ public:
 private:
     QString m_address;
     QString m_verifyKey;
+    download::DownloadLimits m_limits;
     bool m_failureShown = false;
+    QList<download::RefusedFile> m_refused;
 };
 
 // Starts "regsvr32 /s <component>" from the system directory, minimised and
@@ -52,7 +60,7 @@ bool startProgram(const QString &fileName, const QStringList &arguments = {}, bo
 // The launcher's start window: components, background picture and inquiry
 // program, which is started with the given argument. True when it was started.
 bool runStartSequence(const QString &downloadAddress, const QString &verifyKey, const QString &argument,
-                      const ProgressFn &progress);
+                      const ProgressFn &progress, const download::DownloadLimits &limits = {});
 
 namespace text {
 QString cannotStart(const QString &fileName);

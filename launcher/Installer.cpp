@@ -21,10 +21,11 @@ bool sbUpdateAndLaunch(const LauncherSettings &settings, const ProgressFn &progr
 {
     const QString address = installerDownloadAddress();
     if (!fnGetReg(kRegHttpLoc).isEmpty() && !address.isEmpty()) {
-        DownRunner runner(address, settings.verifyKey);
+        DownRunner runner(address, settings.verifyKey, settings.downloadLimits());
         runner.refreshComponents(progress);
         runner.fnDownRun(QString::fromLatin1(kLauncherProgram), false);
         progress(3);
+        runner.reportRefusals();
     }
     return startProgram(QString::fromLatin1(kLauncherProgram));
 }

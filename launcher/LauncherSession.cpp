@@ -1,6 +1,7 @@
 #include "LauncherSession.h"
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/ConnectionString.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
@@ -20,12 +21,34 @@ enum LoginColumn { colId = 0, colPassword = 1, colComCode = 2 };
 
 bool passwordMatches(const QString &typed, const com::Variant &stored)
 {
-    return !stored.isNull() && vb::UCase(typed) == stored.toString();
+    if (stored.isNull())
+        return false;
+    // Rows stored before the rule was one may hold lower-case letters; they
+    // still sign in when typed exactly.
+    const QString kept = vb::Trim(stored.toString());
+    const QString entered = vb::Trim(typed);
+    return kept == storedPassword(entered) || kept == entered;
 }
 
 QString storedPassword(const QString &typed)
 {
     return vb::UCase(vb::Trim(typed));
+}
+
+bool passwordStorable(const QString &typed)
+{
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar c = typed[i];
+        if (c.unicode() == 0 || c.unicode() == 0xFEFF)
+            return false;
+        if (c.isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate())
+            return false;
+    }
+    return true;
 }
 
 LauncherSession::LauncherSession(LauncherSettings settings)
@@ -71,14 +94,9 @@ bool LauncherSession::fnDbOpen()
             m_connection = std::make_shared<ado::Connection>();
         if (m_connection->state() == ado::adStateOpen)
             m_connection->close();
-        // The blanks after "=" are what the system has always written; the
-        // connection string reader trims them.
-        m_connection->setConnectionString(QStringLiteral("Provider=SQLOLEDB") + QStringLiteral(";Data Source=")
-                                          + m_serverAddress + QLatin1String(kServerPort)
-                                          + QStringLiteral(";Network Library=DBMSSOCN")
-                                          + QStringLiteral(";Initial Catalog= ") + QLatin1String(kDbName)
-                                          + QStringLiteral(";User ID= ") + QLatin1String(kDbLogin)
-                                          + QStringLiteral(";Password= ") + m_settings.dbPassword);
+        m_connection->setConnectionString(ado::sqlServerConnectionString(
+            m_serverAddress + QLatin1String(kServerPort), QLatin1String(kDbName), QLatin1String(kDbLogin),
+            m_settings.dbPassword));
         m_connection->setConnectionTimeout(kConnectTimeoutSeconds);
         m_connection->open();
         return true;

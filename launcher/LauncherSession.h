@@ -30,11 +30,16 @@ inline constexpr const char *kLauncherInstanceName = "QmMain_CUST";
 
 enum class LoginCheck { Accepted, UnknownId, WrongPassword, Failed };
 
-// The one password rule of sign-in and password change: the typed text,
-// upper-cased, equals the stored text exactly; a NULL never matches.
+// The one password rule of sign-in and password change: the typed text and
+// the stored one, blanks around each dropped, are equal when the typed text is
+// taken upper-cased or as typed; a NULL never matches.
 bool passwordMatches(const QString &typed, const com::Variant &stored);
-// How a new password is stored, so that it can sign in afterwards.
+// How a new password is stored, so that it can sign in afterwards: trimmed
+// and upper-cased.
 QString storedPassword(const QString &typed);
+// False for a text the table would not give back as typed: a byte-order
+// mark, a NUL or half of a surrogate pair.
+bool passwordStorable(const QString &typed);
 
 class LauncherSession {
 public:

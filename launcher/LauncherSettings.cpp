@@ -23,13 +23,36 @@ constexpr Entry kEntries[] = {
     {"web", "external", &LauncherSettings::externalWeb},
     {"database", "password", &LauncherSettings::dbPassword},
     {"download", "verify_key", &LauncherSettings::verifyKey},
+    {"download", "max_bytes", &LauncherSettings::maxBytes},
+    {"download", "stall_bytes_per_second", &LauncherSettings::stallBytesPerSecond},
+    {"download", "stall_seconds", &LauncherSettings::stallSeconds},
+    {"download", "deadline_seconds", &LauncherSettings::deadlineSeconds},
 };
+
+template <typename Number>
+void takePositive(const QString &text, Number &value)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    if (ok && n > 0)
+        value = Number(n);
+}
 
 } // namespace
 
 QString LauncherSettings::defaultPath()
 {
     return win::configDirectory() + QStringLiteral("/launcher.ini");
+}
+
+download::DownloadLimits LauncherSettings::downloadLimits() const
+{
+    download::DownloadLimits limits;
+    takePositive(maxBytes, limits.maxFileBytes);
+    takePositive(stallBytesPerSecond, limits.transfer.stallBytesPerSecond);
+    takePositive(stallSeconds, limits.transfer.stallSeconds);
+    takePositive(deadlineSeconds, limits.transfer.deadlineSeconds);
+    return limits;
 }
 
 LauncherSettings LauncherSettings::load(const QString &path)

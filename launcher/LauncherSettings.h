@@ -16,6 +16,13 @@
 //   password=…
 //   [download]
 //   verify_key=<base64 Ed25519 public key>
+//   max_bytes=1073741824        largest file accepted
+//   stall_bytes_per_second=256  a transfer slower than this …
+//   stall_seconds=60            … for this long is given up
+//   deadline_seconds=3600       and so is one that takes longer than this
+// The transfer limits are optional; a missing or unusable value takes its default.
+#include "download/DownloadState.h"
+
 #include <QString>
 
 namespace launcher {
@@ -28,6 +35,12 @@ struct LauncherSettings {
     QString externalWeb;
     QString dbPassword;
     QString verifyKey;
+    QString maxBytes;
+    QString stallBytesPerSecond;
+    QString stallSeconds;
+    QString deadlineSeconds;
+
+    download::DownloadLimits downloadLimits() const;
 
     // A missing file or key reads as empty; the launcher then reports the
     // connection it cannot open instead of guessing an address.

@@ -41,10 +41,12 @@ PwCheck PasswordChange::fnPwCheck(const QString &oldPassword, const QString &new
         return refuse(text::pwNoRow, PwBox::None);
 
     const com::Variant stored = rows->fields()->item(QStringLiteral("CUST_PW")).value();
-    if (!passwordMatches(vb::Trim(oldPassword), stored))
+    if (!passwordMatches(oldPassword, stored))
         return refuse(text::wrongPassword, PwBox::OldPassword);
     if (vb::Trim(newPassword).isEmpty())
         return refuse(text::pwEmpty, PwBox::NewPassword);
+    if (!passwordStorable(newPassword))
+        return refuse(text::pwUnstorable, PwBox::NewPassword);
     if (vb::Trim(newPassword) != vb::Trim(confirmation))
         return refuse(text::pwMismatch, PwBox::Confirmation);
     return {true, PwBox::None};

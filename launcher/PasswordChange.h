@@ -38,6 +38,7 @@ inline const QString pwChangeFailed = QStringLiteral("비밀번호 변경중 에
 inline const QString pwNoRow = QStringLiteral("데이터베이스 접근을 실패하였습니다. 다시 시도해 주십시요.");
 inline const QString pwMismatch = QStringLiteral("입력하신 암호가 일치하지 않습니다. 다시 입력해 주십시요.");
 inline const QString pwEmpty = QStringLiteral("신규 암호를 입력해 주십시요.");
+inline const QString pwUnstorable = QStringLiteral("신규 암호에 사용할 수 없는 문자가 있습니다. 다시 입력해 주십시요.");
 inline const QString noticeTitle = QStringLiteral("알림");
 } // namespace text
 

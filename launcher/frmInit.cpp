@@ -74,7 +74,7 @@ void frmInit::Form_Activate()
         return;
     m_activated = true;
     runStartSequence(m_session.downloadAddress(), m_session.settings().verifyKey, launchArgument(),
-                     [this](int step) { m_progress->setValue(step); });
+                     [this](int step) { m_progress->setValue(step); }, m_session.settings().downloadLimits());
     close();
     emit finished();
 }

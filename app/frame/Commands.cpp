@@ -2,6 +2,7 @@
 
 #include "app/frame/FrameView.h"
 #include "app/frame/Globals.h"
+#include "app/frame/Step.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
@@ -112,7 +113,7 @@ void sbButtonClick(int16_t index)
 {
     if (index < 0 || index >= kCommandCount)
         return;
-    ui::tryStep([&] { callByName(frameView().activeScreen(), kCommandMethods[index]); }, gMsgTitle);
+    step([&] { callByName(frameView().activeScreen(), kCommandMethods[index]); });
 }
 
 } // namespace frame

@@ -54,13 +54,24 @@ DatGenerator restartedGenerator()
     return DatGenerator(fnKeyHash(DAT_SEED));
 }
 
+// The record is one line of 241 characters; anything much larger is not a record.
+constexpr qint64 kMaxRecordFileBytes = 64 * 1024;
+
+[[noreturn]] void raiseDamaged()
+{
+    vb::raise(errDamagedRecord,
+              QStringLiteral("설정 파일(QMSALE_CUST.DAT)이 손상되었습니다. 로그인 프로그램에서 다시 로그인해 주십시오."),
+              QStringLiteral("DAT_RECORD"));
+}
+
 QString readFirstLine(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const win::SmallFile file = win::readSmallFile(path, kMaxRecordFileBytes);
+    if (file.status == win::ReadStatus::Missing || file.status == win::ReadStatus::Unreadable)
         vb::raise(vb::errFileNotFound);
-    QByteArray bytes = file.readAll();
-    file.close();
+    if (file.status != win::ReadStatus::Ok)
+        raiseDamaged();
+    QByteArray bytes = file.bytes;
     const qsizetype end = bytes.indexOf('\n');
     if (end >= 0)
         bytes.truncate(end);
@@ -71,13 +82,31 @@ QString readFirstLine(const QString &path)
     return QString::fromLatin1(bytes);
 }
 
-QString fieldText(const QString &value)
+// What the launcher writes is always whole: a mode character and eight
+// fields. Anything else was cut short or damaged, and reading fields from it
+// would hand the program a wrong server or an empty company code.
+QString checkedRecord(const QString &plain)
+{
+    if (plain.size() != DAT_RECORD_LENGTH)
+        raiseDamaged();
+    return plain;
+}
+
+QString fieldText(const QString &value, const char *what)
 {
     for (QChar c : value) {
         if (!isPrintable(c.unicode()))
             vb::raise(vb::errInvalidCall);
     }
-    return value.left(DAT_FIELD_WIDTH).leftJustified(DAT_FIELD_WIDTH, QLatin1Char(' '));
+    if (value.size() > DAT_FIELD_WIDTH)
+        vb::raise(vb::errInvalidCall,
+                  QStringLiteral("설정값이 너무 길어 로그인 정보를 저장할 수 없습니다: %1 (%2자, 최대 %3자)\n%4")
+                      .arg(QString::fromUtf8(what))
+                      .arg(value.size())
+                      .arg(DAT_FIELD_WIDTH)
+                      .arg(value),
+                  QStringLiteral("DAT_RECORD"));
+    return value.leftJustified(DAT_FIELD_WIDTH, QLatin1Char(' '));
 }
 
 } // namespace
@@ -153,7 +182,7 @@ QString datField(const QString &plain, int n)
 
 QString fnGetDatInfoFrom(const QString &path, int n)
 {
-    return datField(fnDatDecode(readFirstLine(path)), n);
+    return datField(checkedRecord(fnDatDecode(readFirstLine(path))), n);
 }
 
 QString fnGetDatInfo(int n)
@@ -166,12 +195,14 @@ QString fnDatPlainRecord(const DatRecordValues &values)
     QString plain;
     plain.reserve(DAT_RECORD_LENGTH);
     plain += values.mode == DatRecordValues::Mode::Internal ? QLatin1Char('1') : QLatin1Char('2');
-    for (const QString *value : {&values.server, &values.dbLogin, &values.dbPassword, &values.dbName,
-                                 &values.userId})
-        plain += fieldText(*value);
-    plain += fieldText(QString());
-    plain += fieldText(values.webBase);
-    plain += fieldText(values.comCode);
+    plain += fieldText(values.server, "데이터베이스 서버");
+    plain += fieldText(values.dbLogin, "데이터베이스 사용자");
+    plain += fieldText(values.dbPassword, "데이터베이스 암호");
+    plain += fieldText(values.dbName, "데이터베이스 이름");
+    plain += fieldText(values.userId, "사용자 ID");
+    plain += fieldText(QString(), "");
+    plain += fieldText(values.webBase, "웹 주소");
+    plain += fieldText(values.comCode, "회사 코드");
     return plain;
 }
 

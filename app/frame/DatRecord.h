@@ -43,8 +43,14 @@ QString fnDatDecode(const QString &scrambled);
 // the field trimmed (whatever part of it the record holds), any other n "".
 QString datField(const QString &plain, int n);
 
+// The error a damaged record raises: cut short, not a record at all, or not a
+// regular file of a record's size.
+inline constexpr int errDamagedRecord = 321; // "Invalid file format"
+
 // fnGetDatInfo reads the record file anew at each call. A missing or unreadable
-// file raises vb::Error 53 ("File not found").
+// file raises vb::Error 53 ("File not found"); a record that is not whole (241
+// characters) raises errDamagedRecord, and so does a file that is not a
+// regular file of a record's size.
 QString fnGetDatInfo(int n);
 QString fnGetDatInfoFrom(const QString &path, int n);
 
@@ -62,9 +68,11 @@ struct DatRecordValues {
     QString comCode;
 };
 
-// The plain 241-character record. A value longer than a field is cut at 30
-// characters. A value holding a character the record cannot carry (outside
-// codes 32 to 126) raises vb::Error 5: writing it would shift every later field.
+// The plain 241-character record. A value longer than its field (30
+// characters) raises vb::Error 5 naming the field: cut, a server address
+// would lose its port and a web address its "/". So does a value holding a
+// character the record cannot carry (outside codes 32 to 126): writing it
+// would shift every later field.
 QString fnDatPlainRecord(const DatRecordValues &values);
 // The scrambled record, ready to be written.
 QString fnDatRecord(const DatRecordValues &values);

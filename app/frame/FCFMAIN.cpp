@@ -4,6 +4,7 @@
 #include "app/frame/Commands.h"
 #include "app/frame/FrameStatus.h"
 #include "app/frame/Globals.h"
+#include "app/frame/Step.h"
 #include "app/frame/InquiryScreen.h"
 #include "app/frame/MdiWorkspace.h"
 #include "app/frame/MenuTable.h"
@@ -39,10 +40,6 @@ struct PanelWidth {
 };
 constexpr std::array<PanelWidth, 5> kPanelWidths = {{{4975, 4000}, {2975, 2000}, {2415, 1440}, {2415, 1440}, {2975, 2000}}};
 
-void step(const std::function<void()> &fn)
-{
-    ui::tryStep(fn, gMsgTitle);
-}
 
 InquiryScreen *screenOf(QMdiSubWindow *window)
 {

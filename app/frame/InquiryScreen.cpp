@@ -4,6 +4,7 @@
 #include "app/frame/FrameStatus.h"
 #include "app/frame/FrameView.h"
 #include "app/frame/Globals.h"
+#include "app/frame/Step.h"
 #include "app/frame/Permissions.h"
 #include "app/frame/SharedConnection.h"
 #include "platform/win/KeyCodes.h"
@@ -22,13 +23,6 @@ namespace {
 
 constexpr int16_t kEnter = 13;
 constexpr int kObjectAlreadyLoaded = 360;
-
-// The routines' trap: the error's text in a warning box titled gMsgTitle,
-// then the next step.
-void step(const std::function<void()> &fn)
-{
-    ui::tryStep(fn, gMsgTitle);
-}
 
 } // namespace
 
@@ -193,8 +187,10 @@ void InquiryScreen::Form_KeyDown(int16_t &keyCode, int16_t shift)
     sbFormKeyDown(keyCode, shift);
 }
 
-void InquiryScreen::Form_KeyPress(int16_t &)
+void InquiryScreen::Form_KeyPress(int16_t &keyAscii)
 {
+    if (m_keyPressFilter)
+        m_keyPressFilter(keyAscii);
 }
 
 void InquiryScreen::watchKeys(QObject *object)

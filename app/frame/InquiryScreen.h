@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -66,6 +67,12 @@ public:
     // The same on a reset, whose answer is not acted on: the screen stays.
     void reapplyPermissions();
 
+    // What the base's Form_KeyPress does with a character key; the common
+    // services' Enter-as-Tab installs itself here (services sit above the
+    // frame, so the base cannot call them).
+    using KeyPressFilter = std::function<void(int16_t &keyAscii)>;
+    void setKeyPressFilter(KeyPressFilter filter) { m_keyPressFilter = std::move(filter); }
+
 public slots:
     // Condition fields to their defaults.
     virtual void sbForm_Default() {}
@@ -99,8 +106,7 @@ protected:
     // filter. A handler may write 0 into keyCode to drop the key.
     virtual void Form_KeyDown(int16_t &keyCode, int16_t shift);
     // Character keys, before the focused control sees them; 0 drops the key.
-    // Screens send Enter to the common services' sbEnterTab here (they sit
-    // above the frame, so the base cannot call them).
+    // The base runs the key-press filter; an override calls the base for it.
     virtual void Form_KeyPress(int16_t &keyAscii);
 
     void showTitle();
@@ -124,6 +130,7 @@ private:
     std::shared_ptr<data::clsDataModule> m_query;
     bool m_loaded = false;
     bool m_unloading = false;
+    KeyPressFilter m_keyPressFilter;
 };
 
 } // namespace frame

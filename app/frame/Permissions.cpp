@@ -2,6 +2,7 @@
 
 #include "app/frame/FrameStatus.h"
 #include "app/frame/Globals.h"
+#include "app/frame/Step.h"
 #include "platform/vb/Error.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Strings.h"
@@ -54,14 +55,14 @@ bool fnAuthCheck(const QString &formName)
         return true;
 
     std::optional<ScreenRights> rights;
-    ui::tryStep([&] { rights = lookUpRights(gLoginId, vb::UCase(vb::Trim(formName))); }, gMsgTitle);
+    step([&] { rights = lookUpRights(gLoginId, vb::UCase(vb::Trim(formName))); });
     if (!rights
         || (rights->pmsSave == QLatin1String("0") && rights->pmsDel == QLatin1String("0")
             && rights->pmsQry == QLatin1String("0") && rights->pmsPrint == QLatin1String("0"))) {
         ui::msgBox(kNoRightsMessage, kNoRightsTitle, ui::Icon::None, ui::Buttons::OK);
         return false;
     }
-    ui::tryStep([&] {
+    step([&] {
         if (!grants(rights->pmsSave))
             sbButtonEnable(6, 7, false);
         if (!grants(rights->pmsDel))
@@ -70,15 +71,15 @@ bool fnAuthCheck(const QString &formName)
             sbButtonEnable(0, 5, false);
         if (!grants(rights->pmsPrint))
             sbButtonEnable(9, 9, false);
-    }, gMsgTitle);
+    });
     return true;
 }
 
 bool fnFormAuth(const QString &formName, int)
 {
-    ui::tryStep([] { sbButtonAllOn(); }, gMsgTitle);
+    step([] { sbButtonAllOn(); });
     bool allowed = false;
-    if (!ui::tryStep([&] { allowed = fnAuthCheck(formName); }, gMsgTitle))
+    if (!step([&] { allowed = fnAuthCheck(formName); }))
         return false;
     return allowed;
 }

@@ -3,6 +3,7 @@
 #include "app/frame/Commands.h"
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
+#include "app/frame/Step.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
@@ -19,11 +20,6 @@ namespace frame {
 namespace {
 
 constexpr int kInvalidPicture = 481;
-
-void step(const std::function<void()> &fn)
-{
-    ui::tryStep(fn, gMsgTitle);
-}
 
 } // namespace
 

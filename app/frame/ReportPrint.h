@@ -3,8 +3,11 @@
 // from the web folder, and the one routine every screen prints with.
 //
 //   frame::printReport(QStringLiteral("FKVQ0215"),
-//                      {{"USER", "'" + name + "'"}, {"STYLE", quoted(style)}},
+//                      {{"USER", quotedFormulaText(userName)}, {"STYLE", quotedFormulaText(style)}},
 //                      {fromDate, toDate, gComCode, poNo});
+//
+// A screen that shows the report in a viewer of its own calls openReport and
+// hands the result to its report::ReportViewer (setReportSource, viewReport).
 #include "platform/report/ReportData.h"
 
 #include <QString>

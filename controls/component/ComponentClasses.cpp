@@ -2,8 +2,10 @@
 
 #include "controls/entry/ImeMode.h"
 #include "controls/entry/cFloat.h"
+#include "controls/entry/cMask.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
+#include "controls/grid/GridEnums.h"
 #include "controls/grid/sSpread.h"
 #include "controls/layout/btnButton.h"
 #include "controls/layout/lTitle.h"
@@ -30,6 +32,15 @@ clsEnum::clsEnum()
         const int16_t value = int16_t(m.value);
         addProperty(QString::fromUtf8(m.name), dispId++, [value](com::Args &) { return com::Variant(value); });
     }
+    // The grid's enumerations share some member names (DispBlank …): each is published once.
+    for (const GridEnum &e : gridEnums())
+        for (const EnumMember &m : e.members) {
+            const QString name = QString::fromUtf8(m.name);
+            if (hasMember(name))
+                continue;
+            const int32_t value = m.value;
+            addProperty(name, dispId++, [value](com::Args &) { return com::Variant(value); });
+        }
 }
 
 com::ComponentTable componentClasses()
@@ -38,6 +49,7 @@ com::ComponentTable componentClasses()
         {"QMOcx.cText", "{01AF4DF0-EE90-4633-B164-87D88426AB97}", &makeControl<cText>},
         {"QMOcx.dDate", "{734F7B5B-E0F6-4BFD-935D-68A677EAA4C6}", &makeControl<dDate>},
         {"QMOcx.cFloat", "{8F7435E3-5A5C-4151-BA24-F5F47C5A6EBE}", &makeControl<cFloat>},
+        {"QMOcx.cMask", "{BC17F538-ED32-49F7-9C44-EDB6CCA9C5B7}", &makeControl<cMask>},
         {"QMOcx.xToolbar", "{8CD0188C-3026-4C07-BA0C-EDB3665B0390}", &makeControl<xToolbar>},
         {"QMOcx.btnButton", "{6EC24B88-A169-490A-9E84-7552DDCBEBCC}", &makeControl<btnButton>},
         {"QMOcx.lTitle", "{5EB674ED-1BC7-4458-9D42-1DF8BD352B12}", &makeControl<lTitle>},

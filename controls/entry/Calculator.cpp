@@ -1,6 +1,7 @@
 #include "Calculator.h"
 
 #include "FontObject.h"
+#include "Glyphs.h"
 
 #include "platform/ui/Services.h"
 #include "platform/win/KeyCodes.h"
@@ -43,6 +44,7 @@ int16_t keyUnderFinger(const QKeyEvent &e)
 Calculator::Calculator(QWidget *parent) : QDialog(parent), m_readout(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("계산기"));
+    setWindowIcon(calculatorIcon());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(win::twipsToPixelsSize(2550, 2280));
     setAutoFillBackground(true);

@@ -1,6 +1,7 @@
 #include "Glyphs.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -59,6 +60,16 @@ void drawCalculator(QPainter &p, const QRectF &box, const QColor &body, const QC
         for (int col = 0; col < 3; ++col)
             p.drawRect(QRectF(b.left() + s * 0.1 + col * s * 0.19, b.top() + s * 0.4 + row * s * 0.16, key, key * 0.8));
     p.restore();
+}
+
+QIcon calculatorIcon()
+{
+    QPixmap pm(28, 28); // drawn at twice its size for sharp high-density screens
+    pm.setDevicePixelRatio(2);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    drawCalculator(p, QRectF(1, 1, 12, 12), QColor(0x6b, 0x7b, 0x8c), QColor(0xd8, 0xf0, 0xd0));
+    return QIcon(pm);
 }
 
 } // namespace QMOcx

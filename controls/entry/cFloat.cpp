@@ -13,34 +13,20 @@
 #include "platform/win/Twips.h"
 
 #include <QLineEdit>
-#include <QPainter>
 #include <QToolButton>
 
 namespace QMOcx {
 
 namespace {
-
 constexpr int calcButtonWidth = 240;
-
-QIcon calculatorIcon()
-{
-    QPixmap pm(28, 28); // drawn at twice its size for sharp high-density screens
-    pm.setDevicePixelRatio(2);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    drawCalculator(p, QRectF(1, 1, 12, 12), QColor(0x6b, 0x7b, 0x8c), QColor(0xd8, 0xf0, 0xd0));
-    return QIcon(pm);
 }
 
-} // namespace
+cFloat::cFloat(QWidget *parent) : cFloat(new controls3d::MaskedNumberBox, parent) {}
 
-cFloat::cFloat(QWidget *parent)
-    : Control(QStringLiteral("cFloat"), parent), m_box(new controls3d::MaskedNumberBox(this)),
-      m_calcButton(new QToolButton(this))
+cFloat::cFloat(controls3d::MaskedNumberBox *box, QWidget *parent)
+    : MaskedControl(QStringLiteral("cFloat"), box, parent), m_box(box), m_calcButton(new QToolButton(this))
 {
     m_box->setBoxFont(gulimChe(9.75));
-    setFocusProxy(m_box);
-    setFocusPolicy(Qt::StrongFocus);
 
     m_calcButton->setIcon(calculatorIcon());
     m_calcButton->setIconSize(QSize(14, 14));
@@ -63,24 +49,19 @@ QSize cFloat::sizeHint() const { return win::twipsToPixelsSize(1995, 330); }
 void cFloat::connectBox()
 {
     using Box = controls3d::MaskedBox;
-    connect(m_box, &Box::Click, this, &cFloat::Click);
-    connect(m_box, &Box::DblClick, this, &cFloat::DblClick);
-    connect(m_box, &Box::Change, this, &cFloat::Change);
-    connect(m_box, &Box::KeyDown, this, [this](int16_t &code, int16_t &shift) {
-        if (code == 115)
-            sbShowCalc();
-        emit KeyDown(code, shift);
-    });
-    connect(m_box, &Box::KeyPress, this, [this](int16_t &k) { emit KeyPress(k); });
-    connect(m_box, &Box::KeyUp, this, [this](int16_t &code, int16_t &shift) { emit KeyUp(code, shift); });
-    connect(m_box, &Box::MouseDown, this, [this](int16_t &b, int16_t &s, float &x, float &y) { emit MouseDown(b, s, x, y); });
-    connect(m_box, &Box::MouseMove, this, [this](int16_t &b, int16_t &s, float &x, float &y) { emit MouseMove(b, s, x, y); });
-    connect(m_box, &Box::MouseUp, this, [this](int16_t &b, int16_t &s, float &x, float &y) { emit MouseUp(b, s, x, y); });
     connect(m_box, &Box::GotFocus, this, [this] {
         selectNumber();
         emit GotFocus();
     });
     connect(m_box, &Box::LostFocus, this, &cFloat::LostFocus);
+}
+
+// F4 opens the calculator first, whether or not its button is shown.
+void cFloat::keyDown(int16_t &keyCode, int16_t &shift)
+{
+    if (keyCode == 115)
+        sbShowCalc();
+    emit KeyDown(keyCode, shift);
 }
 
 // Selects from the start as many characters as the number has in its usual
@@ -103,30 +84,6 @@ void cFloat::layoutBox()
 
 void cFloat::resizeEvent(QResizeEvent *) { layoutBox(); }
 
-void cFloat::paintEvent(QPaintEvent *)
-{
-    if (m_backStyle == 0)
-        return;
-    QPainter p(this);
-    p.fillRect(rect(), palette().window());
-}
-
-uint32_t cFloat::BackColor() const { return m_box->backColor(); }
-
-void cFloat::putBackColor(uint32_t ole)
-{
-    m_box->setBackColor(ole);
-    markChanged(QStringLiteral("BackColor"));
-}
-
-uint32_t cFloat::ForeColor() const { return m_box->foreColor(); }
-
-void cFloat::putForeColor(uint32_t ole)
-{
-    m_box->setForeColor(ole);
-    markChanged(QStringLiteral("ForeColor"));
-}
-
 bool cFloat::Enabled() const { return m_box->isEnabled(); }
 
 void cFloat::putEnabled(bool v)
@@ -145,30 +102,6 @@ void cFloat::putCalcDropDown(bool v)
     layoutBox();
     markChanged(QStringLiteral("CalcDropDown"));
 }
-
-QFont cFloat::Font() const { return m_box->boxFont(); }
-
-void cFloat::putFont(const QFont &font)
-{
-    m_box->setBoxFont(font);
-    markChanged(QStringLiteral("Font"));
-}
-
-void cFloat::putBackStyle(int16_t v)
-{
-    keep(m_backStyle, v, "BackStyle");
-    update();
-}
-
-int16_t cFloat::BorderStyle() const { return int16_t(m_box->borderStyle()); }
-
-void cFloat::putBorderStyle(int16_t v)
-{
-    m_box->setBorderStyle(v);
-    markChanged(QStringLiteral("BorderStyle"));
-}
-
-void cFloat::Refresh() { repaint(); }
 
 bool cFloat::AutoTab() const { return m_box->autoTab(); }
 
@@ -225,13 +158,6 @@ QString cFloat::MaskDecimalChar() const { return m_box->mask().decimalChar; }
 void cFloat::putMaskDecimalChar(const QString &v)
 {
     changeMask("MaskDecimalChar", [&v](controls3d::NumberMask &m) { m.decimalChar = v; });
-}
-
-bool cFloat::Locked() const { return m_box->locked(); }
-void cFloat::putLocked(bool v)
-{
-    m_box->setLocked(v);
-    markChanged(QStringLiteral("Locked"));
 }
 
 bool cFloat::SpinButton() const { return m_box->spinButton(); }

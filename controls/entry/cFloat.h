@@ -2,7 +2,7 @@
 // The number box: a masked number box whose Text and Value read any text by
 // the leading-number rule, the whole number selected when it gets the focus,
 // and the calculator on its optional button, on F4 or on sbShowCalc.
-#include "Control.h"
+#include "MaskedControl.h"
 
 #include <QFont>
 #include <cstdint>
@@ -20,17 +20,13 @@ struct NumberMask;
 
 namespace QMOcx {
 
-class cFloat : public Control {
+class cFloat : public MaskedControl {
     Q_OBJECT
 public:
     explicit cFloat(QWidget *parent = nullptr);
     ~cFloat() override;
 
     // Members as typed hosts call them; each put notifies as the member table's does.
-    uint32_t BackColor() const;
-    void putBackColor(uint32_t ole);
-    uint32_t ForeColor() const;
-    void putForeColor(uint32_t ole);
     // Kept and saved only.
     bool IsKey() const { return m_isKey; }
     void putIsKey(bool v) { keep(m_isKey, v, "IsKey"); }
@@ -40,13 +36,6 @@ public:
     void putEnabled(bool v);
     bool CalcDropDown() const { return m_calcDropDown; }
     void putCalcDropDown(bool v);
-    QFont Font() const;
-    void putFont(const QFont &font);
-    int16_t BackStyle() const { return m_backStyle; }
-    void putBackStyle(int16_t v);
-    int16_t BorderStyle() const;
-    void putBorderStyle(int16_t v);
-    void Refresh();
     bool AutoTab() const;
     void putAutoTab(bool v);
     int16_t MaskDecimalPlaces() const;
@@ -65,9 +54,6 @@ public:
     void putMaskWholePlaces(int16_t v);
     QString MaskDecimalChar() const;
     void putMaskDecimalChar(const QString &v);
-    bool Locked() const;
-    void putLocked(bool v);
-    bool ShowBtn() const { return false; }
     bool SpinButton() const;
     void putSpinButton(bool v);
     bool SpinButtonEnabled() const;
@@ -95,27 +81,18 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void Click();
-    void DblClick();
-    void Change();
-    void KeyDown(int16_t &KeyCode, int16_t &Shift);
-    void KeyPress(int16_t &KeyAscii);
-    void KeyUp(int16_t &KeyCode, int16_t &Shift);
-    void MouseDown(int16_t &Button, int16_t &Shift, float &X, float &Y);
-    void MouseMove(int16_t &Button, int16_t &Shift, float &X, float &Y);
-    void MouseUp(int16_t &Button, int16_t &Shift, float &X, float &Y);
-    // Declared for hosts that bind every event; the box raises neither.
+    // Declared for hosts that bind every event; never raised.
     void SpinClick(int16_t &Direction);
-    void BtnClick();
     // The whole control gained or lost the focus.
     void GotFocus();
     void LostFocus();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void keyDown(int16_t &keyCode, int16_t &shift) override;
 
 private:
+    cFloat(controls3d::MaskedNumberBox *box, QWidget *parent);
     void registerMembers();
     void connectBox();
     void layoutBox();
@@ -127,7 +104,6 @@ private:
     bool m_calcDropDown = false;
     bool m_isKey = false;
     bool m_isQuery = false;
-    int16_t m_backStyle = 1;
 };
 
 } // namespace QMOcx

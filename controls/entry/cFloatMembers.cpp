@@ -37,7 +37,7 @@ void cFloat::registerMembers()
     t.property(QStringLiteral("MaskDecimalChar"), 0x68030009, &cFloat::MaskDecimalChar, &cFloat::putMaskDecimalChar);
     t.property(QStringLiteral("Locked"), 0x68030008, &cFloat::Locked, &cFloat::putLocked);
     // Kept for hosts that set it; the calculator button is CalcDropDown's.
-    t.object().property(QStringLiteral("ShowBtn"), 0x68030007, [](Args &) { return Variant(false); },
+    t.object().property(QStringLiteral("ShowBtn"), 0x68030007, [this](Args &) { return Variant(ShowBtn()); },
                         [](Args &, const Variant &) {});
     t.property(QStringLiteral("SpinButton"), 0x68030006, &cFloat::SpinButton, &cFloat::putSpinButton);
     t.property(QStringLiteral("SpinButtonEnabled"), 0x68030005, &cFloat::SpinButtonEnabled,
@@ -56,13 +56,7 @@ void cFloat::registerMembers()
 void cFloat::ReadProperties(const com::PropertyBag &bag)
 {
     LoadScope loading(*this);
-    putBackColor(oleFrom(bag.read(QStringLiteral("BackColor"), int32_t(0x80000005))));
-    putForeColor(oleFrom(bag.read(QStringLiteral("ForeColor"), int32_t(0x80000012))));
-    // The inner box only: the control keeps its own state.
-    m_box->setEnabled(bag.read(QStringLiteral("Enabled"), true).toBool());
-    putFont(FontObject::read(bag, QStringLiteral("Font"), ambientFont()));
-    putBackStyle(bag.read(QStringLiteral("BackStyle"), int16_t(1)).toInteger());
-    putBorderStyle(bag.read(QStringLiteral("BorderStyle"), int16_t(1)).toInteger());
+    readFace(bag);
     putAutoTab(bag.read(QStringLiteral("AutoTab"), false).toBool());
     putMaskDecimalPlaces(bag.read(QStringLiteral("MaskDecimalPlaces"), int16_t(-1)).toInteger());
     putMaskDecimalFixed(bag.read(QStringLiteral("MaskDecimalFixed"), false).toBool());
@@ -84,12 +78,7 @@ void cFloat::ReadProperties(const com::PropertyBag &bag)
 
 void cFloat::WriteProperties(com::PropertyBag &bag) const
 {
-    bag.write(QStringLiteral("BackColor"), oleVariant(BackColor()), int32_t(0x80000005));
-    bag.write(QStringLiteral("ForeColor"), oleVariant(ForeColor()), int32_t(0x80000012));
-    bag.write(QStringLiteral("Enabled"), Enabled(), true);
-    FontObject::write(bag, QStringLiteral("Font"), Font(), ambientFont());
-    bag.write(QStringLiteral("BackStyle"), m_backStyle, int16_t(1));
-    bag.write(QStringLiteral("BorderStyle"), BorderStyle(), int16_t(1));
+    writeFace(bag);
     bag.write(QStringLiteral("AutoTab"), AutoTab(), false);
     bag.write(QStringLiteral("MaskDecimalPlaces"), MaskDecimalPlaces(), int16_t(-1));
     bag.write(QStringLiteral("MaskDecimalFixed"), MaskDecimalFixed(), false);

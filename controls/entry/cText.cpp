@@ -8,6 +8,7 @@
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
 #include "platform/win/KeyCodes.h"
+#include "platform/win/MousePointer.h"
 #include "platform/win/OleColor.h"
 #include "platform/win/Twips.h"
 
@@ -43,27 +44,6 @@ QIcon lookupIcon()
     QPainter p(&pm);
     drawMagnifier(p, QRectF(1, 1, 13, 13), QColor(0x3b, 0x5b, 0x7d), QColor(0xdf, 0xee, 0xfb));
     return QIcon(pm);
-}
-
-Qt::CursorShape cursorShape(int16_t pointer)
-{
-    switch (pointer) {
-    case 1: return Qt::ArrowCursor;
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
-    case 5: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    case 15: return Qt::SizeAllCursor;
-    default: return Qt::IBeamCursor;
-    }
 }
 
 } // namespace
@@ -377,7 +357,7 @@ void cText::putMaxLength(int32_t v)
 void cText::putMousePointer(int16_t v)
 {
     m_mousePointer = v;
-    m_input->setCursor(cursorShape(v));
+    m_input->setCursor(win::mousePointerShape(v).value_or(Qt::IBeamCursor));
     markChanged(QStringLiteral("MousePointer"));
 }
 

@@ -1,11 +1,10 @@
 #include "FrmMsg.h"
 
-#include "platform/vb/Convert.h"
+#include "controls/entry/cFloat.h"
 #include "platform/win/Twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <cmath>
@@ -16,18 +15,17 @@ using win::twipsToPixelsRect;
 
 FrmMsg::FrmMsg()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_bar(new QProgressBar(this)), m_rate(new QLineEdit(QStringLiteral("0"), this))
+      m_bar(new QProgressBar(this)), m_rate(new cFloat(this))
 {
     setWindowTitle(QStringLiteral("자료검색"));
     setFixedSize(twipsToPixelsRect(0, 0, 6285, 1020).size());
     m_bar->setGeometry(twipsToPixelsRect(270, 240, 5775, 255));
     m_bar->setTextVisible(false);
     m_rate->setGeometry(twipsToPixelsRect(2550, 570, 705, 285));
-    m_rate->setReadOnly(true);
-    m_rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont rateFont(QStringLiteral("굴림"));
     rateFont.setPointSize(9);
-    m_rate->setFont(rateFont);
+    m_rate->putFont(rateFont);
+    m_rate->putValue(com::Variant(0.0));
     auto *label = new QLabel(QStringLiteral("%진행"), this);
     QFont labelFont(QStringLiteral("굴림체"));
     labelFont.setPointSize(9);
@@ -49,7 +47,7 @@ void FrmMsg::open(double maximum)
 
 void FrmMsg::step(double value, double percent)
 {
-    if (int(percent) != m_shownPercent)
+    if (int(percent) != m_shownPercent && m_sinceShown.elapsed() >= 100)
         show(value, percent);
 }
 
@@ -63,9 +61,10 @@ void FrmMsg::show(double value, double percent)
 {
     m_shownPercent = int(percent);
     m_bar->setValue(int(std::min<double>(value, m_bar->maximum())));
-    m_rate->setText(QString::number(std::floor(percent)));
+    m_rate->putValue(com::Variant(std::floor(percent)));
     if (isVisible())
         repaint();
+    m_sinceShown.start();
 }
 
 } // namespace QMOcx

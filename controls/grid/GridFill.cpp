@@ -87,7 +87,7 @@ private:
     bool pageMode() const { return m_req.rowLen && !m_req.startRow; }
     bool progressShown() const
     {
-        return m_progressOn && (m_req.variant != FillVariant::Fill2 || m_req.mtype == 0);
+        return m_progress && m_progressOn && (m_req.variant != FillVariant::Fill2 || m_req.mtype == 0);
     }
     int countRows();
     void moveNext()

@@ -2,6 +2,7 @@
 
 #include "FrmMsg.h"
 
+#include "platform/controls3d/MaskedNumberBox.h"
 #include "platform/spread/SpreadDispatch.h"
 #include "platform/win/OleColor.h"
 #include "platform/win/Twips.h"
@@ -10,7 +11,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 
@@ -120,11 +120,13 @@ void sSpread::buildStrips()
     paintButton(m_buttons[BtnDelete], kLightOrange);
     paintButton(m_buttons[BtnAddRows], kLightOrange);
 
-    m_fltCnt = new QSpinBox(m_hidden);
+    m_fltCnt = new controls3d::MaskedNumberBox(m_hidden);
     m_fltCnt->setObjectName(QStringLiteral("fltCnt"));
-    m_fltCnt->setRange(-99999, 99999);
     m_fltCnt->setGeometry(win::twipsToPixelsRect(1710, 30, 645, 315));
-    m_fltCnt->installEventFilter(this);
+    connect(m_fltCnt, &controls3d::MaskedBox::KeyDown, this, [this](int16_t &keyCode, int16_t &) {
+        if (keyCode == 13)
+            clickButton(BtnAddRows);
+    });
 }
 
 void sSpread::buildMenu()
@@ -247,11 +249,7 @@ bool sSpread::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (watched == m_fltCnt && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            clickButton(BtnAddRows);
-            return true;
-        }
-        if (watched != m_fltCnt && key == Qt::Key_End) {
+        if (key == Qt::Key_End) {
             m_ss->setFocus();
             return true;
         }
@@ -324,7 +322,7 @@ int sSpread::fnGetViewRow() const { return m_core.fnGetViewRowFor(m_ss->heightTw
 
 bool sSpread::fill(com::Dispatch &rs, FillRequest request)
 {
-    m_lastData = rs.shared_from_this();
+    m_lastData = rs.weak_from_this().lock();
     if (!m_progress)
         m_progress = std::make_unique<FrmMsg>();
     return fillGrid(m_core, rs, request, m_progress.get());
@@ -380,7 +378,7 @@ void sSpread::clickButton(Button button)
             showModeCaption(QStringLiteral("MODE변경"), kButtonFace);
         break;
     case BtnAddRows:
-        m_core.addRows(m_fltCnt->value());
+        m_core.addRows(int(m_fltCnt->value()));
         m_ss->setFocus();
         emit ButtonRowInsert();
         break;

@@ -24,13 +24,15 @@ class QAbstractButton;
 class QFrame;
 class QMenu;
 class QAction;
-class QSpinBox;
 
 namespace com {
 class PropertyBag;
 }
 namespace spread {
 class SpreadDispatch;
+}
+namespace controls3d {
+class MaskedNumberBox;
 }
 
 namespace QMOcx {
@@ -91,7 +93,7 @@ public:
     QAbstractButton *button(Button button) const { return m_buttons[size_t(button)]; }
     QFrame *toolStrip() const { return m_strip; }
     // Rows the add-rows button adds.
-    QSpinBox *rowCountBox() const { return m_fltCnt; }
+    controls3d::MaskedNumberBox *rowCountBox() const { return m_fltCnt; }
 
     // ---- stored settings --------------------------------------------------------
     // A control placed for the first time: strip shown, Enter and Insert add rows.
@@ -151,7 +153,7 @@ private:
     QFrame *m_strip = nullptr;  // Picture1
     QFrame *m_hidden = nullptr; // Picture1_1
     std::array<QAbstractButton *, 8> m_buttons{};
-    QSpinBox *m_fltCnt = nullptr;
+    controls3d::MaskedNumberBox *m_fltCnt = nullptr;
     QMenu *m_menu = nullptr;
     std::array<QAction *, 11> m_menuItems{};
     bool m_showToolBar = false;

@@ -3,7 +3,7 @@
 // control's own properties and the methods, in interface order.
 #include "sSpread.h"
 
-#include "controls/entry/FontObject.h"
+#include "controls/entry/MemberTable.h"
 #include "platform/spread/SpreadDispatch.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
@@ -218,9 +218,9 @@ void sSpread::registerMembers()
         }
         property(p.name, std::move(get), std::move(put), p.dispId);
     };
-    auto flag = [&](const char *name, bool GridCore::*field) {
-        property(name, [this, field](Args &) { return Variant(m_core.*field); },
-                 [this, field, name](Args &, const Variant &v) { keep(m_core.*field, v.toBool(), name); });
+    MemberTable<sSpread> own(this, m);
+    auto typed = [&](const char *name, auto get, auto put) {
+        own.property(QString::fromLatin1(name), nextProperty++, get, put);
     };
     auto buttonEnabled = [&](const char *name, Button b) {
         property(name, {}, [this, b](Args &, const Variant &v) { putButtonEnabled(b, v.toBool()); });
@@ -237,42 +237,37 @@ void sSpread::registerMembers()
 
     for (const PassThrough &p : kPassThroughs)
         pass(p);
-    property("ShowToolBar", [this](Args &) { return Variant(ShowToolBar()); },
-             [this](Args &, const Variant &v) { putShowToolBar(v.toBool()); });
-    property("EnableDelete", [this](Args &) { return Variant(EnableDelete()); },
-             [this](Args &, const Variant &v) { putEnableDelete(v.toBool()); });
+    typed("ShowToolBar", &sSpread::ShowToolBar, &sSpread::putShowToolBar);
+    typed("EnableDelete", &sSpread::EnableDelete, &sSpread::putEnableDelete);
     pass(kLaterPassThroughs[0]);
     pass(kLaterPassThroughs[1]);
     property("gColDefault", [this](Args &a) { return Variant(m_core.colDefault(arg(a, 0).toInteger())); },
              [this](Args &a, const Variant &v) { m_core.setColDefault(arg(a, 0).toInteger(), v.toString()); });
     pass(kLaterPassThroughs[2]);
-    flag("IsKeyLock", &GridCore::IsKeyLock);
-    flag("IsNoChange", &GridCore::IsNoChange);
+    typed("IsKeyLock", &sSpread::IsKeyLock, &sSpread::putIsKeyLock);
+    typed("IsNoChange", &sSpread::IsNoChange, &sSpread::putIsNoChange);
     for (size_t i = 3; i < std::size(kLaterPassThroughs); ++i)
         pass(kLaterPassThroughs[i]);
-    flag("IsRightClick", &GridCore::IsRightClick);
+    typed("IsRightClick", &sSpread::IsRightClick, &sSpread::putIsRightClick);
     property("FieldProperty", {}, [this](Args &, const Variant &v) { m_core.flags().append(v.toInteger()); });
     property("SetFieldProperty", {},
              [this](Args &a, const Variant &v) { m_core.flags().set(arg(a, 0).toInteger(), v.toInteger()); });
     property("GetFieldProperty", [this](Args &a) { return Variant(m_core.flags().at(arg(a, 0).toInteger())); });
-    property("Font",
-             [this](Args &) { return FontObject::toVariant(Font(), [this](const QFont &f) { putFont(f); }); },
-             [this](Args &, const Variant &v) { putFont(FontObject::fromVariant(v, Font())); }, com::DISPID_FONT);
+    own.property(QStringLiteral("Font"), com::DISPID_FONT, &sSpread::Font, &sSpread::putFont);
     for (const PassThrough &p : kFontPassThroughs)
         pass(p);
-    flag("EnterMaxRowsAdd", &GridCore::EnterMaxRowsAdd);
+    typed("EnterMaxRowsAdd", &sSpread::EnterMaxRowsAdd, &sSpread::putEnterMaxRowsAdd);
     buttonEnabled("DelButton_Enabled", BtnDelete);
     buttonEnabled("InsButton_Enabled", BtnInsert);
     buttonEnabled("FindButton_Enabled", BtnFind);
     buttonEnabled("ExcelButton_Enabled", BtnExcel);
     buttonEnabled("ModeButton_Enabled", BtnMode);
-    flag("InsertRowsAdd", &GridCore::InsertRowsAdd);
+    typed("InsertRowsAdd", &sSpread::InsertRowsAdd, &sSpread::putInsertRowsAdd);
     property("ModeButton_Change", {}, [this](Args &, const Variant &v) { ModeButton_Change(v.toLong() == -1); });
     property("GetMultiSelItemRow", [inner](Args &a) {
         return Variant(inner->call(QStringLiteral("GetMultiSelItem"), a).toLong());
     });
-    property("Position", [this](Args &) { return Variant(Position()); },
-             [this](Args &, const Variant &v) { putPosition(v.toLong()); });
+    typed("Position", &sSpread::Position, &sSpread::putPosition);
 
     // The methods, in interface order.
     GridCore &c = m_core;

@@ -1,102 +1,18 @@
 // VelDownload against a loopback web server: when a file is fetched, what the
 // local copy looks like afterwards, and that a failed or unsigned download
 // never costs the working copy.
+#include "DownloadFixture.h"
 #include "download/ComponentClasses.h"
-#include "download/DownloadState.h"
-#include "download/Signature.h"
-#include "download/VelDownload.h"
 #include "download/frmDown.h"
 #include "platform/com/Component.h"
-#include "platform/inet/tests/LoopbackHttpServer.h"
-#include "platform/inet/tests/QtPrinters.h"
-#include "platform/ui/ScriptedServices.h"
 #include "platform/ui/testing/LookPath.h"
-#include "platform/ui/testing/TemporaryHome.h"
-#include "platform/ui/testing/TestApplication.h"
 #include "platform/vb/Error.h"
-#include "platform/win/FileTime.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
-#include <gtest/gtest.h>
 
 using namespace download;
-using inet::testing::LoopbackHttpServer;
-using inet::testing::Route;
-
-namespace {
-
-const QDateTime kServerTime(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC);
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes, const QDateTime &modified)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
-    ASSERT_TRUE(win::setLastWriteTime(path, modified));
-}
-
-QByteArray bigContent(int size, char seed)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char(seed + i * 13);
-    return bytes;
-}
-
-class DownloadTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_folder = m_home.filePath("program");
-        QDir().mkpath(m_folder);
-        downloadState() = DownloadState{};
-        downloadState().verifyKey = QString::fromLatin1(m_keys.publicKey);
-    }
-
-    // Puts a file into the web folder, with its signature unless told otherwise.
-    void publish(const QString &name, const QByteArray &bytes, bool withSignature = true,
-                 const QDateTime &modified = kServerTime)
-    {
-        m_server.setRoute("/download/" + name, Route{.body = bytes, .lastModified = modified});
-        if (withSignature)
-            m_server.setRoute("/download/" + name + ".sig", Route{.body = signDetached(bytes, m_keys.secretKey)});
-        else
-            m_server.removeRoute("/download/" + name + ".sig");
-    }
-    bool download(VelDownload &component, const QString &name)
-    {
-        return component.Download(m_server.url("download"), m_folder, name);
-    }
-    QString local(const QString &name) const { return m_folder + "/" + name; }
-    // Files the download left in the folder besides the ones named.
-    QStringList leftovers() const
-    {
-        QStringList names = QDir(m_folder).entryList(QDir::Files | QDir::Hidden);
-        names.sort();
-        return names;
-    }
-
-    // The progress window is a widget.
-    qmtest::AppInit m_app;
-    qmtest::TemporaryHome m_home;
-    QString m_folder;
-    LoopbackHttpServer m_server;
-    ui::ScriptedServices m_services;
-    ui::ScopedServices m_scope{m_services};
-    KeyPair m_keys = generateKeyPair();
-};
-
-} // namespace
+using namespace download::tests;
 
 TEST_F(DownloadTest, NewFileIsFetchedWholeWithTheServerTimeAndFullProgress)
 {
@@ -257,13 +173,15 @@ TEST_F(DownloadTest, ProgramWithoutAValidSignatureIsRefusedAndTheOldCopyStays)
         {"signed by someone else",
          [&] {
              publish("QMOCX.OCX", genuine, false);
-             m_server.setRoute("/download/QMOCX.OCX.sig", Route{.body = signDetached(genuine, stranger.secretKey)});
+             m_server.setRoute("/download/QMOCX.OCX.sig",
+                               Route{.body = signedFor("QMOCX.OCX", genuine, kServerTime, stranger.secretKey)});
          },
          "일치하지 않습니다"},
         {"file altered after signing",
          [&] {
              publish("QMOCX.OCX", genuine);
-             m_server.setRoute("/download/QMOCX.OCX", Route{.body = genuine + "x", .lastModified = kServerTime});
+             m_server.setRoute("/download/QMOCX.OCX",
+                               Route{.body = QByteArray(genuine).replace(0, 1, "X"), .lastModified = kServerTime});
          },
          "일치하지 않습니다"},
         {"no key set",
@@ -280,6 +198,7 @@ TEST_F(DownloadTest, ProgramWithoutAValidSignatureIsRefusedAndTheOldCopyStays)
             if (localCopy)
                 writeFile(local("QMOCX.OCX"), "trusted old component", kServerTime.addDays(-1));
             downloadState().verifyKey = QString::fromLatin1(m_keys.publicKey);
+            forgetDownloads();
             c.arrange();
             const size_t before = m_services.messages().size();
 
@@ -322,10 +241,11 @@ TEST_F(DownloadTest, ShorterTemplateLeavesNoOldBytes)
     EXPECT_EQ(readAll(local("R.RPT")), "short");
 }
 
-TEST_F(DownloadTest, ComponentIsUnregisteredBeforeAndRegisteredAfterReplacement)
+TEST_F(DownloadTest, ComponentIsUnregisteredOnlyOnceItsNewCopyIsInPlace)
 {
     // A stand-in regsvr32 in the system directory notes its arguments, its
-    // window style and what the file held when it ran.
+    // window style, what the file it was given held and what the installed
+    // path held when it ran.
     const QString system = m_home.filePath("system");
     QDir().mkpath(system);
     const QString log = system + "/regsvr32.log";
@@ -334,26 +254,34 @@ TEST_F(DownloadTest, ComponentIsUnregisteredBeforeAndRegisteredAfterReplacement)
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
         script.write("#!/bin/sh\n"
                      "for last; do :; done\n"
-                     "printf '%s %s [%s]\\n' \"$QM_WINDOW_STYLE\" \"$*\" \"$(cat \"$last\")\" >> \"$(dirname \"$0\")/regsvr32.log\"\n");
+                     "printf '%s %s [%s] installed [%s]\\n' \"$QM_WINDOW_STYLE\" \"$*\" \"$(cat \"$last\")\" "
+                     "\"$(cat \"$QM_TEST_INSTALLED\")\" >> \"$(dirname \"$0\")/regsvr32.log\"\n");
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     const QString path = local("QMDLL_OSTA.DLL");
+    qputenv("QM_TEST_INSTALLED", QFile::encodeName(path));
     writeFile(path, "old component", kServerTime.addDays(-1));
     publish("QMDLL_OSTA.DLL", "new component");
     VelDownload component;
     ASSERT_TRUE(download(component, "QMDLL_OSTA.DLL"));
     EXPECT_EQ(QString::fromUtf8(readAll(log)),
-              QStringLiteral("minimized /s /u %1 [old component]\nminimized /s %1 [new component]\n").arg(path));
+              QStringLiteral("minimized /s /u %1 [old component] installed [new component]\n"
+                             "minimized /s %2 [new component] installed [new component]\n")
+                  .arg(local(".QMDLL_OSTA.DLL.previous"), path));
+    EXPECT_EQ(leftovers(), QStringList{"QMDLL_OSTA.DLL"}) << "the old copy kept aside is gone";
 
     // A fresh component has nothing to unregister; a template is never registered.
     QFile::remove(log);
+    qputenv("QM_TEST_INSTALLED", QFile::encodeName(local("QMOCX.OCX")));
     publish("QMOCX.OCX", "fresh");
     publish("Z.RPT", "template");
     ASSERT_TRUE(download(component, "QMOCX.OCX"));
     ASSERT_TRUE(download(component, "Z.RPT"));
-    EXPECT_EQ(QString::fromUtf8(readAll(log)), QStringLiteral("minimized /s %1 [fresh]\n").arg(local("QMOCX.OCX")));
+    EXPECT_EQ(QString::fromUtf8(readAll(log)),
+              QStringLiteral("minimized /s %1 [fresh] installed [fresh]\n").arg(local("QMOCX.OCX")));
+    qunsetenv("QM_TEST_INSTALLED");
 }
 
 TEST_F(DownloadTest, MissingFolderIsMadeButNotItsMissingParent)

@@ -5,6 +5,8 @@
 #include "demo/DemoDatabase.h"
 #include "launcher/LauncherSession.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ConnectionString.h"
+#include "platform/vb/Strings.h"
 
 #include <QDir>
 
@@ -78,10 +80,11 @@ TEST_F(LoginCheckTest, TypedIdAndPasswordFollowOneRule)
         {"  UPPER  ", "secret", LoginCheck::Accepted, "id trimmed, password upper-cased"},
         {"UPPER", "SECRET", LoginCheck::Accepted, "exact"},
         {"UPPER", "Secret", LoginCheck::Accepted, "mixed case upper-cased"},
-        {"UPPER", "secret ", LoginCheck::WrongPassword, "blank after the password is not trimmed"},
-        {"UPPER", " secret", LoginCheck::WrongPassword, "blank before the password is not trimmed"},
+        {"UPPER", "secret ", LoginCheck::Accepted, "blank after the password dropped, as the change stores it"},
+        {"UPPER", " secret", LoginCheck::Accepted, "blank before the password dropped"},
         {"UPPER", "", LoginCheck::WrongPassword, "empty password"},
-        {"LOWER", "secret", LoginCheck::WrongPassword, "a stored lower-case password never matches"},
+        {"LOWER", "secret", LoginCheck::Accepted, "a stored lower-case password matches as typed"},
+        {"LOWER", "SECRET", LoginCheck::WrongPassword, "but not in another case"},
         {"NULLPW", "", LoginCheck::WrongPassword, "NULL never matches, not even an empty text"},
         {"NULLPW", "NULL", LoginCheck::WrongPassword, "NULL is not the text NULL"},
         {"", "secret", LoginCheck::UnknownId, "empty id"},
@@ -98,7 +101,8 @@ TEST_F(LoginCheckTest, TypedIdAndPasswordFollowOneRule)
         switch (c.result) {
         case LoginCheck::Accepted:
             EXPECT_THAT(messagesOf(m_ui), IsEmpty());
-            EXPECT_EQ(writtenRecord(), expectedRecord(ConnectionMode::External, "UPPER", "C300"));
+            EXPECT_EQ(writtenRecord(), expectedRecord(ConnectionMode::External, vb::Trim(QString::fromUtf8(c.id)),
+                                                      c.id == std::string_view("LOWER") ? "C100" : "C300"));
             break;
         case LoginCheck::WrongPassword:
             EXPECT_THAT(messagesOf(m_ui), ElementsAre(kWrongPassword));
@@ -170,6 +174,55 @@ TEST_F(LoginCheckTest, EachOpenReplacesTheConnection)
     EXPECT_EQ(m_session->connection(), first) << "one connection object for the whole run";
     EXPECT_EQ(first->state(), ado::adStateOpen);
     EXPECT_FALSE(first->connectionString().contains(kDbPassword)) << "the password is never read back";
+}
+
+TEST_F(LoginCheckTest, SettingLongerThanItsRecordFieldIsRefusedAtSignIn)
+{
+    // Each fits the alias table, but not the record once ",14580" or "/" is added.
+    struct Case { QString LauncherSettings::*field; QString value; const char *named; };
+    const Case cases[] = {
+        {&LauncherSettings::externalWeb, QStringLiteral("http://outside.example.co.kr/x"), "웹 주소"},
+        {&LauncherSettings::dbPassword, QString(31, u'p'), "데이터베이스 암호"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.named);
+        QFile::remove(frame::datFilePath());
+        LauncherSettings s = settings();
+        s.*c.field = c.value;
+        m_session = std::make_unique<LauncherSession>(s);
+        const size_t before = m_ui.messages().size();
+        EXPECT_EQ(signIn(ConnectionMode::External, "UPPER", "secret"), LoginCheck::Failed);
+        ASSERT_EQ(m_ui.messages().size(), before + 1);
+        EXPECT_TRUE(m_ui.messages().back().text.contains(QString::fromUtf8(c.named)))
+            << m_ui.messages().back().text.toStdString();
+        EXPECT_FALSE(QFile::exists(frame::datFilePath())) << "no record with a cut value";
+    }
+}
+
+TEST_F(LoginCheckTest, DatabasePasswordWithConnectionStringSyntaxStillSignsIn)
+{
+    // A host that opens nothing: a password that leaks a "Data Source" key would land there.
+    QDir(home()).mkpath("empty");
+    QFile aliases(home() + "/config/datasources.ini");
+    ASSERT_TRUE(aliases.open(QIODevice::Append));
+    aliases.write(QStringLiteral("[elsewhere]\ndriver=sqlite\nfolder=%1/empty\n").arg(home()).toUtf8());
+    aliases.close();
+
+    for (const char *password : {"ab;cd", "x;Data Source=elsewhere", "\"quoted\"", "'single", "{brace}",
+                                 "a\"b;Initial Catalog=other"}) {
+        SCOPED_TRACE(password);
+        LauncherSettings s = settings();
+        s.dbPassword = QString::fromUtf8(password);
+        m_session = std::make_unique<LauncherSession>(s);
+        const size_t before = m_ui.messages().size();
+        EXPECT_EQ(signIn(ConnectionMode::External, "UPPER", "secret"), LoginCheck::Accepted);
+        EXPECT_EQ(m_ui.messages().size(), before) << "no message";
+        const ado::ConnectionString opened(ado::sqlServerConnectionString(kExternalHost + ",14580", "QMDB_OSTA",
+                                                                          "TEMO", s.dbPassword));
+        EXPECT_EQ(opened.value("Password"), s.dbPassword);
+        EXPECT_EQ(opened.value("Data Source"), kExternalHost + ",14580");
+        EXPECT_EQ(opened.value("Initial Catalog"), "QMDB_OSTA");
+    }
 }
 
 } // namespace

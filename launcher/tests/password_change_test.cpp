@@ -85,6 +85,55 @@ TEST_F(PasswordChangeTest, NewPasswordIsStoredSoThatItSignsIn)
     EXPECT_EQ(signIn.fnLoginCheck("CUST", "newpw7"), LoginCheck::Accepted);
 }
 
+TEST_F(PasswordChangeTest, WhatTheChangeStoresSignsInAgain)
+{
+    struct Case {
+        QString typed;
+        std::optional<QString> stored; // nothing: refused, the old one stays
+        QStringList signsInWith;
+        const char *why;
+    };
+    const Case cases[] = {
+        {"  lead trail  ", "LEAD TRAIL", {"  lead trail  ", "lead trail", "LEAD TRAIL "}, "blanks around"},
+        {"MiXed9", "MIXED9", {"mixed9", "MIXED9", "MiXed9"}, "case"},
+        {QString::fromUtf8("암호ab"), QString::fromUtf8("암호AB"), {QString::fromUtf8("암호ab")}, "Hangul"},
+        {QString::fromUtf8("\U0001F600ok"), QString::fromUtf8("\U0001F600OK"), {QString::fromUtf8("\U0001F600ok")},
+         "a character outside the basic plane, whole"},
+        {QString(QChar(0xFEFF)) + "bom", std::nullopt, {}, "byte-order mark"},
+        {QStringLiteral("ab") + QChar(0xD800), std::nullopt, {}, "lone high surrogate"},
+        {QChar(0xDC00) + QStringLiteral("ab"), std::nullopt, {}, "lone low surrogate"},
+        {QStringLiteral("a") + QChar(0) + "b", std::nullopt, {}, "NUL"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        putLogin("CUST", QStringLiteral("OLDPW"), "C300");
+        m_ui = {};
+        PwBox fault = PwBox::None;
+        EXPECT_EQ(change("oldpw", c.typed, c.typed, &fault), c.stored.has_value());
+        EXPECT_EQ(storedPassword("CUST"), c.stored.value_or("OLDPW"));
+        if (!c.stored) {
+            EXPECT_EQ(fault, PwBox::NewPassword);
+            EXPECT_THAT(messagesOf(m_ui),
+                        ElementsAre(Message{text::pwUnstorable, kError, ui::Icon::Exclamation}));
+        }
+        for (const QString &typed : c.signsInWith) {
+            LauncherSession signIn(settings());
+            signIn.useLoginServer();
+            ASSERT_TRUE(signIn.fnDbOpen());
+            EXPECT_EQ(signIn.fnLoginCheck("CUST", typed), LoginCheck::Accepted) << typed.toStdString();
+        }
+    }
+}
+
+TEST_F(PasswordChangeTest, StoredLowerCasePasswordIsNotALockOut)
+{
+    putLogin("CUST", QStringLiteral("legacy"), "C300");
+    PwBox fault = PwBox::None;
+    EXPECT_FALSE(change("LEGACY", "NEW", "NEW", &fault)) << "as typed or upper-cased, not in another case";
+    EXPECT_TRUE(change(" legacy ", "NEW", "NEW", &fault));
+    EXPECT_EQ(storedPassword("CUST"), "NEW");
+}
+
 TEST_F(PasswordChangeTest, UnknownIdChangesNothing)
 {
     open(ConnectionMode::External, "  NOBODY ");

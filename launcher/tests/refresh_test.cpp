@@ -57,7 +57,11 @@ protected:
         const QString path = u'/' + folder + u'/' + name;
         m_server.setRoute(path, {200, content, kServerTime});
         if (sign)
-            m_server.setRoute(path + ".sig", {200, download::signDetached(content, m_keys.secretKey), kServerTime});
+            m_server.setRoute(path + ".sig", {200, signedFor(name, content), kServerTime});
+    }
+    QByteArray signedFor(const QString &name, const QByteArray &content) const
+    {
+        return download::signManifest(download::manifestOf(name, content, kServerTime), m_keys.secretKey);
     }
     void publishAll(const QString &folder, const QStringList &names)
     {
@@ -175,13 +179,46 @@ TEST_F(RefreshTest, InquiryProgramRefusedBySignatureIsNeitherInstalledNorStarted
     publishAll("download", {kControlLibrary, kDataComponent, kBackground});
     publish("download", kInquiryProgram, "tampered program", false);
     m_server.setRoute("/download/QMsale_cust.exe.sig",
-                      {200, download::signDetached("the signed program", m_keys.secretKey), kServerTime});
+                      {200, signedFor(kInquiryProgram, "the signed program"), kServerTime});
 
     EXPECT_FALSE(startSequence());
     EXPECT_FALSE(QFile::exists(QDir(win::programDirectory()).filePath(kInquiryProgram)));
     EXPECT_THAT(started(), ElementsAre(registration(kControlLibrary), registration(kDataComponent)));
     ASSERT_EQ(m_ui.messages().size(), 2u) << "the refusal, then that nothing could be started";
     EXPECT_EQ(m_ui.messages()[1].text, text::cannotStart(kInquiryProgram));
+}
+
+TEST_F(RefreshTest, RefusedFilesAreToldOnceAndNotFetchedAgainWhileUnchanged)
+{
+    publishAll("download", kStartFiles);
+    // Both components carry a good signature of another build of the same size.
+    for (const char *component : {kControlLibrary, kDataComponent})
+        m_server.setRoute(QStringLiteral("/download/%1.sig").arg(component),
+                          {200, signedFor(component, QByteArray(component).replace(0, 1, "#") + " from the server"),
+                           kServerTime});
+    installLocal(win::systemDirectory(), kControlLibrary, "working", kServerTime.addDays(-1));
+
+    EXPECT_TRUE(startSequence());
+    ASSERT_EQ(m_ui.messages().size(), 1u) << "one message for the whole run";
+    const QString text = m_ui.messages()[0].text;
+    EXPECT_TRUE(text.contains("파일: QMOCX.OCX")) << text.toStdString();
+    EXPECT_TRUE(text.contains("파일: QMDLL_OSTA.DLL")) << text.toStdString();
+    EXPECT_EQ(text.count("지금 있는 파일을 그대로 사용합니다."), 1) << "only the control library has a copy";
+    EXPECT_EQ(contentOf(win::systemDirectory(), kControlLibrary), "working");
+
+    // The next start: the same server copies are neither fetched nor told again.
+    const int before = m_server.hits("/download/QMOCX.OCX");
+    EXPECT_TRUE(startSequence());
+    EXPECT_EQ(m_ui.messages().size(), 1u);
+    EXPECT_EQ(m_server.hits("/download/QMOCX.OCX"), before + 1) << "the update check only";
+    EXPECT_EQ(m_server.hits("/download/QMOCX.OCX.sig"), 1);
+
+    // A new server copy is tried again, and installed once it is sound.
+    publish("download", kControlLibrary, "fixed build");
+    m_server.setRoute("/download/QMOCX.OCX", {200, "fixed build", kServerTime.addSecs(3600)});
+    EXPECT_TRUE(startSequence());
+    EXPECT_EQ(contentOf(win::systemDirectory(), kControlLibrary), "fixed build");
+    EXPECT_EQ(m_ui.messages().size(), 1u) << "the data component is unchanged and stays untold";
 }
 
 TEST_F(RefreshTest, UnreachableWebServerIsReportedOnceAndLocalCopiesAreUsed)

@@ -1,7 +1,10 @@
 // The launcher's settings file: what it holds, how it is read, who may read it.
 #include "LauncherFixture.h"
+#include "demo/DemoAlias.h"
 #include "launcher/LauncherSettings.h"
+#include "platform/win/Paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -70,6 +73,33 @@ TEST_F(SettingsTest, MissingFileReadsEmpty)
     EXPECT_TRUE(s.externalServer.isEmpty());
     EXPECT_TRUE(s.dbPassword.isEmpty());
     EXPECT_TRUE(s.verifyKey.isEmpty());
+}
+
+class ConfigFolderTest : public testing::LauncherHome {};
+
+TEST_F(ConfigFolderTest, FolderAndEveryFileTheSystemWritesThereAreOwnerOnly)
+{
+    ASSERT_TRUE(settings().save());
+    demo::recordSqliteAlias(QStringLiteral("demo"), home() + QStringLiteral("/db"));
+    EXPECT_EQ(fileMode(win::configDirectory()), 0700);
+    const QDir config(win::configDirectory());
+    const QStringList files = config.entryList(QDir::Files | QDir::Hidden);
+    EXPECT_THAT(files, ::testing::UnorderedElementsAre("launcher.ini", "datasources.ini"));
+    for (const QString &name : files)
+        EXPECT_EQ(fileMode(config.filePath(name)), 0600) << name.toStdString();
+}
+
+TEST_F(SettingsTest, TransferLimitsAreGenerousUnlessSet)
+{
+    write("[download]\nmax_bytes=5000\nstall_bytes_per_second=10\nstall_seconds=-3\ndeadline_seconds=soon\n");
+    const download::DownloadLimits set = LauncherSettings::load(path()).downloadLimits();
+    const download::DownloadLimits defaults;
+    EXPECT_EQ(set.maxFileBytes, 5000);
+    EXPECT_EQ(set.transfer.stallBytesPerSecond, 10);
+    EXPECT_EQ(set.transfer.stallSeconds, defaults.transfer.stallSeconds) << "unusable values keep the default";
+    EXPECT_EQ(set.transfer.deadlineSeconds, defaults.transfer.deadlineSeconds);
+    EXPECT_GE(defaults.maxFileBytes, qint64(512) << 20);
+    EXPECT_GE(defaults.transfer.deadlineSeconds, 600);
 }
 
 } // namespace

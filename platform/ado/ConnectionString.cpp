@@ -125,4 +125,28 @@ QString buildOdbcConnectionString(const std::vector<std::pair<QString, QString>>
     return out.join(u';');
 }
 
+namespace {
+
+QString trimBlanks(const QString &s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a] == u' ')
+        ++a;
+    while (b > a && s[b - 1] == u' ')
+        --b;
+    return s.mid(a, b - a);
+}
+
+} // namespace
+
+QString sqlServerConnectionString(const QString &server, const QString &database, const QString &login,
+                                  const QString &password)
+{
+    auto value = [](const QString &v) { return ConnectionString::quoteValue(trimBlanks(v)); };
+    return QStringLiteral("Provider=SQLOLEDB") + QStringLiteral(";Data Source=") + value(server)
+        + QStringLiteral(";Persist Security Info=False") + QStringLiteral(";Network Library=DBMSSOCN")
+        + QStringLiteral(";Initial Catalog=") + value(database) + QStringLiteral(";User ID=") + value(login)
+        + QStringLiteral(";Password=") + value(password);
+}
+
 } // namespace ado

@@ -36,4 +36,11 @@ QString odbcValue(const QString &value);
 
 bool isSecretKey(const QString &key);
 
+// The text that opens the system's database: server (host and ",port"),
+// catalogue, login and password, each trimmed of blanks and quoted where a
+// ";" or a quote would otherwise end it, so no value can add or replace a key.
+// The launcher and the data access component both open with this text.
+QString sqlServerConnectionString(const QString &server, const QString &database, const QString &login,
+                                  const QString &password);
+
 } // namespace ado

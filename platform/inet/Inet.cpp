@@ -3,6 +3,7 @@
 #include "platform/vb/Error.h"
 
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -13,10 +14,6 @@
 namespace inet {
 
 namespace {
-
-// A stalled server must not hold a waiting program forever.
-constexpr long kConnectTimeoutSeconds = 60;
-constexpr long kStallSeconds = 60;
 
 void initCurlOnce()
 {
@@ -34,12 +31,18 @@ bool isBlankLine(const QByteArray &line)
 struct Inet::Transfer {
     QByteArray url;
     bool isFile = false;
+    TransferLimits limits;
 
     mutable std::mutex mutex;
     mutable std::condition_variable activity;
     QByteArray headerText;
     QByteArray body;          // received and not yet taken by GetChunk
     qint64 received = 0;
+    qint64 peakBuffered = 0;
+    // The body length the headers announced, -1 when none or an unusable one
+    // (a negative length counts as none): the transfer reads up to it itself.
+    qint64 announced = -1;
+    bool reachedAnnounced = false;
     bool headersDone = false;
     bool finished = false;
     CURLcode result = CURLE_OK;
@@ -68,6 +71,12 @@ size_t Inet::Transfer::onHeader(char *data, size_t size, size_t count, void *sel
             t->headersDone = false;
         }
         t->headerText += line;
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length") {
+            bool ok = false;
+            const qint64 length = line.mid(colon + 1).trimmed().toLongLong(&ok);
+            t->announced = ok && length >= 0 && !t->isFile ? length : -1;
+        }
         if (isBlankLine(line))
             t->headersDone = true;
     }
@@ -78,13 +87,26 @@ size_t Inet::Transfer::onHeader(char *data, size_t size, size_t count, void *sel
 size_t Inet::Transfer::onBody(char *data, size_t size, size_t count, void *self)
 {
     auto *t = static_cast<Transfer *>(self);
-    if (t->cancelled)
-        return 0;
     {
-        std::lock_guard lock(t->mutex);
+        std::unique_lock lock(t->mutex);
+        // Back-pressure: the bytes wait at the server until the reader has taken what is held.
+        t->activity.wait(lock, [t] { return t->cancelled || t->body.size() < kBufferLimit; });
+        if (t->cancelled)
+            return 0;
         t->headersDone = true;
-        t->body.append(data, qsizetype(size * count));
-        t->received += qint64(size * count);
+        qint64 bytes = qint64(size * count);
+        // Bytes beyond the announced length are not part of the body.
+        if (t->announced >= 0)
+            bytes = std::min(bytes, t->announced - t->received);
+        t->body.append(data, qsizetype(bytes));
+        t->received += bytes;
+        t->peakBuffered = std::max(t->peakBuffered, qint64(t->body.size()));
+        if (t->announced >= 0 && t->received >= t->announced) {
+            // The whole body is here: end without waiting for the server to close.
+            t->reachedAnnounced = true;
+            t->activity.notify_all();
+            return 0;
+        }
     }
     t->activity.notify_all();
     return size * count;
@@ -112,17 +134,34 @@ void Inet::Transfer::run()
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, limits.stallBytesPerSecond));
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits.deadlineSeconds);
         curl_easy_setopt(curl, CURLOPT_USERAGENT, "qmsale");
+        // The length is checked here rather than by the library, which refuses
+        // a whole answer for a negative Content-Length instead of reading it to
+        // its end; the server is asked to close, so that end can be seen.
+        curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+        curl_slist *headers = curl_slist_append(nullptr, "Connection: close");
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
         code = curl_easy_perform(curl);
         curl_easy_cleanup(curl);
+        curl_slist_free_all(headers);
     }
     {
         std::lock_guard lock(mutex);
+        if (reachedAnnounced && code == CURLE_WRITE_ERROR)
+            code = CURLE_OK;
+        bool shortBody = false;
+        if (code == CURLE_OK && announced >= 0 && received < announced) {
+            code = CURLE_PARTIAL_FILE;
+            shortBody = true;
+        }
         result = code;
-        if (code != CURLE_OK)
+        if (shortBody)
+            errorText = QStringLiteral("transfer closed with %1 bytes remaining to read").arg(announced - received);
+        else if (code != CURLE_OK)
             errorText = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
         headersDone = true;
         finished = true;
@@ -163,6 +202,7 @@ void Inet::Execute(const QString &url, const QString &operation)
     const QUrl parsed(m_url);
     t->url = parsed.toEncoded();
     t->isFile = parsed.isLocalFile();
+    t->limits = m_limits;
     m_transfer = t;
     t->worker = std::thread([t] { t->run(); });
 }
@@ -174,8 +214,13 @@ bool Inet::StillExecuting() const
 
 void Inet::Cancel()
 {
-    if (m_transfer)
+    if (!m_transfer)
+        return;
+    {
+        std::lock_guard lock(m_transfer->mutex);
         m_transfer->cancelled = true;
+    }
+    m_transfer->activity.notify_all();
 }
 
 QString Inet::GetHeader(const QString &name) const
@@ -202,9 +247,14 @@ QByteArray Inet::GetChunk(int maxBytes)
 {
     if (!m_transfer || maxBytes <= 0)
         return {};
-    std::lock_guard lock(m_transfer->mutex);
-    QByteArray chunk = m_transfer->body.left(maxBytes);
-    m_transfer->body.remove(0, chunk.size());
+    QByteArray chunk;
+    {
+        std::lock_guard lock(m_transfer->mutex);
+        chunk = m_transfer->body.left(maxBytes);
+        m_transfer->body.remove(0, chunk.size());
+    }
+    if (!chunk.isEmpty())
+        m_transfer->activity.notify_all();
     return chunk;
 }
 
@@ -226,6 +276,11 @@ QString Inet::ResponseInfo() const
         return QString::fromUtf8(curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK));
     std::lock_guard lock(m_transfer->mutex);
     return m_transfer->errorText;
+}
+
+bool Inet::timedOut() const
+{
+    return ResponseCode() == CURLE_OPERATION_TIMEDOUT;
 }
 
 int Inet::statusCode() const
@@ -265,6 +320,14 @@ qint64 Inet::bytesReceived() const
         return 0;
     std::lock_guard lock(m_transfer->mutex);
     return m_transfer->received;
+}
+
+qint64 Inet::peakBufferedBytes() const
+{
+    if (!m_transfer)
+        return 0;
+    std::lock_guard lock(m_transfer->mutex);
+    return m_transfer->peakBuffered;
 }
 
 void Inet::waitForActivity(int msec) const

@@ -9,6 +9,16 @@
 
 namespace inet {
 
+// How long a transfer may take before it is given up. A server that sends
+// less than stallBytesPerSecond for stallSeconds in a row, or a request that
+// has not ended after deadlineSeconds, is cancelled and reported.
+struct TransferLimits {
+    long connectSeconds = 60;
+    long stallBytesPerSecond = 256;
+    long stallSeconds = 60;
+    long deadlineSeconds = 3600;
+};
+
 class Inet {
 public:
     Inet();
@@ -20,10 +30,19 @@ public:
     void setURL(const QString &url) { m_url = url; }
     const QString &URL() const { return m_url; }
 
+    // For the requests started after the call.
+    void setLimits(const TransferLimits &limits) { m_limits = limits; }
+    const TransferLimits &limits() const { return m_limits; }
+    // The body bytes the control holds for GetChunk at most; the transfer
+    // waits while that much is untaken, so a large file never sits in memory.
+    static constexpr qint64 kBufferLimit = 256 * 1024;
+
     // Starts the request and returns at once; only "GET" is offered. A request
     // still running raises vb::errInvalidCall (wait or Cancel first).
     void Execute(const QString &url = {}, const QString &operation = QStringLiteral("GET"));
     // True from Execute until the last byte has arrived, the transfer failed or it was cancelled.
+    // A body larger than kBufferLimit arrives only as it is taken with GetChunk,
+    // so such a body must be read while this is still true.
     bool StillExecuting() const;
     // Ends the request; the worker stops at its next callback.
     void Cancel();
@@ -39,6 +58,8 @@ public:
     // dropped connection, fewer bytes than announced, cancelled, unreadable file).
     int ResponseCode() const;
     QString ResponseInfo() const;
+    // True when the transfer was given up by its limits (stalled or past its deadline).
+    bool timedOut() const;
 
     // The HTTP status of the response, 0 while unknown. A file URL answers 200
     // once the file is being read and 404 when there is no such file.
@@ -49,6 +70,8 @@ public:
     qint64 contentLength() const;
     // Body bytes received by the current request so far.
     qint64 bytesReceived() const;
+    // The most body bytes held for GetChunk at one time during the current request.
+    qint64 peakBufferedBytes() const;
     // Sleeps until new bytes or the end arrive, at most msec; waiting loops use it
     // between their yields to the message queue instead of spinning.
     void waitForActivity(int msec) const;
@@ -58,6 +81,7 @@ private:
     void finishPrevious();
 
     QString m_url;
+    TransferLimits m_limits;
     std::shared_ptr<Transfer> m_transfer;
 };
 

@@ -25,8 +25,8 @@ QPageLayout pageLayout(const LaidOutReport &report)
 {
     // The page size is given upright; the orientation turns it.
     const QSize upright = report.landscape ? report.paper.transposed() : report.paper;
-    const QPageSize size(QSizeF(upright.width() / 20.0, upright.height() / 20.0), QPageSize::Point, QString(),
-                         QPageSize::ExactMatch);
+    // Matched to the standard size it is, so that a printer is asked for its own paper.
+    const QPageSize size(QSizeF(upright.width() / 20.0, upright.height() / 20.0), QPageSize::Point);
     return QPageLayout(size, report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                        QPageLayout::Point, QMarginsF(0, 0, 0, 0));
 }

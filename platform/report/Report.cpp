@@ -15,7 +15,6 @@ Report::Report(Template definition) : m_template(std::move(definition))
 {
     for (const FormulaField &f : m_template.formulas)
         m_formulaTexts << f.defaultText;
-    // A default the template gives must be of its type, like any value.
     for (const ParameterField &p : m_template.parameters)
         m_parameterValues.push_back(p.defaultValue.isEmpty() ? std::nullopt
                                                              : std::optional(parameterValue(p, p.defaultValue)));
@@ -63,9 +62,9 @@ void Report::run()
     for (size_t i = 0; i < m_parameterValues.size(); ++i)
         values.push_back(m_parameterValues[i] ? *m_parameterValues[i]
                                               : parameterValue(m_template.parameters[i], QString()));
-    if (!m_connection)
-        m_connection = openConnection(m_logOn);
-    const ReportData data = fetchReportData(m_connection, m_template.procedure, values);
+    // Rows are read whole, so a connection made for the run closes with it.
+    const std::shared_ptr<ado::Connection> connection = m_connection ? m_connection : openConnection(m_logOn);
+    const ReportData data = fetchReportData(connection, m_template.procedure, values);
     QStringList warnings;
     m_pages = layoutReport(m_template, data, m_formulaTexts, &warnings);
     m_warnings = warnings;

@@ -28,7 +28,7 @@ public:
     const Template &definition() const noexcept { return m_template; }
     const QString &name() const noexcept { return m_template.name; }
 
-    // The first table's log-on; the connection is made when the report runs.
+    // The first table's log-on; a connection is made for each run and closed after it.
     void logOn(const LogOnInfo &logOn) { m_logOn = logOn; m_connection.reset(); }
     // Runs on a connection the caller already holds instead.
     void useConnection(std::shared_ptr<ado::Connection> connection) { m_connection = std::move(connection); }

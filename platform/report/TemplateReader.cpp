@@ -1,4 +1,5 @@
 #include "TemplateReader.h"
+#include "ParameterValue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,15 @@ bool isProcedureName(const QString &text)
 {
     static const QRegularExpression re(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
     return re.match(text).hasMatch();
+}
+
+// The server's own procedures (sp_, xp_, the sys owner) run commands and
+// change settings; a report reads only through the system's procedures.
+bool isServerProcedure(const QString &name)
+{
+    const QString owner = name.section(u'.', 0, -2), procedure = name.section(u'.', -1);
+    return owner.compare(u"sys", Qt::CaseInsensitive) == 0 || procedure.startsWith(u"sp_", Qt::CaseInsensitive)
+        || procedure.startsWith(u"xp_", Qt::CaseInsensitive);
 }
 
 class Reader {
@@ -259,6 +269,8 @@ private:
         const QString name = a.require(QStringLiteral("procedure")).trimmed();
         if (!isProcedureName(name))
             fail(QStringLiteral("'%1'은(는) 저장 프로시저 이름이 아닙니다").arg(name));
+        if (isServerProcedure(name))
+            fail(QStringLiteral("서버의 시스템 프로시저 '%1'은(는) 보고서 자료가 될 수 없습니다").arg(name));
         m_template.procedure = name;
     }
 
@@ -280,6 +292,12 @@ private:
                                             {"date", ParameterType::Date}},
                                            QStringLiteral("매개변수 형식"));
         field.defaultValue = a.take(QStringLiteral("default")).value_or(QString());
+        if (!field.defaultValue.isEmpty())
+            try {
+                parameterValue(field, field.defaultValue);
+            } catch (const ReportError &e) {
+                fail(QString::fromStdString(e.what()));
+            }
         m_template.parameters.push_back(std::move(field));
     }
 

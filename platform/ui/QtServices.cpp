@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMenu>
@@ -109,6 +111,11 @@ void QtServices::setClipboardText(const QString &text)
 void QtServices::clearClipboard()
 {
     QGuiApplication::clipboard()->clear();
+}
+
+bool QtServices::openDocument(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 QDateTime QtServices::now()

@@ -21,6 +21,7 @@ public:
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;
     void clearClipboard() override;
+    bool openDocument(const QString &path) override;
 
     QDateTime now() override;
     quint32 tickCount() override;

@@ -46,6 +46,9 @@ public:
     // Lets a waiting loop that checks the clock come to its end.
     void setAdvancePerProcessEvents(qint64 ms) { m_advancePerEvents = ms; }
     void setScreenSize(const QSize &size) { m_screen = size; }
+    // A clipboard another program holds: writes leave it as it was.
+    void setClipboardRefusesWrites(bool refuses) { m_clipboardRefuses = refuses; }
+    void setOpenDocumentSucceeds(bool succeeds) { m_openSucceeds = succeeds; }
 
     // What happened.
     const std::vector<RecordedMessage> &messages() const { return m_messages; }
@@ -60,6 +63,8 @@ public:
     void setCursorMovable(bool movable) { m_cursorMovable = movable; }
     int processEventsCalls() const { return m_processEventsCalls; }
     int pendingAnswers() const { return int(m_answers.size()); }
+    // Files handed to the desktop's programs, in order.
+    const std::vector<QString> &openedDocuments() const { return m_opened; }
 
     int messageBox(const QString &text, const QString &title, Icon icon, Buttons buttons,
                    int defaultButton) override;
@@ -69,8 +74,21 @@ public:
     QAction *execMenu(QMenu &menu, const QPoint &pos) override;
 
     QString clipboardText() override { return m_clipboard; }
-    void setClipboardText(const QString &text) override { m_clipboard = text; }
-    void clearClipboard() override { m_clipboard.clear(); }
+    void setClipboardText(const QString &text) override
+    {
+        if (!m_clipboardRefuses)
+            m_clipboard = text;
+    }
+    void clearClipboard() override
+    {
+        if (!m_clipboardRefuses)
+            m_clipboard.clear();
+    }
+    bool openDocument(const QString &path) override
+    {
+        m_opened.push_back(path);
+        return m_openSucceeds;
+    }
 
     QDateTime now() override { return m_now; }
     quint32 tickCount() override { return m_ticks; }
@@ -102,6 +120,9 @@ private:
     std::vector<SaveFileRequest> m_saveRequests;
     std::vector<QString> m_dialogs;
     QString m_clipboard;
+    bool m_clipboardRefuses = false;
+    std::vector<QString> m_opened;
+    bool m_openSucceeds = true;
     QDateTime m_now;
     quint32 m_ticks = 0;
     qint64 m_advancePerEvents = 0;

@@ -57,6 +57,8 @@ public:
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString &text) = 0;
     virtual void clearClipboard() = 0;
+    // Opens a file with the desktop's program for its type; false when none could.
+    virtual bool openDocument(const QString &path) = 0;
 
     virtual QDateTime now() = 0;       // local time
     virtual quint32 tickCount() = 0;   // milliseconds since an arbitrary start

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -80,6 +82,49 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes)
 bool writeOwnerOnlyFile(const QString &path, const QByteArray &bytes)
 {
     return writeThroughTemp(path, bytes, 0600);
+}
+
+SmallFile readSmallFile(const QString &path, qint64 maxBytes)
+{
+    // Non-blocking, so that opening a named pipe with no writer returns at once.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return {ReadStatus::Unreadable, {}};
+    if (!S_ISREG(info.st_mode))
+        return {ReadStatus::NotAFile, {}};
+    if (info.st_size > maxBytes)
+        return {ReadStatus::TooLarge, {}};
+    QByteArray bytes;
+    // One byte beyond the limit tells a file that grew while it was read.
+    bytes.resize(qsizetype(std::min<qint64>(maxBytes + 1, info.st_size + 1)));
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > maxBytes)
+                return {ReadStatus::TooLarge, {}};
+            bytes.resize(std::min<qsizetype>(qsizetype(maxBytes + 1), filled * 2 + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return {ReadStatus::Unreadable, {}};
+        }
+        if (n == 0)
+            break;
+        filled += n;
+    }
+    if (filled > maxBytes)
+        return {ReadStatus::TooLarge, {}};
+    bytes.truncate(filled);
+    return {ReadStatus::Ok, bytes};
 }
 
 } // namespace win

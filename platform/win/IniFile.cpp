@@ -1,16 +1,22 @@
 #include "IniFile.h"
+#include "Files.h"
 
 #include <QFile>
 #include <QStringList>
 
 namespace win {
 
+namespace {
+// A settings file is a few lines; this is far beyond any written by hand.
+constexpr qint64 kMaxIniBytes = 1 << 20;
+} // namespace
+
 IniFile IniFile::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const SmallFile file = readSmallFile(path, kMaxIniBytes);
+    if (file.status != ReadStatus::Ok)
         return {};
-    return parse(QString::fromUtf8(file.readAll()));
+    return parse(QString::fromUtf8(file.bytes));
 }
 
 IniFile IniFile::parse(const QString &text)

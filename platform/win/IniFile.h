@@ -10,7 +10,8 @@ namespace win {
 
 class IniFile {
 public:
-    // A missing or unreadable file reads as empty.
+    // A missing or unreadable file reads as empty, and so does anything that is
+    // not a regular file of a sane size (a named pipe, a device, a huge file).
     static IniFile read(const QString &path);
     static IniFile parse(const QString &text);
 

@@ -1,7 +1,12 @@
 #include "Paths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace win {
 
@@ -11,6 +16,20 @@ QString subFolder(const char *name)
 {
     const QString path = QDir(qmHome()).filePath(QString::fromLatin1(name));
     QDir().mkpath(path);
+    return path;
+}
+
+// Made, or tightened when an older run made it open to others: it holds passwords.
+QString privateSubFolder(const char *name)
+{
+    const QString path = QDir(qmHome()).filePath(QString::fromLatin1(name));
+    const QByteArray native = QFile::encodeName(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return path;
+    struct stat info {};
+    if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && (info.st_mode & 077) != 0)
+        ::chmod(native.constData(), info.st_mode & 0700);
     return path;
 }
 
@@ -29,7 +48,7 @@ QString qmHome()
 
 QString systemDirectory() { return subFolder("system"); }
 QString programDirectory() { return subFolder("program"); }
-QString configDirectory() { return subFolder("config"); }
+QString configDirectory() { return privateSubFolder("config"); }
 QString registryDirectory() { return subFolder("registry"); }
 
 } // namespace win

@@ -11,7 +11,7 @@ QString qmHome();
 // The folders below the home; each is created on first use.
 QString systemDirectory();   // the settings record and the components
 QString programDirectory();  // the installer's, launcher's and inquiry program's folder
-QString configDirectory();   // launcher settings, data-source aliases
+QString configDirectory();   // launcher settings, data-source aliases; owner-only (0700)
 QString registryDirectory(); // the registry hives
 
 } // namespace win

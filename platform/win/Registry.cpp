@@ -86,13 +86,29 @@ HKEY newHandle(const OpenKey &key)
     return h;
 }
 
-// A damaged hive file reads as missing rather than taking the program down.
+// Far beyond what the system's keys take; a larger file is not a hive of ours.
+constexpr qint64 kMaxHiveBytes = 16 << 20;
+
+struct HiveFile {
+    RegistryHive hive;
+    bool readable = true; // false: there, but not a hive that can be read (a pipe, a device, huge)
+    QByteArray text;      // as it was on disk
+};
+
+HiveFile loadHive(HKEY root)
+{
+    const SmallFile file = readSmallFile(hivePath(root), kMaxHiveBytes);
+    if (file.status == ReadStatus::Missing)
+        return {};
+    if (file.status != ReadStatus::Ok)
+        return {RegistryHive{}, false, {}};
+    return {RegistryHive::parse(file.bytes), true, file.bytes};
+}
+
+// Damaged lines are skipped; a file that cannot be read at all reads as empty.
 RegistryHive readHive(HKEY root)
 {
-    QFile f(hivePath(root));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return RegistryHive::parse(f.readAll()).value_or(RegistryHive{});
+    return loadHive(root).hive;
 }
 
 // Read-modify-write under an exclusive lock, so that two processes changing
@@ -105,12 +121,17 @@ long updateHive(HKEY root, Change change)
     if (fd < 0)
         return ERROR_ACCESS_DENIED;
     ::flock(fd, LOCK_EX);
-    RegistryHive hive = readHive(root);
+    HiveFile file = loadHive(root);
+    RegistryHive &hive = file.hive;
     const QByteArray before = hive.serialize();
-    long result = change(hive);
+    // A hive that could not be read is never written over: that would lose it.
+    long result = file.readable ? change(hive) : ERROR_ACCESS_DENIED;
     if (result == ERROR_SUCCESS) {
         const QByteArray after = hive.serialize();
-        if (after != before && !writeFileAtomically(hivePath(root), after))
+        // The previous hive stays beside it, so a bad write can be undone by hand.
+        if (after != before
+            && ((!file.text.isEmpty() && !writeFileAtomically(hivePath(root) + QStringLiteral(".bak"), file.text))
+                || !writeFileAtomically(hivePath(root), after)))
             result = ERROR_ACCESS_DENIED;
     }
     ::flock(fd, LOCK_UN);

@@ -2,6 +2,7 @@
 #include "Registry.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace win {
 
@@ -109,6 +110,7 @@ void RegistryHive::deleteKey(const QString &path)
         else
             ++it;
     }
+    std::erase_if(m_damaged, [&](const DamagedLine &d) { return d.key == k || d.key.startsWith(below); });
 }
 
 QStringList RegistryHive::subKeys(const QString &path) const
@@ -130,7 +132,9 @@ QByteArray RegistryHive::serialize() const
 {
     QString out;
     for (const auto &[lowerPath, node] : m_keys) {
-        if (lowerPath.isEmpty() && node.values.empty())
+        const bool hasDamaged = std::any_of(m_damaged.begin(), m_damaged.end(),
+                                            [&](const DamagedLine &d) { return d.key == lowerPath; });
+        if (lowerPath.isEmpty() && node.values.empty() && !hasDamaged)
             continue;
         out += u'[' + node.path + QStringLiteral("]\n");
         for (const auto &[lowerName, v] : node.values) {
@@ -143,54 +147,86 @@ QByteArray RegistryHive::serialize() const
                 out += QStringLiteral("hex(%1):").arg(v.type) + QString::fromLatin1(v.data.toHex(','));
             out += u'\n';
         }
+        for (const DamagedLine &d : m_damaged)
+            if (d.key == lowerPath)
+                out += d.line + u'\n';
     }
     return out.toUtf8();
 }
 
-std::optional<RegistryHive> RegistryHive::parse(const QByteArray &text)
+namespace {
+
+std::optional<RegistryValue> parseValue(const QString &line)
+{
+    qsizetype pos = 0;
+    const auto name = unquote(line, pos);
+    if (!name || pos >= line.size() || line[pos] != u'=')
+        return std::nullopt;
+    const QString rest = line.mid(pos + 1);
+    RegistryValue v;
+    v.name = *name;
+    if (rest.startsWith(QLatin1String("sz:"))) {
+        qsizetype p = 3;
+        const auto body = unquote(rest, p);
+        if (!body || p != rest.size())
+            return std::nullopt;
+        v.type = REG_SZ;
+        v.data = body->toUtf8() + QByteArray(1, '\0');
+    } else if (rest.startsWith(QLatin1String("dword:"))) {
+        bool ok = false;
+        const quint32 n = rest.mid(6).toUInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        v.type = REG_DWORD;
+        v.data = QByteArray(reinterpret_cast<const char *>(&n), 4);
+    } else if (rest.startsWith(QLatin1String("hex("))) {
+        const qsizetype close = rest.indexOf(QLatin1String("):"));
+        bool ok = false;
+        v.type = rest.mid(4, close - 4).toUInt(&ok);
+        if (close < 0 || !ok)
+            return std::nullopt;
+        const QByteArray hex = rest.mid(close + 2).remove(u',').toLatin1();
+        v.data = QByteArray::fromHex(hex);
+        if (v.data.toHex() != hex.toLower())
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    return v;
+}
+
+} // namespace
+
+RegistryHive RegistryHive::parse(const QByteArray &text)
 {
     RegistryHive hive;
     RegistryKey *current = hive.key(QString());
+    QString currentKey;
+    // After a key line that cannot be read, its values have no known key:
+    // they are kept aside with it rather than put into the key above.
+    bool keyUnknown = false;
     const QStringList lines = QString::fromUtf8(text).split(u'\n');
-    for (const QString &line : lines) {
+    for (QString line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
         if (line.isEmpty())
             continue;
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
+        if (line.startsWith(u'[')) {
+            keyUnknown = !line.endsWith(u']');
+            if (keyUnknown) {
+                hive.m_damaged.push_back({currentKey, line});
+                continue;
+            }
             current = &hive.createKey(line.mid(1, line.size() - 2));
+            currentKey = keyOf(current->path);
             continue;
         }
-        qsizetype pos = 0;
-        const auto name = unquote(line, pos);
-        if (!name || pos >= line.size() || line[pos] != u'=')
-            return std::nullopt;
-        const QString rest = line.mid(pos + 1);
-        RegistryValue v;
-        v.name = *name;
-        if (rest.startsWith(QLatin1String("sz:"))) {
-            qsizetype p = 3;
-            const auto body = unquote(rest, p);
-            if (!body)
-                return std::nullopt;
-            v.type = REG_SZ;
-            v.data = body->toUtf8() + QByteArray(1, '\0');
-        } else if (rest.startsWith(QLatin1String("dword:"))) {
-            bool ok = false;
-            const quint32 n = rest.mid(6).toUInt(&ok);
-            if (!ok)
-                return std::nullopt;
-            v.type = REG_DWORD;
-            v.data = QByteArray(reinterpret_cast<const char *>(&n), 4);
-        } else if (rest.startsWith(QLatin1String("hex("))) {
-            const qsizetype close = rest.indexOf(QLatin1String("):"));
-            bool ok = false;
-            v.type = rest.mid(4, close - 4).toUInt(&ok);
-            if (close < 0 || !ok)
-                return std::nullopt;
-            v.data = QByteArray::fromHex(rest.mid(close + 2).remove(u',').toLatin1());
-        } else {
-            return std::nullopt;
+        const auto value = keyUnknown ? std::nullopt : parseValue(line);
+        if (!value) {
+            hive.m_damaged.push_back({currentKey, line});
+            continue;
         }
-        current->values[v.name.toLower()] = v;
+        current->values[value->name.toLower()] = *value;
     }
     return hive;
 }

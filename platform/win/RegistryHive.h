@@ -7,13 +7,16 @@
 //   "Blob"=hex(3):01,ff
 //
 // Key paths and value names match in any case and keep the case they were
-// created with; "" is a key's default value.
+// created with; "" is a key's default value. A line that cannot be read is
+// skipped, not the hive: it is kept aside under its key and written back as it
+// was, so a write never drops what it could not read.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace win {
 
@@ -43,10 +46,18 @@ public:
     QStringList subKeys(const QString &path) const;
 
     QByteArray serialize() const;
-    static std::optional<RegistryHive> parse(const QByteArray &text);
+    static RegistryHive parse(const QByteArray &text);
+
+    // The lines parse could not read, each under the key it stood in.
+    struct DamagedLine {
+        QString key; // lower-case path
+        QString line;
+    };
+    const std::vector<DamagedLine> &damagedLines() const { return m_damaged; }
 
 private:
     std::map<QString, RegistryKey> m_keys; // by lower-case path; "" is the root
+    std::vector<DamagedLine> m_damaged;
 };
 
 } // namespace win

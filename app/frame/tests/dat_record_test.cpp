@@ -3,8 +3,10 @@
 #include "platform/ui/testing/TemporaryHome.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/testing/ErrorNumber.h"
+#include "platform/win/tests/HostileFiles.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace frame;
@@ -117,10 +119,10 @@ TEST(DatRecordFields, SlicesFieldsOfFullAndShortRecords)
         EXPECT_EQ(datField(c.plain, c.n), c.field) << "field " << c.n << " of " << c.plain.size();
 }
 
-TEST(DatRecordFields, ValuesAreCutAtThirtyAndRefusedOutsideTheRange)
+TEST(DatRecordFields, ValuesLongerThanTheirFieldOrOutsideTheRangeAreRefused)
 {
     DatRecordValues values;
-    values.server = QStringLiteral("123456789012345678901234567890-cut");
+    values.server = QStringLiteral("123456789012345678901234567890");
     values.comCode = QStringLiteral("C01   ");
     const QString plain = fnDatPlainRecord(values);
     EXPECT_EQ(plain.size(), DAT_RECORD_LENGTH);
@@ -128,6 +130,23 @@ TEST(DatRecordFields, ValuesAreCutAtThirtyAndRefusedOutsideTheRange)
     EXPECT_EQ(datField(plain, 1), QStringLiteral("123456789012345678901234567890"));
     EXPECT_EQ(datField(plain, 8), QStringLiteral("C01"));
 
+    struct Case { QString DatRecordValues::*field; QString value; const char *named; };
+    const Case tooLong[] = {
+        {&DatRecordValues::server, QStringLiteral("database.inside.example.com,14580"), "데이터베이스 서버"},
+        {&DatRecordValues::webBase, QStringLiteral("http://web.inside.example.co.kr/"), "웹 주소"},
+        {&DatRecordValues::dbPassword, QString(31, u'p'), "데이터베이스 암호"},
+    };
+    for (const Case &c : tooLong) {
+        DatRecordValues refused;
+        refused.*c.field = c.value;
+        try {
+            fnDatPlainRecord(refused);
+            ADD_FAILURE() << c.named << " was cut instead of refused";
+        } catch (const vb::Error &e) {
+            EXPECT_EQ(e.number(), vb::errInvalidCall);
+            EXPECT_TRUE(e.description().contains(QString::fromUtf8(c.named))) << e.description().toStdString();
+        }
+    }
     for (const char *bad : {"가나", "a\nb", "tab\there"}) {
         DatRecordValues refused;
         refused.userId = QString::fromUtf8(bad);
@@ -188,14 +207,46 @@ TEST_F(DatFile, ReaderKeepsBlanksAtTheEndsOfTheScrambledLine)
     EXPECT_EQ(fnGetDatInfo(8), plain.right(30));
 }
 
-TEST_F(DatFile, MissingFileRaisesFileNotFoundAndEmptyFileGivesEmptyFields)
+TEST_F(DatFile, MissingFileRaisesFileNotFound)
 {
     EXPECT_EQ(errorNumberOf([] { fnGetDatInfo(1); }), vb::errFileNotFound);
-    QFile file(datFilePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    for (int n : {0, 1, 8})
-        EXPECT_EQ(fnGetDatInfo(n), QString()) << n;
+}
+
+TEST_F(DatFile, DamagedRecordsAreToldAsSuchAndNeverWaitedOn)
+{
+    DatRecordValues values;
+    values.server = QStringLiteral("db,14580");
+    const QByteArray whole = fnDatRecord(values).toLatin1();
+    QByteArray random(300, '\0');
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char((i * 7919 + 13) % 256);
+    const QString path = datFilePath();
+    auto writeBytes = [&](const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    struct Case {
+        const char *name;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"empty", [&] { return writeBytes({}); }},
+        {"short", [&] { return writeBytes(whole.left(120) + "\r\n"); }},
+        {"one character short", [&] { return writeBytes(whole.chopped(1) + "\r\n"); }},
+        {"random bytes", [&] { return writeBytes(random); }},
+        {"named pipe", [&] { return wintest::makeHostile(wintest::Hostile::NamedPipe, path); }},
+        {"link to a device", [&] { return wintest::makeHostile(wintest::Hostile::DeviceLink, path); }},
+        {"huge file", [&] { return wintest::makeHostile(wintest::Hostile::HugeFile, path); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        ASSERT_TRUE(c.make());
+        EXPECT_EQ(errorNumberOf([] { fnGetDatInfo(datServer); }), errDamagedRecord);
+    }
+    QFile::remove(path);
+    ASSERT_TRUE(writeBytes(whole + "\r\n"));
+    EXPECT_EQ(fnGetDatInfo(datServer), QStringLiteral("db,14580"));
 }
 
 TEST_F(DatFile, WriterReplacesTheRecord)

@@ -120,7 +120,9 @@ TEST_F(ReportPrint, DownloadsOpensAndShowsTheReportOnce)
         window.grab().save(qmtest::lookPath(QStringLiteral("report_window_FKVQ0215.png")));
     });
     EXPECT_TRUE(printReport(QStringLiteral(" FKVQ0215 "),
-                            {{"user", quotedFormulaText("O'Neil")}, {"TODAY", "'일  자 : 2024/05/31(금)'"}},
+                            {{"user", quotedFormulaText("O'Neil")},
+                             {"TODAY", "'일  자 : 2024/05/31(금)'"},
+                             {"T_SNAME", "'공장명 : 한빛텍스타일 제1공장'"}},
                             kWholePeriod));
 
     EXPECT_EQ(m_ui.dialogs().size(), 1u);

@@ -115,6 +115,20 @@ TEST_F(StartUp, AMissingSettingsRecordEndsWithTheInitialisationMessage)
     EXPECT_EQ(gMainForm, nullptr);
 }
 
+TEST_F(StartUp, ADamagedSettingsRecordEndsWithTheInitialisationMessage)
+{
+    for (const QByteArray &damaged : {QByteArray(), QByteArray("2short record\r\n"), QByteArray(400, '\x9c')}) {
+        services = ui::ScriptedServices();
+        QFile file(datFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+        EXPECT_FALSE(start({QStringLiteral("4242")}));
+        expectOnlyMessage(kInitFailure, QStringLiteral("에러"), ui::Icon::Exclamation);
+        EXPECT_EQ(gMainForm, nullptr);
+    }
+}
+
 TEST_F(StartUp, ARefusedConnectionIsReportedAndTheWindowStillOpens)
 {
     // A record of blank fields: no server to reach.

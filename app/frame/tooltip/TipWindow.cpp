@@ -77,8 +77,18 @@ TipWindow::TipWindow(QWidget *owner, uint32_t style)
 
 TipWindow::~TipWindow()
 {
-    if (m_owner)
-        m_owner->removeEventFilter(this);
+    for (QWidget *w : m_watched)
+        if (w)
+            w->removeEventFilter(this);
+}
+
+QList<QPointer<QWidget>> TipWindow::watched() const
+{
+    QList<QPointer<QWidget>> out{m_owner};
+    for (QWidget *child : m_owner->findChildren<QWidget *>())
+        if (!child->isWindow())
+            out << child;
+    return out;
 }
 
 void TipWindow::addTool(const QRect &rect, const QString &text, bool centred)
@@ -87,8 +97,12 @@ void TipWindow::addTool(const QRect &rect, const QString &text, bool centred)
     m_text = text;
     m_centred = centred;
     if (!m_hasTool && m_owner) {
-        m_owner->setMouseTracking(true);
-        m_owner->installEventFilter(this);
+        // A grid's mouse moves go to its viewport, so the parts are watched too.
+        m_watched = watched();
+        for (QWidget *w : m_watched) {
+            w->setMouseTracking(true);
+            w->installEventFilter(this);
+        }
     }
     m_hasTool = true;
     update();
@@ -188,10 +202,11 @@ void TipWindow::popUp(const QPoint &pos)
 
 bool TipWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_owner) {
+    auto *part = qobject_cast<QWidget *>(watched);
+    if (part && m_owner && (part == m_owner || m_owner->isAncestorOf(part))) {
         switch (event->type()) {
         case QEvent::MouseMove: {
-            const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+            const QPoint pos = part->mapTo(m_owner, static_cast<QMouseEvent *>(event)->position().toPoint());
             if (m_toolRect.contains(pos)) {
                 m_lastPos = pos;
                 if (!isVisible())
@@ -204,6 +219,12 @@ bool TipWindow::eventFilter(QObject *watched, QEvent *event)
         }
         case QEvent::Leave:
         case QEvent::Hide:
+            // Moving onto one of the owner's parts is no leaving.
+            if (part != m_owner)
+                break;
+            m_delay.stop();
+            hide();
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::Wheel:
         case QEvent::KeyPress:

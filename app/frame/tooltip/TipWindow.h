@@ -57,8 +57,10 @@ protected:
 private:
     QRect contentRect() const;
     QStringList lines() const;
+    QList<QPointer<QWidget>> watched() const;
 
     QPointer<QWidget> m_owner;
+    QList<QPointer<QWidget>> m_watched;
     uint32_t m_style;
     QRect m_toolRect;
     bool m_hasTool = false;

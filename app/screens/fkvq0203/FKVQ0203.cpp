@@ -1,9 +1,10 @@
 #include "app/screens/fkvq0203/FKVQ0203.h"
 
 #include "app/frame/Globals.h"
+#include "app/frame/Step.h"
 #include "app/frame/ScreenRegistry.h"
-#include "app/frame/services/ComboFill.h"
-#include "app/frame/services/EnterTab.h"
+#include "app/services/ComboFill.h"
+#include "app/services/EnterTab.h"
 #include "app/screens/fkvq0203/ReceiptFill.h"
 #include "app/screens/fkvq0203/Texts.h"
 #include "controls/entry/cText.h"
@@ -21,9 +22,10 @@
 
 namespace fkvq0203 {
 
+using frame::step;
+
 namespace {
 
-void step(const std::function<void()> &body) { ui::tryStep(body, frame::gMsgTitle); }
 
 } // namespace
 
@@ -37,6 +39,7 @@ FKVQ0203::FKVQ0203(QWidget *parent)
     resize(win::twipsToPixelsSize(15240, 9300));
     buildConditionPanel();
     buildResultPanel();
+    services::wireEnterAsTab(*this);
 }
 
 FKVQ0203::~FKVQ0203() = default;
@@ -158,25 +161,6 @@ void FKVQ0203::TXTSTYLE_NO_Change()
     // not leave the query filtering by a style the user no longer sees.
     if (vb::Trim(TXTSTYLE_NO->Text()).isEmpty())
         TXTPO_NO->putText(QString());
-}
-
-void FKVQ0203::Form_KeyPress(int16_t &keyAscii)
-{
-    if (keyAscii == 13)
-        services::sbEnterTab(keyAscii, *this);
-}
-
-void FKVQ0203::pairCombos(QComboBox *a, QComboBox *b)
-{
-    // One position means one row in both lists; the equal-index guard ends the echo.
-    auto follow = [](QComboBox *to) {
-        return [to](int index) {
-            if (to->currentIndex() != index)
-                to->setCurrentIndex(index);
-        };
-    };
-    connect(a, &QComboBox::currentIndexChanged, this, follow(b));
-    connect(b, &QComboBox::currentIndexChanged, this, follow(a));
 }
 
 } // namespace fkvq0203

@@ -3,7 +3,7 @@
 // period, grouped per style or per yarn with subtotal rows, and beside the
 // list the storage blocks of a clicked receipt row.
 #include "app/frame/InquiryScreen.h"
-#include "app/frame/services/ColumnAdd.h"
+#include "app/services/ColumnAdd.h"
 #include "app/screens/fkvq0203/ReceiptQuery.h"
 
 #include <array>
@@ -82,13 +82,11 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void sbScreenClear() override;
-    void Form_KeyPress(int16_t &keyAscii) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildConditionPanel();
     void buildResultPanel();
-    void pairCombos(QComboBox *a, QComboBox *b);
     void sbComboInit();
     void sbGridLayout();
     void OPTSTYLE_Click();

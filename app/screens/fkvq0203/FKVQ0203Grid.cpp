@@ -2,9 +2,12 @@
 #include "app/screens/fkvq0203/FKVQ0203.h"
 
 #include "app/frame/Globals.h"
+#include "app/frame/Step.h"
 #include "app/grid/GridClear.h"
 #include "app/screens/fkvq0203/ReceiptColumns.h"
 #include "app/screens/fkvq0203/ReceiptGridLayout.h"
+#include "app/services/RecordWalk.h"
+#include "app/services/Statement.h"
 #include "data/clsDataModule.h"
 #include "platform/spread/Spread.h"
 #include "platform/ui/Services.h"
@@ -13,9 +16,10 @@
 
 namespace fkvq0203 {
 
+using frame::step;
+
 namespace {
 
-void step(const std::function<void()> &body) { ui::tryStep(body, frame::gMsgTitle); }
 
 } // namespace
 
@@ -42,12 +46,10 @@ void FKVQ0203::SS_Click(int, int row)
     // A click on the column headers leaves the active row where it was: its
     // blocks are listed again rather than those of the header texts.
     const int valuesRow = row >= 1 ? row : SS->activeRow();
-    com::Args values;
-    for (const QString &value : blockListValues([&](int col) { return SS->cellText(col, valuesRow); }))
-        values.emplace_back(value);
-    QString statement = blockListStatement();
+    services::Statement blocks(blockListStatement(),
+                               blockListValues([&](int col) { return SS->cellText(col, valuesRow); }));
     data::clsDataModule &q = *query();
-    const bool opened = q.OpenResult(statement, ado::adOpenKeyset, ado::adLockOptimistic, values);
+    const bool opened = services::open(q, std::move(blocks));
     SS1->setMaxRows(0);
     if (!opened) {
         Data_Exit(); // the query object has explained the failure
@@ -56,13 +58,9 @@ void FKVQ0203::SS_Click(int, int row)
     if (q.Eof()) {
         SS1->setMaxRows(1);
     } else {
-        const int32_t rows = q.RowCount();
-        SS1->setMaxRows(rows);
-        q.MoveFirst();
-        for (int32_t i = 1; i <= rows; ++i) {
-            SS1->setText(1, i, q.GData(0));
-            q.MoveNext();
-        }
+        SS1->setMaxRows(q.RowCount());
+        int at = 0;
+        services::forEachRecord(q, [&](data::clsDataModule &record) { SS1->setText(1, ++at, record.GData(0)); });
     }
     q.MClose();
 }

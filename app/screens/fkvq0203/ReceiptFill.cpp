@@ -1,17 +1,20 @@
 #include "app/screens/fkvq0203/ReceiptFill.h"
 
 #include "app/frame/Globals.h"
+#include "app/frame/Step.h"
+#include "app/grid/GridWrite.h"
+#include "app/services/RecordWalk.h"
+#include "app/services/Statement.h"
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
-#include "platform/win/OleColor.h"
 
 namespace fkvq0203 {
 
-namespace {
+using frame::step;
 
-void step(const std::function<void()> &body) { ui::tryStep(body, frame::gMsgTitle); }
+namespace {
 
 bool isSummedField(int field)
 {
@@ -35,63 +38,47 @@ void writeListRow(spread::SpreadModel &grid, int row, const ListRow &listRow)
                 throw;
         }
     }
-    if (const auto shade = shadeOf(listRow.kind)) {
-        grid.setBlockMode(true);
-        grid.setCol(shade->firstCol);
-        grid.setCol2(shade->lastCol);
-        grid.setRow(row);
-        grid.setRow2(row);
-        grid.setBackColor(win::toOleColor(shade->colour));
-        grid.setBlockMode(false);
-    }
+    if (const auto shade = shadeOf(listRow.kind))
+        gridkit::shadeRowSpan(grid, row, shade->firstCol, shade->lastCol, shade->colour);
 }
 
 FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, const Conditions &conditions)
 {
     FillOutcome outcome;
-    QString call = procedureCall();
-    com::Args args;
-    for (const QString &value : procedureArguments(conditions))
-        args.emplace_back(value);
-    if (!query.OpenResult(call, ado::adOpenKeyset, ado::adLockOptimistic, args))
+    if (!services::open(query, services::Statement(procedureCall(), procedureArguments(conditions))))
         return outcome;
     outcome.opened = true;
 
-    step([&] { grid.setReDraw(false); });
-    bool empty = true;
-    step([&] { empty = query.Eof(); });
-    if (empty) {
-        step([&] {
-            grid.setMaxRows(0);
-            grid.setMaxRows(1);
-        });
-    } else {
-        ReceiptListBuilder builder(conditions.layout, [&grid](ListRow &&row) {
+    {
+        const gridkit::RedrawOff quiet(grid);
+        bool empty = true;
+        step([&] { empty = query.Eof(); });
+        if (empty) {
             step([&] {
-                const int at = grid.maxRows() + 1;
-                grid.setMaxRows(at);
-                writeListRow(grid, at, row);
+                grid.setMaxRows(0);
+                grid.setMaxRows(1);
             });
-        });
-        step([&] {
-            query.MoveFirst();
-            grid.setMaxRows(0);
-            const int32_t count = query.RowCount();
-            for (int32_t i = 1; i <= count; ++i) {
-                Record record;
-                for (int field = 0; field < kFieldCount; ++field)
-                    record[size_t(field)] = query.GData(int16_t(field));
-                builder.add(std::move(record));
-                query.MoveNext();
-            }
-        });
-        step([&] { builder.finish(); });
-        outcome.records = builder.recordCount();
-        if (builder.firstBadNumber())
-            ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)),
-                          frame::gMsgTitle);
+        } else {
+            ReceiptListBuilder builder(conditions.layout, [&grid](ListRow &&row) {
+                step([&] {
+                    const int at = grid.maxRows() + 1;
+                    grid.setMaxRows(at);
+                    writeListRow(grid, at, row);
+                });
+            });
+            step([&] {
+                grid.setMaxRows(0);
+                services::forEachRecord(query, [&](data::clsDataModule &record) {
+                    builder.add(services::fieldTexts<kFieldCount>(record));
+                });
+            });
+            step([&] { builder.finish(); });
+            outcome.records = builder.recordCount();
+            if (builder.firstBadNumber())
+                ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)),
+                              frame::gMsgTitle);
+        }
     }
-    step([&] { grid.setReDraw(true); });
     step([&] { query.MClose(); });
     return outcome;
 }

@@ -1,6 +1,7 @@
 #include "app/screens/fkvq0203/ReceiptGridLayout.h"
 
 #include "app/frame/Globals.h"
+#include "app/frame/Step.h"
 #include "app/grid/CellTypes.h"
 #include "app/grid/GridClear.h"
 #include "app/screens/fkvq0203/ReceiptColumns.h"
@@ -9,10 +10,11 @@
 
 namespace fkvq0203 {
 
+using frame::step;
+
 void layoutReceiptGrid(spread::SpreadModel &grid, Layout layout, std::vector<services::SS_FIELD> &columns,
                        int16_t &columnCount)
 {
-    auto step = [](const std::function<void()> &body) { ui::tryStep(body, frame::gMsgTitle); };
     step([&] {
         grid.setMaxRows(0);
         grid.setMaxRows(1);

@@ -1,7 +1,7 @@
 #pragma once
 // The list grid's columns for a layout: definitions, frozen code column,
 // red negatives, hidden columns. Widths are fitted by the window.
-#include "app/frame/services/ColumnAdd.h"
+#include "app/services/ColumnAdd.h"
 #include "app/screens/fkvq0203/ReceiptList.h"
 
 #include <vector>

@@ -39,6 +39,7 @@ TEST_F(ControlLibrary, RegistersEveryProgIdAndCreatesControlsByName)
         {"QMOcx.cText", "{01AF4DF0-EE90-4633-B164-87D88426AB97}", "cText"},
         {"QMOcx.dDate", "{734F7B5B-E0F6-4BFD-935D-68A677EAA4C6}", "dDate"},
         {"QMOcx.cFloat", "{8F7435E3-5A5C-4151-BA24-F5F47C5A6EBE}", "cFloat"},
+        {"QMOcx.cMask", "{BC17F538-ED32-49F7-9C44-EDB6CCA9C5B7}", "cMask"},
         {"QMOcx.xToolbar", "{8CD0188C-3026-4C07-BA0C-EDB3665B0390}", "xToolbar"},
         {"QMOcx.btnButton", "{6EC24B88-A169-490A-9E84-7552DDCBEBCC}", "btnButton"},
         {"QMOcx.lTitle", "{5EB674ED-1BC7-4458-9D42-1DF8BD352B12}", "lTitle"},
@@ -70,6 +71,10 @@ TEST_F(ControlLibrary, EnumerationByName)
     EXPECT_EQ(e->get("영문").toInteger(), 8);
     EXPECT_EQ(e->get("현재상태유지").toInteger(), 0);
     EXPECT_EQ(e->get("사용못함").toInteger(), 3);
+    EXPECT_EQ(e->get("SS_ACTION_SMARTPRINT").toLong(), 32);
+    EXPECT_EQ(e->get("OperationModeSingle").toLong(), 3);
+    EXPECT_EQ(e->get("고정단일").toLong(), 1);
+    EXPECT_EQ(e->get("DispNumbers").toLong(), 1);
 }
 
 TEST_F(ControlLibrary, ReferenceOwnsAControlWithoutHostAndSurvivesOneDeletedByItsHost)

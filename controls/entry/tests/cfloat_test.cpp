@@ -18,20 +18,10 @@ using namespace QMOcx;
 
 namespace {
 
-class NumberBox : public ::testing::Test {
+class NumberBox : public tests::Hosted<cFloat> {
 protected:
-    void SetUp() override
-    {
-        tests::app();
-        window.resize(600, 400);
-        box = new cFloat(&window);
-        box->move(30, 40);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
     QLineEdit *line() const { return box->numberBox()->line(); }
-    // The calculator's next showing: its keys clicked, then OK ("☞") or a cancel ("").
+    // The calculator's next showing: its keys clicked, then OK ("☞") or Esc.
     void calculate(const QString &keys, bool accept = true)
     {
         scripted.services.onDialog([keys, accept](QDialog &d) {
@@ -45,11 +35,6 @@ protected:
             return calc.result();
         });
     }
-
-    tests::AppInit init;
-    tests::Scripted scripted;
-    QWidget window;
-    cFloat *box = nullptr;
 };
 
 } // namespace
@@ -214,7 +199,7 @@ TEST_F(NumberBox, SavedKeysRoundTripWithTheirDefaults)
     EXPECT_FALSE(loaded.IsQuery() || loaded.IsKey() || loaded.CalcDropDown());
     com::PropertyBag defaults;
     loaded.WriteProperties(defaults);
-    EXPECT_EQ(defaults.keys(), QStringList({"Text"})) << "only the inner text, which is not empty";
+    EXPECT_EQ(defaults.keys().join(u',').toStdString(), "Text") << "only the inner text, which is not empty";
 
     cFloat set(&window);
     set.putBackColor(0x00C0FFFF);
@@ -242,11 +227,10 @@ TEST_F(NumberBox, SavedKeysRoundTripWithTheirDefaults)
     set.putSpinButton(true);
     com::PropertyBag bag;
     set.WriteProperties(bag);
-    EXPECT_EQ(bag.keys(), QStringList({"BackColor", "ForeColor", "Enabled", "Font", "BackStyle", "BorderStyle",
-                                       "AutoTab", "MaskDecimalPlaces", "MaskDecimalFixed", "MaskShowCurrency",
-                                       "MaskShowThousandSep", "MaskThousandDigits", "MaskThousandSep",
-                                       "MaskDecimalChar", "Locked", "MaskWholePlaces", "ToolTipText", "Value",
-                                       "Text", "IsQuery", "IsKey", "CalcDropDown"}));
+    EXPECT_EQ(bag.keys().join(u',').toStdString(),
+              "BackColor,ForeColor,Enabled,Font,BackStyle,BorderStyle,AutoTab,MaskDecimalPlaces,MaskDecimalFixed,"
+              "MaskShowCurrency,MaskShowThousandSep,MaskThousandDigits,MaskThousandSep,MaskDecimalChar,Locked,"
+              "MaskWholePlaces,ToolTipText,Value,Text,IsQuery,IsKey,CalcDropDown");
     const com::PropertyBag stored = *com::PropertyBag::fromText(bag.toText());
     cFloat back(&window);
     back.ReadProperties(stored);

@@ -2,7 +2,10 @@
 // folder (look/controls_*.png), for review by eye.
 #include "controls/entry/tests/TestSupport.h"
 
+#include "controls/entry/Calculator.h"
 #include "controls/entry/FrmDate.h"
+#include "controls/entry/cFloat.h"
+#include "controls/entry/cMask.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
 #include "controls/layout/Artwork.h"
@@ -11,9 +14,13 @@
 #include "controls/layout/xPanel.h"
 #include "controls/layout/xToolbar.h"
 
+#include "platform/controls3d/MaskedNumberBox.h"
+#include "platform/controls3d/MaskedTextBox.h"
 #include "platform/ui/testing/LookPath.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QTest>
 #include <QToolButton>
@@ -44,6 +51,15 @@ public:
         m_y += std::max(height, control->height()) + 12;
         resize(width(), m_y + 4);
         return control;
+    }
+    // With the focus in one control, as a user who tabbed into it sees it.
+    void saveFocused(QWidget *focus, const QString &name)
+    {
+        show();
+        QCoreApplication::processEvents();
+        activateWindow();
+        focus->setFocus(Qt::TabFocusReason);
+        save(name);
     }
     void save(const QString &name)
     {
@@ -109,6 +125,78 @@ TEST_F(Look, Calendar)
             six->pressDay(i);
     sheet.row("Feb 2015, five rows", new FrmDate("2015/02/01", "/"));
     sheet.save("controls_calendar.png");
+}
+
+TEST_F(Look, NumberBox)
+{
+    Sheet sheet(420);
+    sheet.row("cFloat", new cFloat)->putText("0");
+    auto *go = sheet.row("cFloat go-to line, spin", new cFloat);
+    go->putMaskDecimalPlaces(0);
+    go->putMaskDecimalFixed(true);
+    go->putMaskShowThousandSep(true);
+    go->putText("999999");
+    go->putSpinButton(true);
+    auto *calc = sheet.row("cFloat calculator button", new cFloat);
+    calc->putMaskDecimalPlaces(2);
+    calc->putMaskDecimalFixed(true);
+    calc->putMaskShowThousandSep(true);
+    calc->putText("1234567.5");
+    calc->putCalcDropDown(true);
+    auto *money = sheet.row("cFloat currency, yellow", new cFloat);
+    money->putMaskShowCurrency(true);
+    money->putMaskShowThousandSep(true);
+    money->putBackColor(0x00C0FFFF);
+    money->putText("-25000");
+    auto *focused = sheet.row("cFloat focused, selected", new cFloat);
+    focused->putMaskShowThousandSep(true);
+    focused->putText("48210");
+    auto *off = sheet.row("cFloat disabled", new cFloat);
+    off->putText("17");
+    off->putEnabled(false);
+    sheet.saveFocused(focused, "controls_number_box.png");
+}
+
+TEST_F(Look, Calculator)
+{
+    Sheet sheet(440);
+    sheet.row("fresh", new Calculator);
+    auto *sum = sheet.row("200 + 10 %", new Calculator);
+    for (const char *k : {"2", "0", "0", "+", "1", "0", "%"})
+        sum->button(QString::fromLatin1(k))->click();
+    auto *entry = sheet.row("- 7 . 2 5", new Calculator);
+    for (const char *k : {"-", "7", ".", "2", "5"})
+        entry->button(QString::fromLatin1(k))->click();
+    sheet.save("controls_calculator.png");
+}
+
+TEST_F(Look, MaskBox)
+{
+    Sheet sheet(420);
+    sheet.row("cMask, no caption", new cMask)->putText(QStringLiteral("자유 입력"));
+    auto caption = [&](const QString &row, const QString &text, bool isKey, bool isQuery) {
+        auto *m = sheet.row(row, new cMask);
+        m->putCaption(text);
+        m->putCaption_Width("900");
+        // Each flag's put colours the caption on its own; the last one wins.
+        if (isKey)
+            m->putIsKey(true);
+        else if (isQuery)
+            m->putIsQuery(true);
+        return m;
+    };
+    caption("cMask caption", QStringLiteral("비고"), false, false)->putText("ABC");
+    caption("cMask query field (green)", QStringLiteral("거래처"), false, true)->putText("BUYER01");
+    auto *phone = caption("cMask key field (blue), mask", QStringLiteral("전화"), true, false);
+    phone->putInputMask("###-####");
+    phone->putInputText("123");
+    auto *off = caption("cMask disabled", QStringLiteral("코드"), false, true);
+    off->putText("A-100");
+    off->putEnabled(false);
+    auto *focused = caption("cMask focused, all selected", QStringLiteral("STYLE"), false, false);
+    focused->resizeTwips(2800, 330);
+    focused->putText("ST-2014-05");
+    sheet.saveFocused(focused, "controls_mask_box.png");
 }
 
 TEST_F(Look, Toolbar)

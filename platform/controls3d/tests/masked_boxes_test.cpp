@@ -1,4 +1,5 @@
 #include "platform/controls3d/MaskedNumberBox.h"
+#include "platform/controls3d/MaskedTextBox.h"
 #include "platform/ui/testing/TestApplication.h"
 
 #include <QLineEdit>
@@ -74,4 +75,35 @@ TEST_F(Boxes, NumberSpinsByItsStepAndHostsDropKeys)
     box.line()->selectAll();
     QTest::keyClicks(box.line(), "172");
     EXPECT_EQ(box.text(), "12");
+}
+
+TEST_F(Boxes, TextKeepsToItsMaskAndLimit)
+{
+    MaskedTextBox box(&window);
+    box.show();
+    box.setFocus();
+    box.setInputMask("###-####");
+    QTest::keyClicks(box.line(), "12a34567");
+    EXPECT_EQ(box.text(), "123-4567") << "a letter has no place";
+    EXPECT_EQ(box.inputText(), "1234567");
+    box.setInputText("98");
+    EXPECT_EQ(box.inputText(), "98");
+
+    box.setInputMask("");
+    box.setText("abcdef");
+    box.setMaxLength(4);
+    EXPECT_EQ(box.text(), "abcd");
+    box.setMaxLength(0);
+    box.setText("abcdef");
+    box.setInsertMode(false);
+    box.line()->setCursorPosition(1);
+    QTest::keyClicks(box.line(), "XY");
+    EXPECT_EQ(box.text(), "aXYdef") << "overwrite";
+    box.setInsertMode(true);
+    QTest::keyClicks(box.line(), "Z");
+    EXPECT_EQ(box.text(), "aXYZdef");
+
+    box.setText("1234.5");
+    box.setFormat("#,##0.00");
+    EXPECT_EQ(box.formatText(), "1,234.50");
 }

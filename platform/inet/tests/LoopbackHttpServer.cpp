@@ -3,6 +3,7 @@
 #include "platform/inet/HttpDate.h"
 
 #include <QUrl>
+#include <chrono>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -50,6 +51,7 @@ QByteArray reasonPhrase(int status)
     case 403: return "Forbidden";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
     default: return "Status";
     }
 }
@@ -136,15 +138,33 @@ void LoopbackHttpServer::answer(int client)
     QByteArray response = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reasonPhrase(route.status) + "\r\n";
     if (route.lastModified.isValid())
         response += "Last-Modified: " + formatHttpDate(route.lastModified).toLatin1() + "\r\n";
-    if (route.sendContentLength)
-        response += "Content-Length: "
-                    + QByteArray::number(route.announcedLength >= 0 ? route.announcedLength : route.body.size()) + "\r\n";
+    const qint64 size = route.generatedBytes >= 0 ? route.generatedBytes : route.body.size();
+    if (!route.contentLengthText.isEmpty())
+        response += "Content-Length: " + route.contentLengthText + "\r\n";
+    else if (route.sendContentLength)
+        response += "Content-Length: " + QByteArray::number(route.announcedLength >= 0 ? route.announcedLength : size)
+                    + "\r\n";
     response += "Connection: close\r\n\r\n";
     if (!sendAll(client, response.constData(), response.size()))
         return;
 
-    const qint64 bodyBytes = route.closeAfter >= 0 ? qMin(route.closeAfter, qint64(route.body.size())) : route.body.size();
-    sendAll(client, route.body.constData(), bodyBytes);
+    const qint64 bodyBytes = route.closeAfter >= 0 ? qMin(route.closeAfter, size) : size;
+    QByteArray piece;
+    const qint64 step = route.dripBytes > 0 ? route.dripBytes : 64 * 1024;
+    for (qint64 sent = 0; sent < bodyBytes && !m_stop; sent += piece.size()) {
+        const qint64 n = qMin(step, bodyBytes - sent);
+        if (route.generatedBytes >= 0) {
+            piece.resize(n);
+            for (qint64 i = 0; i < n; ++i)
+                piece[i] = patternByte(sent + i);
+        } else {
+            piece = route.body.mid(sent, n);
+        }
+        if (!sendAll(client, piece.constData(), piece.size()))
+            return;
+        if (route.dripIntervalMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(route.dripIntervalMs));
+    }
 
     if (route.stall) {
         // Hold the connection until the client gives up or the test ends.

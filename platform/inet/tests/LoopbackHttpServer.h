@@ -14,13 +14,20 @@ namespace inet::testing {
 
 struct Route {
     int status = 200;
-    QByteArray body;
+    QByteArray body{};
     QDateTime lastModified{};        // no header when invalid
     qint64 announcedLength = -1;     // Content-Length to send; -1: the body's size
     bool sendContentLength = true;
     qint64 closeAfter = -1;          // close the connection after this many body bytes
     bool stall = false;              // send the headers, then hold the connection open
+    QByteArray contentLengthText{};  // sent as the Content-Length when not empty, whatever it says
+    qint64 generatedBytes = -1;      // a body of this many patternByte(i) bytes, made as it is sent
+    int dripBytes = 0;               // send the body this many bytes at a time …
+    int dripIntervalMs = 0;          // … with this pause between them
 };
+
+// The byte at position i of a generated body.
+inline char patternByte(qint64 i) { return char('a' + i % 23); }
 
 class LoopbackHttpServer {
 public:

@@ -42,6 +42,14 @@ QByteArray sampleBytes(int size)
 
 const QDateTime kModified(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC);
 
+// Serves the route at "/f" and fetches it to its end.
+void fetchWhole(Inet &inet, LoopbackHttpServer &server, const Route &route)
+{
+    server.setRoute("/f", route);
+    inet.Execute(server.url("f"));
+    waitUntilIdle(inet);
+}
+
 } // namespace
 
 TEST(InetHttp, GetGivesStatusLineHeadersAndTheWholeBodyInChunks)
@@ -81,6 +89,26 @@ TEST(InetHttp, ErrorStatusIsAnAnswerNotATransferFailure)
     }
 }
 
+TEST(InetHttp, AnnouncedLengthBoundsTheBodyAndANegativeOneCountsAsNone)
+{
+    const QByteArray body = sampleBytes(30000);
+    struct Case { const char *name; Route route; qint64 length; QByteArray expected; };
+    const Case cases[] = {
+        {"negative length", Route{.body = body, .contentLengthText = "-5"}, -1, body},
+        {"not a number", Route{.body = body, .contentLengthText = "many"}, -1, body},
+        {"more bytes than announced", Route{.body = body, .announcedLength = 1000}, 1000, body.left(1000)},
+        {"none", Route{.body = body, .sendContentLength = false}, -1, body},
+    };
+    LoopbackHttpServer server;
+    for (const Case &c : cases) {
+        Inet inet;
+        fetchWhole(inet, server, c.route);
+        EXPECT_EQ(inet.ResponseCode(), 0) << c.name << ": " << inet.ResponseInfo().toStdString();
+        EXPECT_EQ(inet.contentLength(), c.length) << c.name;
+        EXPECT_EQ(readBody(inet), c.expected) << c.name;
+    }
+}
+
 TEST(InetHttp, IncompleteTransfersReportAFailure)
 {
     const QByteArray body = sampleBytes(50000);
@@ -91,10 +119,8 @@ TEST(InetHttp, IncompleteTransfersReportAFailure)
     };
     LoopbackHttpServer server;
     for (const Case &c : cases) {
-        server.setRoute("/f", c.route);
         Inet inet;
-        inet.Execute(server.url("f"));
-        waitUntilIdle(inet);
+        fetchWhole(inet, server, c.route);
         EXPECT_EQ(inet.ResponseCode(), CURLE_PARTIAL_FILE) << c.name;
         EXPECT_FALSE(inet.ResponseInfo().isEmpty()) << c.name;
         EXPECT_LT(readBody(inet).size(), inet.contentLength()) << c.name;

@@ -1,3 +1,4 @@
+#include "HostileFiles.h"
 #include "TestHome.h"
 
 #include "platform/win/FileTime.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -41,6 +43,58 @@ TEST(WinPaths, FoldersLiveUnderTheHome)
     qputenv("XDG_DATA_HOME", "/somewhere/data");
     EXPECT_EQ(qmHome(), QStringLiteral("/somewhere/data/qmsale"));
     qunsetenv("XDG_DATA_HOME");
+}
+
+TEST(WinPaths, ConfigFolderIsOwnerOnlyEvenWhenAnOlderRunLeftItOpen)
+{
+    TestHome home;
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(configDirectory()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ::chmod(QFile::encodeName(configDirectory()).constData(), 0755);
+    configDirectory();
+    ::stat(QFile::encodeName(configDirectory()).constData(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(WinFiles, SmallFilesAreReadOnlyWhenTheyAreRegularFilesOfASaneSize)
+{
+    TestHome home;
+    QDir().mkpath(home.path(QStringLiteral("f")));
+    const QString regular = home.path(QStringLiteral("f/regular"));
+    ASSERT_TRUE(writeFileAtomically(regular, "key=value\n"));
+    struct Case {
+        const char *name;
+        std::function<bool(const QString &)> make;
+        ReadStatus expected;
+    };
+    const Case cases[] = {
+        {"regular file", [&](const QString &p) { return QFile::copy(regular, p); }, ReadStatus::Ok},
+        {"link to a regular file", [&](const QString &p) { return QFile::link(regular, p); }, ReadStatus::Ok},
+        {"missing", [](const QString &) { return true; }, ReadStatus::Missing},
+        {"named pipe", [](const QString &p) { return wintest::makeHostile(wintest::Hostile::NamedPipe, p); },
+         ReadStatus::NotAFile},
+        {"link to /dev/zero", [](const QString &p) { return wintest::makeHostile(wintest::Hostile::DeviceLink, p); },
+         ReadStatus::NotAFile},
+        {"folder", [](const QString &p) { return QDir().mkdir(p); }, ReadStatus::NotAFile},
+        {"huge sparse file", [](const QString &p) { return wintest::makeHostile(wintest::Hostile::HugeFile, p); },
+         ReadStatus::TooLarge},
+        {"one byte over the limit", [](const QString &p) { return writeFileAtomically(p, QByteArray(101, 'x')); },
+         ReadStatus::TooLarge},
+        {"exactly the limit", [](const QString &p) { return writeFileAtomically(p, QByteArray(100, 'x')); },
+         ReadStatus::Ok},
+    };
+    int index = 0;
+    for (const Case &c : cases) {
+        const QString path = home.path(QStringLiteral("f/case%1").arg(index++));
+        ASSERT_TRUE(c.make(path)) << c.name;
+        const SmallFile file = readSmallFile(path, 100);
+        EXPECT_EQ(file.status, c.expected) << c.name;
+        if (c.expected != ReadStatus::Ok) {
+            EXPECT_TRUE(file.bytes.isEmpty()) << c.name;
+        }
+    }
+    EXPECT_EQ(readSmallFile(regular, 100).bytes, "key=value\n");
 }
 
 TEST(WinFiles, SecretsAreOwnerOnlyAndWritesAreWhole)

@@ -1,7 +1,10 @@
+#include "HostileFiles.h"
 #include "platform/win/IniFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
 
 using win::IniFile;
 
@@ -51,4 +54,15 @@ TEST(IniFile, FileIsReadAsUtf8AndAMissingOneIsEmpty)
     file.write(QStringLiteral("[database]\npassword=비밀 번호\n").toUtf8());
     file.close();
     EXPECT_EQ(IniFile::read(path).value(QStringLiteral("database"), QStringLiteral("password")), QStringLiteral("비밀 번호"));
+}
+
+TEST(IniFile, PipesDevicesAndHugeFilesReadAsEmptyWithoutWaiting)
+{
+    // What the launcher settings and the data-source aliases meet in place of their file.
+    QTemporaryDir dir;
+    for (const wintest::Hostile kind : wintest::kHostileFiles) {
+        const QString path = dir.filePath(QString::fromLatin1(wintest::hostileName(kind)));
+        ASSERT_TRUE(wintest::makeHostile(kind, path));
+        EXPECT_FALSE(IniFile::read(path).hasSection(QStringLiteral("database"))) << wintest::hostileName(kind);
+    }
 }

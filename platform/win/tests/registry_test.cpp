@@ -1,3 +1,4 @@
+#include "HostileFiles.h"
 #include "TestHome.h"
 
 #include "platform/win/Paths.h"
@@ -5,8 +6,10 @@
 #include "platform/win/RegistryHive.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,9 +111,9 @@ TEST(WinRegistry, HiveTextKeepsEveryValueExactly)
     for (const auto &v : values)
         k.values[v.name.toLower()] = v;
 
-    const auto back = RegistryHive::parse(hive.serialize());
-    ASSERT_TRUE(back);
-    const RegistryKey *rk = back->key(QStringLiteral("a\\b \"X\""));
+    const RegistryHive back = RegistryHive::parse(hive.serialize());
+    EXPECT_TRUE(back.damagedLines().empty());
+    const RegistryKey *rk = back.key(QStringLiteral("a\\b \"X\""));
     ASSERT_TRUE(rk);
     EXPECT_EQ(rk->path, QStringLiteral("A\\B \"x\""));
     for (const auto &v : values) {
@@ -120,21 +123,66 @@ TEST(WinRegistry, HiveTextKeepsEveryValueExactly)
         EXPECT_EQ(it->second.type, v.type);
         EXPECT_EQ(it->second.data, v.data) << v.name.toStdString();
     }
-    EXPECT_TRUE(back->hasKey(QStringLiteral("A")));
-    EXPECT_FALSE(RegistryHive::parse("garbage line\n"));
+    EXPECT_TRUE(back.hasKey(QStringLiteral("A")));
 }
 
-TEST(WinRegistry, DamagedHiveReadsAsEmpty)
+TEST(WinRegistry, DamagedLinesAreSkippedKeptAsideAndSurviveAWrite)
 {
     TestHome home;
-    QFile f(registryDirectory() + QStringLiteral("/HKEY_LOCAL_MACHINE.reg"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[SOFTWARE]\nnot a value\n");
-    f.close();
-    HKEY key = 0;
-    EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE"), KEY_READ, &key), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(regWriteString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("a"), QStringLiteral("b")), ERROR_SUCCESS);
-    EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("a")), QStringLiteral("b"));
+    const QString path = registryDirectory() + QStringLiteral("/HKEY_LOCAL_MACHINE.reg");
+    const QByteArray damaged = "[SOFTWARE\\QMCONF_OSTA]\n"
+                               "\"REG_HTTPLOC\"=sz:\"http://web/\"\n"
+                               "\"REG_BROKEN\"=sz:\"no closing quote\n"
+                               "\"Count\"=dword:seven\n"
+                               "[HKCR\\half a key\n"
+                               "\"Orphan\"=sz:\"whose key is unknown\"\n"
+                               "[SOFTWARE\\Classes\\QMdown.VelDownload]\r\n"
+                               "\"\"=sz:\"{CF3A49FD}\"\r\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("REG_HTTPLOC")), QStringLiteral("http://web/"));
+    EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Classes\\QMdown.VelDownload"), {}),
+              QStringLiteral("{CF3A49FD}"));
+    EXPECT_FALSE(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("REG_BROKEN")));
+
+    // A write keeps every value it read, the lines it could not, and the previous hive beside it.
+    ASSERT_EQ(regWriteString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("new"), QStringLiteral("value")), ERROR_SUCCESS);
+    EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("REG_HTTPLOC")), QStringLiteral("http://web/"));
+    EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("new")), QStringLiteral("value"));
+    EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Classes\\QMdown.VelDownload"), {}),
+              QStringLiteral("{CF3A49FD}"));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    for (const char *line : {"\"REG_BROKEN\"=sz:\"no closing quote\n", "\"Count\"=dword:seven\n",
+                             "[HKCR\\half a key\n", "\"Orphan\"=sz:\"whose key is unknown\"\n"})
+        EXPECT_TRUE(text.contains(line)) << line;
+    QFile backup(path + QStringLiteral(".bak"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), damaged);
+
+    const RegistryHive again = RegistryHive::parse(text);
+    EXPECT_EQ(again.damagedLines().size(), 4u);
+    EXPECT_EQ(again.serialize(), text) << "a second write changes nothing it could not read";
+}
+
+TEST(WinRegistry, HiveThatIsNotAFileIsNeitherWaitedOnNorWrittenOver)
+{
+    TestHome home;
+    const QString path = registryDirectory() + QStringLiteral("/HKEY_LOCAL_MACHINE.reg");
+    for (const wintest::Hostile kind : wintest::kHostileFiles) {
+        SCOPED_TRACE(wintest::hostileName(kind));
+        QFile::remove(path);
+        ASSERT_TRUE(wintest::makeHostile(kind, path));
+        EXPECT_FALSE(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("REG_HTTPLOC")));
+        EXPECT_NE(regWriteString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("a"), QStringLiteral("b")), ERROR_SUCCESS);
+        EXPECT_TRUE(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() || QFileInfo(path).size() > (1 << 30))
+            << "the file was written over";
+    }
+    QFile::remove(path);
 }
 
 // Several processes writing one hive at once must not lose each other's values.

@@ -10,7 +10,9 @@
 #include "platform/ui/testing/TestApplication.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -301,4 +303,38 @@ TEST_F(MsgScrWindow, LookOfEachStyleIsWrittenForReview)
             fnMsgScr(1, 0, 0, {}, {});
         }
     }
+}
+
+namespace {
+
+// The program's own services: a real modal loop.
+struct RealServices {
+    RealServices() : previous(ui::setServices(nullptr)) {}
+    ~RealServices() { ui::setServices(previous); }
+    ui::Services *previous;
+};
+
+} // namespace
+
+TEST(MsgScrModalLoop, ButtonsEndTheRealLoopAndEscapeDoesNot)
+{
+    qmtest::app();
+    RealServices real;
+    QTimer::singleShot(0, [] {
+        FrmMsgScr *w = msgScrWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w, &escape);
+        EXPECT_TRUE(w->isVisible()) << "no cancel button: Escape answers nothing";
+        w->cmdCLOSE(2)->click();
+    });
+    EXPECT_EQ(fnMsgScr(0, 3, 2, QStringLiteral("조회 확인"), QStringLiteral("다시 조회를 하시겠습니까?"), 0, 1, 0), 3);
+    EXPECT_EQ(msgScrWindow(), nullptr);
+
+    // A close that arrives while the question waits ends it without an answer.
+    QTimer::singleShot(0, [] { fnMsgScr(1, 0, 0, {}, {}); });
+    EXPECT_EQ(fnMsgScr(0, 1, 1, QStringLiteral("알림"), QStringLiteral("닫힙니다."), 0, 1, 0), 0);
+    settle();
+    EXPECT_EQ(msgScrWindow(), nullptr);
 }

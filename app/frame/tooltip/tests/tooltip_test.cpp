@@ -134,6 +134,26 @@ TEST_F(ToolTips, ToolAreaIsTheControlAsItWasAtCreate)
     EXPECT_FALSE(w->isArmed());
 }
 
+TEST_F(ToolTips, MovesOverTheControlsPartsCount)
+{
+    // A grid takes its mouse moves on its viewport, a part of its own.
+    QWidget viewport(&grid);
+    viewport.setGeometry(20, 10, 150, 30); // wider than the grid, clipped by it
+    ToolTip tip;
+    fnSetToolTip(&tip, &grid, 1, false, QStringLiteral("조회조건"), QStringLiteral("조회정보"), 1);
+    TipWindow *w = tip.window();
+    moveMouse(viewport, QPoint(5, 5));
+    EXPECT_TRUE(w->isArmed());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&viewport, &leave);
+    EXPECT_TRUE(w->isArmed()) << "back on the grid itself is still over the tool";
+    moveMouse(viewport, QPoint(110, 5)); // 130 on the grid: past the tool
+    EXPECT_FALSE(w->isArmed());
+    moveMouse(viewport, QPoint(5, 5));
+    QApplication::sendEvent(&grid, &leave);
+    EXPECT_FALSE(w->isArmed());
+}
+
 TEST_F(ToolTips, LookIsWrittenForReview)
 {
     struct Case {

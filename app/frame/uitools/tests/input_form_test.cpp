@@ -1,5 +1,6 @@
 // The form-wide entry test and reset over a small condition form.
 #include "app/frame/uitools/InputForm.h"
+#include "controls/entry/cFloat.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
 #include "platform/ui/ScriptedServices.h"
@@ -56,6 +57,7 @@ protected:
         named(name, "txtCUST_NAME");
         named(moveGo, "txtSS_MOVE_GO");
         named(count, "txtCHIM_CNT");
+        named(amount, "txtAMOUNT");
         named(list, "cboGUBUN");
         list->addItems({QString(), QStringLiteral("원사"), QStringLiteral("원단")});
         list->setCurrentIndex(-1);
@@ -75,6 +77,7 @@ protected:
     QMOcx::cText *name = new QMOcx::cText(panel);
     QLineEdit *moveGo = new QLineEdit(&form);
     NumberBox *count = new NumberBox(panel);
+    QMOcx::cFloat *amount = new QMOcx::cFloat(panel);
     QComboBox *list = new QComboBox(panel);
     QSpinBox *spin = new QSpinBox(panel); // its own line edit is no control of the form
     QLineEdit *hiddenCode = new QLineEdit(panel);
@@ -89,7 +92,8 @@ TEST_F(InputForm, EntryControlsInFormOrder)
     QStringList seen;
     for (const EntryControl &c : entryControls(form))
         seen << c.widget->objectName() + u':' + c.className;
-    EXPECT_EQ(seen, (QStringList{"NOWDate:dDate", "txtCUST_NAME:cText", "txtCHIM_CNT:cFloat", "cboGUBUN:ComboBox",
+    EXPECT_EQ(seen, (QStringList{"NOWDate:dDate", "txtCUST_NAME:cText", "txtCHIM_CNT:cFloat", "txtAMOUNT:cFloat",
+                                 "cboGUBUN:ComboBox",
                                  "TxtCust_CODE:TextBox", "txtSS_MOVE_GO:TextBox"}))
         << seen.join(' ').toStdString();
 }
@@ -113,6 +117,7 @@ TEST_F(InputForm, FilledWhenAnyControlOutsideTheExceptionsHoldsAValue)
         {"text", [&] { name->putText(QStringLiteral("동일")); }, true},
         {"number 0", [&] { count->value = 0; }, false},
         {"number", [&] { count->value = -2.5; }, true},
+        {"number box", [&] { amount->putValue(12.5); }, true},
         {"first item, no text", [&] { list->setCurrentIndex(0); }, false},
         {"second item", [&] { list->setCurrentIndex(1); }, true},
         {"hidden code box", [&] { hiddenCode->setText(QStringLiteral("C001")); }, true},
@@ -122,6 +127,7 @@ TEST_F(InputForm, FilledWhenAnyControlOutsideTheExceptionsHoldsAValue)
     for (const Case &c : cases) {
         name->putText(QString());
         count->value = 0;
+        amount->putValue(0);
         list->setCurrentIndex(-1);
         hiddenCode->clear();
         c.fill();
@@ -146,6 +152,7 @@ TEST_F(InputForm, ClearResetsEntryControlsAndLeavesTheRest)
     name->putText(QStringLiteral("이름"));
     moveGo->setText(QStringLiteral("7"));
     count->value = 9;
+    amount->putValue(3);
     list->setCurrentIndex(2);
     spin->setValue(5);
     EXPECT_TRUE(sbInputClear(form, {"TXTSS_MOVE_GO"}));
@@ -153,6 +160,8 @@ TEST_F(InputForm, ClearResetsEntryControlsAndLeavesTheRest)
     EXPECT_EQ(name->Text(), QString());
     EXPECT_EQ(moveGo->text(), QStringLiteral("7")) << "excepted";
     EXPECT_EQ(count->value, 0);
+    EXPECT_EQ(amount->Value(), 0);
+    EXPECT_EQ(amount->Text(), QStringLiteral("0"));
     EXPECT_EQ(list->currentIndex(), -1);
     EXPECT_EQ(spin->value(), 5);
     EXPECT_EQ(label->text(), QStringLiteral("조회조건"));

@@ -1,6 +1,6 @@
 // The demo database's FKVQ0203: one customer's lines, in the order the fill needs.
 #include "app/screens/fkvq0203/ReceiptQuery.h"
-#include "app/frame/services/tests/DemoFixture.h"
+#include "app/services/tests/DemoFixture.h"
 
 #include <set>
 

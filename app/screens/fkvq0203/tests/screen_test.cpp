@@ -1,5 +1,5 @@
 // The yarn receipt list as the main window opens it, on the demo database.
-#include "app/frame/services/tests/DemoFixture.h"
+#include "app/services/tests/DemoFixture.h"
 #include "app/screens/fkvq0203/FKVQ0203.h"
 #include "app/screens/fkvq0203/Texts.h"
 

@@ -1,5 +1,5 @@
 // One column per call: list, header, width, kind and edit length.
-#include "app/frame/services/ColumnAdd.h"
+#include "app/services/ColumnAdd.h"
 
 #include "app/grid/CellTypes.h"
 #include "platform/spread/SpreadModel.h"

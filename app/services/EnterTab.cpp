@@ -1,5 +1,6 @@
-#include "app/frame/services/EnterTab.h"
+#include "app/services/EnterTab.h"
 
+#include "app/frame/InquiryScreen.h"
 #include "platform/spread/Spread.h"
 
 #include <QApplication>
@@ -34,6 +35,11 @@ void sbEnterTab(int16_t &keyAscii, QWidget &form)
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
+}
+
+void wireEnterAsTab(frame::InquiryScreen &screen)
+{
+    screen.setKeyPressFilter([&screen](int16_t &keyAscii) { sbEnterTab(keyAscii, screen); });
 }
 
 } // namespace services

@@ -1,6 +1,6 @@
 // List fills and the code/name fill on the demo database.
-#include "app/frame/services/ComboFill.h"
-#include "app/frame/services/tests/DemoFixture.h"
+#include "app/services/ComboFill.h"
+#include "app/services/tests/DemoFixture.h"
 
 #include "app/frame/Globals.h"
 #include "controls/entry/cText.h"

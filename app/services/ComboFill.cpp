@@ -1,6 +1,7 @@
-#include "app/frame/services/ComboFill.h"
+#include "app/services/ComboFill.h"
 
 #include "app/frame/Globals.h"
+#include "app/frame/Step.h"
 #include "app/frame/SharedConnection.h"
 #include "controls/entry/cText.h"
 #include "data/clsDataModule.h"
@@ -12,9 +13,9 @@
 
 namespace services {
 
-namespace {
+using frame::step;
 
-bool step(const std::function<void()> &body) { return ui::tryStep(body, frame::gMsgTitle); }
+namespace {
 
 // Opens a statement on a new query object. A failure has been shown by the
 // query object; the lists then stay empty without a second message.

@@ -1,6 +1,6 @@
 // The company header texts from TCF03.
-#include "app/frame/services/CompanyInfo.h"
-#include "app/frame/services/tests/DemoFixture.h"
+#include "app/services/CompanyInfo.h"
+#include "app/services/tests/DemoFixture.h"
 
 #include "app/frame/Globals.h"
 #include "platform/ui/ScriptedServices.h"

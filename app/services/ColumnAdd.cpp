@@ -1,6 +1,7 @@
-#include "app/frame/services/ColumnAdd.h"
+#include "app/services/ColumnAdd.h"
 
 #include "app/frame/Globals.h"
+#include "app/frame/Step.h"
 #include "app/grid/CellTypes.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/Services.h"
@@ -9,11 +10,12 @@
 
 namespace services {
 
+using frame::step;
+
 void sbSSColAdd(std::vector<SS_FIELD> &list, spread::SpreadModel &grid, const QString &field,
                 const QString &header, const QString &kindLetter, const QString &kindText, int16_t width,
                 int16_t length, int16_t decimals, int16_t flags, int16_t &count, int32_t extra)
 {
-    auto step = [](const std::function<void()> &body) { ui::tryStep(body, frame::gMsgTitle); };
     step([&] {
         list.resize(size_t(count) + 1);
         list[size_t(count)] = SS_FIELD{field, flags, extra};

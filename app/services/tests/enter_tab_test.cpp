@@ -1,6 +1,6 @@
 // Enter moves on like Tab, except inside a grid.
-#include "app/frame/services/EnterTab.h"
-#include "app/frame/services/tests/DemoFixture.h"
+#include "app/services/EnterTab.h"
+#include "app/services/tests/DemoFixture.h"
 
 #include "platform/spread/Spread.h"
 

@@ -1,4 +1,4 @@
-#include "app/frame/services/DateText.h"
+#include "app/services/DateText.h"
 
 #include "platform/vb/Error.h"
 

@@ -1,0 +1,30 @@
+#include "app/grid/GridWrite.h"
+
+#include "platform/win/OleColor.h"
+
+namespace gridkit {
+
+RedrawOff::RedrawOff(spread::SpreadModel &grid) : m_grid(grid) { m_grid.setReDraw(false); }
+
+RedrawOff::~RedrawOff()
+{
+    // Runs while a failed fill unwinds too; a view that cannot repaint then
+    // must not end the program.
+    try {
+        m_grid.setReDraw(true);
+    } catch (...) {
+    }
+}
+
+void shadeRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &colour)
+{
+    grid.setBlockMode(true);
+    grid.setCol(firstCol);
+    grid.setCol2(lastCol);
+    grid.setRow(row);
+    grid.setRow2(row);
+    grid.setBackColor(win::toOleColor(colour));
+    grid.setBlockMode(false);
+}
+
+} // namespace gridkit

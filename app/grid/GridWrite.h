@@ -1,0 +1,26 @@
+#pragma once
+// Writing into a grid the way every screen's fill does: with redraw off for
+// the whole fill, and a row's run of cells shaded as one block.
+#include "platform/spread/SpreadModel.h"
+
+#include <QColor>
+
+namespace gridkit {
+
+// Redraw off for the lifetime of the guard, back on when it ends however the
+// fill ended.
+class RedrawOff {
+public:
+    explicit RedrawOff(spread::SpreadModel &grid);
+    ~RedrawOff();
+    RedrawOff(const RedrawOff &) = delete;
+    RedrawOff &operator=(const RedrawOff &) = delete;
+
+private:
+    spread::SpreadModel &m_grid;
+};
+
+// Columns firstCol..lastCol of row (grid numbering) get colour as background.
+void shadeRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &colour);
+
+} // namespace gridkit

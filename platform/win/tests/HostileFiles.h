@@ -1,0 +1,39 @@
+#pragma once
+// What a reader of our own small files may meet in their place: a named pipe
+// (reading would wait for a writer for ever), a link to a device (reading
+// would never end) or a huge sparse file.
+#include <QFile>
+#include <QString>
+
+#include <sys/stat.h>
+
+namespace wintest {
+
+enum class Hostile { NamedPipe, DeviceLink, HugeFile };
+inline constexpr Hostile kHostileFiles[] = {Hostile::NamedPipe, Hostile::DeviceLink, Hostile::HugeFile};
+
+inline const char *hostileName(Hostile kind)
+{
+    switch (kind) {
+    case Hostile::NamedPipe: return "named pipe";
+    case Hostile::DeviceLink: return "link to /dev/zero";
+    case Hostile::HugeFile: return "huge sparse file";
+    }
+    return "";
+}
+
+// Makes one at path, which must not exist; false when it could not be made.
+inline bool makeHostile(Hostile kind, const QString &path)
+{
+    switch (kind) {
+    case Hostile::NamedPipe: return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case Hostile::DeviceLink: return QFile::link(QStringLiteral("/dev/zero"), path);
+    case Hostile::HugeFile: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(qint64(3) << 30);
+    }
+    }
+    return false;
+}
+
+} // namespace wintest
