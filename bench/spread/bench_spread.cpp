@@ -4,6 +4,7 @@
 //
 //   bench_spread [--quick] [--lines N]
 #include "bench/common/BenchSupport.h"
+#include "bench/common/Offscreen.h"
 #include "platform/spread/Spread.h"
 
 #include <QApplication>
@@ -73,9 +74,7 @@ double fillGrid(int rows, double &bytesPerCell, size_t &checksum)
 int main(int argc, char **argv)
 {
     const bench::Options options = bench::parseOptions(argc, argv);
-    // Runs from a plain shell too; the view is still built and shown, just not on a screen.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
     const int rows = options.lines > 0 ? int(options.lines) : options.quick ? 2000 : 100000;
     const int rounds = options.rounds;
