@@ -56,9 +56,8 @@ protected:
         settings.webBase = m_server.url();
         settings.comCode = QStringLiteral("C001");
         sbDatWrite(settings);
-        gSvrName = QStringLiteral("demo");
-        gDbName = QStringLiteral("QMSALE");
-        gUid = QStringLiteral("sa");
+        settings.dbLogin = QStringLiteral("sa");
+        gSettings = settings;
         gRptReport.reset();
         m_server.setRoute(kTemplatePath, Route{.body = demoTemplate(), .lastModified = kServerTime});
     }
