@@ -67,8 +67,9 @@ TEST(GridRelays, ChangeMarksTheEditedRow)
         g.activate(1, 1); // the active row plays no part: the edited row decides
         EXPECT_EQ(g.core.markChange(2, c.row), c.raised) << c.row << c.before.toStdString();
         EXPECT_EQ(g.status(c.row), c.after) << c.row << c.before.toStdString();
-        if (c.raised)
+        if (c.raised) {
             EXPECT_EQ(std::make_pair(g.ss.col(), g.ss.row()), std::make_pair(2, c.row));
+        }
     }
 }
 
@@ -95,8 +96,9 @@ TEST(GridRelays, SerialNumbersFillEmptyCellsOfTheSerialColumnOnly)
         if (c.row <= g.ss.maxRows())
             g.ss.setText(c.col, c.row, c.before);
         EXPECT_EQ(g.core.serialFill(c.col, c.row), c.passedRow) << c.row;
-        if (c.row <= g.ss.maxRows())
+        if (c.row <= g.ss.maxRows()) {
             EXPECT_EQ(g.ss.cellText(c.col, c.row), c.after) << c.row;
+        }
     }
 }
 
@@ -248,12 +250,14 @@ TEST(GridLocks, LockedColumnsAndTheirColours)
         EXPECT_FALSE(g.locked(1, 2)) << c.word; // the second never locks
         g.core.sbSSUnLock();
         EXPECT_EQ(g.locked(1, 2), c.lockedByUnLock) << c.word;
-        if (c.lockedByUnLock)
+        if (c.lockedByUnLock) {
             EXPECT_EQ(g.back(1, 2), GridColour::Locked) << c.word;
+        }
         g.core.sbSSUnLock(true); // ColorOnly given: unlocked and white again
         EXPECT_FALSE(g.locked(1, 2)) << c.word;
-        if (c.lockedByUnLock)
+        if (c.lockedByUnLock) {
             EXPECT_EQ(g.back(1, 2), GridColour::White) << c.word;
+        }
     }
     // The second keeps the current row.
     Grid g(2, 3);
@@ -426,8 +430,9 @@ TEST(GridRows, DeleteMarkAndModeDeleteTransitions)
         else
             g.core.sbModeDelete();
         EXPECT_EQ(g.ss.maxRows(), c.rowsAfter) << c.op << c.before.toStdString();
-        if (c.rowsAfter == 6)
+        if (c.rowsAfter == 6) {
             EXPECT_EQ(g.status(c.row), c.after) << c.op << c.before.toStdString();
+        }
     }
     // Taking the mark back restores the one it replaced.
     for (const QString &before : {QString(), QStringLiteral("U"), QStringLiteral("I")}) {

@@ -78,8 +78,9 @@ TEST(GridFill, RowCountsAndProgress)
         EXPECT_EQ(g.core.gRowCount, c.gRowCount) << int(c.variant) << " " << c.rows;
         EXPECT_EQ(g.core.DataLoaded, c.gRowCount >= 1);
         EXPECT_EQ(!g.progress.opened.empty(), c.progress) << int(c.variant) << " " << c.rows << "/" << c.reported;
-        if (c.rows > 0)
+        if (c.rows > 0) {
             EXPECT_EQ(g.ss.cellText(2, c.rows), QStringLiteral("r%1c2").arg(c.rows));
+        }
         EXPECT_TRUE(g.scripted.services.messages().empty());
     }
     Filled g(2);

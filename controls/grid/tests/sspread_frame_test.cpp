@@ -89,8 +89,9 @@ TEST_F(Frame, EveryStoredKeyComesBack)
     again.WriteProperties(second);
     EXPECT_EQ(second.read("TypeComboBoxCount", int16_t(0)).toInteger(), 0);
     for (const QString &key : saved.keys())
-        if (key != u"TypeComboBoxCount")
+        if (key != u"TypeComboBoxCount") {
             EXPECT_EQ(second.read(key, Variant()), saved.read(key, Variant())) << key.toStdString();
+        }
 
     // The write order: ColMerge after ColsFrozen, the own and cell keys last.
     const QStringList keys = second.keys();
