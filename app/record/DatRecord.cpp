@@ -192,7 +192,7 @@ QString fnGetDatInfo(int n)
 
 DatRecordValues fnReadDatRecordFrom(const QString &path)
 {
-    const QString plain = fnDatDecode(readFirstLine(path));
+    const QString plain = checkedRecord(fnDatDecode(readFirstLine(path)));
     DatRecordValues v;
     v.mode = datField(plain, datMode) == QLatin1String("1") ? DatRecordValues::Mode::Internal
                                                              : DatRecordValues::Mode::External;

@@ -85,6 +85,15 @@ const std::vector<std::vector<QString>> kNotice = {
     rec("C1", "B2", "S3", "10", "2"),  rec("C2", "B3", "S4", "20", ""),
 };
 
+// The rows of kNotice up to the last customer's buyer row, whichever way the sums flow.
+const QStringList kNoticeRows = {
+    "D|C1|B1|S1|100|5", "D|C1|B1|S1|100|7", "S2|C1|B1|S1 소계|100|12",
+    "D|C1|B1|S2|50|1",  "S2|C1|B1|S2 소계|50|1", "S1|C1|B1 바이어계||150|13",
+    "D|C1|B2|S3|10|2",  "S2|C1|B2|S3 소계|10|2", "S1|C1|B2 바이어계||10|2",
+    "S0|C1 거래처계|||160|15",
+    "D|C2|B3|S4|20|",   "S2|C2|B3|S4 소계|20|",  "S1|C2|B3 바이어계||20|",
+};
+
 INSTANTIATE_TEST_SUITE_P(
     ThreeLevels, ListEngineTable,
     ::testing::Values(
@@ -92,23 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
         EngineCase{"OncePerStyleAndEveryLine",
                    noticeRules(),
                    kNotice,
-                   {"D|C1|B1|S1|100|5", "D|C1|B1|S1|100|7", "S2|C1|B1|S1 소계|100|12",
-                    "D|C1|B1|S2|50|1", "S2|C1|B1|S2 소계|50|1", "S1|C1|B1 바이어계||150|13",
-                    "D|C1|B2|S3|10|2", "S2|C1|B2|S3 소계|10|2", "S1|C1|B2 바이어계||10|2",
-                    "S0|C1 거래처계|||160|15",
-                    "D|C2|B3|S4|20|", "S2|C2|B3|S4 소계|20|", "S1|C2|B3 바이어계||20|",
-                    "T|합계|||180|15"}},
+                   kNoticeRows + QStringList{"T|합계|||180|15"}},
         // Sums handed outwards level by level reach the total only through
         // the levels that close, so the last customer must close at the end.
         EngineCase{"CascadeCarriesClosedSumsOutwards",
                    noticeRules(SumFlow::Cascade, true),
                    kNotice,
-                   {"D|C1|B1|S1|100|5", "D|C1|B1|S1|100|7", "S2|C1|B1|S1 소계|100|12",
-                    "D|C1|B1|S2|50|1", "S2|C1|B1|S2 소계|50|1", "S1|C1|B1 바이어계||150|13",
-                    "D|C1|B2|S3|10|2", "S2|C1|B2|S3 소계|10|2", "S1|C1|B2 바이어계||10|2",
-                    "S0|C1 거래처계|||160|15",
-                    "D|C2|B3|S4|20|", "S2|C2|B3|S4 소계|20|", "S1|C2|B3 바이어계||20|",
-                    "S0|C2 거래처계|||20|", "T|합계|||180|15"}},
+                   kNoticeRows + QStringList{"S0|C2 거래처계|||20|", "T|합계|||180|15"}},
         // The same style under another buyer is another run: its order counts again.
         EngineCase{"OncePerKeyRestartsWithAnOuterKey",
                    noticeRules(),
