@@ -1,7 +1,7 @@
 // The lookup wrappers as the screens call them, with the scripted ui
 // standing in for the user at the dialog.
 #include "app/services/CodeDic.h"
-#include "app/services/tests/DemoFixture.h"
+#include "platform/ui/testing/ScreenFixture.h"
 
 #include "app/frame/Globals.h"
 #include "controls/entry/cText.h"
@@ -22,11 +22,11 @@ using data::lookup::FrmDatadic1;
 
 namespace {
 
-class LookupWrappers : public servicestest::DemoFixture {
+class LookupWrappers : public qmtest::DemoTest {
 protected:
     void SetUp() override
     {
-        DemoFixture::SetUp();
+        DemoTest::SetUp();
         m_ui = std::make_unique<ui::ScopedServices>(m_scripted);
         connectShared();
         m_form = std::make_unique<QWidget>();
@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         data::lookupState() = {};
-        DemoFixture::TearDown();
+        DemoTest::TearDown();
     }
     bool hasFocus(int box) const
     {
