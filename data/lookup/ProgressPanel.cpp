@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include <algorithm>
 
 namespace data::lookup {
 
@@ -57,37 +56,34 @@ ProgressPanel::ProgressPanel(QWidget *parent, int leftTwips, int topTwips, int w
                      [this](Args &, const Variant &v) { m_bar->setMinimum(v.toLong()); });
     bar->addProperty(QStringLiteral("Max"), 2, [this](Args &) { return Variant(int32_t(m_bar->maximum())); },
                      [this](Args &, const Variant &v) { m_bar->setMaximum(v.toLong()); });
-    // The bar moves by whole percents: a fill sets it once a row, and a
-    // bar that repaints for every few rows would cost more than the fill.
+    // The fill sets the bar and the percentage once a row and repaints once a
+    // row. Both are kept and shown at most every tenth of a second: a short
+    // fill shows none of its progress, a long one moves smoothly, and neither
+    // spends more time painting than filling.
     bar->addProperty(QStringLiteral("Value"), 3, [this](Args &) { return Variant(m_barValue); },
                      [this](Args &, const Variant &v) {
                          m_barValue = v.toLong();
-                         const int64_t span = std::max(1, m_bar->maximum() - m_bar->minimum());
-                         const int percent = int((int64_t(m_barValue) - m_bar->minimum()) * 100 / span);
-                         if (percent != m_barPercent || m_barValue == m_bar->minimum()) {
-                             m_barPercent = percent;
+                         if (m_barValue == m_bar->minimum()) {
                              m_bar->setValue(m_barValue);
+                             m_sincePaint.start();
                          }
                      });
     m_barObject = bar;
 
-    // The number box as the fill drives it once a row: whole percents only, so
-    // that a long fill repaints a hundred times and not once a row.
     auto rate = std::make_shared<Members>(QStringLiteral("cFloat"));
-    rate->addProperty(QStringLiteral("Value"), 1, [this](Args &) { return Variant(m_rate->Value()); },
+    rate->addProperty(QStringLiteral("Value"), 1, [this](Args &) { return Variant(m_percent); },
                       [this](Args &, const Variant &v) {
-                          const int whole = int(v.toDouble());
-                          if (whole != m_shownPercent) {
-                              m_shownPercent = whole;
-                              m_rate->putValue(Variant(int32_t(whole)));
-                              m_rateChanged = true;
-                          }
+                          m_percent = v.toDouble();
+                          if (m_percent == 0)
+                              m_rate->putValue(Variant(int32_t(0)));
                       });
     rate->addMethod(QStringLiteral("Refresh"), 2, [this](Args &) {
-        // The fill holds the thread: paint now, but only a figure that changed.
-        if (m_rateChanged && m_panel->isVisible())
+        if (m_panel->isVisible() && (!m_sincePaint.isValid() || m_sincePaint.elapsed() >= 100)) {
+            m_bar->setValue(m_barValue);
+            m_rate->putValue(Variant(int32_t(m_percent)));
             m_rate->Refresh();
-        m_rateChanged = false;
+            m_sincePaint.start();
+        }
         return Variant();
     });
     m_rateObject = rate;

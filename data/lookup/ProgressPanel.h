@@ -4,6 +4,7 @@
 // PanQry, ProgressBar1 and FltRate.
 #include "platform/com/Dispatch.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -36,10 +37,9 @@ private:
     QMOcx::cFloat *m_rate;
     QLabel *m_label;
     com::ObjectRef m_panelObject, m_barObject, m_rateObject;
-    bool m_rateChanged = false;
-    int m_shownPercent = 0;
     int32_t m_barValue = 0;
-    int m_barPercent = -1;
+    double m_percent = 0;
+    QElapsedTimer m_sincePaint;
 };
 
 } // namespace data::lookup
