@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/resource.h>
+#include <utility>
 
 namespace bench {
 
@@ -25,6 +26,24 @@ inline Options parseOptions(int argc, char **argv)
     if (o.quick)
         o.rounds = 1;
     return o;
+}
+
+// Runs both sides of a comparison rounds times, in turn, and keeps the
+// fastest pass of each (a pass has a `seconds` member).
+template <class Pass, class A, class B>
+std::pair<Pass, Pass> fastestOf(int rounds, A &&sideA, B &&sideB)
+{
+    std::pair<Pass, Pass> best;
+    best.first.seconds = best.second.seconds = 1e9;
+    for (int r = 0; r < rounds; ++r) {
+        const Pass a = sideA();
+        const Pass b = sideB();
+        if (a.seconds < best.first.seconds)
+            best.first = a;
+        if (b.seconds < best.second.seconds)
+            best.second = b;
+    }
+    return best;
 }
 
 inline long peakMegabytes()

@@ -98,16 +98,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    Pass raw, ours;
-    raw.seconds = ours.seconds = 1e9;
-    for (int r = 0; r < rounds; ++r) {
-        const Pass a = rawPass(path);
-        const Pass b = queryObjectPass(init);
-        if (a.seconds < raw.seconds)
-            raw = a;
-        if (b.seconds < ours.seconds)
-            ours = b;
-    }
+    const auto [raw, ours] = bench::fastestOf<Pass>(rounds, [&] { return rawPass(path); },
+                                                    [&] { return queryObjectPass(init); });
     if (raw.rows != lines || ours.rows != lines || raw.characters != ours.characters || !services.messages().empty()) {
         std::fprintf(stderr, "bench_query: the two sides read different data (%lld/%lld rows, %lld/%lld characters)\n",
                      (long long)raw.rows, (long long)ours.rows, (long long)raw.characters, (long long)ours.characters);

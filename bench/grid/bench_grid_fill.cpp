@@ -97,16 +97,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    Pass read, fill;
-    read.seconds = fill.seconds = 1e9;
-    for (int r = 0; r < options.rounds; ++r) {
-        const Pass a = readPass(init);
-        const Pass b = fillPass(init);
-        if (a.seconds < read.seconds)
-            read = a;
-        if (b.seconds < fill.seconds)
-            fill = b;
-    }
+    const auto [read, fill] = bench::fastestOf<Pass>(options.rounds, [&] { return readPass(init); },
+                                                     [&] { return fillPass(init); });
     if (read.rows != lines || fill.rows != lines || read.characters != fill.characters
         || !services.messages().empty()) {
         std::fprintf(stderr, "bench_grid_fill: the two sides hold different data (%lld/%lld rows, %lld/%lld characters)\n",
