@@ -97,8 +97,14 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const auto [read, fill] = bench::fastestOf<Pass>(options.rounds, [&] { return readPass(init); },
-                                                     [&] { return fillPass(init); });
+    Pass read, fill;
+    bench::Samples readTimes, fillTimes;
+    for (int r = 0; r < options.rounds; ++r) {
+        read = readPass(init);
+        fill = fillPass(init);
+        readTimes.add(read.seconds);
+        fillTimes.add(fill.seconds);
+    }
     if (read.rows != lines || fill.rows != lines || read.characters != fill.characters
         || !services.messages().empty()) {
         std::fprintf(stderr, "bench_grid_fill: the two sides hold different data (%lld/%lld rows, %lld/%lld characters)\n",
@@ -107,9 +113,10 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("rows %lld x %d fields, %lld characters\n", (long long)fill.rows, kFields, (long long)fill.characters);
-    std::printf("query object read      %.3f s\n", read.seconds);
-    std::printf("sbDataSSFill into grid %.3f s\n", fill.seconds);
+    std::printf("medians of %d rounds\n", options.rounds);
+    std::printf("query object read      %.3f s\n", readTimes.median());
+    std::printf("sbDataSSFill into grid %.3f s\n", fillTimes.median());
     std::printf("peak memory %ld MB\n", bench::peakMegabytes());
-    std::printf("ratio %.2f target 1.5\n", fill.seconds / read.seconds);
+    std::printf("ratio %.2f target 1.5\n", bench::medianRatio(fillTimes, readTimes));
     return 0;
 }
