@@ -98,14 +98,12 @@ int main(int argc, char **argv)
     }
 
     Pass read, fill;
-    read.seconds = fill.seconds = 1e9;
+    bench::Samples readTimes, fillTimes;
     for (int r = 0; r < options.rounds; ++r) {
-        const Pass a = readPass(init);
-        const Pass b = fillPass(init);
-        if (a.seconds < read.seconds)
-            read = a;
-        if (b.seconds < fill.seconds)
-            fill = b;
+        read = readPass(init);
+        fill = fillPass(init);
+        readTimes.add(read.seconds);
+        fillTimes.add(fill.seconds);
     }
     if (read.rows != lines || fill.rows != lines || read.characters != fill.characters
         || !services.messages().empty()) {
@@ -115,9 +113,10 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("rows %lld x %d fields, %lld characters\n", (long long)fill.rows, kFields, (long long)fill.characters);
-    std::printf("query object read      %.3f s\n", read.seconds);
-    std::printf("sbDataSSFill into grid %.3f s\n", fill.seconds);
+    std::printf("medians of %d rounds\n", options.rounds);
+    std::printf("query object read      %.3f s\n", readTimes.median());
+    std::printf("sbDataSSFill into grid %.3f s\n", fillTimes.median());
     std::printf("peak memory %ld MB\n", bench::peakMegabytes());
-    std::printf("ratio %.2f target 1.5\n", fill.seconds / read.seconds);
+    std::printf("ratio %.2f target 1.5\n", bench::medianRatio(fillTimes, readTimes));
     return 0;
 }
