@@ -43,7 +43,7 @@ SELECT O.COM_CODE, O.PO_NO, W.WS_SERL, W.TFS_CODE AS WS_PART,
        round(coalesce(K.ORDER_KG, 0), 2),
        CASE WHEN W.WS_SERL = 1 THEN round(coalesce(Y.NEED_KG, 0), 2) ELSE 0 END,
        CASE WHEN W.WS_SERL = 1 THEN round(coalesce(Y.IN_KG, 0), 2) ELSE 0 END,
-       CASE WHEN W.WS_SERL = 1 THEN round(coalesce(Y.NEED_KG, 0) - coalesce(Y.IN_KG, 0), 2) ELSE 0 END,
+       CASE WHEN W.WS_SERL = 1 THEN round(coalesce(Y.IN_KG, 0) - coalesce(Y.NEED_KG, 0), 2) ELSE 0 END,
        coalesce(C.ROLLS, 0),
        round(coalesce(C.OUT_KG, 0), 2),
        round(coalesce(K.ORDER_KG, 0) - coalesce(C.OUT_KG, 0), 2),
@@ -63,7 +63,8 @@ SELECT O.COM_CODE, O.PO_NO, W.WS_SERL, W.TFS_CODE AS WS_PART,
 -- procedure: FKVQ0118_1(@FROM_DATE VARCHAR(10), @TO_DATE VARCHAR(10), @COM_CODE CHAR(4), @STYLE VARCHAR(30), @UNION CHAR(1), @BUY_CODE CHAR(4), @CUST_EMP VARCHAR(20), @TEAM_CODE VARCHAR(4), @TG_CODE CHAR(2), @PO_NO VARCHAR(12))
 -- Yarns of the chosen orders (the same selection as FKVQ0118, narrowed by
 -- order number), one row per order and yarn, 10 fields; receipts net of
--- returns inside the period.
+-- returns inside the period. The balance is received minus needed, the way
+-- the yarn grid totals it.
 WITH O AS (
     SELECT J.* FROM MK_JSTYLE J
      WHERE J.COM_CODE = ?3
@@ -78,7 +79,7 @@ WITH O AS (
 )
 SELECT S.COM_CODE, S.PO_NO, S.YARN_CODE, S.YARN_GUBUN, YC.YARN_NAME,
        S.ORDER_KG, S.LOSS_RATE, S.NEED_KG,
-       round(R.IN_KG, 2), round(S.NEED_KG - R.IN_KG, 2)
+       round(R.IN_KG, 2), round(R.IN_KG - S.NEED_KG, 2)
   FROM MK_SYARN S
   JOIN O ON O.PO_NO = S.PO_NO AND O.COM_CODE = S.COM_CODE
   LEFT JOIN MK_YARN_CODE YC ON YC.YARN_CODE = S.YARN_CODE
