@@ -38,15 +38,21 @@ void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow)
     const auto shade = shadeOf(orderRow.kind);
     if (!shade)
         return;
-    gridkit::shadeRowSpan(grid, row, shade->firstCol, kOrderColumnCount, shade->back);
-    grid.setCol(shade->firstCol);
-    grid.setCol2(kOrderColumnCount);
+    paintTotalRow(grid, row, shade->firstCol, kOrderColumnCount, shade->back, shade->fore, labelColumnOf(orderRow.kind));
+}
+
+void paintTotalRow(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &back,
+                   const QColor &fore, int labelCol)
+{
+    gridkit::shadeRowSpan(grid, row, firstCol, lastCol, back);
+    grid.setCol(firstCol);
+    grid.setCol2(lastCol);
     grid.setRow(row);
     grid.setRow2(row);
     grid.setBlockMode(true);
-    grid.setForeColor(win::toOleColor(shade->fore));
+    grid.setForeColor(win::toOleColor(fore));
     grid.setBlockMode(false);
-    grid.setCol(labelColumnOf(orderRow.kind));
+    grid.setCol(labelCol);
     grid.setRow(row);
     grid.setTypeHAlign(kCentred);
 }

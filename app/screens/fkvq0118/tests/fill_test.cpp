@@ -1,5 +1,6 @@
 // The order grid's query and fill on the demo database, checked against sums
 // computed straight from the tables.
+#include "app/screens/fkvq0118/DetailFill.h"
 #include "app/screens/fkvq0118/OrderFill.h"
 #include "app/services/tests/DemoFixture.h"
 
@@ -142,4 +143,50 @@ TEST_F(OrderFillOnDemo, RepresentativeModeSendsTheResolvedCode)
     for (const auto &keys : m_keys)
         if (keys)
             EXPECT_EQ(keys->poNo, mine.front()[0]);
+}
+
+TEST_F(OrderFillOnDemo, DrillDownStaysWithTheOrderAndTheSignedInCustomer)
+{
+    const Conditions c = conditions("C001");
+    ASSERT_GT(queryAndFill(m_query, m_grid, c, m_keys).records, 0);
+    const std::optional<OrderKeys> keys = drillKeys(m_keys.front(), 8);
+    ASSERT_TRUE(keys);
+
+    DetailConditions d;
+    d.queriedFrom = d.currentFrom = c.fromDate;
+    d.queriedTo = d.currentTo = c.toDate;
+    d.customerCode = "C001";
+    spread::SpreadModel yarn;
+    yarn.setMaxCols(detailColumnCount(DetailGrid::Yarn));
+    ASSERT_TRUE(fillDetail(m_query, yarn, DetailGrid::Yarn, "FKVQ0118_1", yarnArguments(d, *keys)));
+    const auto needs = rowsOf(*m_db, "SELECT count(*), sum(NEED_KG) FROM MK_SYARN WHERE COM_CODE = 'C001' AND PO_NO = ?",
+                              {keys->poNo});
+    const int yarns = needs.front()[0].toInt();
+    ASSERT_GT(yarns, 0);
+    ASSERT_EQ(yarn.maxRows(), yarns + 1);
+    for (int row = 1; row <= yarns; ++row)
+        EXPECT_EQ(yarn.cellText(2, row), keys->poNo);
+    EXPECT_EQ(yarn.cellText(5, yarns + 1), "계");
+    EXPECT_NEAR(vb::CDbl(yarn.cellText(8, yarns + 1)), needs.front()[1].toDouble(), 0.01);
+    EXPECT_NEAR(vb::CDbl(yarn.cellText(10, yarns + 1)),
+                vb::CDbl(yarn.cellText(9, yarns + 1)) - vb::CDbl(yarn.cellText(8, yarns + 1)), 0.01);
+
+    spread::SpreadModel fabric;
+    fabric.setMaxCols(detailColumnCount(DetailGrid::Fabric));
+    ASSERT_TRUE(fillDetail(m_query, fabric, DetailGrid::Fabric, "FKVQ0118_3", fabricArguments(d, *keys)));
+    EXPECT_GT(fabric.maxRows(), 1);
+    EXPECT_EQ(fabric.cellText(6, fabric.maxRows()), "계");
+
+    // The same keys under the other customer's sign-in find nothing, in every detail.
+    d.customerCode = "C002";
+    ASSERT_TRUE(fillDetail(m_query, yarn, DetailGrid::Yarn, "FKVQ0118_1", yarnArguments(d, *keys)));
+    EXPECT_EQ(yarn.maxRows(), 1);
+    EXPECT_TRUE(yarn.cellText(5, 1).isEmpty());
+    ASSERT_TRUE(fillDetail(m_query, fabric, DetailGrid::Fabric, "FKVQ0118_3", fabricArguments(d, *keys)));
+    EXPECT_EQ(fabric.maxRows(), 1);
+    const QString yarnCode = rowsOf(*m_db, "SELECT YARN_CODE FROM MK_SYARN WHERE PO_NO = ?", {keys->poNo}).front()[0];
+    spread::SpreadModel receipts;
+    receipts.setMaxCols(detailColumnCount(DetailGrid::Receipt));
+    ASSERT_TRUE(fillDetail(m_query, receipts, DetailGrid::Receipt, "FKVQ0118_2", receiptArguments(d, *keys, yarnCode)));
+    EXPECT_EQ(receipts.maxRows(), 1);
 }
