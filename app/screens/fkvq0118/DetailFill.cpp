@@ -16,12 +16,6 @@ namespace fkvq0118 {
 
 using frame::step;
 
-void clearDetail(spread::SpreadModel &grid)
-{
-    grid.setMaxRows(0);
-    grid.setMaxRows(1);
-}
-
 bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGrid kind, const QString &procedure,
                 const QStringList &arguments)
 {
@@ -31,10 +25,7 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
     std::vector<std::vector<QString>> records;
     step([&] {
         services::forEachRecord(query, [&](data::clsDataModule &record) {
-            std::vector<QString> fields(static_cast<size_t>(columns));
-            for (int f = 0; f < columns; ++f)
-                fields[size_t(f)] = record.GData(int16_t(f));
-            records.push_back(std::move(fields));
+            records.push_back(services::fieldTexts(record, columns));
         });
     });
     step([&] { query.MClose(); });
@@ -43,7 +34,7 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
     const std::vector<DetailRow> rows = buildDetailGrid(kind, records, &bad);
     const gridkit::RedrawOff quiet(grid);
     if (rows.empty()) {
-        step([&] { clearDetail(grid); });
+        step([&] { clearGrid(grid); });
         return true;
     }
     step([&] { grid.setMaxRows(int(rows.size())); });

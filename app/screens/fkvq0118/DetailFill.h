@@ -18,7 +18,4 @@ namespace fkvq0118 {
 bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGrid kind, const QString &procedure,
                 const QStringList &arguments);
 
-// Just the cleared state: one blank row.
-void clearDetail(spread::SpreadModel &grid);
-
 } // namespace fkvq0118

@@ -31,6 +31,7 @@ struct DetailConditions {
 // Nothing for a total row or a row without data (before any query).
 std::optional<OrderKeys> drillKeys(const std::optional<OrderKeys> &rowKeys, int clickedCol);
 
+// "NAME ?, ?, …" with one placeholder per argument.
 QString detailCall(const QString &procedure, int argumentCount);
 
 QStringList yarnArguments(const DetailConditions &c, const OrderKeys &keys);                          // 10

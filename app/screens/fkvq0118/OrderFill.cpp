@@ -9,7 +9,6 @@
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
-#include "platform/win/OleColor.h"
 
 namespace fkvq0118 {
 
@@ -41,17 +40,16 @@ void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow)
     paintTotalRow(grid, row, shade->firstCol, kOrderColumnCount, shade->back, shade->fore, labelColumnOf(orderRow.kind));
 }
 
+void clearGrid(spread::SpreadModel &grid)
+{
+    grid.setMaxRows(0);
+    grid.setMaxRows(1);
+}
+
 void paintTotalRow(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &back,
                    const QColor &fore, int labelCol)
 {
-    gridkit::shadeRowSpan(grid, row, firstCol, lastCol, back);
-    grid.setCol(firstCol);
-    grid.setCol2(lastCol);
-    grid.setRow(row);
-    grid.setRow2(row);
-    grid.setBlockMode(true);
-    grid.setForeColor(win::toOleColor(fore));
-    grid.setBlockMode(false);
+    gridkit::shadeRowSpan(grid, row, firstCol, lastCol, back, fore);
     grid.setCol(labelCol);
     grid.setRow(row);
     grid.setTypeHAlign(kCentred);
@@ -71,10 +69,7 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
         bool empty = true;
         step([&] { empty = query.Eof(); });
         if (empty) {
-            step([&] {
-                grid.setMaxRows(0);
-                grid.setMaxRows(1);
-            });
+            step([&] { clearGrid(grid); });
         } else {
             OrderGridBuilder builder([&grid, &rowKeys](OrderRow &&row) {
                 step([&] {
@@ -87,7 +82,10 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
             step([&] {
                 grid.setMaxRows(0);
                 services::forEachRecord(query, [&](data::clsDataModule &record) {
-                    builder.add(services::fieldTexts<kOrderFieldCount>(record));
+                    const std::vector<QString> fields = services::fieldTexts(record, kOrderFieldCount);
+                    OrderRecord r;
+                    std::move(fields.begin(), fields.end(), r.begin());
+                    builder.add(r);
                 });
             });
             step([&] { builder.finish(); });

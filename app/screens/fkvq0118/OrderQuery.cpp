@@ -1,16 +1,11 @@
 #include "app/screens/fkvq0118/OrderQuery.h"
 
+#include "app/screens/fkvq0118/DrillDown.h"
 #include "platform/vb/Strings.h"
 
 namespace fkvq0118 {
 
-QString procedureCall()
-{
-    QString call = QStringLiteral("FKVQ0118 ");
-    for (int i = 0; i < kArgumentCount; ++i)
-        call += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
-    return call;
-}
+QString procedureCall() { return detailCall(QStringLiteral("FKVQ0118"), kArgumentCount); }
 
 QStringList procedureArguments(const Conditions &c)
 {

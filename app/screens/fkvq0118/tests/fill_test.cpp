@@ -2,7 +2,7 @@
 // computed straight from the tables.
 #include "app/screens/fkvq0118/DetailFill.h"
 #include "app/screens/fkvq0118/OrderFill.h"
-#include "app/services/tests/DemoFixture.h"
+#include "platform/ui/testing/ScreenFixture.h"
 
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"
@@ -13,11 +13,11 @@ using namespace fkvq0118;
 
 namespace {
 
-class OrderFillOnDemo : public servicestest::DemoFixture {
+class OrderFillOnDemo : public qmtest::DemoTest {
 protected:
     void SetUp() override
     {
-        DemoFixture::SetUp();
+        DemoTest::SetUp();
         m_db = connect();
         m_query.setConnect(m_db);
         m_grid.setMaxCols(kOrderColumnCount);
