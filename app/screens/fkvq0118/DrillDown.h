@@ -1,0 +1,69 @@
+#pragma once
+// The detail grids below the order grid: which keys a click passes on, the
+// four detail statements' arguments, and each detail grid's rows with its
+// "계" line. Nothing here touches a widget.
+#include "app/screens/fkvq0118/OrderGrid.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace fkvq0118 {
+
+// The conditions a detail statement reads: the period of the last query, the
+// condition boxes as they stand now, and the period boxes at the click.
+struct DetailConditions {
+    QString queriedFrom, queriedTo;
+    QString customerCode; // the signed-in customer's
+    QString styleCondition;
+    bool representative = false;
+    QString teamCode;
+    QString textileGroupCode;
+    QString currentFrom, currentTo;
+};
+
+// The level a click on the order grid chooses, by column: the customer left of
+// column 6, then person in charge, buyer, order, and order line from column 9.
+// Nothing for a total row or a row without data (before any query).
+std::optional<OrderKeys> drillKeys(const std::optional<OrderKeys> &rowKeys, int clickedCol);
+
+// "NAME ?, ?, …" with one placeholder per argument.
+QString detailCall(const QString &procedure, int argumentCount);
+
+QStringList yarnArguments(const DetailConditions &c, const OrderKeys &keys);                          // 10
+QStringList receiptArguments(const DetailConditions &c, const OrderKeys &keys, const QString &yarnCode); // 13
+QStringList fabricArguments(const DetailConditions &c, const OrderKeys &keys);                        // 11
+QStringList shipmentArguments(const DetailConditions &c, const OrderKeys &keys, const QString &fabricName,
+                              const QString &combo);                                                  // 14
+
+// The yarn code a row of the yarn grid lists receipts for (its cell texts by
+// grid column, 1-based): nothing for the header, the "계" line or a blank row,
+// which have no company code; the receipt grid is then only cleared.
+std::optional<QString> receiptYarnCode(int row, const std::function<QString(int col)> &cellText);
+// The fabric name and combo of the fabric grid's active row, which the
+// shipment list is read for, whatever that row is.
+std::pair<QString, QString> shipmentFabric(const std::function<QString(int col)> &cellText);
+
+// One detail grid's shape: which column holds the label, which field each
+// column shows in which form, which are totalled.
+enum class DetailGrid { Yarn, Receipt, Fabric, Shipment };
+
+struct DetailRow {
+    bool total = false;
+    std::vector<QString> cells; // cells[c] is grid column c + 1
+};
+
+int detailColumnCount(DetailGrid grid);
+int detailLabelColumn(DetailGrid grid);
+
+// Rows in, the grid's rows out: every record, then the "계" line; an empty
+// result gives no rows at all. The first text that is no number is kept in
+// firstBadNumber for one message.
+std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::vector<QString>> &records,
+                                       std::optional<QString> *firstBadNumber = nullptr);
+
+} // namespace fkvq0118

@@ -1,0 +1,103 @@
+#include "app/screens/fkvq0118/OrderFill.h"
+
+#include "app/frame/Globals.h"
+#include "app/frame/Step.h"
+#include "app/grid/GridWrite.h"
+#include "app/services/RecordWalk.h"
+#include "app/services/Statement.h"
+#include "data/clsDataModule.h"
+#include "platform/spread/SpreadModel.h"
+#include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
+
+namespace fkvq0118 {
+
+using frame::step;
+
+namespace {
+
+constexpr int kCentred = 2;
+
+} // namespace
+
+void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow)
+{
+    for (int col = 1; col <= kOrderColumnCount; ++col) {
+        const QString &text = orderRow.cells[size_t(col - 1)];
+        if (text.isEmpty())
+            continue; // the row is new: nothing to clear
+        try {
+            grid.setText(col, row, text);
+        } catch (const vb::Error &e) {
+            // A number cell refuses a text that is no number; it has been reported once for the query.
+            if (e.number() != vb::errTypeMismatch)
+                throw;
+        }
+    }
+    const auto shade = shadeOf(orderRow.kind);
+    if (!shade)
+        return;
+    paintTotalRow(grid, row, shade->firstCol, kOrderColumnCount, shade->back, shade->fore, labelColumnOf(orderRow.kind));
+}
+
+void clearGrid(spread::SpreadModel &grid)
+{
+    grid.setMaxRows(0);
+    grid.setMaxRows(1);
+}
+
+void paintTotalRow(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &back,
+                   const QColor &fore, int labelCol)
+{
+    gridkit::shadeRowSpan(grid, row, firstCol, lastCol, back, fore);
+    grid.setCol(labelCol);
+    grid.setRow(row);
+    grid.setTypeHAlign(kCentred);
+}
+
+OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, const Conditions &conditions,
+                              RowKeys &rowKeys)
+{
+    OrderFillOutcome outcome;
+    rowKeys.clear();
+    if (!services::open(query, services::Statement(procedureCall(), procedureArguments(conditions))))
+        return outcome;
+    outcome.opened = true;
+
+    {
+        const gridkit::RedrawOff quiet(grid);
+        bool empty = true;
+        step([&] { empty = query.Eof(); });
+        if (empty) {
+            step([&] { clearGrid(grid); });
+        } else {
+            OrderGridBuilder builder([&grid, &rowKeys](OrderRow &&row) {
+                step([&] {
+                    const int at = grid.maxRows() + 1;
+                    grid.setMaxRows(at);
+                    rowKeys.push_back(row.keys);
+                    writeOrderRow(grid, at, row);
+                });
+            });
+            step([&] {
+                grid.setMaxRows(0);
+                services::forEachRecord(query, [&](data::clsDataModule &record) {
+                    const std::vector<QString> fields = services::fieldTexts(record, kOrderFieldCount);
+                    OrderRecord r;
+                    std::move(fields.begin(), fields.end(), r.begin());
+                    builder.add(r);
+                });
+            });
+            step([&] { builder.finish(); });
+            outcome.records = builder.recordCount();
+            outcome.lastKeys = builder.lastKeys();
+            if (builder.firstBadNumber())
+                ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)),
+                              frame::gMsgTitle);
+        }
+    }
+    step([&] { query.MClose(); });
+    return outcome;
+}
+
+} // namespace fkvq0118

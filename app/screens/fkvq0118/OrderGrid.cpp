@@ -1,0 +1,177 @@
+#include "app/screens/fkvq0118/OrderGrid.h"
+
+#include "app/screens/fkvq0118/Texts.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+
+namespace fkvq0118 {
+
+namespace {
+
+const QString kQuantityMask = QStringLiteral("#,##0.00");
+const QString kRollsMask = QStringLiteral("#,##0");
+
+// Which field each summed grid column 15..21 shows.
+constexpr std::array<int, 7> kSummedFields = {ofYarnNeed, ofYarnIn, ofYarnLeft, ofKnitOrder, ofRolls, ofShipped, ofShipLeft};
+constexpr int kFirstSumColumn = 15;
+constexpr int kRollsColumn = 19;
+constexpr int kBuyCodeColumn = 22;
+
+bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
+
+struct LevelShape {
+    OrderRowKind kind;
+    int labelCol;
+    const QString *label;
+    QColor back;
+};
+
+const std::array<LevelShape, 5> &levelShapes()
+{
+    static const std::array<LevelShape, 5> shapes = {{
+        {OrderRowKind::StyleTotal, 8, &texts::styleTotal, QColor(240, 240, 240)},
+        {OrderRowKind::BuyerTotal, 7, &texts::buyerTotal, QColor(230, 230, 230)},
+        {OrderRowKind::ChargeTotal, 6, &texts::chargeTotal, QColor(220, 220, 220)},
+        {OrderRowKind::CustomerTotal, 5, &texts::customerTotal, QColor(210, 210, 210)},
+        {OrderRowKind::OrderTotal, 5, &texts::orderTotal, QColor(200, 200, 200)},
+    }};
+    return shapes;
+}
+
+const LevelShape *shapeFor(OrderRowKind kind)
+{
+    for (const LevelShape &s : levelShapes())
+        if (s.kind == kind)
+            return &s;
+    return nullptr;
+}
+
+QString format(double value, int column)
+{
+    return vb::Format(value, column == kRollsColumn ? kRollsMask : kQuantityMask);
+}
+
+} // namespace
+
+std::optional<OrderRowShade> shadeOf(OrderRowKind kind)
+{
+    const LevelShape *s = shapeFor(kind);
+    if (!s)
+        return std::nullopt;
+    return OrderRowShade{s->labelCol, s->back, QColor(0, 0, 150)};
+}
+
+int labelColumnOf(OrderRowKind kind)
+{
+    const LevelShape *s = shapeFor(kind);
+    return s ? s->labelCol : 0;
+}
+
+QString formatQuantity(double value) { return vb::Format(value, kQuantityMask); }
+QString formatRolls(double value) { return vb::Format(value, kRollsMask); }
+
+OrderGridBuilder::OrderGridBuilder(Sink sink) : m_sink(std::move(sink)) {}
+
+void OrderGridBuilder::add(const OrderRecord &record)
+{
+    if (m_records > 0) {
+        // The outermost changed key decides; closing it closes every level inside.
+        std::optional<Level> outer;
+        if (record[ofCustomer] != m_previous[ofCustomer])
+            outer = Customer;
+        else if (record[ofChargeMan] != m_previous[ofChargeMan])
+            outer = Charge;
+        else if (record[ofBuyer] != m_previous[ofBuyer])
+            outer = Buyer;
+        else if (record[ofStyleNo] != m_previous[ofStyleNo])
+            outer = Style;
+        if (outer)
+            for (int level = Style; level <= *outer; ++level)
+                close(Level(level));
+    }
+    ++m_records;
+
+    OrderRow row;
+    for (int field = 0; field < kOrderFieldCount; ++field) {
+        // Field 14 shows after the three yarn quantities, in column 18.
+        int column = field + 1;
+        if (field == ofKnitOrder)
+            column = 18;
+        else if (field >= ofYarnNeed && field <= ofYarnLeft)
+            column = field;
+        row.cells[size_t(column - 1)] = record[size_t(field)];
+    }
+    for (size_t i = 0; i < kSummedFields.size(); ++i) {
+        const QString &text = record[size_t(kSummedFields[i])];
+        const int column = kFirstSumColumn + int(i);
+        if (isBlank(text))
+            continue; // counts as 0 and stays empty
+        try {
+            const double value = vb::CDbl(text);
+            m_sums[Style][i] += value;
+            row.cells[size_t(column - 1)] = format(value, column);
+        } catch (const vb::Error &) {
+            if (!m_firstBadNumber)
+                m_firstBadNumber = text;
+        }
+    }
+    row.keys = OrderKeys{record[ofComCode], record[ofPoNo], record[ofWsSerl], record[ofChargeMan], record[ofBuyCode]};
+    m_lastKeys = row.keys;
+    m_previous = record;
+    m_sink(std::move(row));
+}
+
+void OrderGridBuilder::close(Level level)
+{
+    const LevelShape &shape = levelShapes()[size_t(level)];
+    OrderRow row;
+    row.kind = shape.kind;
+    // The group's keys left of the label, so the merged columns run on into it.
+    for (int column = 1; column < shape.labelCol; ++column)
+        row.cells[size_t(column - 1)] = m_previous[size_t(column - 1)];
+    row.cells[size_t(shape.labelCol - 1)] = *shape.label;
+    writeSums(row.cells, m_sums[size_t(level)]);
+    row.cells[kBuyCodeColumn - 1] = m_previous[ofBuyCode];
+    for (size_t i = 0; i < 7; ++i)
+        m_sums[size_t(level) + 1][i] += m_sums[size_t(level)][i];
+    m_sums[size_t(level)] = {};
+    m_sink(std::move(row));
+}
+
+void OrderGridBuilder::writeSums(OrderCells &cells, const Sums &sums) const
+{
+    for (size_t i = 0; i < sums.size(); ++i) {
+        const int column = kFirstSumColumn + int(i);
+        cells[size_t(column - 1)] = format(sums[i], column);
+    }
+}
+
+void OrderGridBuilder::finish()
+{
+    if (m_records == 0)
+        return;
+    for (int level = Style; level <= Customer; ++level)
+        close(Level(level));
+    const LevelShape &shape = levelShapes()[Order];
+    OrderRow row;
+    row.kind = shape.kind;
+    row.cells[size_t(shape.labelCol - 1)] = *shape.label;
+    writeSums(row.cells, m_sums[Order]);
+    row.cells[kBuyCodeColumn - 1] = m_previous[ofBuyCode];
+    m_sink(std::move(row));
+}
+
+std::vector<OrderRow> buildOrderGrid(const std::vector<OrderRecord> &records, std::optional<QString> *firstBadNumber)
+{
+    std::vector<OrderRow> rows;
+    OrderGridBuilder builder([&rows](OrderRow &&row) { rows.push_back(std::move(row)); });
+    for (const OrderRecord &record : records)
+        builder.add(record);
+    builder.finish();
+    if (firstBadNumber)
+        *firstBadNumber = builder.firstBadNumber();
+    return rows;
+}
+
+} // namespace fkvq0118
