@@ -4,6 +4,7 @@
 #include "app/frame/ReportPrint.h"
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/Step.h"
+#include "app/grid/GridClear.h"
 #include "app/screens/fkvq0112/SampleFill.h"
 #include "app/screens/fkvq0112/SamplePrint.h"
 #include "app/screens/fkvq0112/Texts.h"
@@ -42,6 +43,7 @@ FKVQ0112::~FKVQ0112() = default;
 void FKVQ0112::Form_Load()
 {
     step([&] { layoutSampleGrid(*SS); });
+    step([&] { gridkit::sbSSColWidthFit(*SS); });
     step([&] { sbComboInit(); });
     step([&] { sbGridClear(); });
 }
@@ -55,7 +57,7 @@ void FKVQ0112::sbComboInit()
                                           "SELECT rtrim(class_code), rtrim(class_name) FROM tcf011 "
                                           "WHERE upmugu_code = '30' AND bulru_code = '13' ORDER BY 1"));
     services::sbComboFill2(*cboTG_Gubun, *cboTG_Gubun1,
-                           QStringLiteral("SELECT '' AS tg_code, '전체' AS tg_name, '' AS SORT_SEQ UNION "
+                           QStringLiteral("SELECT '' AS tg_code, '전체' AS tg_name, 0 AS SORT_SEQ UNION "
                                           "SELECT rtrim(tg_code), rtrim(tg_name), SORT_SEQ FROM mk_textile_group "
                                           "ORDER BY SORT_SEQ"));
 }

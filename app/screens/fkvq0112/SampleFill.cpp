@@ -10,6 +10,7 @@
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/spread/SpreadTypes.h"
+#include "platform/spread/SpreadUnits.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
 
@@ -39,11 +40,16 @@ void applyCellKind(spread::SpreadModel &grid, int col, CellKind kind)
     columnBlock(grid, col);
     switch (kind) {
     case CellKind::Text:
-    case CellKind::MultiLine:
     case CellKind::Centred:
         grid.setCellType(spread::CellEdit);
-        grid.setTypeEditMultiLine(kind == CellKind::MultiLine);
         grid.setTypeHAlign(kind == CellKind::Centred ? spread::HAlignCenter : spread::HAlignLeft);
+        break;
+    case CellKind::MultiLine:
+        // Text that wraps at the column's width, as the grid shows nothing
+        // else in these cells.
+        grid.setCellType(spread::CellStatic);
+        grid.setTypeTextWordWrap(true);
+        grid.setTypeHAlign(spread::HAlignLeft);
         break;
     case CellKind::Whole:
     case CellKind::OneDecimal:
@@ -77,8 +83,7 @@ void layoutSampleGrid(spread::SpreadModel &grid)
     for (int col = 1; col <= kColumnCount; ++col) {
         const ColumnDef &c = kColumns[size_t(col - 1)];
         step([&] { grid.setText(col, 0, QString::fromUtf16(c.header)); });
-        if (c.width > 0)
-            step([&] { grid.setColWidth(col, c.width); });
+        step([&] { grid.setColWidth(col, c.width > 0 ? c.width : spread::kDefaultColWidth); });
         step([&] { applyCellKind(grid, col, c.kind); });
         if (!c.shown)
             step([&] {

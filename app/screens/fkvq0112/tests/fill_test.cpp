@@ -4,6 +4,8 @@
 #include "app/screens/fkvq0112/SampleFill.h"
 #include "app/screens/fkvq0112/SamplePrint.h"
 #include "app/services/tests/DemoFixture.h"
+#include "platform/report/Report.h"
+#include "platform/report/tests/ReportTestSupport.h"
 
 #include "app/frame/Globals.h"
 #include "data/clsDataModule.h"
@@ -178,6 +180,37 @@ TEST_F(SampleFillOnDemo, WrappedTextsMakeTheirRowTaller)
     m_grid.setText(8, 1, "X");
     fitRowHeight(m_grid, 1);
     EXPECT_EQ(m_grid.rowHeight(1), kDataRowHeight);
+}
+
+TEST_F(SampleFillOnDemo, PrintedListRendersTheCustomersOrdersThroughItsDataSource)
+{
+    if (!reporttest::havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    demo::recordSqliteAlias(QStringLiteral("QMCONF"), m_home.path(), QStringLiteral("QMSALE"));
+    frame::gUid = "sa";
+    frame::gPwd = "x";
+    const PrintRequest request = printRequest("2024/05/01", "2024/05/31", "C001", "", "", "전체");
+    auto report = report::Report::open(QStringLiteral(QM_TEST_SOURCE_DIR "/demo/web/SORPT_OSTA/FKVQ0112.RPT"));
+    report->logOn(request.logOn);
+    for (const auto &[name, text] : request.formulas)
+        EXPECT_TRUE(report->setFormula(name, text)) << name.toStdString();
+    for (int i = 0; i < request.parameters.size(); ++i)
+        report->setParameterValue(i + 1, request.parameters[i]);
+    report->run();
+    const QString pdf = m_home.filePath(QStringLiteral("FKVQ0112.pdf"));
+    report->exportPdf(pdf);
+    const QString text = reporttest::pdfLines(pdf).join(u'\n');
+    EXPECT_TRUE(text.contains("05 월")) << text.toStdString();
+    EXPECT_TRUE(text.contains("접수기간 : 2024/05/01~2024/05/31"));
+    EXPECT_TRUE(text.contains("상 태 : 전체"));
+    const auto own = rowsOf(*m_db, "SELECT DISTINCT M.SMP_NO FROM SMP_MAIN M JOIN SMP_REQ R ON R.SMP_NO = M.SMP_NO "
+                                   "WHERE M.COM_CODE = ? AND substr(M.INS_DATE, 1, 10) BETWEEN '2024-05-01' AND '2024-05-31'",
+                            {"C001"});
+    ASSERT_FALSE(own.empty());
+    for (const QStringList &row : own)
+        EXPECT_TRUE(text.contains(row[0])) << row[0].toStdString();
+    for (const QStringList &row : rowsOf(*m_db, "SELECT SMP_NO FROM SMP_MAIN WHERE COM_CODE <> ?", {"C001"}))
+        EXPECT_FALSE(text.contains(row[0])) << "another customer's order " << row[0].toStdString();
 }
 
 TEST(SamplePrintRequest, FormulasParametersAndDataSource)
