@@ -35,6 +35,7 @@ FKVQ0112::FKVQ0112(QWidget *parent)
     resize(win::twipsToPixelsSize(15240, 9300));
     buildConditionPanel();
     buildResultPanel();
+    wireLookups();
     services::wireEnterAsTab(*this);
 }
 
@@ -99,6 +100,8 @@ void FKVQ0112::sbForm_Default()
 
 void FKVQ0112::fnDataSSQuery()
 {
+    if (!lookupsApplied())
+        return;
     const FillOutcome outcome = queryAndFill(*query(), *SS, conditions());
     if (!outcome.opened)
         Data_Exit(); // the query object has explained the failure

@@ -4,7 +4,10 @@
 // consultant, status, yarn kind and fabric classes, in one grid that ends
 // with "소계" and "년계"; sortable by a header click, printable as a list.
 #include "app/frame/InquiryScreen.h"
+#include "app/screens/fkvq0112/SampleLookups.h"
 #include "app/screens/fkvq0112/SampleQuery.h"
+
+#include <vector>
 
 class QComboBox;
 
@@ -26,6 +29,9 @@ class FKVQ0112 : public frame::InquiryScreen {
 public:
     explicit FKVQ0112(QWidget *parent = nullptr);
     ~FKVQ0112() override;
+
+    // Enter in a lookup field, as the key handler runs it.
+    void lookupEnter(LookupField field) { lookupEnter(lookupPair(field)); }
 
     // The conditions as the controls hold them now.
     Conditions conditions() const;
@@ -82,7 +88,27 @@ private:
     void SS_Click(int col, int row);
     void Form_Resize();
 
+    // A lookup field and its partner; resolvedFor is the visible text the
+    // partner's code was found for.
+    struct LookupPair {
+        LookupField field;
+        QMOcx::cText *visible;
+        QMOcx::cText *hidden;
+        QString resolvedFor;
+    };
+    void wireLookups();
+    LookupPair &lookupPair(LookupField field);
+    LookupContext lookupContext() const;
+    int resolveDirect(LookupPair &pair);
+    void lookupEnter(LookupPair &pair);
+    void lookupKeyDown(LookupPair &pair, int16_t keyCode);
+    void lookupLostFocus(LookupPair &pair);
+    void lookupChanged(LookupPair &pair);
+    bool lookupsApplied();
+
     int m_sortDirection = 0;
+    std::vector<LookupPair> m_lookups;
+    bool m_writingLookup = false;
 };
 
 } // namespace fkvq0112
