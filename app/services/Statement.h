@@ -29,6 +29,9 @@ struct Statement {
     }
 };
 
+// "NAME ?, ?, …": a stored procedure's call with one placeholder per argument.
+QString procedureCall(const QString &name, int argumentCount);
+
 // Opens the statement on the query object. False when it failed; the query
 // object has then told the user why.
 bool open(data::clsDataModule &query, Statement statement, int16_t cursorType = ado::adOpenKeyset,

@@ -9,6 +9,7 @@
 #include "app/screens/fkvq0112/SamplePrint.h"
 #include "app/screens/fkvq0112/Texts.h"
 #include "app/services/ComboFill.h"
+#include "app/services/DateText.h"
 #include "app/services/EnterTab.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
@@ -76,9 +77,7 @@ void FKVQ0112::sbScreenClear()
 
 void FKVQ0112::sbForm_Default()
 {
-    // Only the character positions of the system's date text count.
-    const QString today = ui::services().now().date().toString(QStringLiteral("yyyy-MM-dd"));
-    const QString date = vb::Mid(today, 1, 4) + u'/' + vb::Mid(today, 6, 2) + u'/' + vb::Mid(today, 9, 2);
+    const QString date = services::todayText();
     step([&] { FromDate->putText(date); });
     step([&] { ToDate->putText(date); });
     setCustCode(frame::gComCode);

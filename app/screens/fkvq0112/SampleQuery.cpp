@@ -1,15 +1,13 @@
 #include "app/screens/fkvq0112/SampleQuery.h"
 
+#include "app/services/Statement.h"
 #include "platform/vb/Strings.h"
 
 namespace fkvq0112 {
 
 QString procedureCall()
 {
-    QString call = QStringLiteral("FKVQ0112_1 ");
-    for (int i = 0; i < kArgumentCount; ++i)
-        call += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
-    return call;
+    return services::procedureCall(QStringLiteral("FKVQ0112_1"), kArgumentCount);
 }
 
 QStringList procedureArguments(const Conditions &c)
