@@ -56,9 +56,9 @@ protected:
         settings.webBase = m_server.url();
         settings.comCode = QStringLiteral("C001");
         sbDatWrite(settings);
-        gSvrName = QStringLiteral("demo");
-        gDbName = QStringLiteral("QMSALE");
-        gUid = QStringLiteral("sa");
+        gSettings.server = QStringLiteral("demo");
+        gSettings.dbName = QStringLiteral("QMSALE");
+        gSettings.dbLogin = QStringLiteral("sa");
         gRptReport.reset();
         m_server.setRoute(kTemplatePath, Route{.body = demoTemplate(), .lastModified = kServerTime});
     }

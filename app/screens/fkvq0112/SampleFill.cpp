@@ -148,7 +148,10 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
         step([&] { grid.setMaxRows(0); });
         step([&] {
             services::forEachRecord(query, [&](data::clsDataModule &record) {
-                append(builder.add(services::fieldTexts<kFieldCount>(record)));
+                const std::vector<QString> texts = services::fieldTexts(record, kFieldCount);
+                Record fields;
+                std::copy(texts.begin(), texts.end(), fields.begin());
+                append(builder.add(fields));
             });
         });
         step([&] { query.MClose(); });

@@ -21,7 +21,7 @@ PrintRequest printRequest(const QString &fromDate, const QString &toDate, const 
     r.parameters = {from, to, Trim(customerCode), Trim(talkManCode), Trim(statusCode)};
     // The template's table is bound to its own data source, which names the
     // database itself; only the program's login goes with it.
-    r.logOn = report::LogOnInfo{texts::reportDataSource, QString(), frame::gUid, frame::gPwd};
+    r.logOn = report::LogOnInfo{texts::reportDataSource, QString(), frame::gSettings.dbLogin, frame::gSettings.dbPassword};
     return r;
 }
 

@@ -3,7 +3,7 @@
 #include "app/screens/fkvq0112/SampleColumns.h"
 #include "app/screens/fkvq0112/SampleFill.h"
 #include "app/screens/fkvq0112/SamplePrint.h"
-#include "app/services/tests/DemoFixture.h"
+#include "platform/ui/testing/ScreenFixture.h"
 #include "platform/report/Report.h"
 #include "platform/report/tests/ReportTestSupport.h"
 
@@ -12,16 +12,20 @@
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/vb/Convert.h"
+#include "demo/DemoAlias.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using namespace fkvq0112;
 
 namespace {
 
-class SampleFillOnDemo : public servicestest::DemoFixture {
+class SampleFillOnDemo : public qmtest::DemoTest {
 protected:
     void SetUp() override
     {
-        DemoFixture::SetUp();
+        DemoTest::SetUp();
         m_db = connect();
         m_query.setConnect(m_db);
         layoutSampleGrid(m_grid);
@@ -186,9 +190,10 @@ TEST_F(SampleFillOnDemo, PrintedListRendersTheCustomersOrdersThroughItsDataSourc
 {
     if (!reporttest::havePdfToText())
         GTEST_SKIP() << "pdftotext is not installed";
-    demo::recordSqliteAlias(QStringLiteral("QMCONF"), m_home.path(), QStringLiteral("QMSALE"));
-    frame::gUid = "sa";
-    frame::gPwd = "x";
+    const QFileInfo database(m_demo->path());
+    demo::recordSqliteAlias(QStringLiteral("QMCONF"), database.absolutePath(), database.completeBaseName());
+    frame::gSettings.dbLogin = "sa";
+    frame::gSettings.dbPassword = "x";
     const PrintRequest request = printRequest("2024/05/01", "2024/05/31", "C001", "", "", "전체");
     auto report = report::Report::open(QStringLiteral(QM_TEST_SOURCE_DIR "/demo/web/SORPT_OSTA/FKVQ0112.RPT"));
     report->logOn(request.logOn);
@@ -197,7 +202,7 @@ TEST_F(SampleFillOnDemo, PrintedListRendersTheCustomersOrdersThroughItsDataSourc
     for (int i = 0; i < request.parameters.size(); ++i)
         report->setParameterValue(i + 1, request.parameters[i]);
     report->run();
-    const QString pdf = m_home.filePath(QStringLiteral("FKVQ0112.pdf"));
+    const QString pdf = database.absoluteDir().filePath(QStringLiteral("FKVQ0112.pdf"));
     report->exportPdf(pdf);
     const QString text = reporttest::pdfLines(pdf).join(u'\n');
     EXPECT_TRUE(text.contains("05 월")) << text.toStdString();
@@ -215,8 +220,8 @@ TEST_F(SampleFillOnDemo, PrintedListRendersTheCustomersOrdersThroughItsDataSourc
 
 TEST(SamplePrintRequest, FormulasParametersAndDataSource)
 {
-    frame::gUid = "sa";
-    frame::gPwd = "pw";
+    frame::gSettings.dbLogin = "sa";
+    frame::gSettings.dbPassword = "pw";
     struct Case {
         const char *from, *to, *customer, *talkMan, *statusCode, *statusName;
         const char *mon, *fromTo, *status;

@@ -1,5 +1,6 @@
 // The sample work order list as the main window opens it, on the demo database.
-#include "app/services/tests/DemoFixture.h"
+#include "platform/ui/testing/LookPath.h"
+#include "platform/ui/testing/ScreenFixture.h"
 #include "app/screens/fkvq0112/FKVQ0112.h"
 #include "app/screens/fkvq0112/SampleList.h"
 
@@ -20,44 +21,18 @@ using namespace fkvq0112;
 
 namespace {
 
-class SampleScreen : public servicestest::DemoFixture {
+class SampleScreen : public qmtest::ScreenFixture {
 protected:
     void SetUp() override
     {
-        DemoFixture::SetUp();
-        m_ui = std::make_unique<ui::ScopedServices>(m_scripted);
-        m_scripted.setNow(QDateTime(servicestest::kDemoBase, QTime(9, 30)));
-        m_db = connectShared();
-        frame::setRightsLookup(frame::rightsFromTable);
-        frame::gLoginId = demo::demoLogins().front().id;
-        frame::gLoginName = frame::gLoginId;
-        frame::gComCode = demo::demoLogins().front().comCode;
-        frame::gFormCount = 0;
-        frame::sbButtonInit();
-        m_main = std::make_unique<frame::FCFMAIN>();
-        m_main->resize(1280, 820);
-        m_main->show();
-        m_screen = qobject_cast<FKVQ0112 *>(m_main->openScreen(QStringLiteral("FKVQ0112")));
+        ScreenFixture::SetUp();
+        m_screen = open<FKVQ0112>(QStringLiteral("FKVQ0112"));
         ASSERT_NE(m_screen, nullptr);
         settle();
     }
-    void TearDown() override
-    {
-        m_main.reset();
-        frame::setRightsLookup({});
-        DemoFixture::TearDown();
-    }
-    static void settle()
-    {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void settle() { qmtest::settle(); }
     spread::Spread &grid() const { return *m_screen->SS; }
 
-    ui::ScriptedServices m_scripted;
-    std::unique_ptr<ui::ScopedServices> m_ui;
-    std::shared_ptr<ado::Connection> m_db;
-    std::unique_ptr<frame::FCFMAIN> m_main;
     FKVQ0112 *m_screen = nullptr;
 };
 
@@ -261,9 +236,7 @@ TEST_F(SampleScreen, LookWrittenForReview)
     grid().syncView();
     settle();
     ASSERT_GT(grid().maxRows(), 3);
-    const QString folder = qEnvironmentVariable("QM_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/look");
-    QDir().mkpath(folder);
-    ASSERT_TRUE(m_main->grab().toImage().save(folder + QStringLiteral("/fkvq0112.png")));
+    ASSERT_TRUE(mainWindow().grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0112.png"))));
 }
 
 } // namespace
