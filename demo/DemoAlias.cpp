@@ -9,7 +9,7 @@
 
 namespace demo {
 
-void recordSqliteAlias(const QString &alias, const QString &folder)
+void recordSqliteAlias(const QString &alias, const QString &folder, const QString &database)
 {
     const QString path = ado::DataSources::defaultPath();
     QStringList kept;
@@ -29,7 +29,10 @@ void recordSqliteAlias(const QString &alias, const QString &folder)
         kept.removeLast();
     if (!kept.isEmpty())
         kept << QString();
-    kept << u'[' + alias + u']' << QStringLiteral("driver=sqlite") << QStringLiteral("folder=") + folder << QString();
+    kept << u'[' + alias + u']' << QStringLiteral("driver=sqlite") << QStringLiteral("folder=") + folder;
+    if (!database.isEmpty())
+        kept << QStringLiteral("database=") + database;
+    kept << QString();
     // Aliases may carry a server's login, so the file is its owner's alone.
     if (!win::writeOwnerOnlyFile(path, kept.join(u'\n').toUtf8()))
         throw std::runtime_error("cannot write " + path.toStdString());

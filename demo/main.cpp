@@ -1,6 +1,7 @@
 // qm_demo_db: writes the demo database.
 //   qm_demo_db [--lines N] [--seed S] [--base-date YYYY/MM/DD] [--alias NAME] OUTPUT.db
-// --alias records NAME in config/datasources.ini as a sqlite data source for
+// --alias records NAME (and the reports' data source QMCONF) in
+// config/datasources.ini as a sqlite data source for
 // the folder of OUTPUT, so that "Data Source=NAME;Initial Catalog=<file name
 // without .db>" reaches it.
 #include "DemoDatabase.h"
@@ -56,8 +57,12 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         const demo::Summary s = demo::createDemoDatabase(output, options);
-        if (parser.isSet(alias))
+        if (parser.isSet(alias)) {
             demo::recordSqliteAlias(parser.value(alias), QFileInfo(output).absolutePath());
+            // The printed reports' own data source leads to the same database.
+            demo::recordSqliteAlias(QStringLiteral("QMCONF"), QFileInfo(output).absolutePath(),
+                                    QFileInfo(output).completeBaseName());
+        }
         std::printf("%s: %lld receipt lines, %d orders, %d shipment lots in %.1f s\n", qPrintable(output),
                     (long long)s.receiptLines, s.orders, s.shipmentLots, double(timer.elapsed()) / 1000.0);
     } catch (const std::exception &e) {

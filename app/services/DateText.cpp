@@ -3,6 +3,7 @@
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
+#include "platform/ui/Services.h"
 #include "platform/vb/Strings.h"
 
 #include <QDate>
@@ -62,6 +63,12 @@ QString fnDateAddFormat(const QString &interval, int count, QString &dateText)
     dateText = vb::Mid(dateText, 1, 4) + u'-' + vb::Mid(dateText, 6, 2) + u'-' + vb::Right(dateText, 2);
     const QDate moved = vb::DateAdd(interval, count, dateOf(dateText));
     return vb::Format(moved, QStringLiteral("yyyy.mm.dd"));
+}
+
+QString todayText()
+{
+    const QString today = ui::services().now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    return vb::Mid(today, 1, 4) + u'/' + vb::Mid(today, 6, 2) + u'/' + vb::Mid(today, 9, 2);
 }
 
 } // namespace services

@@ -20,4 +20,8 @@ bool fnDayCheck(const QString &dateText);
 // result as "yyyy.mm.dd". A text that is no date raises "Type mismatch".
 QString fnDateAddFormat(const QString &interval, int count, QString &dateText);
 
+// Today as the condition boxes start: "YYYY/MM/DD", built from characters
+// 1-4, 6-7 and 9-10 of the system's date text.
+QString todayText();
+
 } // namespace services

@@ -9,4 +9,12 @@ bool open(data::clsDataModule &query, Statement statement, int16_t cursorType, i
     return query.OpenResult(statement.text, cursorType, lockType, statement.values);
 }
 
+QString procedureCall(const QString &name, int argumentCount)
+{
+    QString call = name + u' ';
+    for (int i = 0; i < argumentCount; ++i)
+        call += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return call;
+}
+
 } // namespace services

@@ -17,6 +17,9 @@ namespace services {
 // The data core's bound text, which the lookups and the code/name fill take too.
 using Statement = data::BoundText;
 
+// "NAME ?, ?, …": a stored procedure's call with one placeholder per argument.
+QString procedureCall(const QString &name, int argumentCount);
+
 // Opens the statement on the query object. False when it failed; the query
 // object has then told the user why.
 bool open(data::clsDataModule &query, Statement statement, int16_t cursorType = ado::adOpenKeyset,

@@ -30,6 +30,7 @@ std::optional<DataSources::Alias> DataSources::alias(const QString &host) const
     a.connection = m_ini.value(key, QStringLiteral("connection"));
     const QString folder = m_ini.value(key, QStringLiteral("folder"));
     a.folder = folder.isEmpty() ? QString() : QDir(m_folder).absoluteFilePath(folder);
+    a.database = m_ini.value(key, QStringLiteral("database"));
     return a;
 }
 
@@ -110,7 +111,11 @@ std::unique_ptr<Backend> openBackend(const ConnectionString &cs, int connectTime
     if (!alias)
         return OdbcBackend::open(sqlServerConnectionString(cs, sources), connectTimeoutSeconds);
     if (alias->driver == QLatin1String("sqlite")) {
-        const QString catalog = cs.value(QStringLiteral("Initial Catalog"));
+        // A data source may name its database itself, as a report's does;
+        // the connection's own catalog comes first.
+        QString catalog = cs.value(QStringLiteral("Initial Catalog"));
+        if (catalog.trimmed().isEmpty())
+            catalog = alias->database;
         if (!isPlainDatabaseName(catalog))
             failWith(QStringLiteral("08001"), 0, QStringLiteral("데이터베이스 이름이 올바르지 않습니다: %1").arg(catalog),
                      adErrProviderFailure);

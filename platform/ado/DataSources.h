@@ -5,6 +5,7 @@
 //   [demo]                  ; an alias: the host name as the system writes it
 //   driver=sqlite
 //   folder=/srv/qmsale      ; the database is <folder>/<Initial Catalog>.db
+//   database=QMDB_OSTA      ; optional: the catalog when the connection names none
 //
 //   [reports]
 //   driver=odbc
@@ -30,6 +31,7 @@ public:
     struct Alias {
         QString driver;     // "sqlite" or "odbc" (lower case)
         QString folder;     // sqlite: absolute
+        QString database;   // sqlite: the catalog a connection without one opens
         QString connection; // odbc
     };
 

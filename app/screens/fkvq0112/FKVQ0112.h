@@ -1,0 +1,114 @@
+#pragma once
+// "샘플 작업지시서 조회": the customer's sample work orders received in a
+// period, narrowed by team, buyer, division, contact, file number,
+// consultant, status, yarn kind and fabric classes, in one grid that ends
+// with "소계" and "년계"; sortable by a header click, printable as a list.
+#include "app/frame/InquiryScreen.h"
+#include "app/screens/fkvq0112/SampleLookups.h"
+#include "app/screens/fkvq0112/SampleQuery.h"
+
+#include <vector>
+
+class QComboBox;
+
+namespace QMOcx {
+class cText;
+class dDate;
+class xPanel;
+} // namespace QMOcx
+
+namespace spread {
+class Spread;
+}
+
+namespace fkvq0112 {
+
+class FKVQ0112 : public frame::InquiryScreen {
+    Q_OBJECT
+
+public:
+    explicit FKVQ0112(QWidget *parent = nullptr);
+    ~FKVQ0112() override;
+
+    // Enter in a lookup field, as the key handler runs it.
+    void lookupEnter(LookupField field) { lookupEnter(lookupPair(field)); }
+
+    // The conditions as the controls hold them now.
+    Conditions conditions() const;
+    // The header sort's direction: 1 descending, 0 ascending.
+    int sortDirection() const { return m_sortDirection; }
+
+    // Row 1: period, sales team, buyer, division.
+    QMOcx::dDate *FromDate = nullptr;
+    QMOcx::dDate *ToDate = nullptr;
+    QMOcx::cText *TxtTeam_NAME = nullptr;
+    QMOcx::cText *TxtTeam_CODE = nullptr;  // hidden
+    QMOcx::cText *TXTBUY_NAME = nullptr;
+    QMOcx::cText *TXTBUY_CODE = nullptr;   // hidden
+    QMOcx::cText *txtDIV_NAME = nullptr;
+    QMOcx::cText *txtDIV_CODE = nullptr;   // hidden
+    // Row 2: contact, file number, consultant, status.
+    QMOcx::cText *TxtCHARGE_MAN = nullptr;
+    QMOcx::cText *TxtCHARGE_CODE = nullptr; // hidden
+    QMOcx::cText *TXTSTYLE_NO = nullptr;
+    QMOcx::cText *TXTSTYLE_NO1 = nullptr;   // hidden
+    QMOcx::cText *TXTTALK_NAME = nullptr;
+    QMOcx::cText *TXTTALK_MAN = nullptr;    // hidden
+    QComboBox *CBOSMP_STATUS1 = nullptr;    // status names
+    QComboBox *CBOSMP_STATUS = nullptr;     // hidden codes
+    // Row 3: yarn kind, fabric group, middle and small class.
+    QMOcx::cText *TXTYARN_GUBUN = nullptr;
+    QComboBox *cboTG_Gubun1 = nullptr;      // fabric group names
+    QComboBox *cboTG_Gubun = nullptr;       // hidden codes
+    QMOcx::cText *TXTTF_NAME = nullptr;
+    QMOcx::cText *TXTTF_CODE = nullptr;     // hidden
+    QMOcx::cText *TXTTFS_NAME = nullptr;
+    QMOcx::cText *TXTTFS_CODE = nullptr;    // hidden
+    QMOcx::cText *txtCust_NAME = nullptr;   // hidden; only ever emptied
+
+    QMOcx::xPanel *xPanel1 = nullptr;
+    QMOcx::xPanel *xPanel2 = nullptr;
+    spread::Spread *SS = nullptr;
+
+public slots:
+    void sbForm_Default() override;
+    void Data_Print() override;
+    void fnDataSSQuery() override;
+
+protected:
+    void Form_Load() override;
+    void sbScreenClear() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildConditionPanel();
+    void buildResultPanel();
+    void sbComboInit();
+    void sbGridClear();
+    void SS_Click(int col, int row);
+    void Form_Resize();
+
+    // A lookup field and its partner; resolvedFor is the visible text the
+    // partner's code was found for.
+    struct LookupPair {
+        LookupField field;
+        QMOcx::cText *visible;
+        QMOcx::cText *hidden;
+        QString resolvedFor;
+    };
+    void wireLookups();
+    LookupPair &lookupPair(LookupField field);
+    LookupContext lookupContext() const;
+    int resolveDirect(LookupPair &pair);
+    void lookupEnter(LookupPair &pair);
+    void lookupKeyDown(LookupPair &pair, int16_t keyCode);
+    void lookupLostFocus(LookupPair &pair);
+    void lookupChanged(LookupPair &pair);
+    bool lookupsApplied();
+
+    int m_sortDirection = 0;
+    std::vector<LookupPair> m_lookups;
+    bool m_writingLookup = false;
+};
+
+} // namespace fkvq0112

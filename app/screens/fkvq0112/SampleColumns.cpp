@@ -1,0 +1,73 @@
+#include "app/screens/fkvq0112/SampleColumns.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fkvq0112 {
+
+const std::array<ColumnDef, 27> kColumns = {{
+    {u"접수일자", 0, true, CellKind::Text},
+    {u"접수번호", 11, false, CellKind::MultiLine},
+    {u"RECEIPT_METHOD", 0, false, CellKind::Text},
+    {u"COM_CODE", 6.5, false, CellKind::Text},
+    {u"거래처", 0, true, CellKind::Text},
+    {u"BUY_CODE", 0, false, CellKind::Text},
+    {u"DIV_CODE", 0, false, CellKind::Text},
+    {u"BUYER", 0, true, CellKind::MultiLine},
+    {u"FILE_NO", 12.83, true, CellKind::Text},
+    {u"접수번호", 8.5, true, CellKind::MultiLine},
+    {u"담당자", 8.08, true, CellKind::MultiLine},
+    {u"TG_CODE", 0, false, CellKind::Text},
+    {u"품목", 6.5, true, CellKind::Text},
+    {u"BODY_GUBUN", 0, false, CellKind::Text},
+    {u"구분", 4.5, true, CellKind::Text},
+    {u"사종", 9.33, true, CellKind::MultiLine},
+    {u"TF_CODE", 0, false, CellKind::Text},
+    {u"TFS_CODE", 0, false, CellKind::Text},
+    {u"원단명", 10.33, true, CellKind::MultiLine},
+    {u"중량", 6.87, true, CellKind::Centred},
+    {u"도수", 3.75, true, CellKind::Whole},
+    {u"콤보", 3.87, true, CellKind::Whole},
+    {u"편직량", 7, true, CellKind::OneDecimal},
+    {u"차수", 2.75, true, CellKind::Centred},
+    {u"TALK_MAN", 0, false, CellKind::Text},
+    {u"상담자", 6.62, true, CellKind::Text},
+    {u"SERL", 0, false, CellKind::Text},
+}};
+
+namespace {
+
+double estimatedWidth(const QString &line)
+{
+    double width = 0;
+    for (QChar ch : line) {
+        const char16_t u = ch.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x11FF) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
+                          || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFF60);
+        width += wide ? 1.6 : 0.9;
+    }
+    return width;
+}
+
+} // namespace
+
+int linesNeeded(const QString &text, double columnWidth, bool wraps)
+{
+    if (text.isEmpty())
+        return 1;
+    int lines = 0;
+    for (const QString &line : text.split(u'\n')) {
+        if (!wraps || columnWidth <= 0.5) {
+            ++lines;
+            continue;
+        }
+        // A little room for the cell's margins.
+        const double usable = std::max(columnWidth - 0.5, 0.5);
+        lines += std::max(1, int(std::ceil(estimatedWidth(line) / usable)));
+    }
+    return lines;
+}
+
+} // namespace fkvq0112

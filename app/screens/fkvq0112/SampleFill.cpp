@@ -1,0 +1,188 @@
+#include "app/screens/fkvq0112/SampleFill.h"
+
+#include "app/frame/Globals.h"
+#include "app/frame/Step.h"
+#include "app/grid/GridWrite.h"
+#include "app/screens/fkvq0112/SampleColumns.h"
+#include "app/screens/fkvq0112/Texts.h"
+#include "app/services/RecordWalk.h"
+#include "app/services/Statement.h"
+#include "data/clsDataModule.h"
+#include "platform/spread/SpreadModel.h"
+#include "platform/spread/SpreadTypes.h"
+#include "platform/spread/SpreadUnits.h"
+#include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace fkvq0112 {
+
+using frame::step;
+
+namespace {
+
+const QColor kClosingRowColour(255, 255, 200);
+
+void columnBlock(spread::SpreadModel &grid, int col)
+{
+    grid.setBlockMode(true);
+    grid.setCol(col);
+    grid.setCol2(col);
+    grid.setRow(-1); // rows the fill adds later as well
+    grid.setRow2(-1);
+}
+
+void applyCellKind(spread::SpreadModel &grid, int col, CellKind kind)
+{
+    columnBlock(grid, col);
+    switch (kind) {
+    case CellKind::Text:
+    case CellKind::Centred:
+        grid.setCellType(spread::CellEdit);
+        grid.setTypeHAlign(kind == CellKind::Centred ? spread::HAlignCenter : spread::HAlignLeft);
+        break;
+    case CellKind::MultiLine:
+        // Text that wraps at the column's width, as the grid shows nothing
+        // else in these cells.
+        grid.setCellType(spread::CellStatic);
+        grid.setTypeTextWordWrap(true);
+        grid.setTypeHAlign(spread::HAlignLeft);
+        break;
+    case CellKind::Whole:
+    case CellKind::OneDecimal:
+        grid.setCellType(spread::CellNumber);
+        grid.setTypeNumberDecimal(QStringLiteral("."));
+        grid.setTypeNumberDecPlaces(kind == CellKind::OneDecimal ? 1 : 0);
+        grid.setTypeNumberMax(kind == CellKind::OneDecimal ? 99999999.9 : 99999999);
+        grid.setTypeNumberSeparator(QStringLiteral(","));
+        grid.setTypeNumberShowSep(kind == CellKind::OneDecimal);
+        grid.setTypeHAlign(spread::HAlignRight);
+        break;
+    }
+    grid.setBlockMode(false);
+}
+
+bool isNumberColumn(int col)
+{
+    const CellKind kind = kColumns[size_t(col - 1)].kind;
+    return kind == CellKind::Whole || kind == CellKind::OneDecimal;
+}
+
+} // namespace
+
+void layoutSampleGrid(spread::SpreadModel &grid)
+{
+    step([&] {
+        grid.setMaxRows(0);
+        grid.setMaxCols(kColumnCount);
+        grid.setMaxRows(1);
+    });
+    for (int col = 1; col <= kColumnCount; ++col) {
+        const ColumnDef &c = kColumns[size_t(col - 1)];
+        step([&] { grid.setText(col, 0, QString::fromUtf16(c.header)); });
+        step([&] { grid.setColWidth(col, c.width > 0 ? c.width : spread::kDefaultColWidth); });
+        step([&] { applyCellKind(grid, col, c.kind); });
+        if (!c.shown)
+            step([&] {
+                grid.setCol(col);
+                grid.setColHidden(true);
+            });
+    }
+    step([&] { grid.setRowHeight(0, kHeaderRowHeight); });
+    step([&] { grid.setRowHeight(-1, kDataRowHeight); });
+}
+
+void fitRowHeight(spread::SpreadModel &grid, int row)
+{
+    int lines = 1;
+    for (int col = 1; col <= kColumnCount; ++col) {
+        QString text;
+        if (!grid.getText(col, row, text) || text.isEmpty())
+            continue;
+        const bool wraps = kColumns[size_t(col - 1)].kind == CellKind::MultiLine;
+        lines = std::max(lines, linesNeeded(text, grid.colWidth(col), wraps));
+    }
+    grid.setRowHeight(row, kDataRowHeight * lines);
+}
+
+void writeRow(spread::SpreadModel &grid, int row, const GridRow &gridRow)
+{
+    for (int col = 1; col <= kColumnCount; ++col) {
+        const QString &text = gridRow.cell(col);
+        if (text.isEmpty())
+            continue; // the row is new: nothing to clear
+        try {
+            grid.setText(col, row, text);
+        } catch (const vb::Error &e) {
+            // A number cell refuses a text that is no number; the quantity
+            // has already been reported once for the whole query.
+            if (!isNumberColumn(col) || e.number() != vb::errTypeMismatch)
+                throw;
+        }
+    }
+    fitRowHeight(grid, row);
+    if (gridRow.kind == RowKind::Subtotal || gridRow.kind == RowKind::YearTotal)
+        gridkit::shadeRowSpan(grid, row, 1, kColumnCount, kClosingRowColour);
+}
+
+FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, const Conditions &conditions)
+{
+    FillOutcome outcome;
+    if (!services::open(query, services::Statement(procedureCall(), procedureArguments(conditions))))
+        return outcome;
+    outcome.opened = true;
+
+    SampleListBuilder builder;
+    {
+        const gridkit::RedrawOff quiet(grid);
+        auto append = [&grid](const GridRow &row) {
+            step([&] {
+                const int at = grid.maxRows() + 1;
+                grid.setMaxRows(at);
+                writeRow(grid, at, row);
+            });
+        };
+        step([&] { grid.setMaxRows(0); });
+        step([&] {
+            services::forEachRecord(query, [&](data::clsDataModule &record) {
+                const std::vector<QString> texts = services::fieldTexts(record, kFieldCount);
+                Record fields;
+                std::copy(texts.begin(), texts.end(), fields.begin());
+                append(builder.add(fields));
+            });
+        });
+        step([&] { query.MClose(); });
+        for (const GridRow &row : builder.finish())
+            append(row);
+    }
+    outcome.records = builder.recordCount();
+    if (builder.firstBadNumber())
+        ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)), frame::gMsgTitle);
+    return outcome;
+}
+
+int closingRowCount(const spread::SpreadModel &grid)
+{
+    const int last = grid.maxRows();
+    QString a, b;
+    if (last >= 2 && grid.getText(cLabel, last - 1, a) && grid.getText(cLabel, last, b) && a == texts::subtotal
+        && b == texts::yearTotal)
+        return 2;
+    return 0;
+}
+
+void sortDataRows(spread::SpreadModel &grid, int col, bool descending)
+{
+    const int lastData = grid.maxRows() - closingRowCount(grid);
+    if (lastData < 2 || col < 1 || col > grid.maxCols())
+        return;
+    grid.sort(1, 1, grid.maxCols(), lastData, spread::SortByRow, {col},
+              {descending ? spread::SortOrderDescending : spread::SortOrderAscending});
+    for (int row = 1; row <= lastData; ++row)
+        fitRowHeight(grid, row);
+}
+
+} // namespace fkvq0112

@@ -1,0 +1,44 @@
+#pragma once
+// The sample work order list on a grid: its columns, the query on the
+// screen's query object with every row written as it comes, the closing rows
+// and the header sort. No window here, so tests run it as the screen does.
+#include "app/screens/fkvq0112/SampleList.h"
+#include "app/screens/fkvq0112/SampleQuery.h"
+
+namespace data {
+class clsDataModule;
+}
+namespace spread {
+class SpreadModel;
+}
+
+namespace fkvq0112 {
+
+// The 27 columns, their cells and the header; one blank row.
+void layoutSampleGrid(spread::SpreadModel &grid);
+
+struct FillOutcome {
+    bool opened = false; // false: the query object has reported the failure; the screen closes
+    int32_t records = 0;
+};
+
+// Empties the grid and fills it: the records' rows, each fitted to its texts,
+// then "소계" and "년계" shaded; an empty result leaves one blank row before
+// them, without a message. A quantity or year total that is no number is
+// reported once.
+FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, const Conditions &conditions);
+
+// Writes one list row into grid row `row` and fits the row's height.
+void writeRow(spread::SpreadModel &grid, int row, const GridRow &gridRow);
+void fitRowHeight(spread::SpreadModel &grid, int row);
+
+// The header sort: the rows above the closing rows ordered by col, whole rows
+// moved, the closing rows left at the end. Number columns compare as
+// numbers, the others as text (dates are "YYYY/MM/DD", so text order is date
+// order); empty cells go last.
+void sortDataRows(spread::SpreadModel &grid, int col, bool descending);
+
+// The rows at the end of the grid that are closing rows (0 or 2).
+int closingRowCount(const spread::SpreadModel &grid);
+
+} // namespace fkvq0112

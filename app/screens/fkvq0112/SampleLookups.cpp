@@ -1,0 +1,101 @@
+#include "app/screens/fkvq0112/SampleLookups.h"
+
+#include "app/screens/fkvq0112/Texts.h"
+#include "platform/vb/Strings.h"
+
+namespace fkvq0112 {
+
+namespace {
+
+using data::BoundText;
+
+BoundText bound(const QString &text, const QString &value) { return BoundText(text, {com::Variant(value)}); }
+
+BoundText startsWith(const QString &column, const QString &typed)
+{
+    return bound(column + QStringLiteral(" LIKE ?"), vb::Trim(typed) + u'%');
+}
+
+} // namespace
+
+LookupSource lookupSource(LookupField field)
+{
+    switch (field) {
+    case LookupField::ChargeMan:
+        return {"SMP_MAIN", "CHARGE_MAN", "CHARGE_MAN", false, texts::chargeMan};
+    case LookupField::FileNo:
+        return {"SMP_MAIN", "STYLE_NO", "STYLE_NO", true, texts::fileNo};
+    case LookupField::TalkMan:
+        return {"TCFUSER", "EMP_code", "EMP_Kname", false, texts::talkMan};
+    case LookupField::Buyer:
+        return {"MK_BUYER", "BUY_CODE", "BUY_NAME", false, texts::buyer};
+    case LookupField::Division:
+        return {"MK_DIVISION", "DIV_CODE", "DIVISION", false, texts::division};
+    case LookupField::Team:
+        return {"THU02", "TEAM_CODE", "TEAM_NAME", false, texts::team};
+    case LookupField::Formation:
+        return {"MK_FORMATION", "TF_CODE", "TF_NAME", false, texts::formation};
+    case LookupField::SubFormation:
+        return {"MK_TEXTILE_FORMATION", "TFS_CODE", "TFS_NAME", false, texts::subFormation};
+    }
+    return {};
+}
+
+BoundText lookupCondition(LookupField field, LookupUse use, const LookupContext &c, const QString &typed)
+{
+    using vb::Trim;
+    BoundText where;
+    switch (field) {
+    case LookupField::ChargeMan:
+        where = data::customerCondition(QStringLiteral("COM_CODE"), Trim(c.customerCode));
+        where.andAlso(BoundText(QStringLiteral("convert(char(10), INS_DATE, 111) BETWEEN ? AND ?"),
+                                {com::Variant(c.fromDate), com::Variant(c.toDate)}));
+        if (use == LookupUse::Fallback)
+            where.andAlso(startsWith(QStringLiteral("CHARGE_MAN"), typed));
+        break;
+    case LookupField::FileNo:
+        where = data::customerCondition(QStringLiteral("COM_CODE"), Trim(c.customerCode));
+        if (use == LookupUse::Fallback)
+            where.andAlso(bound(QStringLiteral("STYLE_NO LIKE ?"), u'%' + Trim(typed) + u'%'));
+        break;
+    case LookupField::TalkMan:
+        where = BoundText(QStringLiteral("USE_OX = '0'"));
+        if (use != LookupUse::Direct)
+            where.andAlso(BoundText(QStringLiteral("TEAM_CODE < '3000'")));
+        if (use == LookupUse::Fallback)
+            where.andAlso(startsWith(QStringLiteral("EMP_Kname"), typed));
+        break;
+    case LookupField::Buyer:
+        if (use != LookupUse::Direct) {
+            where = startsWith(QStringLiteral("BUY_NAME"), typed);
+            where.andAlso(bound(QStringLiteral("BUY_CODE IN (SELECT DISTINCT BUY_CODE FROM MK_DIVISION WHERE EMP_CODE IN "
+                                               "(SELECT EMP_CODE FROM THU02 WHERE TEAM_CODE LIKE ?))"),
+                                Trim(c.teamCode) + u'%'));
+        }
+        break;
+    case LookupField::Division:
+        where = bound(QStringLiteral("BUY_CODE = ?"), Trim(c.buyerCode));
+        if (use == LookupUse::Fallback)
+            where.andAlso(startsWith(QStringLiteral("DIVISION"), typed));
+        break;
+    case LookupField::Team:
+        where = BoundText(QStringLiteral("buseo_level = '3' AND TEAM_CODE LIKE '202%'"));
+        if (use == LookupUse::Fallback)
+            where.andAlso(startsWith(QStringLiteral("TEAM_NAME"), typed));
+        break;
+    case LookupField::Formation:
+        where = bound(QStringLiteral("TG_CODE = ?"), Trim(c.textileGroupCode));
+        if (use == LookupUse::Fallback)
+            where.andAlso(startsWith(QStringLiteral("TF_NAME"), typed));
+        break;
+    case LookupField::SubFormation:
+        where = bound(QStringLiteral("TG_CODE = ?"), Trim(c.textileGroupCode));
+        where.andAlso(bound(QStringLiteral("TF_CODE = ?"), Trim(c.formationCode)));
+        if (use == LookupUse::Fallback)
+            where.andAlso(startsWith(QStringLiteral("TFS_NAME"), typed));
+        break;
+    }
+    return where;
+}
+
+} // namespace fkvq0112

@@ -1,0 +1,252 @@
+// The query, fill and header sort on the demo database, checked against a
+// query of the tables written here; and the print request.
+#include "app/screens/fkvq0112/SampleColumns.h"
+#include "app/screens/fkvq0112/SampleFill.h"
+#include "app/screens/fkvq0112/SamplePrint.h"
+#include "platform/ui/testing/ScreenFixture.h"
+#include "platform/report/Report.h"
+#include "platform/report/tests/ReportTestSupport.h"
+
+#include "app/frame/Globals.h"
+#include "data/clsDataModule.h"
+#include "platform/spread/SpreadModel.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/vb/Convert.h"
+#include "demo/DemoAlias.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace fkvq0112;
+
+namespace {
+
+class SampleFillOnDemo : public qmtest::DemoTest {
+protected:
+    void SetUp() override
+    {
+        DemoTest::SetUp();
+        m_db = connect();
+        m_query.setConnect(m_db);
+        layoutSampleGrid(m_grid);
+    }
+    static Conditions period(const QString &customer)
+    {
+        Conditions c;
+        c.fromDate = "2024/01/01";
+        c.toDate = "2024/05/31";
+        c.customerCode = customer;
+        return c;
+    }
+    FillOutcome fill(const Conditions &c)
+    {
+        ui::ScriptedServices scripted;
+        ui::ScopedServices scope(scripted);
+        const FillOutcome outcome = queryAndFill(m_query, m_grid, c);
+        EXPECT_TRUE(scripted.messages().empty());
+        return outcome;
+    }
+    QString cell(int col, int row) const { return m_grid.cellText(col, row); }
+    double number(int col, int row) const
+    {
+        const QString t = cell(col, row);
+        return t.isEmpty() ? 0.0 : vb::CDbl(t);
+    }
+
+    std::shared_ptr<ado::Connection> m_db;
+    data::clsDataModule m_query;
+    spread::SpreadModel m_grid;
+};
+
+TEST_F(SampleFillOnDemo, GridEqualsTheTablesForEachCustomerOnly)
+{
+    for (const QString customer : {"C001", "C002"}) {
+        SCOPED_TRACE(customer.toStdString());
+        const FillOutcome outcome = fill(period(customer));
+        ASSERT_TRUE(outcome.opened);
+        // Written apart from the procedure: one row per requested part.
+        const auto expected = rowsOf(*m_db,
+                                     "SELECT substr(M.INS_DATE, 1, 4) || '/' || substr(M.INS_DATE, 6, 2) || '/' || "
+                                     "substr(M.INS_DATE, 9, 2), M.SMP_NO, M.COM_CODE, M.STYLE_NO, R.KNIT_KG "
+                                     "FROM SMP_MAIN M, SMP_REQ R WHERE R.SMP_NO = M.SMP_NO AND M.COM_CODE = ? "
+                                     "AND substr(M.INS_DATE, 1, 10) BETWEEN '2024-01-01' AND '2024-05-31' "
+                                     "ORDER BY M.INS_DATE, M.SMP_NO, R.BODY_GUBUN, R.SERL",
+                                     {customer});
+        ASSERT_GT(expected.size(), 4u);
+        ASSERT_EQ(outcome.records, int32_t(expected.size()));
+        ASSERT_EQ(m_grid.maxRows(), int(expected.size()) + 2);
+        double sum = 0;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const int row = int(i) + 1;
+            EXPECT_EQ(cell(1, row), expected[i][0]);
+            EXPECT_EQ(cell(2, row), expected[i][1]);
+            EXPECT_EQ(cell(10, row), expected[i][1]) << "the shown receipt number";
+            EXPECT_EQ(cell(4, row), customer) << "only the signed-in customer's orders";
+            EXPECT_EQ(cell(9, row), expected[i][3]);
+            EXPECT_NEAR(number(cKnitQty, row), expected[i][4].toDouble(), 0.05);
+            sum += expected[i][4].toDouble();
+        }
+        const int last = m_grid.maxRows();
+        EXPECT_EQ(cell(1, last - 1), "소계");
+        EXPECT_NEAR(number(cKnitQty, last - 1), sum, 0.05);
+        const auto year = rowsOf(*m_db,
+                                 "SELECT coalesce(sum(R.KNIT_KG), 0) FROM SMP_MAIN M JOIN SMP_REQ R ON R.SMP_NO = M.SMP_NO "
+                                 "WHERE M.COM_CODE = ? AND substr(M.INS_DATE, 1, 4) = '2024'",
+                                 {customer});
+        EXPECT_EQ(cell(1, last), "년계");
+        EXPECT_NEAR(number(cKnitQty, last), year[0][0].toDouble(), 0.05);
+        for (int row : {last - 1, last}) {
+            m_grid.setCol(kColumnCount);
+            m_grid.setRow(row);
+            EXPECT_EQ(m_grid.backColor(), 0xC8FFFFu) << "RGB(255, 255, 200) to the last column";
+        }
+    }
+}
+
+TEST_F(SampleFillOnDemo, ConditionsNarrowTheList)
+{
+    Conditions all = period("C001");
+    fill(all);
+    const QString file = cell(9, 1), status = rowsOf(*m_db, "SELECT SMP_STATUS FROM SMP_MAIN WHERE SMP_NO = ?",
+                                                     {cell(2, 1)})[0][0];
+    Conditions byFile = all;
+    byFile.fileNo = " " + file + " ";
+    fill(byFile);
+    for (int row = 1; row <= m_grid.maxRows() - 2; ++row)
+        EXPECT_EQ(cell(9, row), file);
+    Conditions byStatus = all;
+    byStatus.statusCode = status;
+    fill(byStatus);
+    for (int row = 1; row <= m_grid.maxRows() - 2; ++row)
+        EXPECT_EQ(rowsOf(*m_db, "SELECT SMP_STATUS FROM SMP_MAIN WHERE SMP_NO = ?", {cell(2, row)})[0][0], status);
+}
+
+TEST_F(SampleFillOnDemo, EmptyResultAndEmptyCustomerGiveABlankRowAndBothClosingRows)
+{
+    for (const QString customer : {"", "C001"}) {
+        Conditions c = period(customer);
+        if (!customer.isEmpty())
+            c.fileNo = "NO SUCH FILE";
+        const FillOutcome outcome = fill(c); // no message either
+        ASSERT_TRUE(outcome.opened);
+        EXPECT_EQ(outcome.records, 0);
+        ASSERT_EQ(m_grid.maxRows(), 3);
+        for (int col = 1; col <= kColumnCount; ++col)
+            EXPECT_TRUE(cell(col, 1).isEmpty());
+        EXPECT_EQ(cell(1, 2), "소계");
+        EXPECT_EQ(number(cKnitQty, 2), 0);
+        EXPECT_EQ(cell(1, 3), "년계");
+        EXPECT_EQ(number(cKnitQty, 3), 0);
+    }
+}
+
+TEST_F(SampleFillOnDemo, HeaderSortMovesDataRowsAndKeepsClosingRowsLast)
+{
+    fill(period("C002"));
+    const int last = m_grid.maxRows(), data = last - 2;
+    ASSERT_GT(data, 3);
+    const QString subtotal = cell(cKnitQty, last - 1), yearTotal = cell(cKnitQty, last);
+    struct Case {
+        int col;
+        bool descending;
+        bool numeric;
+    };
+    // A date, a text and a number column, each one way and back.
+    for (const Case &c : std::initializer_list<Case>{{1, true, false}, {1, false, false}, {9, true, false},
+                                                      {9, false, false}, {cKnitQty, true, true},
+                                                      {cKnitQty, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "column " << c.col << (c.descending ? " descending" : " ascending"));
+        sortDataRows(m_grid, c.col, c.descending);
+        for (int row = 1; row < data; ++row) {
+            if (c.numeric) {
+                const double a = number(c.col, row), b = number(c.col, row + 1);
+                EXPECT_TRUE(c.descending ? a >= b : a <= b) << row;
+            } else {
+                const int cmp = cell(c.col, row).compare(cell(c.col, row + 1), Qt::CaseInsensitive);
+                EXPECT_TRUE(c.descending ? cmp >= 0 : cmp <= 0) << row;
+            }
+            EXPECT_EQ(cell(4, row), "C002") << "whole rows move";
+        }
+        EXPECT_EQ(cell(1, last - 1), "소계");
+        EXPECT_EQ(cell(cKnitQty, last - 1), subtotal);
+        EXPECT_EQ(cell(1, last), "년계");
+        EXPECT_EQ(cell(cKnitQty, last), yearTotal);
+    }
+}
+
+TEST_F(SampleFillOnDemo, WrappedTextsMakeTheirRowTaller)
+{
+    fill(period("C001"));
+    m_grid.setText(19, 1, "아주 긴 원단명이 칸을 넘어 여러 줄로 접혀 보입니다");
+    fitRowHeight(m_grid, 1);
+    EXPECT_GT(m_grid.rowHeight(1), kDataRowHeight * 2);
+    m_grid.setText(19, 1, "짧음");
+    m_grid.setText(8, 1, "X");
+    fitRowHeight(m_grid, 1);
+    EXPECT_EQ(m_grid.rowHeight(1), kDataRowHeight);
+}
+
+TEST_F(SampleFillOnDemo, PrintedListRendersTheCustomersOrdersThroughItsDataSource)
+{
+    if (!reporttest::havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QFileInfo database(m_demo->path());
+    demo::recordSqliteAlias(QStringLiteral("QMCONF"), database.absolutePath(), database.completeBaseName());
+    frame::gSettings.dbLogin = "sa";
+    frame::gSettings.dbPassword = "x";
+    const PrintRequest request = printRequest("2024/05/01", "2024/05/31", "C001", "", "", "전체");
+    auto report = report::Report::open(QStringLiteral(QM_TEST_SOURCE_DIR "/demo/web/SORPT_OSTA/FKVQ0112.RPT"));
+    report->logOn(request.logOn);
+    for (const auto &[name, text] : request.formulas)
+        EXPECT_TRUE(report->setFormula(name, text)) << name.toStdString();
+    for (int i = 0; i < request.parameters.size(); ++i)
+        report->setParameterValue(i + 1, request.parameters[i]);
+    report->run();
+    const QString pdf = database.absoluteDir().filePath(QStringLiteral("FKVQ0112.pdf"));
+    report->exportPdf(pdf);
+    const QString text = reporttest::pdfLines(pdf).join(u'\n');
+    EXPECT_TRUE(text.contains("05 월")) << text.toStdString();
+    EXPECT_TRUE(text.contains("접수기간 : 2024/05/01~2024/05/31"));
+    EXPECT_TRUE(text.contains("상 태 : 전체"));
+    const auto own = rowsOf(*m_db, "SELECT DISTINCT M.SMP_NO FROM SMP_MAIN M JOIN SMP_REQ R ON R.SMP_NO = M.SMP_NO "
+                                   "WHERE M.COM_CODE = ? AND substr(M.INS_DATE, 1, 10) BETWEEN '2024-05-01' AND '2024-05-31'",
+                            {"C001"});
+    ASSERT_FALSE(own.empty());
+    for (const QStringList &row : own)
+        EXPECT_TRUE(text.contains(row[0])) << row[0].toStdString();
+    for (const QStringList &row : rowsOf(*m_db, "SELECT SMP_NO FROM SMP_MAIN WHERE COM_CODE <> ?", {"C001"}))
+        EXPECT_FALSE(text.contains(row[0])) << "another customer's order " << row[0].toStdString();
+}
+
+TEST(SamplePrintRequest, FormulasParametersAndDataSource)
+{
+    frame::gSettings.dbLogin = "sa";
+    frame::gSettings.dbPassword = "pw";
+    struct Case {
+        const char *from, *to, *customer, *talkMan, *statusCode, *statusName;
+        const char *mon, *fromTo, *status;
+        QStringList parameters;
+    };
+    for (const Case &c : std::initializer_list<Case>{
+             {"2009/05/01", "2009/05/31", "C001", "", "", "전체", "'05 월 '", "'접수기간 : 2009/05/01~2009/05/31'",
+              "'상    태 : 전체'", {"2009/05/01", "2009/05/31", "C001", "", ""}},
+             {" 2024/01/02 ", "2024/03/04 ", " C002 ", " E1001 ", " 20 ", "진행", "'01 월 '",
+              "'접수기간 : 2024/01/02~2024/03/04'", "'상    태 : 진행'", {"2024/01/02", "2024/03/04", "C002", "E1001", "20"}},
+             // A quote in a status name stays inside the literal.
+             {"2024/12/01", "2024/12/31", "C001", "", "99", "O'K", "'12 월 '", "'접수기간 : 2024/12/01~2024/12/31'",
+              "'상    태 : O''K'", {"2024/12/01", "2024/12/31", "C001", "", "99"}},
+         }) {
+        const PrintRequest r = printRequest(c.from, c.to, c.customer, c.talkMan, c.statusCode, QString::fromUtf8(c.statusName));
+        ASSERT_EQ(r.formulas.size(), 3u);
+        EXPECT_EQ(r.formulas[0], std::make_pair(QStringLiteral("MON"), QString::fromUtf8(c.mon)));
+        EXPECT_EQ(r.formulas[1], std::make_pair(QStringLiteral("FROMTO"), QString::fromUtf8(c.fromTo)));
+        EXPECT_EQ(r.formulas[2], std::make_pair(QStringLiteral("STATUS"), QString::fromUtf8(c.status)));
+        EXPECT_EQ(r.parameters, c.parameters);
+        EXPECT_EQ(r.logOn.server, "QMCONF");
+        EXPECT_EQ(r.logOn.database, "");
+        EXPECT_EQ(r.logOn.user, "sa");
+        EXPECT_EQ(r.logOn.password, "pw");
+    }
+}
+
+} // namespace
