@@ -1,3 +1,32 @@
+# The project's CMake helpers: folders, tests, benchmarks, components, screens
+# and the checks that keep model targets free of widgets.
+
+# qm_add_folders(<folder>…)
+# Adds each named subfolder. A folder that is named but has no CMakeLists.txt
+# stops the configure, so a folder is never skipped silently: a new one is one
+# more name here.
+function(qm_add_folders)
+  foreach(dir IN LISTS ARGN)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir} is named in CMake but has no CMakeLists.txt")
+    endif()
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
+# qm_add_each_folder()
+# Adds every subfolder that has a CMakeLists.txt (the screens, the benchmarks).
+# The build checks the folder list on every run, so a new folder is picked up
+# without a hand reconfigure.
+function(qm_add_each_folder)
+  file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list_file IN LISTS lists)
+    get_filename_component(dir ${list_file} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
 # qm_add_test(<name> SOURCES <files…> LIBS <targets…>)
 # A GoogleTest program whose cases run one by one under CTest, without a
 # display; each case that keeps files sets QM_HOME to a temporary folder itself.
@@ -34,4 +63,64 @@ endfunction()
 # and the registry know it by (QMOCX.OCX, QMDLL_OSTA.DLL, QMdown).
 function(qm_component target file_name)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${file_name} PREFIX "" SUFFIX "")
+endfunction()
+
+# qm_add_screen(<code> SOURCES <files…> LIBS <targets…>)
+# An inquiry screen as the static library qm_screen_<code>, linked whole into
+# the inquiry program so that its QM_REGISTER_SCREEN registrar runs. Test
+# support would ride into the program with it, so it is refused here.
+function(qm_add_screen code)
+  cmake_parse_arguments(S "" "" "SOURCES;LIBS" ${ARGN})
+  foreach(lib IN LISTS S_LIBS)
+    if(lib MATCHES "^(qm_test_|GTest::|Qt6::Test$)" OR lib IN_LIST QM_TEST_LIBRARIES)
+      message(FATAL_ERROR "qm_add_screen(${code}): ${lib} is test support; link it to the screen's tests instead")
+    endif()
+  endforeach()
+  string(TOLOWER "${code}" lower)
+  set(target qm_screen_${lower})
+  add_library(${target} STATIC ${S_SOURCES})
+  target_link_libraries(${target} PUBLIC qm_frame qm_frame_message qm_frame_tooltip ${S_LIBS})
+  set_property(GLOBAL APPEND PROPERTY QM_SCREEN_LIBRARIES ${target})
+endfunction()
+
+# qm_require_no_widgets(<target>…)
+# Fails the configure when a target reaches Qt Widgets through anything it
+# links. Called at the end of the top-level CMakeLists.txt, once every target exists.
+function(qm__links_of target out)
+  set(seen ${${out}})
+  if(NOT TARGET ${target} OR ${target} IN_LIST seen)
+    set(${out} ${seen} PARENT_SCOPE)
+    return()
+  endif()
+  list(APPEND seen ${target})
+  get_target_property(imported ${target} IMPORTED)
+  set(links "")
+  if(NOT imported)
+    get_target_property(direct ${target} LINK_LIBRARIES)
+    if(direct)
+      list(APPEND links ${direct})
+    endif()
+  endif()
+  get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+  if(interface)
+    list(APPEND links ${interface})
+  endif()
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+    if(link MATCHES "^\\$<")
+      continue()
+    endif()
+    qm__links_of(${link} seen)
+  endforeach()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(qm_require_no_widgets)
+  foreach(target IN LISTS ARGN)
+    set(reached "")
+    qm__links_of(${target} reached)
+    if("Qt6::Widgets" IN_LIST reached)
+      message(FATAL_ERROR "${target} must not link Qt Widgets, but reaches them through: ${reached}")
+    endif()
+  endforeach()
 endfunction()

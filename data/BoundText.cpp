@@ -2,6 +2,13 @@
 
 namespace data {
 
+BoundText::BoundText(QString t, const QStringList &textValues) : text(std::move(t))
+{
+    values.reserve(size_t(textValues.size()));
+    for (const QString &value : textValues)
+        values.emplace_back(value);
+}
+
 BoundText &BoundText::append(const QString &more, const com::Args &moreValues)
 {
     text += more;

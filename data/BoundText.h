@@ -6,6 +6,7 @@
 #include "platform/com/Dispatch.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace data {
 
@@ -16,8 +17,16 @@ struct BoundText {
     BoundText() = default;
     BoundText(QString t, com::Args v = {}) : text(std::move(t)), values(std::move(v)) {}
     BoundText(const char *t) : text(QString::fromUtf8(t)) {}
+    // Texts as the values, in order.
+    BoundText(QString t, const QStringList &textValues);
 
     bool isEmpty() const { return text.isEmpty(); }
+    // Appends a value for the next "?".
+    BoundText &bind(const com::Variant &value)
+    {
+        values.push_back(value);
+        return *this;
+    }
     // Appends text whose placeholders follow the ones already held.
     BoundText &append(const QString &more, const com::Args &moreValues = {});
     BoundText &append(const BoundText &more) { return append(more.text, more.values); }

@@ -283,9 +283,10 @@ void clsDataModule::SSDataDic(com::ObjectRef mform, const com::Variant &MaxCol)
             put(*rate, rateValueId, com::Variant(double(row) / double(total) * 100.0));
             rate->invoke(rateRefreshId, com::InvokeKind::Method, none);
         }
+        // The row stays put while the columns move along it.
+        put(grid, rowId, com::Variant(row));
         for (int32_t j = 0; j < columns; ++j) {
             put(grid, colId, com::Variant(int32_t(j + 1)));
-            put(grid, rowId, com::Variant(row));
             const bool numberCell = allColumns && grid.invoke(typeId, com::InvokeKind::PropertyGet, none).toLong() == 2;
             put(grid, numberCell ? valueId : textId, com::Variant(r.fieldText(j)));
         }

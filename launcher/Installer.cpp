@@ -2,7 +2,7 @@
 
 #include "InstallerRegistry.h"
 #include "LauncherSettings.h"
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 
 namespace launcher {
 

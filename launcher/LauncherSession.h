@@ -4,7 +4,7 @@
 // database connection. The sign-in check and the settings record live here
 // too, so the login window only reads its boxes and moves the focus.
 #include "LauncherSettings.h"
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 #include "platform/com/Variant.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "LauncherSession.h"
 #include "LauncherWindow.h"
 #include "LoginPicture.h"
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 #include "controls/layout/btnButton.h"
 #include "controls/layout/xPanel.h"
 #include "frmPwChg.h"

@@ -2,10 +2,7 @@
 
 namespace frame {
 
-QString gSvrName;
-QString gUid;
-QString gPwd;
-QString gDbName;
+DatRecordValues gSettings;
 QString gLoginId;
 QString gLoginName;
 QString gComCode;

@@ -1,6 +1,8 @@
 #pragma once
 // The inquiry program's global state: one of each for the whole run. The
 // settings values are filled once at start-up from the settings record.
+#include "app/record/DatRecord.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -11,10 +13,9 @@ class FCFMAIN;
 
 inline constexpr int kCommandCount = 11; // toolbar indexes 0 to 10
 
-extern QString gSvrName;   // server and port joined by a comma
-extern QString gUid;       // database login
-extern QString gPwd;       // database password
-extern QString gDbName;
+// The settings record as the start-up read it, once: server and port, database
+// login, password and name, the web base.
+extern DatRecordValues gSettings;
 extern QString gLoginId;   // signed-in user; the employee code of the rights table
 extern QString gLoginName; // shown for the signed-in user
 extern QString gComCode;   // the customer's company code every screen statement carries

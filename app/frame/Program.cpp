@@ -3,6 +3,7 @@
 #include "app/frame/Commands.h"
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
+#include "app/frame/SharedConnection.h"
 #include "app/frame/Step.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"

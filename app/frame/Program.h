@@ -33,10 +33,4 @@ private:
     std::unique_ptr<FCFMAIN> m_mainForm;
 };
 
-// The shared connection from the settings record and the settings globals.
-// False after the initialisation failure message: the program must end.
-bool sbConnectInit();
-// Lets go of the shared connection.
-void releaseConnection();
-
 } // namespace frame

@@ -1,6 +1,6 @@
 #include "app/frame/ReportPrint.h"
 #include "app/frame/BusyPointer.h"
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 #include "app/frame/FrmRptView.h"
 #include "app/frame/Globals.h"
 #include "download/VelDownload.h"

@@ -1,8 +1,7 @@
 #include "app/frame/SharedConnection.h"
 
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 #include "app/frame/Globals.h"
-#include "app/frame/Program.h"
 #include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
 #include "platform/ui/Services.h"
@@ -36,22 +35,20 @@ std::optional<ScreenRights> rightsFromTable(const QString &empCode, const QStrin
 bool sbConnectInit()
 {
     try {
+        const DatRecordValues settings = fnReadDatRecord();
         gDataInit = std::make_shared<data::clsDataInit>();
-        gDataInit->setUid(fnGetDatInfo(datDbLogin));
-        gDataInit->setPwd(fnGetDatInfo(datDbPassword));
-        gDataInit->setdbName(fnGetDatInfo(datDbName));
-        gDataInit->setSvrName(fnGetDatInfo(datServer));
+        gDataInit->setUid(settings.dbLogin);
+        gDataInit->setPwd(settings.dbPassword);
+        gDataInit->setdbName(settings.dbName);
+        gDataInit->setSvrName(settings.server);
         // A refused connection has been reported by the connection object;
         // the program goes on and the screens report their failing queries.
         gDataInit->ConnectSvr();
 
-        gSvrName = fnGetDatInfo(datServer);
-        gPwd = fnGetDatInfo(datDbPassword);
-        gDbName = fnGetDatInfo(datDbName);
-        gUid = fnGetDatInfo(datDbLogin);
-        gLoginId = fnGetDatInfo(datUserId);
-        gLoginName = fnGetDatInfo(datUserId);
-        gComCode = fnGetDatInfo(datComCode);
+        gSettings = settings;
+        gLoginId = settings.userId;
+        gLoginName = settings.userId;
+        gComCode = settings.comCode;
     } catch (const std::exception &) {
         ui::msgBox(QStringLiteral("프로그램 초기화에 실패하여 강제종료됩니다.\n프로그램 종료후 다시 시도해 주십시요."),
                    QStringLiteral("에러"), ui::Icon::Exclamation);

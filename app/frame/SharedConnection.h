@@ -18,6 +18,12 @@ extern std::shared_ptr<data::clsDataInit> gDataInit;
 // gDataInit); vb::Error 91 when there is no connection object.
 std::shared_ptr<data::clsDataModule> newBoundQuery();
 
+// The shared connection from the settings record and the settings globals.
+// False after the initialisation failure message: the program must end.
+bool sbConnectInit();
+// Lets go of the shared connection.
+void releaseConnection();
+
 // The first row of tcfpms for the employee and screen codes; nothing when the
 // statement failed (the query object has shown its message) or found no row.
 std::optional<ScreenRights> rightsFromTable(const QString &empCode, const QString &prgCode);

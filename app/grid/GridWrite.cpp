@@ -16,14 +16,17 @@ RedrawOff::~RedrawOff()
     }
 }
 
-void shadeRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &colour)
+void shadeRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &back,
+                  const std::optional<QColor> &fore)
 {
     grid.setBlockMode(true);
     grid.setCol(firstCol);
     grid.setCol2(lastCol);
     grid.setRow(row);
     grid.setRow2(row);
-    grid.setBackColor(win::toOleColor(colour));
+    grid.setBackColor(win::toOleColor(back));
+    if (fore)
+        grid.setForeColor(win::toOleColor(*fore));
     grid.setBlockMode(false);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/spread/SpreadModel.h"
 
 #include <QColor>
+#include <optional>
 
 namespace gridkit {
 
@@ -20,7 +21,9 @@ private:
     spread::SpreadModel &m_grid;
 };
 
-// Columns firstCol..lastCol of row (grid numbering) get colour as background.
-void shadeRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &colour);
+// Columns firstCol..lastCol of row (grid numbering) get back as background
+// and, when given, fore as text colour.
+void shadeRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &back,
+                  const std::optional<QColor> &fore = std::nullopt);
 
 } // namespace gridkit

@@ -13,4 +13,13 @@ int32_t forEachRecord(data::clsDataModule &query, const std::function<void(data:
     return count;
 }
 
+std::vector<QString> fieldTexts(const data::clsDataModule &query, int count)
+{
+    std::vector<QString> texts;
+    texts.reserve(size_t(count));
+    for (int f = 0; f < count; ++f)
+        texts.push_back(query.GData(int16_t(f)));
+    return texts;
+}
+
 } // namespace services

@@ -1,6 +1,7 @@
 #pragma once
 // A statement as a screen sends it: the text with a "?" for every value, and
 // the values beside it in order. Nothing typed is ever spliced into the text.
+#include "data/BoundText.h"
 #include "platform/ado/Types.h"
 #include "platform/com/Dispatch.h"
 
@@ -13,21 +14,8 @@ class clsDataModule;
 
 namespace services {
 
-struct Statement {
-    QString text;
-    com::Args values; // one per "?", in order
-
-    Statement() = default;
-    explicit Statement(QString sql, com::Args bound = {}) : text(std::move(sql)), values(std::move(bound)) {}
-    Statement(QString sql, const QStringList &bound);
-
-    // Appends a value for the next "?".
-    Statement &bind(const com::Variant &value)
-    {
-        values.push_back(value);
-        return *this;
-    }
-};
+// The data core's bound text, which the lookups and the code/name fill take too.
+using Statement = data::BoundText;
 
 // Opens the statement on the query object. False when it failed; the query
 // object has then told the user why.

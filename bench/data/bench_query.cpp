@@ -99,14 +99,12 @@ int main(int argc, char **argv)
     }
 
     Pass raw, ours;
-    raw.seconds = ours.seconds = 1e9;
+    bench::Samples rawTimes, ourTimes;
     for (int r = 0; r < rounds; ++r) {
-        const Pass a = rawPass(path);
-        const Pass b = queryObjectPass(init);
-        if (a.seconds < raw.seconds)
-            raw = a;
-        if (b.seconds < ours.seconds)
-            ours = b;
+        raw = rawPass(path);
+        ours = queryObjectPass(init);
+        rawTimes.add(raw.seconds);
+        ourTimes.add(ours.seconds);
     }
     if (raw.rows != lines || ours.rows != lines || raw.characters != ours.characters || !services.messages().empty()) {
         std::fprintf(stderr, "bench_query: the two sides read different data (%lld/%lld rows, %lld/%lld characters)\n",
@@ -114,9 +112,10 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("rows %lld, fields %lld characters\n", (long long)ours.rows, (long long)ours.characters);
-    std::printf("raw sqlite3 step loop   %.3f s\n", raw.seconds);
-    std::printf("query object (GData)    %.3f s\n", ours.seconds);
+    std::printf("medians of %d rounds\n", rounds);
+    std::printf("raw sqlite3 step loop   %.3f s\n", rawTimes.median());
+    std::printf("query object (GData)    %.3f s\n", ourTimes.median());
     std::printf("peak memory %ld MB\n", bench::peakMegabytes());
-    std::printf("ratio %.2f target 1.5\n", ours.seconds / raw.seconds);
+    std::printf("ratio %.2f target 1.5\n", bench::medianRatio(ourTimes, rawTimes));
     return 0;
 }

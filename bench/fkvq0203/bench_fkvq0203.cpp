@@ -202,18 +202,18 @@ int main(int argc, char **argv)
     }
 
     Pass raw, read, fill;
-    raw.seconds = read.seconds = fill.seconds = 1e9;
+    bench::Samples rawTimes, readTimes, fillTimes;
     int64_t gridRows = 0;
     long rawPeak = 0;
     for (int r = 0; r < rounds; ++r) {
-        const Pass a = rawPass(path);
+        raw = rawPass(path);
         if (r == 0)
             rawPeak = bench::peakMegabytes();
-        const Pass q = readPass(init);
-        const Pass b = fillPass(init, gridRows);
-        raw = a.seconds < raw.seconds ? a : raw;
-        read = q.seconds < read.seconds ? q : read;
-        fill = b.seconds < fill.seconds ? b : fill;
+        read = readPass(init);
+        fill = fillPass(init, gridRows);
+        rawTimes.add(raw.seconds);
+        readTimes.add(read.seconds);
+        fillTimes.add(fill.seconds);
     }
     if (raw.records <= 0 || raw.records != fill.records || read.records != fill.records || gridRows <= fill.records || !services.messages().empty()) {
         std::fprintf(stderr, "bench_fkvq0203: the two sides disagree (%lld raw records, %lld filled, %lld grid rows)\n",
@@ -222,10 +222,11 @@ int main(int argc, char **argv)
     }
     std::printf("lines %lld, of customer %s %lld, grid rows %lld\n", (long long)lines, qPrintable(kCustomer),
                 (long long)fill.records, (long long)gridRows);
-    std::printf("raw procedure step loop     %.3f s\n", raw.seconds);
-    std::printf("query object, every field   %.3f s\n", read.seconds);
-    std::printf("query and fill into grid    %.3f s\n", fill.seconds);
+    std::printf("medians of %d rounds\n", rounds);
+    std::printf("raw procedure step loop     %.3f s\n", rawTimes.median());
+    std::printf("query object, every field   %.3f s\n", readTimes.median());
+    std::printf("query and fill into grid    %.3f s\n", fillTimes.median());
     std::printf("peak memory %ld MB (raw side alone %ld MB)\n", bench::peakMegabytes(), rawPeak);
-    std::printf("ratio %.2f target 1.5\n", fill.seconds / raw.seconds);
+    std::printf("ratio %.2f target 1.5\n", bench::medianRatio(fillTimes, rawTimes));
     return 0;
 }

@@ -4,6 +4,7 @@
 //
 //   bench_spread [--quick] [--lines N]
 #include "bench/common/BenchSupport.h"
+#include "bench/common/Offscreen.h"
 #include "platform/spread/Spread.h"
 
 #include <QApplication>
@@ -73,29 +74,28 @@ double fillGrid(int rows, double &bytesPerCell, size_t &checksum)
 int main(int argc, char **argv)
 {
     const bench::Options options = bench::parseOptions(argc, argv);
-    // Runs from a plain shell too; the view is still built and shown, just not on a screen.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
     const int rows = options.lines > 0 ? int(options.lines) : options.quick ? 2000 : 100000;
     const int rounds = options.rounds;
 
     size_t checksum = 0;
-    double vectorMs = 1e300, gridMs = 1e300, bytesPerCell = 0;
-    // Warm both paths once, then keep the best round of each.
+    double bytesPerCell = 0;
+    bench::Samples vectorTimes, gridTimes;
+    // Warm both paths once, then compare the medians of the rounds.
     fillVector(rows / 10, checksum);
     double unused = 0;
     fillGrid(rows / 10, unused, checksum);
     for (int i = 0; i < rounds; ++i) {
-        vectorMs = std::min(vectorMs, fillVector(rows, checksum));
+        vectorTimes.add(fillVector(rows, checksum));
         double perCell = 0;
-        gridMs = std::min(gridMs, fillGrid(rows, perCell, checksum));
+        gridTimes.add(fillGrid(rows, perCell, checksum));
         bytesPerCell = perCell;
     }
     std::printf("cells %d x %d (checksum %zu)\n", rows, kCols, checksum);
-    std::printf("plain vector of texts: %.1f ms\n", vectorMs);
-    std::printf("grid, ReDraw off, cell by cell, then shown: %.1f ms\n", gridMs);
+    std::printf("plain vector of texts: %.1f ms (median of %d)\n", vectorTimes.median(), rounds);
+    std::printf("grid, ReDraw off, cell by cell, then shown: %.1f ms\n", gridTimes.median());
     std::printf("memory per cell %.1f bytes target 64\n", bytesPerCell);
-    std::printf("ratio %.2f target 3\n", gridMs / vectorMs);
+    std::printf("ratio %.2f target 3\n", bench::medianRatio(gridTimes, vectorTimes));
     return 0;
 }

@@ -2,7 +2,7 @@
 // run on the demo database against queries written here by hand.
 #include "DemoFixture.h"
 #include "data/DicStatements.h"
-#include "platform/vb/testing/ErrorNumber.h"
+#include "platform/ui/testing/ErrorNumber.h"
 
 using namespace data;
 using namespace data::dic;

@@ -1,7 +1,7 @@
 // The query object on the real demo database.
 #include "DemoFixture.h"
 #include "data/APIRef.h"
-#include "platform/vb/testing/ErrorNumber.h"
+#include "platform/ui/testing/ErrorNumber.h"
 
 using namespace data;
 using datatest::EngineQueryFixture;

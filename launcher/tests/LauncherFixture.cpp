@@ -1,6 +1,6 @@
 #include "LauncherFixture.h"
 
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 #include "demo/DemoDatabase.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

@@ -1,7 +1,7 @@
 // The launcher's windows: what they preset, where the focus goes, which key
 // does what, and how they look.
 #include "LauncherFixture.h"
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 #include "launcher/DownRun.h"
 #include "launcher/FormShape.h"
 #include "launcher/Installer.h"

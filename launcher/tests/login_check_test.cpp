@@ -1,7 +1,7 @@
 // Sign-in against the demo database: what the check accepts, what it tells
 // the user, and the settings record it leaves after every attempt.
 #include "LauncherFixture.h"
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 #include "demo/DemoDatabase.h"
 #include "launcher/LauncherSession.h"
 #include "platform/ado/Connection.h"

@@ -2,7 +2,7 @@
 // installer, against a loopback web server, with a process starter that
 // records instead of starting.
 #include "LauncherFixture.h"
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 #include "download/Signature.h"
 #include "launcher/DownRun.h"
 #include "launcher/Installer.h"

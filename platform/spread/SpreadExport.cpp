@@ -60,6 +60,7 @@ bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, c
     }
     xls::Workbook book;
     xls::Sheet &sheet = book.addSheet(sheetName);
+    sheet.reserveCells(size_t(rows) * size_t(cols));
     for (int c = 1; c <= cols; ++c) {
         sheet.setColumnWidth(c - 1, m_store.column(c).width);
         if (m_store.column(c).hidden)

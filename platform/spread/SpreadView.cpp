@@ -212,7 +212,12 @@ void SpreadView::applyScroll(bool scrollToActive)
     }
     const int top = std::clamp(m_grid.topRow(), 1, rows);
     const int left = std::clamp(m_grid.leftCol(), 1, cols);
-    QTableView::scrollTo(m_items->index(top - 1, left - 1), PositionAtTop);
+    // The view does not scroll to a cell of a hidden column: the row is
+    // reached through the first shown column from the left one on.
+    int through = left - 1;
+    while (through < cols - 1 && isColumnHidden(through))
+        ++through;
+    QTableView::scrollTo(m_items->index(top - 1, through), PositionAtTop);
     horizontalScrollBar()->setValue(
         left <= m_grid.colsFrozen() ? 0 : std::max(0, horizontalHeader()->sectionPosition(left - 1) - frozenWidth()));
 }

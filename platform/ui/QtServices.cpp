@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -90,6 +91,11 @@ std::optional<QColor> QtServices::chooseColor(const QColor &initial)
 int QtServices::execDialog(QDialog &dialog)
 {
     return dialog.exec();
+}
+
+QAction *QtServices::execMenu(QMenu &menu, const QPoint &pos)
+{
+    return menu.exec(pos);
 }
 
 QString QtServices::clipboardText()

@@ -16,6 +16,7 @@ public:
     std::optional<QString> saveFileName(const SaveFileRequest &request) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
     int execDialog(QDialog &dialog) override;
+    QAction *execMenu(QMenu &menu, const QPoint &pos) override;
 
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;

@@ -58,6 +58,15 @@ std::optional<QColor> ScriptedServices::chooseColor(const QColor &)
     return takeFront(m_colors);
 }
 
+QAction *ScriptedServices::execMenu(QMenu &menu, const QPoint &)
+{
+    if (m_menuHandlers.empty())
+        return nullptr;
+    auto handler = std::move(m_menuHandlers.front());
+    m_menuHandlers.pop_front();
+    return handler(menu);
+}
+
 int ScriptedServices::execDialog(QDialog &dialog)
 {
     m_dialogs.push_back(dialog.windowTitle());

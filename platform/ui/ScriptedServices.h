@@ -36,6 +36,9 @@ public:
     void queueSaveFileName(std::optional<QString> path) { m_savePaths.push_back(std::move(path)); }
     void queueColor(std::optional<QColor> color) { m_colors.push_back(std::move(color)); }
     void onDialog(std::function<int(QDialog &)> handler) { m_dialogHandlers.push_back(std::move(handler)); }
+    // Pop-up menus: handlers in order, each picks an entry (nullptr dismisses);
+    // with none left the menu is dismissed.
+    void onMenu(std::function<QAction *(QMenu &)> handler) { m_menuHandlers.push_back(std::move(handler)); }
     void setNow(const QDateTime &now) { m_now = now; }
     void setTickCount(quint32 ticks) { m_ticks = ticks; }
     // Moves the clock and the tick count together.
@@ -68,6 +71,7 @@ public:
     std::optional<QString> saveFileName(const SaveFileRequest &request) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
     int execDialog(QDialog &dialog) override;
+    QAction *execMenu(QMenu &menu, const QPoint &pos) override;
 
     QString clipboardText() override { return m_clipboard; }
     void setClipboardText(const QString &text) override
@@ -111,6 +115,7 @@ private:
     std::deque<std::optional<QString>> m_savePaths;
     std::deque<std::optional<QColor>> m_colors;
     std::deque<std::function<int(QDialog &)>> m_dialogHandlers;
+    std::deque<std::function<QAction *(QMenu &)>> m_menuHandlers;
     std::vector<RecordedMessage> m_messages;
     std::vector<SaveFileRequest> m_saveRequests;
     std::vector<QString> m_dialogs;

@@ -12,6 +12,8 @@
 #include <vector>
 
 class QDialog;
+class QAction;
+class QMenu;
 class QWidget;
 
 namespace ui {
@@ -48,6 +50,9 @@ public:
     virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
     // Runs one of our own modal windows (lookups, pop-ups, message window) and gives its result code.
     virtual int execDialog(QDialog &dialog) = 0;
+    // Shows a pop-up menu at a screen position (pixels) and gives the entry
+    // chosen, or nullptr when the menu was dismissed.
+    virtual QAction *execMenu(QMenu &menu, const QPoint &pos) = 0;
 
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString &text) = 0;

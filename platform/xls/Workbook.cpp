@@ -64,11 +64,18 @@ private:
     QByteArray m_data;
 };
 
+void record(QByteArray &out, std::uint16_t type, const char *body, qsizetype size)
+{
+    char head[4];
+    qToLittleEndian(type, head);
+    qToLittleEndian(std::uint16_t(size), head + 2);
+    out.append(head, 4);
+    out.append(body, size);
+}
+
 void record(QByteArray &out, std::uint16_t type, const QByteArray &body)
 {
-    Bytes head;
-    head.u16(type).u16(std::uint16_t(body.size()));
-    out.append(head.data()).append(body);
+    record(out, type, body.constData(), body.size());
 }
 
 bool fitsLatin1(const QString &s)
@@ -149,6 +156,13 @@ bool Sheet::setNumber(int row, int col, double value, int format, Alignment alig
     return true;
 }
 
+void Sheet::reserveCells(size_t cells)
+{
+    m_cells.reserve(cells);
+    m_book->m_stringIds.reserve(qsizetype(std::min<size_t>(cells, 1u << 22)));
+    m_book->m_strings.reserve(qsizetype(std::min<size_t>(cells, 1u << 22)));
+}
+
 void Sheet::setColumnWidth(int col, double characters)
 {
     if (col < 0 || col >= kMaxCols)
@@ -183,18 +197,26 @@ QByteArray Sheet::records(int windowFlags) const
     }
 
     // Rows ascending, columns ascending; of two writes to one cell the later counts.
-    std::vector<CellEntry> cells = m_cells;
-    std::stable_sort(cells.begin(), cells.end(), [](const CellEntry &a, const CellEntry &b) {
+    const auto before = [](const CellEntry &a, const CellEntry &b) {
         return a.row != b.row ? a.row < b.row : a.col < b.col;
-    });
-    std::vector<CellEntry> unique;
-    unique.reserve(cells.size());
-    for (const auto &cell : cells) {
-        if (!unique.empty() && unique.back().row == cell.row && unique.back().col == cell.col)
-            unique.back() = cell;
-        else
-            unique.push_back(cell);
+    };
+    // Cells written row by row, each once, are taken as they are.
+    const bool ordered = std::adjacent_find(m_cells.begin(), m_cells.end(), [&](const CellEntry &a, const CellEntry &b) {
+                             return !before(a, b);
+                         }) == m_cells.end();
+    std::vector<CellEntry> deduplicated;
+    if (!ordered) {
+        std::vector<CellEntry> sorted = m_cells;
+        std::stable_sort(sorted.begin(), sorted.end(), before);
+        deduplicated.reserve(sorted.size());
+        for (const auto &cell : sorted) {
+            if (!deduplicated.empty() && deduplicated.back().row == cell.row && deduplicated.back().col == cell.col)
+                deduplicated.back() = cell;
+            else
+                deduplicated.push_back(cell);
+        }
     }
+    const std::vector<CellEntry> &unique = ordered ? m_cells : deduplicated;
 
     std::uint32_t rowFirst = 0, rowLast = 0;
     std::uint16_t colFirst = 0, colLast = 0;
@@ -209,15 +231,23 @@ QByteArray Sheet::records(int windowFlags) const
     }
     record(out, kDimensions, Bytes().u32(rowFirst).u32(rowLast).u16(colFirst).u16(colLast).u16(0).data());
 
+    out.reserve(out.size() + qsizetype(unique.size()) * 18 + 64);
     for (const auto &cell : unique) {
-        Bytes b;
-        b.u16(std::uint16_t(cell.row)).u16(cell.col).u16(cell.xf);
+        char b[14];
+        qToLittleEndian(std::uint16_t(cell.row), b);
+        qToLittleEndian(cell.col, b + 2);
+        qToLittleEndian(cell.xf, b + 4);
         if (cell.kind == Kind::Text) {
-            record(out, kLabelSst, b.u32(cell.sst).data());
+            qToLittleEndian(cell.sst, b + 6);
+            record(out, kLabelSst, b, 10);
         } else if (auto rk = rkValue(cell.number)) {
-            record(out, kRk, b.u32(*rk).data());
+            qToLittleEndian(*rk, b + 6);
+            record(out, kRk, b, 10);
         } else {
-            record(out, kNumber, b.f64(cell.number).data());
+            std::uint64_t bits;
+            std::memcpy(&bits, &cell.number, 8);
+            qToLittleEndian(bits, b + 6);
+            record(out, kNumber, b, 14);
         }
     }
 
@@ -316,9 +346,13 @@ QByteArray Workbook::sharedStringRecords(std::uint32_t streamOffset) const
             const auto inRecord = std::uint32_t(4 + body.size());
             ext.u32(streamOffset + std::uint32_t(out.size()) + inRecord).u16(std::uint16_t(inRecord)).u16(0);
         }
-        body.append(Bytes().u16(std::uint16_t(s.size())).u8(compressed ? 0 : 1).data());
+        char head[3];
+        qToLittleEndian(std::uint16_t(s.size()), head);
+        head[2] = char(compressed ? 0 : 1);
+        body.append(head, 3);
         const QByteArray chars = characters(s, compressed);
         qsizetype done = 0;
+        body.reserve(kMaxRecordData + 16);
         while (done < chars.size()) {
             const qsizetype room = (kMaxRecordData - body.size()) / charBytes * charBytes;
             if (room <= 0) {
@@ -327,7 +361,7 @@ QByteArray Workbook::sharedStringRecords(std::uint32_t streamOffset) const
                 continue;
             }
             const qsizetype n = std::min(room, chars.size() - done);
-            body.append(chars.mid(done, n));
+            body.append(chars.constData() + done, n);
             done += n;
         }
     }
@@ -360,8 +394,6 @@ QByteArray Workbook::globals(const std::vector<std::uint32_t> &sheetOffsets) con
         record(out, kBoundSheet,
                Bytes().u32(i < sheetOffsets.size() ? sheetOffsets[i] : 0).u16(0)
                    .raw(unicodeString(m_sheets[i].name(), true)).data());
-    out.append(sharedStringRecords(std::uint32_t(out.size())));
-    record(out, kEof, {});
     return out;
 }
 
@@ -370,14 +402,20 @@ QByteArray Workbook::workbookStream() const
     std::vector<QByteArray> sheets;
     for (size_t i = 0; i < m_sheets.size(); ++i)
         sheets.push_back(m_sheets[i].records(i == 0 ? 0x06B6 : 0x00B6));
-    // The globals' size does not depend on the offsets they carry.
+    // The globals' size does not depend on the offsets they carry, so the
+    // shared strings after them are built once.
     std::vector<std::uint32_t> offsets(sheets.size(), 0);
-    std::uint32_t at = std::uint32_t(globals(offsets).size());
+    const auto headSize = std::uint32_t(globals(offsets).size());
+    const QByteArray strings = sharedStringRecords(headSize);
+    std::uint32_t at = headSize + std::uint32_t(strings.size()) + 4;
     for (size_t i = 0; i < sheets.size(); ++i) {
         offsets[i] = at;
         at += std::uint32_t(sheets[i].size());
     }
     QByteArray stream = globals(offsets);
+    stream.reserve(at);
+    stream.append(strings);
+    record(stream, kEof, {});
     for (const auto &s : sheets)
         stream.append(s);
     return stream;

@@ -43,6 +43,8 @@ public:
     bool setNumber(int row, int col, double value, int format = 0, Alignment align = {});
     void setColumnWidth(int col, double characters);
     void setColumnHidden(int col, bool hidden);
+    // Room for this many cells ahead of writing them.
+    void reserveCells(size_t cells);
 
 private:
     friend class Workbook;

@@ -3,7 +3,7 @@
 // the report window; a template that cannot be had or read, or a value that is
 // not of its parameter's type, stops the print with a message and keeps the
 // report printed before.
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 #include "app/frame/FrmRptView.h"
 #include "app/frame/Globals.h"
 #include "app/frame/ReportPrint.h"

@@ -1,4 +1,4 @@
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
 #include "app/frame/MdiWorkspace.h"
@@ -158,10 +158,10 @@ TEST_F(StartUp, StartsOnTheDemoDatabaseWithTheRecordsValues)
     ASSERT_EQ(gMainForm, program->mainWindow());
     EXPECT_TRUE(gMainForm->isVisible());
     EXPECT_EQ(gMainForm->workspace()->backgroundPicture().size(), QSize(64, 32));
-    EXPECT_EQ(gSvrName, QStringLiteral("demo"));
-    EXPECT_EQ(gUid, QStringLiteral("TEMO"));
-    EXPECT_EQ(gPwd, QStringLiteral("secret"));
-    EXPECT_EQ(gDbName, QStringLiteral("QMSALE"));
+    EXPECT_EQ(gSettings.server, QStringLiteral("demo"));
+    EXPECT_EQ(gSettings.dbLogin, QStringLiteral("TEMO"));
+    EXPECT_EQ(gSettings.dbPassword, QStringLiteral("secret"));
+    EXPECT_EQ(gSettings.dbName, QStringLiteral("QMSALE"));
     EXPECT_EQ(gLoginId, QStringLiteral("demo1"));
     EXPECT_EQ(gLoginName, QStringLiteral("demo1"));
     EXPECT_EQ(gComCode, QStringLiteral("C001"));

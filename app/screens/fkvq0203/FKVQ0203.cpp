@@ -1,5 +1,6 @@
 #include "app/screens/fkvq0203/FKVQ0203.h"
 
+#include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/frame/ScreenRegistry.h"
@@ -153,6 +154,40 @@ Conditions FKVQ0203::conditions() const
                   : OPTR[1]->isChecked() ? OrderKind::Sample
                                          : OrderKind::All;
     return c;
+}
+
+FKVQ0203 *FKVQ0203::drillDown(frame::FCFMAIN &main, const DrillDown &c, const QString &opener)
+{
+    auto *screen = qobject_cast<FKVQ0203 *>(main.openScreen(texts::formName));
+    if (!screen)
+        return nullptr;
+    // In the order the notice screens have always written them.
+    step([&] { screen->CBOYNAME->setCurrentIndex(c.dyeingClassIndex); });
+    const std::pair<QMOcx::cText *, const QString *> boxes[] = {
+        {screen->TXTCM, &c.yarnKind},         {screen->TXTNUM, &c.yarnCount},
+        {screen->TXTCOLOR, &c.colour},        {screen->TXTMI, &c.melange},
+        {screen->TXTETC, &c.otherName},       {screen->TXTLOT_NO, &c.lotNo},
+        {screen->TXTPO_NO, &c.poNo},          {screen->TXTSTYLE_NO, &c.styleNo},
+    };
+    for (const auto &[box, text] : boxes)
+        step([&] { box->putText(*text); });
+    step([&] { screen->setCustCode(c.customerCode); });
+    const std::pair<QMOcx::cText *, const QString *> partners[] = {
+        {screen->txtCust_NAME, &c.customerName}, {screen->TXTBUY_CODE, &c.buyerCode},
+        {screen->TXTBUY_NAME, &c.buyerName},     {screen->txtDIV_CODE, &c.chargeManCode},
+        {screen->txtDIV_NAME, &c.chargeManName},
+    };
+    for (const auto &[box, text] : partners)
+        step([&] { box->putText(*text); });
+    step([&] { screen->cFromDate->putText(c.fromDate); });
+    step([&] { screen->cToDate->putText(c.toDate); });
+    screen->setTag(opener);
+    // The list may be the active screen already; the activation must run all the same.
+    if (main.ActiveForm() == screen)
+        screen->activate();
+    else
+        main.openScreen(screen->formName());
+    return screen;
 }
 
 void FKVQ0203::TXTSTYLE_NO_Change()

@@ -24,7 +24,21 @@ namespace spread {
 class Spread;
 }
 
+namespace frame {
+class FCFMAIN;
+}
+
 namespace fkvq0203 {
+
+// The conditions a screen that drills down into the list hands over; each
+// text goes into its condition box as it stands.
+struct DrillDown {
+    int dyeingClassIndex = -1; // position in the 선염구분 list, -1 for none
+    QString yarnKind, yarnCount, colour, melange, otherName, lotNo;
+    QString poNo, styleNo, customerCode, customerName;
+    QString buyerCode, buyerName, chargeManCode, chargeManName;
+    QString fromDate, toDate;  // "YYYY/MM/DD"
+};
 
 class FKVQ0203 : public frame::InquiryScreen {
     Q_OBJECT
@@ -41,7 +55,14 @@ public:
     // The conditions as the controls hold them now.
     Conditions conditions() const;
 
-    // Condition controls; a drill-down writes them from outside.
+    // Opens the list in the main window (or takes the open one), writes the
+    // conditions, marks the screen with the opener's name and activates it;
+    // the activation queries once. The options (grouping, order kind), the
+    // textile group and the sample style keep their values. A condition that
+    // cannot be written is reported and the others are still written.
+    static FKVQ0203 *drillDown(frame::FCFMAIN &main, const DrillDown &conditions, const QString &opener);
+
+    // Condition controls.
     QMOcx::dDate *cFromDate = nullptr;
     QMOcx::dDate *cToDate = nullptr;
     QMOcx::cText *TXTSTYLE_NO = nullptr;

@@ -3,6 +3,7 @@
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/grid/GridWrite.h"
+#include "app/grid/ListFill.h"
 #include "app/services/RecordWalk.h"
 #include "app/services/Statement.h"
 #include "data/clsDataModule.h"
@@ -13,34 +14,6 @@
 namespace fkvq0203 {
 
 using frame::step;
-
-namespace {
-
-bool isSummedField(int field)
-{
-    return field == fBoxesIn || field == fKgIn || field == fBoxesOut || field == fKgOut;
-}
-
-} // namespace
-
-void writeListRow(spread::SpreadModel &grid, int row, const ListRow &listRow)
-{
-    for (int field = 0; field < kFieldCount; ++field) {
-        const QString &text = listRow.cells[size_t(field)];
-        if (text.isEmpty())
-            continue; // the row is new: nothing to clear
-        try {
-            grid.setText(field + 1, row, text);
-        } catch (const vb::Error &e) {
-            // A number cell refuses a text that is no number; that field has
-            // already been reported once for the whole query.
-            if (!isSummedField(field) || e.number() != vb::errTypeMismatch)
-                throw;
-        }
-    }
-    if (const auto shade = shadeOf(listRow.kind))
-        gridkit::shadeRowSpan(grid, row, shade->firstCol, shade->lastCol, shade->colour);
-}
 
 FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, const Conditions &conditions)
 {
@@ -59,17 +32,18 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
                 grid.setMaxRows(1);
             });
         } else {
-            ReceiptListBuilder builder(conditions.layout, [&grid](ListRow &&row) {
+            const gridkit::ListRules &rules = receiptListRules(conditions.layout);
+            std::optional<gridkit::ListFill> fill;
+            step([&] { fill.emplace(grid, rules); });
+            gridkit::ListEngine builder(rules, [&](ListRow &&row) {
                 step([&] {
-                    const int at = grid.maxRows() + 1;
-                    grid.setMaxRows(at);
-                    writeListRow(grid, at, row);
+                    if (fill)
+                        fill->row(row);
                 });
             });
             step([&] {
-                grid.setMaxRows(0);
                 services::forEachRecord(query, [&](data::clsDataModule &record) {
-                    builder.add(services::fieldTexts<kFieldCount>(record));
+                    builder.add(services::fieldTexts(record, kFieldCount));
                 });
             });
             step([&] { builder.finish(); });

@@ -24,7 +24,4 @@ struct FillOutcome {
 // row. A summed field that is not a number is reported once.
 FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, const Conditions &conditions);
 
-// Writes one list row into a freshly added grid row, with its shade.
-void writeListRow(spread::SpreadModel &grid, int row, const ListRow &listRow);
-
 } // namespace fkvq0203

@@ -1,6 +1,6 @@
 // List fills and the code/name fill on the demo database.
 #include "app/services/ComboFill.h"
-#include "app/services/tests/DemoFixture.h"
+#include "platform/ui/testing/ScreenFixture.h"
 
 #include "app/frame/Globals.h"
 #include "controls/entry/cText.h"
@@ -12,18 +12,18 @@ using namespace services;
 
 namespace {
 
-class ListFills : public servicestest::DemoFixture {
+class ListFills : public qmtest::DemoTest {
 protected:
     void SetUp() override
     {
-        DemoFixture::SetUp();
+        DemoTest::SetUp();
         m_ui = std::make_unique<ui::ScopedServices>(m_scripted);
         m_db = connectShared();
     }
     void TearDown() override
     {
         frame::gNoFocus = false;
-        DemoFixture::TearDown();
+        DemoTest::TearDown();
     }
     static QStringList items(const QComboBox &box)
     {

@@ -1,6 +1,6 @@
 // The company header texts from TCF03.
 #include "app/services/CompanyInfo.h"
-#include "app/services/tests/DemoFixture.h"
+#include "platform/ui/testing/ScreenFixture.h"
 
 #include "app/frame/Globals.h"
 #include "platform/ui/ScriptedServices.h"
@@ -9,11 +9,11 @@ using namespace services;
 
 namespace {
 
-class CompanyHeader : public servicestest::DemoFixture {
+class CompanyHeader : public qmtest::DemoTest {
 protected:
     void SetUp() override
     {
-        DemoFixture::SetUp();
+        DemoTest::SetUp();
         m_db = connectShared();
     }
     static QStringList texts()

@@ -1,6 +1,6 @@
 // Enter moves on like Tab, except inside a grid.
 #include "app/services/EnterTab.h"
-#include "app/services/tests/DemoFixture.h"
+#include "platform/ui/testing/ScreenFixture.h"
 
 #include "platform/spread/Spread.h"
 
@@ -10,7 +10,7 @@ using namespace services;
 
 TEST(EnterTab, EnterActsAsTabOutsideAGrid)
 {
-    servicestest::app();
+    qmtest::app();
     QWidget form;
     auto *first = new QLineEdit(&form);
     auto *second = new QLineEdit(&form);

@@ -3,7 +3,7 @@
 #include "app/services/ConditionPanel.h"
 #include "app/services/RecordWalk.h"
 #include "app/services/Statement.h"
-#include "app/services/tests/DemoFixture.h"
+#include "platform/ui/testing/ScreenFixture.h"
 
 #include "app/grid/GridWrite.h"
 #include "controls/entry/cText.h"
@@ -21,7 +21,7 @@ namespace {
 
 TEST(ConditionPanelKit, PlacesTitlesAndFieldsOnItsTwipsGrid)
 {
-    servicestest::app();
+    qmtest::app();
     QWidget host;
     ConditionPanel panel(&host, PanelGrid{{135, 4620}, {315, 720}, 1215, 45, 300});
     QMOcx::lTitle *title = panel.title(QStringLiteral("기간"), 1, 1);
@@ -56,11 +56,11 @@ TEST(ConditionPanelKit, PlacesTitlesAndFieldsOnItsTwipsGrid)
     EXPECT_EQ(pair.codes->currentIndex(), -1);
 }
 
-class QueryKit : public servicestest::DemoFixture {
+class QueryKit : public qmtest::DemoTest {
 protected:
     void SetUp() override
     {
-        DemoFixture::SetUp();
+        DemoTest::SetUp();
         m_ui = std::make_unique<ui::ScopedServices>(m_scripted);
         m_query.setConnect(connectShared());
     }
@@ -86,7 +86,7 @@ TEST_F(QueryKit, WalkVisitsEveryRecordInOrderWithItsBoundValues)
     m_query.MoveLast(); // the walk starts from the first record wherever the query stands
     QStringList seen;
     const int32_t visited = forEachRecord(m_query, [&](data::clsDataModule &q) {
-        const auto fields = fieldTexts<2>(q);
+        const auto fields = fieldTexts(q, 2);
         EXPECT_EQ(fields[1].trimmed(), customer);
         seen << fields[0];
     });

@@ -13,7 +13,7 @@ namespace adotest {
 
 enum class Engine { Sqlite, Odbc };
 
-inline const char *kSqliteOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+inline const char *kSqliteOdbcDriver = QM_SQLITE_ODBC_DRIVER;
 
 class TempDatabase {
 public:

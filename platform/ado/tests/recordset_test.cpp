@@ -1,7 +1,7 @@
 #include "AdoFixture.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
-#include "platform/vb/testing/ErrorNumber.h"
+#include "platform/ui/testing/ErrorNumber.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 #include "platform/com/Library.h"
 #include "platform/ui/testing/TemporaryHome.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/testing/ErrorNumber.h"
+#include "platform/ui/testing/ErrorNumber.h"
 #include "platform/win/Registry.h"
 
 #include <QFileInfo>

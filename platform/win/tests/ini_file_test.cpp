@@ -61,7 +61,7 @@ TEST(IniFile, PipesDevicesAndHugeFilesReadAsEmptyWithoutWaiting)
     // What the launcher settings and the data-source aliases meet in place of their file.
     QTemporaryDir dir;
     for (const wintest::Hostile kind : wintest::kHostileFiles) {
-        const QString path = dir.filePath(QString::fromLatin1(wintest::hostileName(kind)));
+        const QString path = dir.filePath(QStringLiteral("settings%1.ini").arg(int(kind)));
         ASSERT_TRUE(wintest::makeHostile(kind, path));
         EXPECT_FALSE(IniFile::read(path).hasSection(QStringLiteral("database"))) << wintest::hostileName(kind);
     }

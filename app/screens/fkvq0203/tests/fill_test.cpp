@@ -1,7 +1,7 @@
 // The query and fill on the demo database, checked against sums computed
 // straight from the tables.
 #include "app/screens/fkvq0203/ReceiptFill.h"
-#include "app/services/tests/DemoFixture.h"
+#include "platform/ui/testing/ScreenFixture.h"
 
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"
@@ -18,11 +18,11 @@ struct Sums {
     double boxesIn = 0, kgIn = 0, boxesOut = 0, kgOut = 0;
 };
 
-class ReceiptFillOnDemo : public servicestest::DemoFixture {
+class ReceiptFillOnDemo : public qmtest::DemoTest {
 protected:
     void SetUp() override
     {
-        DemoFixture::SetUp();
+        DemoTest::SetUp();
         m_db = connect();
         m_query.setConnect(m_db);
         m_grid.setMaxCols(kFieldCount);

@@ -1,6 +1,6 @@
 // The demo database's FKVQ0203: one customer's lines, in the order the fill needs.
 #include "app/screens/fkvq0203/ReceiptQuery.h"
-#include "app/services/tests/DemoFixture.h"
+#include "platform/ui/testing/ScreenFixture.h"
 
 #include <set>
 
@@ -8,7 +8,7 @@ using namespace fkvq0203;
 
 namespace {
 
-class ReceiptProcedure : public servicestest::DemoFixture {
+class ReceiptProcedure : public qmtest::DemoTest {
 protected:
     Conditions wide(const QString &customer) const
     {
@@ -24,7 +24,7 @@ protected:
 
     void SetUp() override
     {
-        DemoFixture::SetUp();
+        DemoTest::SetUp();
         m_db = connect();
     }
     std::shared_ptr<ado::Connection> m_db;

@@ -12,7 +12,7 @@ namespace {
 Record rec(const char *cust, const char *key, const char *boxIn, const char *kgIn,
            const char *boxOut = "", const char *kgOut = "")
 {
-    Record r;
+    Record r(kFieldCount);
     r[fCustomerCode] = QString::fromUtf8(cust);
     r[fCustomerName] = QString::fromUtf8(cust) + QStringLiteral("상사");
     r[fGroupKey] = QString::fromUtf8(key);
@@ -31,8 +31,11 @@ Record rec(const char *cust, const char *key, const char *boxIn, const char *kgI
 // One line per row: kind, columns 2, 3, 5 and 6, then the four number columns.
 QString render(const ListRow &row)
 {
-    static const char *kinds[] = {"D", "G", "C", "T"};
-    QStringList parts{QString::fromLatin1(kinds[int(row.kind)])};
+    const char *kind = row.kind == RowKind::Data    ? "D"
+                       : row.kind == RowKind::Total ? "T"
+                       : row.level == groupLevel    ? "G"
+                                                    : "C";
+    QStringList parts{QString::fromLatin1(kind)};
     for (int field : {1, 2, 4, 5, 9, 10, 14, 15})
         parts << row.cells[field];
     return parts.join(u'|');
@@ -143,15 +146,13 @@ TEST(ReceiptListRows, SubtotalRowsLeaveTheOtherColumnsEmpty)
 
 TEST(ReceiptListRows, ShadesDarkenByLevel)
 {
-    EXPECT_FALSE(shadeOf(RowKind::Data));
-    const auto group = *shadeOf(RowKind::GroupSubtotal);
-    EXPECT_EQ(std::tie(group.firstCol, group.lastCol), std::make_tuple(3, 16));
-    EXPECT_EQ(group.colour, QColor(230, 230, 230));
-    for (RowKind kind : {RowKind::CustomerSubtotal, RowKind::Total}) {
-        const auto shade = *shadeOf(kind);
-        EXPECT_EQ(std::tie(shade.firstCol, shade.lastCol), std::make_tuple(2, 16));
-        EXPECT_EQ(shade.colour, QColor(220, 220, 220));
-    }
+    const auto rows = buildReceiptList({rec("A", "S1", "1", "1"), rec("B", "S2", "1", "1")}, Layout::ByStyle);
+    ASSERT_EQ(rows.size(), 6u);
+    const gridkit::RowShade group{3, 16, QColor(230, 230, 230), {}};
+    const gridkit::RowShade outer{2, 16, QColor(220, 220, 220), {}};
+    const std::optional<gridkit::RowShade> expected[] = {std::nullopt, group, outer, std::nullopt, group, outer};
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].shade, expected[i]) << i;
 }
 
 TEST(ReceiptListRows, TextThatIsNoNumberIsReportedOnceAndLeftOut)

@@ -1,5 +1,5 @@
 // The yarn receipt list as the main window opens it, on the demo database.
-#include "app/services/tests/DemoFixture.h"
+#include "platform/ui/testing/ScreenFixture.h"
 #include "app/screens/fkvq0203/FKVQ0203.h"
 #include "app/screens/fkvq0203/Texts.h"
 
@@ -23,38 +23,15 @@ using namespace fkvq0203;
 
 namespace {
 
-class ReceiptScreen : public servicestest::DemoFixture {
+class ReceiptScreen : public qmtest::ScreenFixture {
 protected:
     void SetUp() override
     {
-        DemoFixture::SetUp();
-        m_ui = std::make_unique<ui::ScopedServices>(m_scripted);
-        m_scripted.setNow(QDateTime(servicestest::kDemoBase, QTime(9, 30)));
-        m_db = connectShared();
-        frame::setRightsLookup(frame::rightsFromTable);
-        frame::gLoginId = demo::demoLogins().front().id;
-        frame::gLoginName = frame::gLoginId;
-        frame::gComCode = demo::demoLogins().front().comCode;
-        frame::gFormCount = 0;
-        frame::sbButtonInit();
-        m_main = std::make_unique<frame::FCFMAIN>();
-        m_main->resize(1280, 820);
-        m_main->show();
-        m_screen = qobject_cast<FKVQ0203 *>(m_main->openScreen(QStringLiteral("FKVQ0203")));
+        ScreenFixture::SetUp();
+        m_screen = open<FKVQ0203>(QStringLiteral("FKVQ0203"));
         ASSERT_NE(m_screen, nullptr);
-        settle();
     }
-    void TearDown() override
-    {
-        m_main.reset();
-        frame::setRightsLookup({});
-        DemoFixture::TearDown();
-    }
-    static void settle()
-    {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void settle() { qmtest::settle(); }
     void queryPeriod(const QString &from, const QString &to)
     {
         m_screen->cFromDate->putText(from);
@@ -76,10 +53,6 @@ protected:
         return rowsOf(*m_db, sql, args).front().front().toInt();
     }
 
-    ui::ScriptedServices m_scripted;
-    std::unique_ptr<ui::ScopedServices> m_ui;
-    std::shared_ptr<ado::Connection> m_db;
-    std::unique_ptr<frame::FCFMAIN> m_main;
     FKVQ0203 *m_screen = nullptr;
 };
 
@@ -156,6 +129,33 @@ TEST_F(ReceiptScreen, DrillDownMarkQueriesOnceOnActivation)
         EXPECT_EQ(grid().maxRows() > 1, c.queries) << c.tag;
         EXPECT_EQ(m_screen->Tag(), c.tagAfter) << c.tag;
     }
+}
+
+TEST_F(ReceiptScreen, DrillDownWritesTheConditionsAndQueriesOnce)
+{
+    m_screen->OPTSTYLE[1]->click(); // the grouping is the list's own and stays
+    settle();
+    DrillDown d;
+    d.dyeingClassIndex = 2;
+    d.lotNo = QStringLiteral("NO-SUCH-LOT");
+    d.customerCode = QStringLiteral("C999");
+    d.fromDate = QStringLiteral("2024/02/29");
+    d.toDate = QStringLiteral("2024/05/31");
+    for (const char *lot : {"NO-SUCH-LOT", ""}) {
+        d.lotNo = QString::fromLatin1(lot);
+        FKVQ0203 *target = FKVQ0203::drillDown(mainWindow(), d, texts::drillDownMark);
+        settle();
+        ASSERT_EQ(target, m_screen) << "one list, taken again";
+        EXPECT_TRUE(m_screen->Tag().isEmpty());
+        EXPECT_EQ(m_screen->TXTLOT_NO->Text(), d.lotNo);
+        EXPECT_EQ(m_screen->cFromDate->Text(), d.fromDate);
+        EXPECT_EQ(m_screen->CBOYCODE->currentIndex(), 2) << "the hidden code follows the name";
+        EXPECT_TRUE(m_screen->OPTSTYLE[1]->isChecked());
+        EXPECT_EQ(m_screen->custCode(), "C001") << "the signed-in customer's list all the same";
+    }
+    // Without a lot every lot of the other conditions is listed.
+    EXPECT_GT(grid().maxRows(), 1);
+    EXPECT_TRUE(m_scripted.messages().empty());
 }
 
 TEST_F(ReceiptScreen, ResetClearsTheListedConditionsOnly)

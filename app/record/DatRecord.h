@@ -47,6 +47,12 @@ QString datField(const QString &plain, int n);
 // regular file of a record's size.
 inline constexpr int errDamagedRecord = 321; // "Invalid file format"
 
+// The whole record read once: one file read, one unscrambling, every field
+// trimmed as datField gives it. It raises what fnGetDatInfo raises.
+struct DatRecordValues;
+DatRecordValues fnReadDatRecord();
+DatRecordValues fnReadDatRecordFrom(const QString &path);
+
 // fnGetDatInfo reads the record file anew at each call. A missing or unreadable
 // file raises vb::Error 53 ("File not found"); a record that is not whole (241
 // characters) raises errDamagedRecord, and so does a file that is not a

@@ -1,18 +1,20 @@
 #pragma once
-// Display forms of the counted and weighed columns: "#,###" (0 decimals, 0
-// shows empty) and "#,###.00" (2 decimals, no digit before the point below 1).
+// Number texts of the lists: a value in a display mask, and the same form
+// built straight from the digits the database delivers.
 #include <QString>
 
 #include <optional>
 
-namespace fkvq0203 {
+namespace gridkit {
 
 struct NumberMask {
     QString mask;
     int decimals;
 };
-extern const NumberMask kBoxesMask; // "#,###"
-extern const NumberMask kKgMask;    // "#,###.00"
+// The masks the lists use most: counts "#,###" (0 shows empty) and weights
+// "#,###.00" (no digit before the point below 1).
+extern const NumberMask kCountMask;
+extern const NumberMask kWeightMask;
 
 // A number in the mask's form.
 QString formatNumber(double value, const NumberMask &mask);
@@ -23,4 +25,4 @@ QString formatNumber(double value, const NumberMask &mask);
 // separators, blanks), which the caller formats as a number instead.
 std::optional<QString> groupedDecimalText(const QString &text, const NumberMask &mask);
 
-} // namespace fkvq0203
+} // namespace gridkit

@@ -1,5 +1,5 @@
 // The digit-built display forms must be exactly what the runtime's Format gives.
-#include "app/screens/fkvq0203/NumberText.h"
+#include "app/grid/NumberText.h"
 
 #include "platform/vb/Convert.h"
 #include "platform/vb/Format.h"
@@ -8,7 +8,7 @@
 
 #include <random>
 
-using namespace fkvq0203;
+using namespace gridkit;
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(NumberText, PlainDecimalsMatchTheRuntimeFormat)
 {
     const char *texts[] = {"0", "-0", "00", "7", "007", "12", "999", "1000", "-1234", "1234567", "123456789012345",
                            "0.5", "-0.25", "0.05", ".5", "-.5", "345.5", "1234.56", "0.00", "-0.00", "10.0"};
-    for (const NumberMask *mask : {&kBoxesMask, &kKgMask}) {
+    for (const NumberMask *mask : {&kCountMask, &kWeightMask}) {
         for (const char *t : texts) {
             const QString text = QString::fromLatin1(t);
             const auto built = groupedDecimalText(text, *mask);
@@ -45,7 +45,7 @@ TEST(NumberText, SweepAgreesWithTheRuntimeFormat)
             for (int d = 0; d < fraction; ++d)
                 text += QChar(u'0' + int(random() % 10));
         }
-        for (const NumberMask *mask : {&kBoxesMask, &kKgMask}) {
+        for (const NumberMask *mask : {&kCountMask, &kWeightMask}) {
             if (const auto built = groupedDecimalText(text, *mask))
                 ASSERT_EQ(*built, viaFormat(text, *mask)) << qPrintable(text) << " " << qPrintable(mask->mask);
             else
@@ -57,7 +57,7 @@ TEST(NumberText, SweepAgreesWithTheRuntimeFormat)
 TEST(NumberText, OtherTextsAreLeftToTheRuntime)
 {
     for (const char *t : {"", "-", "1.", "1,234", " 12", "12 ", "1e3", "+5", "1.2.3", "abc", "1234567890123456", "12.345"})
-        EXPECT_FALSE(groupedDecimalText(QString::fromLatin1(t), kKgMask).has_value()) << t;
+        EXPECT_FALSE(groupedDecimalText(QString::fromLatin1(t), kWeightMask).has_value()) << t;
 }
 
 } // namespace

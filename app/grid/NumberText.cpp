@@ -1,11 +1,11 @@
-#include "app/screens/fkvq0203/NumberText.h"
+#include "app/grid/NumberText.h"
 
 #include "platform/vb/Format.h"
 
-namespace fkvq0203 {
+namespace gridkit {
 
-const NumberMask kBoxesMask{QStringLiteral("#,###"), 0};
-const NumberMask kKgMask{QStringLiteral("#,###.00"), 2};
+const NumberMask kCountMask{QStringLiteral("#,###"), 0};
+const NumberMask kWeightMask{QStringLiteral("#,###.00"), 2};
 
 QString formatNumber(double value, const NumberMask &mask)
 {
@@ -64,4 +64,4 @@ std::optional<QString> groupedDecimalText(const QString &text, const NumberMask 
     return out;
 }
 
-} // namespace fkvq0203
+} // namespace gridkit

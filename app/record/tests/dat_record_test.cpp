@@ -1,8 +1,8 @@
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 
 #include "platform/ui/testing/TemporaryHome.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/testing/ErrorNumber.h"
+#include "platform/ui/testing/ErrorNumber.h"
 #include "platform/win/tests/HostileFiles.h"
 
 #include <QFile>
@@ -172,6 +172,12 @@ TEST_F(DatFile, WrittenRecordReadsBackFieldForField)
                                 QString(), values.webBase, values.comCode};
     for (int n = 0; n <= 8; ++n)
         EXPECT_EQ(fnGetDatInfo(n), expected[n]) << "field " << n;
+    const DatRecordValues once = fnReadDatRecord();
+    EXPECT_EQ(once.mode, DatRecordValues::Mode::Internal);
+    const QString read[] = {once.server, once.dbLogin, once.dbPassword, once.dbName, once.userId, once.webBase, once.comCode};
+    const int fields[] = {datServer, datDbLogin, datDbPassword, datDbName, datUserId, datWebBase, datComCode};
+    for (size_t i = 0; i < std::size(fields); ++i)
+        EXPECT_EQ(read[i], expected[fields[i]]) << "field " << fields[i];
 
     QFile file(datFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -210,6 +216,7 @@ TEST_F(DatFile, ReaderKeepsBlanksAtTheEndsOfTheScrambledLine)
 TEST_F(DatFile, MissingFileRaisesFileNotFound)
 {
     EXPECT_EQ(errorNumberOf([] { fnGetDatInfo(1); }), vb::errFileNotFound);
+    EXPECT_EQ(errorNumberOf([] { fnReadDatRecord(); }), vb::errFileNotFound);
 }
 
 TEST_F(DatFile, DamagedRecordsAreToldAsSuchAndNeverWaitedOn)

@@ -1,4 +1,4 @@
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
@@ -189,6 +189,24 @@ QString fnGetDatInfo(int n)
 {
     return fnGetDatInfoFrom(datFilePath(), n);
 }
+
+DatRecordValues fnReadDatRecordFrom(const QString &path)
+{
+    const QString plain = fnDatDecode(readFirstLine(path));
+    DatRecordValues v;
+    v.mode = datField(plain, datMode) == QLatin1String("1") ? DatRecordValues::Mode::Internal
+                                                             : DatRecordValues::Mode::External;
+    v.server = datField(plain, datServer);
+    v.dbLogin = datField(plain, datDbLogin);
+    v.dbPassword = datField(plain, datDbPassword);
+    v.dbName = datField(plain, datDbName);
+    v.userId = datField(plain, datUserId);
+    v.webBase = datField(plain, datWebBase);
+    v.comCode = datField(plain, datComCode);
+    return v;
+}
+
+DatRecordValues fnReadDatRecord() { return fnReadDatRecordFrom(datFilePath()); }
 
 QString fnDatPlainRecord(const DatRecordValues &values)
 {

@@ -1,0 +1,153 @@
+#pragma once
+// The lists' control-break engine: result records in, grid rows out. A list
+// declares its rules (group keys outermost first, the fields it sums, where
+// each level's label and key cells go, its shades and spans, its number
+// masks) and the engine streams the rows, each subtotal as soon as the next
+// record shows that its run has ended. Nothing here touches a widget; the
+// grid fill (ListFill.h), tests and benchmarks read the same rows.
+//
+// Columns are grid columns (1-based): field k of a record goes to column
+// k + 1 unless the rules say otherwise.
+#include "app/grid/NumberText.h"
+
+#include <QColor>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace gridkit {
+
+enum class RowKind { Data, Subtotal, Total };
+
+// A band of a row in colour: columns first..last.
+struct RowShade {
+    int firstCol = 0;
+    int lastCol = 0;
+    QColor back;
+    std::optional<QColor> fore;
+
+    friend bool operator==(const RowShade &, const RowShade &) = default;
+};
+
+// Cells of one column made one over rows first..first + count − 1 (list row
+// indexes, 0-based, in the order the rows came out).
+struct CellSpan {
+    int col = 0;
+    int64_t firstRow = 0;
+    int32_t rowCount = 0;
+};
+
+struct ListRow {
+    RowKind kind = RowKind::Data;
+    int level = -1;             // the closing level of a subtotal row, outermost 0
+    std::vector<QString> cells; // cells[c − 1] is column c
+    std::optional<RowShade> shade;
+
+    const QString &text(int col) const { return cells[size_t(col - 1)]; }
+};
+
+// A field the list sums.
+struct SummedField {
+    SummedField(int summed, NumberMask display, std::vector<int> runKeys = {})
+        : field(summed), mask(std::move(display)), oncePerKey(std::move(runKeys))
+    {
+    }
+
+    int field = 0;
+    NumberMask mask;               // the data cell's and the sums' display form
+    int column = 0;                // where its sums stand; 0: the field's own column
+    // Added only on the first record of each run of equal values of these
+    // fields (an order quantity repeated on every line of its style, summed
+    // once per style: list the style and every outer key); empty: on every record.
+    std::vector<int> oncePerKey;
+    // The data rows show the field as it came, reformatted in the mask; false
+    // leaves the cell out of the data rows (a field used only in the sums).
+    bool shownInData = true;
+};
+
+// A cell of a subtotal row: a field of the group's last record, or a fixed text.
+struct KeyCell {
+    int column = 0;
+    int field = -1;      // −1: text alone
+    QString text;        // appended to the field's value
+};
+
+struct Level {
+    std::vector<int> keyFields;      // a change in any closes this level and every inner one
+    std::vector<KeyCell> cells;      // label and key cells
+    std::optional<RowShade> shade;
+    bool closesAtEnd = true;         // written after the last record too
+    bool writesRow = true;           // false: a break that only ends spans
+    std::vector<int> sumsWritten;    // summed-field indexes shown; empty: all
+    // Columns spanned over the rows of the group when it closes, when more than one.
+    std::vector<int> spanColumns;
+};
+
+enum class SumFlow {
+    // Every addition goes into every level's sums and the total's at once.
+    Everywhere,
+    // Additions go into the innermost level; a closing level hands its sums
+    // to the next outer one (the outermost to the total).
+    Cascade,
+};
+
+struct ListRules {
+    int fieldCount = 0;
+    int columnCount = 0;             // 0: one column per field
+    std::vector<SummedField> sums;   // added in this order (the first bad text is the one reported)
+    std::vector<Level> levels;       // outermost first
+    std::optional<Level> total;      // the row after the last group; its keys are not read
+    SumFlow flow = SumFlow::Everywhere;
+};
+
+class ListEngine {
+public:
+    using RowSink = std::function<void(ListRow &&row)>;
+    // A span is made once the rows it covers are out, before the next row.
+    using SpanSink = std::function<void(const CellSpan &span)>;
+
+    ListEngine(ListRules rules, RowSink rows, SpanSink spans = {});
+
+    // Fields beyond the rules' count are ignored; missing ones read as "".
+    void add(std::vector<QString> &&record);
+    // Closes what closes at the end and writes the total row; an empty list gets neither.
+    void finish();
+
+    int64_t recordCount() const { return m_records; }
+    int64_t rowCount() const { return m_rows; }
+    // The first summed text that was no number, for one message per query;
+    // such a text is left out of every sum and shown as it stands.
+    const std::optional<QString> &firstBadNumber() const { return m_firstBadNumber; }
+
+private:
+    int firstBreak(const std::vector<QString> &record) const;
+    void close(int level);
+    void writeSummary(RowKind kind, int level, const Level &rules, const std::vector<double> &sums);
+    void takeSums(std::vector<QString> &record);
+    void push(ListRow &&row);
+    void span(int col, int32_t rows);
+
+    ListRules m_rules;
+    RowSink m_rowSink;
+    SpanSink m_spanSink;
+    int m_columns;
+    int64_t m_records = 0;
+    int64_t m_rows = 0;
+    std::vector<QString> m_last;
+    std::vector<std::vector<double>> m_levelSums; // per level, then the total's
+    std::vector<int32_t> m_groupRows;            // rows written since each level's group began
+    std::optional<QString> m_firstBadNumber;
+};
+
+// The whole list at once, for callers that hold the records already.
+struct ListOutput {
+    std::vector<ListRow> rows;
+    std::vector<CellSpan> spans;
+    std::optional<QString> firstBadNumber;
+};
+ListOutput buildList(const ListRules &rules, std::vector<std::vector<QString>> records);
+
+} // namespace gridkit

@@ -1,0 +1,285 @@
+#include "app/grid/MoveBar.h"
+
+#include "app/grid/ControlTag.h"
+#include "app/grid/SheetLayout.h"
+#include "app/grid/SheetMath.h"
+#include "app/grid/SheetServices.h"
+#include "app/frame/uitools/UiWait.h"
+#include "platform/ui/Services.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Format.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace gridkit {
+
+namespace {
+
+constexpr int kRepeatMs = 450;
+constexpr int kGoWidth = 1410;
+
+int rowsOf(const SS_SHEET &sheet) { return sheet.grid->maxRows(); }
+
+void setBar(SS_SHEET &sheet, int topRow)
+{
+    sheet.scrollBar->setValue(topRow == 1 ? 1 : barValueOf(topRow, rowsOf(sheet), sheet.visibleRows));
+}
+
+// The current-line box follows the top row when its number differs.
+void showLine(SS_SHEET &sheet, int topRow)
+{
+    QString digits = sheet.nowBox->text();
+    digits.remove(u',');
+    if (vb::Val(digits) == topRow)
+        return;
+    sheet.nowBox->setText(lineText(topRow));
+    sheet.nowBox->setCursorPosition(int(sheet.nowBox->text().size()));
+}
+
+void focusGrid(SS_SHEET &sheet)
+{
+    if (sheet.grid)
+        sheet.grid->setFocus();
+}
+
+} // namespace
+
+void sbSS_MOVE_GO(SS_SHEET &sheet, const QString &tag)
+{
+    spread::Spread &grid = *sheet.grid;
+    sheet.skipScroll = -1;
+    sheet.skipTop = -1;
+    const int rows = rowsOf(sheet), visible = sheet.visibleRows;
+    const int target = clampTopRow(moveTarget(tag, grid.topRow(), rows, visible), rows, visible);
+    if (target != grid.topRow()) {
+        grid.setTopRow(target);
+        setBar(sheet, grid.topRow() == 1 ? 1 : target);
+    }
+    showLine(sheet, target);
+    if (isRepeatTag(tag)) {
+        QTimer *timer = sheetMoveTimer();
+        if (timer && !timer->isActive()) {
+            timer->setInterval(kRepeatMs);
+            timer->start();
+            setTag(sheet.scrollBar, tag);
+        }
+    }
+    sheet.skipScroll = 0;
+    sheet.skipTop = 0;
+}
+
+void sbSS_MOVE_STOP(SS_SHEET &sheet)
+{
+    QString running = tagOf(sheet.scrollBar);
+    running.remove(u' ');
+    if (isRepeatTag(running)) {
+        if (QTimer *timer = sheetMoveTimer()) {
+            timer->stop();
+            timer->setInterval(kRepeatMs);
+        }
+        setTag(sheet.scrollBar, QString());
+    }
+    focusGrid(sheet);
+}
+
+void sbSS_MOVE_SCLCHG(SS_SHEET &sheet)
+{
+    if (sheet.skipScroll == -1) {
+        sheet.skipScroll = 0;
+        return;
+    }
+    sheet.skipTop = -1;
+    spread::Spread &grid = *sheet.grid;
+    const int rows = rowsOf(sheet), visible = sheet.visibleRows, top = grid.topRow();
+    const bool down = barValueOf(top, rows, visible) < sheet.scrollBar->value();
+    const int target = clampTopRow(down ? top + visible - 1 : top - visible + 1, rows, visible);
+    if (target != top) {
+        grid.setTopRow(target);
+        sheet.skipScroll = -1;
+        setBar(sheet, grid.topRow() == 1 ? 1 : target);
+        sheet.skipScroll = 0;
+    }
+    showLine(sheet, target);
+}
+
+void sbSS_MOVE_SCLPOS(SS_SHEET &sheet)
+{
+    sheet.skipScroll = -1;
+    sheet.skipTop = -1;
+    spread::Spread &grid = *sheet.grid;
+    const int rows = rowsOf(sheet), visible = sheet.visibleRows;
+    const int value = sheet.scrollBar->sliderPosition();
+    const int target = value == 1 ? 1 : clampTopRow(topRowOfBar(value, rows, visible), rows, visible);
+    if (target != grid.topRow())
+        grid.setTopRow(target);
+    showLine(sheet, target);
+}
+
+void sbSS_MOVE_TOPCHG(SS_SHEET &sheet)
+{
+    if (sheet.skipTop == -1) {
+        sheet.skipTop = 0;
+        return;
+    }
+    sheet.skipScroll = -1;
+    setBar(sheet, sheet.grid->topRow());
+    sheet.skipScroll = 0;
+    showLine(sheet, sheet.grid->topRow());
+}
+
+void sbSS_MOVE_GOSHOW(SS_SHEET &sheet)
+{
+    const int rows = rowsOf(sheet), visible = sheet.visibleRows;
+    if (visible >= rows)
+        return;
+    QWidget *panel = sheet.goPicture;
+    if (panel->isVisible()) {
+        panel->hide();
+        return;
+    }
+    sheet.goLabel->setText(QStringLiteral("(1 ~ ") + vb::Format(double(lastTopRow(rows, visible)), QStringLiteral("#,###,##0"))
+                           + QStringLiteral(")"));
+    QString current = sheet.nowBox->text();
+    current.remove(u',');
+    sheet.goBox->putSpinButton(true);
+    sheet.goBox->putValue(vb::Val(current));
+    QWidget *back = sheet.backPicture;
+    moveTwips(panel, leftTwips(back), topTwips(back), 15, heightTwips(panel));
+    panel->show();
+    panel->raise();
+    for (int i = 1; i <= 5; ++i) {
+        frame::waitFrom(ui::services().tickCount(), 10);
+        const int width = i * kGoWidth / 5;
+        moveTwips(panel, leftTwips(back) - width, topTwips(back), width, heightTwips(panel));
+    }
+    moveTwips(panel, leftTwips(back) - kGoWidth + 15, topTwips(back), kGoWidth, heightTwips(panel));
+    sheet.goBox->setFocus();
+}
+
+void sbSS_MOVE_GOCHECK(SS_SHEET &sheet)
+{
+    const int rows = rowsOf(sheet), visible = sheet.visibleRows;
+    if (visible >= rows)
+        return;
+    const double value = sheet.goBox->Value();
+    if (value > lastTopRow(rows, visible) || value <= 0)
+        sheet.goBox->putValue(double(clampGoTo(value, rows, visible)));
+}
+
+void sbSS_MOVE_GOKEY(SS_SHEET &sheet, int16_t keyCode)
+{
+    spread::Spread &grid = *sheet.grid;
+    if (keyCode == 13) {
+        const int rows = rowsOf(sheet), visible = sheet.visibleRows;
+        const double value = sheet.goBox->Value();
+        if (value == grid.topRow() || visible >= rows)
+            return;
+        const int target = clampGoTo(value, rows, visible);
+        sheet.skipScroll = -1;
+        sheet.skipTop = -1;
+        grid.setTopRow(target);
+        setBar(sheet, grid.topRow());
+        showLine(sheet, grid.topRow());
+        sheet.skipScroll = 0;
+        sheet.skipTop = 0;
+        focusGrid(sheet);
+    } else if (keyCode == 27 && sheet.goPicture->isVisible()) {
+        sheet.goPicture->hide();
+        focusGrid(sheet);
+    }
+}
+
+namespace {
+
+// Turns the mouse and focus events of the move bar's controls into calls.
+class MoveBarEvents : public QObject {
+public:
+    MoveBarEvents(SS_SHEET &sheet, MoveBarHandlers handlers, QObject *parent)
+        : QObject(parent)
+        , m_sheet(sheet)
+        , m_handlers(std::move(handlers))
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool queried = !m_handlers.queried || m_handlers.queried();
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent *>(event)->button() != Qt::RightButton)
+                break;
+            if (watched == m_sheet.refButton && m_handlers.refreshMenu)
+                m_handlers.refreshMenu();
+            else if (watched == m_sheet.grpButton && m_handlers.graphMenu)
+                m_handlers.graphMenu();
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (watched == m_sheet.nowBox && queried)
+                sbSS_MOVE_GOSHOW(m_sheet);
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (queried && (watched == m_sheet.nowBox || watched == m_sheet.maxBox))
+                sbSS_MOVE_TXTPOS(m_sheet, watched == m_sheet.nowBox ? 0 : 1, event->type() == QEvent::FocusIn);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    SS_SHEET &m_sheet;
+    MoveBarHandlers m_handlers;
+};
+
+} // namespace
+
+void connectMoveBar(SS_SHEET &sheet, QObject *context, MoveBarHandlers handlers)
+{
+    auto *events = new MoveBarEvents(sheet, handlers, context);
+    for (QObject *control : std::initializer_list<QObject *>{sheet.refButton, sheet.grpButton, sheet.nowBox, sheet.maxBox})
+        if (control)
+            control->installEventFilter(events);
+    SS_SHEET *s = &sheet;
+    for (QAbstractButton *button : sheet.moveButtons()) {
+        QObject::connect(button, &QAbstractButton::pressed, context, [s, button] { sbSS_MOVE_GO(*s, tagOf(button)); });
+        QObject::connect(button, &QAbstractButton::released, context, [s] { sbSS_MOVE_STOP(*s); });
+    }
+    QObject::connect(sheet.scrollBar, &QScrollBar::valueChanged, context, [s] { sbSS_MOVE_SCLCHG(*s); });
+    QObject::connect(sheet.scrollBar, &QScrollBar::sliderMoved, context, [s] { sbSS_MOVE_SCLPOS(*s); });
+    QObject::connect(sheet.grid, &spread::Spread::TopLeftChange, context,
+                     [s](int oldLeft, int oldTop, int newLeft, int newTop) {
+                         if (newTop != oldTop)
+                             ui::tryStep([s] { sbSS_MOVE_TOPCHG(*s); });
+                         if (newLeft != oldLeft && s->totalGrid)
+                             s->totalGrid->setLeftCol(s->grid->leftCol());
+                     });
+    if (sheet.totalGrid)
+        QObject::connect(sheet.totalGrid, &spread::Spread::TopLeftChange, context,
+                         [s](int oldLeft, int, int newLeft, int) {
+                             if (newLeft != oldLeft)
+                                 s->grid->setLeftCol(s->totalGrid->leftCol());
+                         });
+    QObject::connect(sheet.grid, &spread::Spread::ColWidthChange, context, [s, handlers](int first, int last) {
+        sbSS_MOVE_SIZECHG(*s, 1, first, last);
+        sbSS_MOVE_RESIZE(*s, handlers.containerHeight ? handlers.containerHeight() : 0);
+        sbSS_MOVE_REFRESH(*s);
+    });
+    QObject::connect(sheet.goBox, &QMOcx::cFloat::Change, context, [s] { sbSS_MOVE_GOCHECK(*s); });
+    QObject::connect(sheet.goBox, &QMOcx::cFloat::KeyDown, context,
+                     [s](int16_t &keyCode, int16_t &) { sbSS_MOVE_GOKEY(*s, keyCode); });
+    QObject::connect(sheet.goBox, &QMOcx::cFloat::LostFocus, context, [s] { sbSS_MOVE_GOKEY(*s, 27); });
+    auto click = [context](QAbstractButton *button, const std::function<void()> &handler) {
+        if (button && handler)
+            QObject::connect(button, &QAbstractButton::clicked, context, [handler] { handler(); });
+    };
+    click(sheet.xlsButton, handlers.exportClick);
+    click(sheet.fndButton, handlers.findClick);
+    click(sheet.grpButton, handlers.graphClick);
+    click(sheet.refButton, handlers.refreshClick);
+}
+
+} // namespace gridkit

@@ -1,0 +1,206 @@
+#include "app/grid/SheetExport.h"
+
+#include "app/frame/uitools/FileNameClean.h"
+#include "app/grid/SheetServices.h"
+#include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
+#include "platform/win/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace gridkit {
+
+using spread::kHeader;
+
+namespace {
+
+QString &exportFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+bool sheetIsEmpty(const SS_SHEET &sheet)
+{
+    spread::Spread &grid = *sheet.grid;
+    if (grid.maxRows() > 1)
+        return false;
+    grid.setRow(1);
+    for (int c = 1; c <= sheet.colCount; ++c) {
+        grid.setCol(c);
+        if (!grid.text().trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// Puts the grid back as it was before the export put its header and total
+// rows in, however the export ends.
+class GridRestore {
+public:
+    explicit GridRestore(spread::Spread &grid)
+        : m_grid(grid)
+        , m_rows(grid.maxRows())
+        , m_reDraw(grid.reDraw())
+        , m_protect(grid.protect())
+        , m_scrollBars(grid.scrollBars())
+    {
+    }
+    ~GridRestore()
+    {
+        try {
+            if (m_headerRows > 0)
+                m_grid.deleteRows(1, m_headerRows);
+            m_grid.setMaxRows(m_rows);
+            m_grid.setProtect(m_protect);
+            m_grid.setScrollBars(m_scrollBars);
+            m_grid.setReDraw(m_reDraw);
+        } catch (const std::exception &) {
+        }
+    }
+    GridRestore(const GridRestore &) = delete;
+    GridRestore &operator=(const GridRestore &) = delete;
+
+    void headerRowsInserted(int n) { m_headerRows = n; }
+
+private:
+    spread::Spread &m_grid;
+    int m_rows;
+    bool m_reDraw;
+    bool m_protect;
+    int m_scrollBars;
+    int m_headerRows = 0;
+};
+
+void styleBlock(spread::Spread &grid, int row, int row2, int hAlign)
+{
+    grid.setBlockMode(true);
+    grid.setCol(1);
+    grid.setCol2(grid.maxCols());
+    grid.setRow(row);
+    grid.setRow2(row2);
+    grid.setCellType(spread::CellStatic);
+    if (hAlign == spread::HAlignCenter)
+        grid.setForeColor(0);
+    grid.setTypeHAlign(hAlign);
+    grid.setTypeVAlign(spread::VAlignCenter);
+    grid.setBlockMode(false);
+}
+
+void appendTotals(const SS_SHEET &sheet, spread::Spread &grid)
+{
+    spread::Spread &total = *sheet.totalGrid;
+    for (int i = 1; i <= sheet.totalRows; ++i) {
+        grid.setMaxRows(grid.maxRows() + 1);
+        const int row = grid.maxRows();
+        styleBlock(grid, row, row, spread::HAlignRight);
+        for (int j = 1; j <= grid.maxCols(); ++j) {
+            total.setCol(j);
+            total.setRow(i);
+            grid.setCol(j);
+            grid.setRow(row);
+            grid.setText(total.text());
+            grid.setForeColor(total.foreColor());
+            grid.setBackColor(total.backColor());
+        }
+    }
+    const int first = grid.maxRows() - sheet.totalRows + 1;
+    grid.addCellSpan(1, first, 1, sheet.totalRows);
+    grid.setText(1, first, total.cellText(kHeader, 1));
+}
+
+// Writes the prepared grid; true when the file was written.
+bool writeSheet(const SS_SHEET &sheet, bool withHeaders, const QString &path, const SheetWriter &write)
+{
+    spread::Spread &grid = *sheet.grid;
+    GridRestore restore(grid);
+    grid.setReDraw(false);
+    if (withHeaders) {
+        const int n = grid.colHeaderRows();
+        grid.setMaxRows(grid.maxRows() + n);
+        grid.insertRows(1, n);
+        restore.headerRowsInserted(n);
+        grid.copyRange(1, kHeader, grid.maxCols(), kHeader + n - 1, 1, 1);
+        styleBlock(grid, 1, n, spread::HAlignCenter);
+    }
+    if (sheet.hasTotal == -1)
+        appendTotals(sheet, grid);
+    grid.setProtect(false);
+    grid.setScrollBars(spread::ScrollBarsBoth);
+    return write(grid, path);
+}
+
+} // namespace
+
+QString lastExportFolder()
+{
+    return exportFolder();
+}
+
+void setLastExportFolder(const QString &folder)
+{
+    exportFolder() = folder;
+}
+
+void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders)
+{
+    sbSS_MOVE_EXCEL(sheet, name, withHeaders, [](spread::SpreadModel &grid, const QString &path) {
+        return grid.exportToExcel(path, QStringLiteral("Sheet1"), QString());
+    });
+}
+
+void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders, const SheetWriter &write)
+{
+    bool prepared = false;
+    try {
+        if (sheetIsEmpty(sheet)) {
+            sheetMessage(1, 1, QStringLiteral("조회된 데이타가 없습니다."),
+                         QStringLiteral("저장할 데이타가 존재하지 않아 저장을 취소합니다."));
+            return;
+        }
+        if (exportFolder().isEmpty())
+            exportFolder() = win::programDirectory() + u'/';
+        ui::SaveFileRequest request;
+        request.title = QStringLiteral("엑셀로 내보내기");
+        request.initialDir = exportFolder();
+        request.fileName = ui::services().now().toString(QStringLiteral("yyyyMMdd")) + u' ' + frame::fnFileNameClean(name, QString());
+        request.filter = QStringLiteral("Excel File (*.xls)");
+        request.defaultExt = QStringLiteral("xls");
+        const std::optional<QString> chosen = ui::services().saveFileName(request);
+        if (!chosen)
+            return; // cancelled: no message
+        if (chosen->isEmpty()) {
+            sheetMessage(1, 3, QStringLiteral("작업을 취소하셨습니다."),
+                         QStringLiteral("작업이 취소되거나 파일명이 정상적으로 입력되지 않았습니다."));
+            return;
+        }
+        const QString path = *chosen;
+        exportFolder() = QFileInfo(path).absolutePath() + u'/';
+        if (QFileInfo::exists(path)) {
+            if (!sheetMessage(3, 2, QStringLiteral("파일이 이미 존재합니다."), QStringLiteral("파일을 덮어쓰시겠습니까?"), 2))
+                return;
+            if (!QFile::remove(path))
+                vb::raise(vb::errPermissionDenied);
+        }
+        prepared = true;
+        const bool saved = writeSheet(sheet, withHeaders, path, write);
+        if (saved)
+            sheetMessage(1, 1, QStringLiteral("저장하였습니다."),
+                         QStringLiteral("아래 경로로 저장하였습니다.\r\n\r\n경로 : ") + path);
+        else
+            sheetMessage(1, 3, QStringLiteral("저장을 실패하였습니다."), QStringLiteral("정상적으로 저장되지 않았습니다."));
+    } catch (const vb::Error &e) {
+        if (e.number() == vb::errPermissionDenied)
+            sheetMessage(1, 3, QStringLiteral("오류가 발생했습니다."),
+                         e.description() + QStringLiteral("\r\n파일이 사용중이면 닫아주십시오."));
+        else if (prepared)
+            sheetMessage(1, 3, QStringLiteral("저장을 실패하였습니다."), QStringLiteral("정상적으로 저장되지 않았습니다."));
+    } catch (const std::exception &) {
+        if (prepared)
+            sheetMessage(1, 3, QStringLiteral("저장을 실패하였습니다."), QStringLiteral("정상적으로 저장되지 않았습니다."));
+    }
+}
+
+} // namespace gridkit

@@ -1,0 +1,153 @@
+// The find window on the demo sheet.
+#include "DemoSheet.h"
+
+#include "MessageAnswers.h"
+
+#include "app/grid/FrmSSFind.h"
+#include "platform/ui/ScriptedServices.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace gridkit;
+using sheettest::DemoSheet;
+
+namespace {
+
+class FindWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qmtest::app();
+        demo.fill(12);
+        demo.panel->show();
+        grid().setActiveCell(4, 3);
+    }
+    void TearDown() override { find.sbSet_SSFind_Close(); }
+    spread::Spread &grid() { return *demo.sheet.grid; }
+    void search(const QString &text)
+    {
+        find.cboSSFind->setEditText(text);
+        QTest::keyClick(find.cboSSFind->lineEdit(), Qt::Key_Return);
+    }
+
+    ui::ScriptedServices services;
+    ui::ScopedServices scoped{services};
+    sheettest::MessageAnswers answers{services};
+    DemoSheet demo;
+    FrmSSFind &find = FrmSSFind::instance();
+};
+
+} // namespace
+
+TEST_F(FindWindowTest, OpensOnTheActiveCellAndSearches)
+{
+    sbSet_SSFind_Init(grid());
+    ASSERT_TRUE(find.isVisible());
+    EXPECT_EQ(find.windowTitle(), QStringLiteral(" FindBox..."));
+    EXPECT_EQ(find.cboSSFind->currentText(), QStringLiteral("ST-1003"));
+    EXPECT_EQ(find.lblSSFind[0]->text(), QStringLiteral("STYLE NO"));
+    EXPECT_EQ(find.lblSSFind[1]->text(), QStringLiteral("3"));
+    EXPECT_EQ(find.txtSSFind->text(), QStringLiteral("ST-1003"));
+
+    // Both boxes ticked: the only match of its column is found again.
+    search(QStringLiteral("ST-1003"));
+    EXPECT_EQ(std::pair(grid().activeCol(), grid().activeRow()), std::pair(4, 3));
+    EXPECT_EQ(answers.windows(), 0u);
+
+    // Any column, text within the cell: the rest of the row first, then below, then from the top.
+    find.chkSSFind[0]->setChecked(false);
+    find.chkSSFind[1]->setChecked(false);
+    grid().setActiveCell(3, 9);
+    search(QStringLiteral("30/4"));
+    EXPECT_EQ(std::pair(grid().activeCol(), grid().activeRow()), std::pair(9, 9));
+    EXPECT_EQ(find.lblSSFind[0]->text(), QStringLiteral("원사명"));
+    search(QStringLiteral("30/4"));
+    EXPECT_EQ(std::pair(grid().activeCol(), grid().activeRow()), std::pair(9, 4));
+    EXPECT_EQ(find.cboSSFind->count(), 2) << "a text searched twice is listed once";
+
+    // Nothing found: the message, and the active cell stays.
+    answers.next();
+    search(QStringLiteral("없는 값"));
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_EQ(answers.last().title, QStringLiteral("찾을 수 없습니다."));
+    EXPECT_EQ(answers.last().text, QStringLiteral("지정한 문자열을 찾을 수 없습니다."));
+    EXPECT_EQ(std::pair(grid().activeCol(), grid().activeRow()), std::pair(9, 4));
+
+    // A blank text does nothing at all.
+    const int listed = find.cboSSFind->count();
+    search(QStringLiteral("   "));
+    EXPECT_EQ(answers.windows(), 1u);
+    EXPECT_EQ(find.cboSSFind->count(), listed);
+
+    // The pick button takes the active cell's text.
+    grid().setActiveCell(3, 12);
+    QTest::mouseClick(find.cmdSSFind, Qt::LeftButton);
+    EXPECT_EQ(find.cboSSFind->currentText(), QStringLiteral("BUYER 3"));
+
+    // The find button again closes it.
+    sbSet_SSFind_Init(grid());
+    EXPECT_FALSE(find.isVisible());
+    EXPECT_EQ(find.grid(), nullptr);
+}
+
+TEST_F(FindWindowTest, HoldingNextRepeatsThenStops)
+{
+    sbSet_SSFind_Init(grid());
+    find.chkSSFind[0]->setChecked(true);
+    find.chkSSFind[1]->setChecked(true);
+    grid().setActiveCell(7, 1);
+    find.cboSSFind->setEditText(QStringLiteral("A"));
+    QTest::mousePress(find.cmdNEXT, Qt::LeftButton);
+    EXPECT_TRUE(find.timNEXT.isActive());
+    EXPECT_EQ(find.timNEXT.interval(), 450);
+    QElapsedTimer held;
+    held.start();
+    while (find.timNEXT.interval() != 200 && held.elapsed() < 5000)
+        QTest::qWait(10);
+    EXPECT_GE(held.elapsed(), 440) << "the first repeat after 450 ms, then every 200 ms";
+    EXPECT_EQ(grid().activeRow(), 3);
+    QTest::mouseRelease(find.cmdNEXT, Qt::LeftButton);
+    EXPECT_FALSE(find.timNEXT.isActive());
+    EXPECT_EQ(find.timNEXT.interval(), 450);
+    EXPECT_EQ(grid().activeRow(), 5) << "the release's own click searches once more";
+
+    // The window goes with its grid.
+    demo.sheet.grid->deleteLater();
+    qmtest::settle();
+    EXPECT_FALSE(find.isVisible());
+}
+
+TEST(FindPickButton, PictureStates)
+{
+    using E = PickStep::Event;
+    using P = PickStep::Picture;
+    struct Case {
+        int state;
+        E event;
+        bool captured, inside;
+        int after;
+        P picture;
+        bool capture, release;
+    };
+    const Case cases[] = {
+        {0, E::LeftDown, false, true, 3, P::Keep, false, false},
+        {4, E::Move, true, false, 4, P::Keep, false, false},
+        {2, E::Move, false, true, 2, P::Keep, false, false},
+        {0, E::Move, false, true, 2, P::Hover, true, false},
+        {3, E::Move, false, true, 2, P::Hover, true, false},
+        {2, E::Move, true, true, 2, P::Keep, false, false},
+        {3, E::Move, true, false, 4, P::Normal, false, false},
+        {1, E::Move, true, false, 1, P::Keep, false, false},
+        {2, E::Move, true, false, 1, P::Normal, false, true},
+        {4, E::LeftUp, true, true, 0, P::Normal, false, true},
+    };
+    for (const Case &c : cases) {
+        const PickStep step = pickButtonStep(c.state, c.event, c.captured, c.inside);
+        EXPECT_EQ(step.state, c.after) << c.state;
+        EXPECT_EQ(step.picture, c.picture) << c.state;
+        EXPECT_EQ(step.capture, c.capture) << c.state;
+        EXPECT_EQ(step.release, c.release) << c.state;
+    }
+}

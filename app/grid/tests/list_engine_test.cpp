@@ -1,0 +1,166 @@
+// The list engine as tables: a three-level declaration in the notice lists'
+// manner (customer, buyer, style; an order quantity summed once per style,
+// today's quantity on every line; the balance spanned over a style's lines).
+#include "app/grid/ListEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using namespace gridkit;
+
+namespace {
+
+enum : int { fCustomer, fBuyer, fStyle, fOrder, fToday, fBalance, kFields };
+
+std::vector<QString> rec(const char *customer, const char *buyer, const char *style, const char *order,
+                         const char *today)
+{
+    return {QString::fromUtf8(customer), QString::fromUtf8(buyer), QString::fromUtf8(style),
+            QString::fromUtf8(order),    QString::fromUtf8(today), QString::fromUtf8(order)};
+}
+
+ListRules noticeRules(SumFlow flow = SumFlow::Everywhere, bool customerClosesAtEnd = false)
+{
+    ListRules r;
+    r.fieldCount = kFields;
+    r.flow = flow;
+    const std::vector<int> style{fCustomer, fBuyer, fStyle};
+    r.sums = {{fOrder, kCountMask, style}, {fToday, kCountMask}};
+
+    Level customer;
+    customer.keyFields = {fCustomer};
+    customer.cells = {{1, fCustomer, QStringLiteral(" 거래처계")}};
+    customer.shade = RowShade{1, 6, QColor(210, 210, 210), QColor(0, 0, 250)};
+    customer.closesAtEnd = customerClosesAtEnd;
+    Level buyer;
+    buyer.keyFields = {fBuyer};
+    buyer.cells = {{1, fCustomer, {}}, {2, fBuyer, QStringLiteral(" 바이어계")}};
+    buyer.shade = RowShade{2, 6, QColor(220, 220, 220), {}};
+    Level styleLevel;
+    styleLevel.keyFields = {fStyle};
+    styleLevel.cells = {{1, fCustomer, {}}, {2, fBuyer, {}}, {3, fStyle, QStringLiteral(" 소계")}};
+    styleLevel.shade = RowShade{3, 6, QColor(230, 230, 230), {}};
+    styleLevel.spanColumns = {6};
+    r.levels = {customer, buyer, styleLevel};
+    r.total = Level();
+    r.total->cells = {{1, -1, QStringLiteral("합계")}};
+    return r;
+}
+
+// One line per row: kind and level, then columns 1 to 5.
+QString render(const ListRow &row)
+{
+    QString kind = row.kind == RowKind::Data ? QStringLiteral("D")
+                   : row.kind == RowKind::Total ? QStringLiteral("T")
+                                                : QStringLiteral("S%1").arg(row.level);
+    QStringList parts{kind};
+    for (int col = 1; col <= 5; ++col)
+        parts << row.text(col);
+    return parts.join(u'|');
+}
+
+struct EngineCase {
+    const char *name;
+    ListRules rules;
+    std::vector<std::vector<QString>> records;
+    QStringList expected;
+};
+
+void PrintTo(const EngineCase &c, std::ostream *os) { *os << c.name; }
+
+class ListEngineTable : public ::testing::TestWithParam<EngineCase> {};
+
+TEST_P(ListEngineTable, RowsAndSums)
+{
+    const EngineCase &c = GetParam();
+    QStringList lines;
+    for (const ListRow &row : buildList(c.rules, c.records).rows)
+        lines << render(row);
+    EXPECT_EQ(lines, c.expected);
+}
+
+const std::vector<std::vector<QString>> kNotice = {
+    rec("C1", "B1", "S1", "100", "5"), rec("C1", "B1", "S1", "100", "7"), rec("C1", "B1", "S2", "50", "1"),
+    rec("C1", "B2", "S3", "10", "2"),  rec("C2", "B3", "S4", "20", ""),
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeLevels, ListEngineTable,
+    ::testing::Values(
+        EngineCase{"Empty", noticeRules(), {}, {}},
+        EngineCase{"OncePerStyleAndEveryLine",
+                   noticeRules(),
+                   kNotice,
+                   {"D|C1|B1|S1|100|5", "D|C1|B1|S1|100|7", "S2|C1|B1|S1 소계|100|12",
+                    "D|C1|B1|S2|50|1", "S2|C1|B1|S2 소계|50|1", "S1|C1|B1 바이어계||150|13",
+                    "D|C1|B2|S3|10|2", "S2|C1|B2|S3 소계|10|2", "S1|C1|B2 바이어계||10|2",
+                    "S0|C1 거래처계|||160|15",
+                    "D|C2|B3|S4|20|", "S2|C2|B3|S4 소계|20|", "S1|C2|B3 바이어계||20|",
+                    "T|합계|||180|15"}},
+        // Sums handed outwards level by level reach the total only through
+        // the levels that close, so the last customer must close at the end.
+        EngineCase{"CascadeCarriesClosedSumsOutwards",
+                   noticeRules(SumFlow::Cascade, true),
+                   kNotice,
+                   {"D|C1|B1|S1|100|5", "D|C1|B1|S1|100|7", "S2|C1|B1|S1 소계|100|12",
+                    "D|C1|B1|S2|50|1", "S2|C1|B1|S2 소계|50|1", "S1|C1|B1 바이어계||150|13",
+                    "D|C1|B2|S3|10|2", "S2|C1|B2|S3 소계|10|2", "S1|C1|B2 바이어계||10|2",
+                    "S0|C1 거래처계|||160|15",
+                    "D|C2|B3|S4|20|", "S2|C2|B3|S4 소계|20|", "S1|C2|B3 바이어계||20|",
+                    "S0|C2 거래처계|||20|", "T|합계|||180|15"}},
+        // The same style under another buyer is another run: its order counts again.
+        EngineCase{"OncePerKeyRestartsWithAnOuterKey",
+                   noticeRules(),
+                   {rec("C1", "B1", "S1", "100", "1"), rec("C1", "B2", "S1", "100", "1")},
+                   {"D|C1|B1|S1|100|1", "S2|C1|B1|S1 소계|100|1", "S1|C1|B1 바이어계||100|1",
+                    "D|C1|B2|S1|100|1", "S2|C1|B2|S1 소계|100|1", "S1|C1|B2 바이어계||100|1",
+                    "T|합계|||200|2"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ListEngine, SpansShadesAndLabelsOfTheClosedGroups)
+{
+    const ListOutput out = buildList(noticeRules(), kNotice);
+    ASSERT_EQ(out.spans.size(), 1u) << "only the style with two lines spans";
+    EXPECT_EQ(out.spans[0].col, 6);
+    EXPECT_EQ(out.spans[0].firstRow, 0);
+    EXPECT_EQ(out.spans[0].rowCount, 2);
+
+    const ListRow &customer = out.rows[9];
+    ASSERT_EQ(customer.kind, RowKind::Subtotal);
+    ASSERT_TRUE(customer.shade);
+    EXPECT_EQ(customer.shade->firstCol, 1);
+    EXPECT_EQ(customer.shade->fore, QColor(0, 0, 250));
+    EXPECT_FALSE(out.rows[0].shade);
+    EXPECT_EQ(customer.cells.size(), size_t(kFields));
+    EXPECT_TRUE(customer.text(6).isEmpty()) << "the balance is not among the sums";
+    EXPECT_EQ(out.rows[0].text(6), "100") << "data rows show every field";
+}
+
+TEST(ListEngine, NumbersStayExact)
+{
+    ListRules rules = noticeRules();
+    rules.sums[1].mask = kWeightMask;
+    // Texts that are no number are reported once, shown as they came and left out.
+    std::vector<std::vector<QString>> records = {
+        rec("C1", "B1", "S1", "1", "0.1"), rec("C1", "B1", "S1", "1", "x"), rec("C1", "B1", "S1", "1", "0.2"),
+        rec("C1", "B1", "S1", "1", "y"),   rec("C1", "B1", "S1", "1", "   "),
+    };
+    const ListOutput out = buildList(rules, records);
+    ASSERT_TRUE(out.firstBadNumber);
+    EXPECT_EQ(*out.firstBadNumber, "x");
+    EXPECT_EQ(out.rows[1].text(5), "x");
+    EXPECT_EQ(out.rows[4].text(5), "") << "an empty field shows empty";
+    EXPECT_EQ(out.rows.back().text(5), ".30");
+
+    // Past the 16-bit limits of the old counters.
+    std::vector<std::vector<QString>> many(40000, rec("C1", "B1", "S1", "1", "0.25"));
+    ListEngine engine(rules, [](ListRow &&) {});
+    for (auto &r : many)
+        engine.add(std::move(r));
+    engine.finish();
+    EXPECT_EQ(engine.recordCount(), 40000);
+    EXPECT_EQ(engine.rowCount(), 40003);
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+// The move bar on screen: moves, the scroll bar and the grid following each
+// other without echo, the go-to panel, and the repeat while a button is held.
+#include "DemoScreen.h"
+#include "DemoSheet.h"
+
+#include "app/frame/Commands.h"
+#include "app/frame/FCFMAIN.h"
+#include "app/frame/Globals.h"
+#include "app/frame/Permissions.h"
+#include "app/frame/ScreenRegistry.h"
+#include "app/frame/SharedConnection.h"
+#include "app/grid/ControlTag.h"
+#include "app/grid/MoveBar.h"
+#include "app/grid/SheetMath.h"
+#include "data/clsDataInit.h"
+#include "platform/spread/SpreadView.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/TemporaryHome.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace gridkit;
+using sheettest::DemoScreen;
+using sheettest::DemoSheet;
+
+namespace {
+
+class MoveBarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qmtest::app();
+        services.setAdvancePerProcessEvents(5);
+        demo.panel->show();
+        QApplication::setActiveWindow(demo.panel);
+        demo.fill(100);
+        connectMoveBar(demo.sheet, demo.panel, {});
+    }
+    SS_SHEET &s() { return demo.sheet; }
+    spread::Spread &grid() { return *demo.sheet.grid; }
+
+    ui::ScriptedServices services;
+    ui::ScopedServices scoped{services};
+    DemoSheet demo;
+};
+
+} // namespace
+
+TEST_F(MoveBarTest, MovesKeepBarBoxAndFlagsInStep)
+{
+    struct Step {
+        const char *tag;
+        int top;
+    };
+    // 100 rows, 11 in a view.
+    for (const Step &step : {Step{"PDN", 11}, Step{"PUP", 1}, Step{"END", 90}, Step{"1DN", 90}, Step{"TOP", 1}}) {
+        sbSS_MOVE_GO(s(), QString::fromUtf8(step.tag));
+        EXPECT_EQ(grid().topRow(), step.top) << step.tag;
+        EXPECT_EQ(s().scrollBar->value(), barValueOf(step.top, 100, 11)) << step.tag;
+        EXPECT_EQ(s().nowBox->text(), lineText(step.top)) << step.tag;
+        EXPECT_EQ(s().skipScroll, 0);
+        EXPECT_EQ(s().skipTop, 0);
+        // The view follows, though the sheet's first column is hidden (near
+        // the end it stops where its last row is in view).
+        if (step.top < 50) {
+            EXPECT_EQ(grid().view()->rowAt(0), step.top - 1) << step.tag;
+        }
+    }
+    // Without a main window there is no repeat, and TOP and END never start one.
+    EXPECT_TRUE(tagOf(s().scrollBar).isEmpty());
+}
+
+TEST_F(MoveBarTest, TroughClickPagesOnceAndThumbDragFollows)
+{
+    s().scrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(grid().topRow(), 11);
+    EXPECT_EQ(s().scrollBar->value(), barValueOf(11, 100, 11)) << "the thumb goes to the new top row, no second page";
+    EXPECT_EQ(s().nowBox->text(), QStringLiteral("11"));
+    s().scrollBar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(grid().topRow(), 1);
+    EXPECT_EQ(s().scrollBar->value(), 1);
+
+    s().scrollBar->setSliderDown(true);
+    s().scrollBar->setSliderPosition(10000);
+    s().scrollBar->setSliderDown(false);
+    EXPECT_EQ(grid().topRow(), 90);
+    EXPECT_EQ(s().nowBox->text(), QStringLiteral("90"));
+    s().scrollBar->setSliderDown(true);
+    s().scrollBar->setSliderPosition(5000);
+    s().scrollBar->setSliderDown(false);
+    EXPECT_EQ(grid().topRow(), topRowOfBar(5000, 100, 11));
+
+    // The grid scrolling itself moves the thumb and the box, not the grid again.
+    grid().setTopRow(40);
+    EXPECT_EQ(grid().topRow(), 40);
+    EXPECT_EQ(s().scrollBar->value(), barValueOf(40, 100, 11));
+    EXPECT_EQ(s().nowBox->text(), QStringLiteral("40"));
+}
+
+TEST_F(MoveBarTest, GoToPanel)
+{
+    // All rows in one view: no panel.
+    demo.fill(11);
+    sbSS_MOVE_GOSHOW(s());
+    EXPECT_FALSE(s().goPicture->isVisible());
+
+    demo.fill(1000);
+    grid().setTopRow(25);
+    QTest::mouseDClick(s().nowBox, Qt::LeftButton);
+    ASSERT_TRUE(s().goPicture->isVisible());
+    EXPECT_EQ(s().goLabel->text(), QStringLiteral("(1 ~ 990)"));
+    EXPECT_EQ(s().goBox->Value(), 25);
+    EXPECT_EQ(widthTwips(s().goPicture), 1410);
+    EXPECT_EQ(leftTwips(s().goPicture), leftTwips(s().backPicture) - 1410 + 15);
+    EXPECT_TRUE(s().goBox->hasFocus());
+
+    // A value beyond the last top row is pulled back as it is typed.
+    s().goBox->putText(QStringLiteral("5000"));
+    EXPECT_EQ(s().goBox->Value(), 990);
+    // Enter with the current top row changes nothing and keeps the panel.
+    s().goBox->putValue(25.0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(s().goPicture->isVisible());
+    // Enter jumps; the grid takes the focus and the panel goes with the focus.
+    s().goBox->putText(QStringLiteral("700"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid().topRow(), 700);
+    EXPECT_EQ(s().nowBox->text(), QStringLiteral("700"));
+    EXPECT_EQ(s().scrollBar->value(), barValueOf(700, 1000, 11));
+    EXPECT_FALSE(s().goPicture->isVisible());
+
+    // Escape hides it; so does a second double-click.
+    sbSS_MOVE_GOSHOW(s());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(s().goPicture->isVisible());
+    EXPECT_EQ(grid().topRow(), 700);
+    sbSS_MOVE_GOSHOW(s());
+    sbSS_MOVE_GOSHOW(s());
+    EXPECT_FALSE(s().goPicture->isVisible());
+    // Typing 0 becomes 1.
+    sbSS_MOVE_GOSHOW(s());
+    s().goBox->putText(QStringLiteral("0"));
+    EXPECT_EQ(s().goBox->Value(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid().topRow(), 1);
+}
+
+namespace {
+
+class MoveRepeat : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qmtest::app();
+        ASSERT_TRUE(home.isValid());
+        frame::registerScreen(QStringLiteral("FKVQ0107_1"), [](QWidget *parent) { return new DemoScreen(parent); });
+        frame::setRightsLookup([](const QString &, const QString &) { return frame::ScreenRights{"1", "1", "1", "1"}; });
+        frame::gLoginId = QStringLiteral("cust01");
+        frame::gComCode = QStringLiteral("C001");
+        frame::gFormCount = 0;
+        frame::gDataInit = std::make_shared<data::clsDataInit>();
+        frame::sbButtonInit();
+        main = std::make_unique<frame::FCFMAIN>();
+        main->resize(1100, 700);
+        main->show();
+        screen = qobject_cast<DemoScreen *>(main->openScreen(QStringLiteral("FKVQ0107_1")));
+    }
+    void TearDown() override
+    {
+        main.reset();
+        frame::gDataInit.reset();
+        frame::setRightsLookup({});
+    }
+
+    qmtest::TemporaryHome home;
+    ui::ScriptedServices services;
+    ui::ScopedServices scoped{services};
+    std::unique_ptr<frame::FCFMAIN> main;
+    DemoScreen *screen = nullptr;
+};
+
+} // namespace
+
+TEST_F(MoveRepeat, HoldingAPagingButtonRepeatsThroughTheMainWindowsTimer)
+{
+    ASSERT_NE(screen, nullptr);
+    SS_SHEET &s = screen->demo.sheet;
+    screen->demo.fill(1000);
+    QTimer *timer = main->timss_move();
+
+    QTest::mousePress(s.oneDownButton, Qt::LeftButton);
+    EXPECT_EQ(s.grid->topRow(), 2) << "one move at once";
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 450);
+    EXPECT_EQ(tagOf(s.scrollBar), QStringLiteral("1DN"));
+    QElapsedTimer held;
+    held.start();
+    while (screen->autoTicks < 2)
+        QTest::qWait(50);
+    EXPECT_GE(held.elapsed(), 850);
+    const int moved = s.grid->topRow();
+    EXPECT_EQ(moved, 2 + screen->autoTicks);
+
+    QTest::mouseRelease(s.oneDownButton, Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_TRUE(tagOf(s.scrollBar).isEmpty());
+    const int ticks = screen->autoTicks;
+    QTest::qWait(600);
+    EXPECT_EQ(screen->autoTicks, ticks);
+    EXPECT_EQ(s.grid->topRow(), moved);
+
+    // END moves once and starts nothing.
+    QTest::mousePress(s.endButton, Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(s.grid->topRow(), 990);
+    QTest::mouseRelease(s.endButton, Qt::LeftButton);
+    // At the last top row the ticks change nothing.
+    QTest::mousePress(s.pdnButton, Qt::LeftButton);
+    while (screen->autoTicks < ticks + 1)
+        QTest::qWait(50);
+    EXPECT_EQ(s.grid->topRow(), 990);
+    QTest::mouseRelease(s.pdnButton, Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+}

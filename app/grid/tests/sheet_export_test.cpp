@@ -1,0 +1,176 @@
+// Exporting a sheet: the file read back by an independent reader, the
+// questions and refusals with their exact texts, and the grid the same
+// afterwards whatever happened.
+#include "DemoSheet.h"
+
+#include "MessageAnswers.h"
+
+#include "app/grid/SheetExport.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/vb/Error.h"
+#include "platform/xls/tests/XlsReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace gridkit;
+using sheettest::DemoSheet;
+
+namespace {
+
+class SheetExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qmtest::app();
+        services.setNow(QDateTime(QDate(2014, 3, 5), QTime(9, 30)));
+        setLastExportFolder(QString());
+        demo.fill(5);
+        before = demo.snapshot();
+    }
+    QString pathOf(const QString &name) const { return dir.filePath(name); }
+    const sheettest::ShownMessage &lastMessage() const { return answers.last(); }
+
+    QTemporaryDir dir;
+    ui::ScriptedServices services;
+    ui::ScopedServices scoped{services};
+    sheettest::MessageAnswers answers{services};
+    DemoSheet demo;
+    QStringList before;
+};
+
+} // namespace
+
+TEST_F(SheetExportTest, FileHoldsHeaderDataAndTotalRows)
+{
+    const QString path = pathOf(QStringLiteral("notice.xls"));
+    services.queueSaveFileName(path);
+    answers.next();
+    sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("일 (Y/#) 입고소요량: 통보/일지"), true);
+
+    ASSERT_EQ(services.saveRequests().size(), 1u);
+    const ui::SaveFileRequest &asked = services.saveRequests()[0];
+    EXPECT_EQ(asked.fileName, QStringLiteral("20140305 일 (Y#) 입고소요량 통보일지"));
+    EXPECT_EQ(asked.title, QStringLiteral("엑셀로 내보내기"));
+    EXPECT_EQ(asked.defaultExt, QStringLiteral("xls"));
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_EQ(lastMessage().title, QStringLiteral("저장하였습니다."));
+    EXPECT_EQ(lastMessage().text, QStringLiteral("아래 경로로 저장하였습니다.\r\n\r\n경로 : ") + path);
+    EXPECT_EQ(demo.snapshot(), before);
+    EXPECT_EQ(lastExportFolder(), dir.path() + u'/');
+
+    const xlstest::ReadBook book = xlstest::readXls(path);
+    ASSERT_TRUE(book.ok) << book.error.toStdString();
+    const xlstest::ReadSheet &sheet = book.sheets.at(0);
+    EXPECT_EQ(sheet.name, QStringLiteral("Sheet1"));
+    ASSERT_EQ(sheet.rows.size(), 2u + 5u + 1u);
+    // Two header rows, centred.
+    EXPECT_EQ(sheet.at(0, 5).text, QStringLiteral("오더"));
+    EXPECT_EQ(sheet.at(1, 5).text, QStringLiteral("오더량"));
+    EXPECT_EQ(sheet.at(1, 2).text, QStringLiteral("바이어"));
+    EXPECT_EQ(sheet.at(0, 5).hAlign, 2);
+    // Data rows: numbers stay numbers.
+    EXPECT_EQ(sheet.at(2, 3).text, QStringLiteral("ST-1001"));
+    EXPECT_EQ(sheet.at(2, 5).kind, xlstest::ReadCell::Number);
+    EXPECT_DOUBLE_EQ(sheet.at(2, 5).number, 201.0);
+    // The total row, right-aligned, with the total grid's row header in column 1.
+    EXPECT_EQ(sheet.at(7, 0).text, QStringLiteral("합계"));
+    EXPECT_EQ(sheet.at(7, 5).text, demo.sheet.totalGrid->cellText(6, 1));
+    EXPECT_EQ(sheet.at(7, 5).hAlign, 3);
+    EXPECT_EQ(sheet.at(7, 13).text, QStringLiteral("150.00")) << "as the total grid shows it";
+}
+
+TEST_F(SheetExportTest, RefusalsAndCancelKeepTheSystemsTexts)
+{
+    // One empty row: nothing to save, no dialog.
+    demo.fill(0);
+    sbSS_MOVE_ROWS(demo.sheet, 1);
+    answers.next();
+    sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
+    EXPECT_TRUE(services.saveRequests().empty());
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_EQ(lastMessage().title, QStringLiteral("조회된 데이타가 없습니다."));
+    EXPECT_EQ(lastMessage().text, QStringLiteral("저장할 데이타가 존재하지 않아 저장을 취소합니다."));
+
+    // Two empty rows are exported; the dialog is cancelled: silence, and the
+    // folder offered is the program's.
+    sbSS_MOVE_ROWS(demo.sheet, 2);
+    services.queueSaveFileName(std::nullopt);
+    sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
+    EXPECT_EQ(services.saveRequests().size(), 1u);
+    EXPECT_EQ(answers.windows(), 1u);
+    EXPECT_FALSE(lastExportFolder().isEmpty());
+
+    // An empty file name.
+    services.queueSaveFileName(QString());
+    answers.next();
+    sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
+    EXPECT_EQ(lastMessage().title, QStringLiteral("작업을 취소하셨습니다."));
+    EXPECT_EQ(lastMessage().text, QStringLiteral("작업이 취소되거나 파일명이 정상적으로 입력되지 않았습니다."));
+}
+
+TEST_F(SheetExportTest, ExistingFileIsReplacedOnlyOnYes)
+{
+    const QString path = pathOf(QStringLiteral("old.xls"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("keep me");
+    old.close();
+
+    services.queueSaveFileName(path);
+    answers.next(3); // No
+    sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_EQ(lastMessage().title, QStringLiteral("파일이 이미 존재합니다."));
+    EXPECT_EQ(lastMessage().text, QStringLiteral("파일을 덮어쓰시겠습니까?"));
+    EXPECT_TRUE(lastMessage().question);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("keep me"));
+    old.close();
+    EXPECT_EQ(demo.snapshot(), before);
+
+    services.queueSaveFileName(path);
+    answers.next(2); // Yes
+    answers.next();
+    sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
+    EXPECT_EQ(lastMessage().title, QStringLiteral("저장하였습니다."));
+    EXPECT_TRUE(xlstest::readXls(path).ok);
+}
+
+TEST_F(SheetExportTest, GridIsPutBackAfterAFailure)
+{
+    int calls = 0;
+    const SheetWriter throwing = [&](spread::SpreadModel &grid, const QString &) -> bool {
+        ++calls;
+        EXPECT_EQ(grid.maxRows(), 5 + 2 + 1) << "header and total rows are in while the file is written";
+        vb::raise(vb::errOutOfMemory);
+    };
+    services.queueSaveFileName(pathOf(QStringLiteral("a.xls")));
+    answers.next();
+    sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true, throwing);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(demo.snapshot(), before);
+    EXPECT_TRUE(demo.sheet.grid->reDraw());
+    EXPECT_EQ(lastMessage().title, QStringLiteral("저장을 실패하였습니다."));
+    EXPECT_EQ(lastMessage().text, QStringLiteral("정상적으로 저장되지 않았습니다."));
+
+    // A file that cannot be written is reported by the grid, not thrown.
+    services.queueSaveFileName(pathOf(QStringLiteral("missing/b.xls")));
+    answers.next();
+    sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
+    EXPECT_EQ(lastMessage().title, QStringLiteral("저장을 실패하였습니다."));
+    EXPECT_EQ(demo.snapshot(), before);
+    EXPECT_EQ(lastExportFolder(), dir.filePath(QStringLiteral("missing")) + u'/');
+
+    // A file in use (it cannot be removed): the system's warning.
+    const SheetWriter denied = [](spread::SpreadModel &, const QString &) -> bool {
+        vb::raise(vb::errPermissionDenied);
+    };
+    services.queueSaveFileName(pathOf(QStringLiteral("c.xls")));
+    answers.next();
+    sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true, denied);
+    EXPECT_EQ(lastMessage().title, QStringLiteral("오류가 발생했습니다."));
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Permission denied\r\n파일이 사용중이면 닫아주십시오."));
+    EXPECT_EQ(demo.snapshot(), before);
+}

@@ -1,0 +1,50 @@
+// The demo sheet as the user sees it: grid, total grid, move bar and the find
+// window beside it, written to the build's look folder.
+#include "DemoSheet.h"
+
+#include "app/grid/FrmSSFind.h"
+#include "app/grid/SheetMath.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/LookPath.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace gridkit;
+
+TEST(SheetLook, DemoSheetWithMoveBarTotalAndFindWindow)
+{
+    qmtest::app();
+    ui::ScriptedServices services;
+    ui::ScopedServices scoped(services);
+    services.setAdvancePerProcessEvents(10);
+    sheettest::DemoSheet demo;
+    demo.panel->setStyleSheet(QStringLiteral("background: #e0e0e0;"));
+    demo.fill(40);
+    demo.panel->show();
+    connectMoveBar(demo.sheet, demo.panel, {});
+    demo.sheet.grid->setActiveCell(9, 12);
+    FrmSSFind &find = FrmSSFind::instance();
+    find.sbSet_SSFind_Init(*demo.sheet.grid);
+    qmtest::settle();
+    sbSS_MOVE_GO(demo.sheet, QStringLiteral("PDN")); // rows 11 on
+    qmtest::settle();
+    demo.sheet.grid->syncView();
+    qmtest::settle();
+    ASSERT_EQ(demo.sheet.scrollBar->value(), barValueOf(11, 40, 11));
+
+    const QPixmap sheet = demo.panel->grab();
+    const QPixmap window = find.grab();
+    QImage picture(sheet.width() + window.width() + 24, std::max(sheet.height(), window.height() + 40),
+                   QImage::Format_RGB32);
+    picture.fill(QColor(0x70, 0x70, 0x80));
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, sheet);
+    painter.setPen(Qt::white);
+    painter.drawText(sheet.width() + 12, 24, find.windowTitle());
+    painter.drawPixmap(sheet.width() + 12, 32, window);
+    painter.end();
+    const QString path = qmtest::lookPath(QStringLiteral("grid_sheet_demo.png"));
+    ASSERT_TRUE(picture.save(path));
+    find.sbSet_SSFind_Close();
+}

@@ -1,0 +1,248 @@
+#include "clsDataDic1.h"
+
+#include "DicBind.h"
+#include "LateBound.h"
+#include "data/ClassBas.h"
+#include "controls/entry/cText.h"
+#include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
+
+#include <QComboBox>
+
+namespace data::lookup {
+
+namespace {
+
+[[noreturn]] void badIndex() { vb::raise(381, QStringLiteral("Invalid property array index")); }
+
+template <class Item> Item &grownTo(std::vector<Item> &items, int16_t index)
+{
+    if (index < 0)
+        vb::raise(vb::errSubscript, vb::standardDescription(vb::errSubscript));
+    items.resize(size_t(index) + 1);
+    return items[size_t(index)];
+}
+
+} // namespace
+
+clsDataDic1::clsDataDic1()
+{
+    m_Form();
+    registerMembers();
+}
+
+clsDataDic1::~clsDataDic1()
+{
+    m_form.reset();
+    lookupState().gridMode = false;
+}
+
+FrmDatadic1 &clsDataDic1::m_Form()
+{
+    if (!m_form)
+        m_form = std::make_unique<FrmDatadic1>();
+    return *m_form;
+}
+
+void clsDataDic1::ShowForm(const std::optional<QString> &all)
+{
+    LookupSession session;
+    if (all)
+        m_Form().setAllSuffix(*all);
+    ui::services().execDialog(m_Form());
+    m_form.reset();
+}
+
+bool clsDataDic1::DicCancel() const { return lookupState().DicCancel; }
+
+void clsDataDic1::DicBindData()
+{
+    const LookupState &s = lookupState();
+    for (size_t i = 0; i < s.items.size(); ++i) {
+        const DicItem &item = s.items[i];
+        if (!item.ReturnChk)
+            continue;
+        if (!item.ConName)
+            vb::raise(vb::errObjectNotSet, vb::standardDescription(vb::errObjectNotSet));
+        bindValue(item.ConName, i < s.picked.size() ? s.picked[i] : com::Variant());
+    }
+}
+
+void clsDataDic1::DicBindSS()
+{
+    if (!m_callerGrid)
+        vb::raise(vb::errObjectNotSet, vb::standardDescription(vb::errObjectNotSet));
+    const LookupState &s = lookupState();
+    com::Dispatch &grid = *m_callerGrid;
+    for (size_t i = 0; i < s.ssItems.size(); ++i) {
+        const DicSSItem &item = s.ssItems[i];
+        grid.put(QStringLiteral("Row"), com::Variant(m_ssRow));
+        if (!item.ReturnChk)
+            continue;
+        grid.put(QStringLiteral("Col"), com::Variant(int32_t(item.ColNo)));
+        const com::Variant value = i < s.picked.size() ? s.picked[i] : com::Variant();
+        const bool number = grid.get(QStringLiteral("CellType")).toLong() == 2;
+        grid.put(number ? QStringLiteral("Value") : QStringLiteral("Text"), value);
+    }
+}
+
+QString clsDataDic1::ShowSql() const { return lookupState().ShowSql; }
+
+void clsDataDic1::SSControl(com::ObjectRef grid)
+{
+    if (!grid)
+        vb::raise(vb::errObjectRequired, vb::standardDescription(vb::errObjectRequired));
+    m_callerGrid = std::move(grid);
+    lookupState().gridMode = true;
+}
+
+void clsDataDic1::Caption(const QString &caption) { m_Form().setWindowTitle(caption); }
+QString clsDataDic1::Caption() { return m_Form().windowTitle(); }
+void clsDataDic1::Dictable(const QString &qualifier) { lookupState().Dictable = qualifier; }
+void clsDataDic1::DicWhere(const BoundText &fromWhere) { lookupState().DicWhere = fromWhere; }
+BoundText clsDataDic1::DicWhere() const { return lookupState().DicWhere; }
+QString clsDataDic1::Dictable() const { return lookupState().Dictable; }
+
+void clsDataDic1::DicHanType(const QString &mode)
+{
+    lookupState().DicHanType = mode;
+    m_Form().setModeTag(mode);
+}
+
+void clsDataDic1::OptSort(const QString &sort) { m_Form().setSortOption(sort); }
+
+void clsDataDic1::AddItem(int16_t &Index, const QString &ColName, const QString &TitleName, const QString &FieldType,
+                          int16_t TitleSize, int16_t DecSize, QObject *ConName, const QString &CaseName, bool ReturnChk)
+{
+    grownTo(lookupState().items, Index) = {ConName, ColName, FieldType, TitleName, TitleSize, DecSize, ReturnChk, CaseName};
+    ++Index;
+}
+
+void clsDataDic1::AddSSItem(int16_t &Index, const QString &ColName, const QString &TitleName, const QString &FieldType,
+                            int16_t TitleSize, int16_t DecSize, int16_t ColNo, const QString &CaseName, bool ReturnChk)
+{
+    grownTo(lookupState().ssItems, Index) = {ColName, FieldType, TitleName, TitleSize, DecSize, ColNo, ReturnChk, CaseName};
+    ++Index;
+}
+
+void clsDataDic1::insertEntry(int16_t index, int16_t listIndex, const QString &title)
+{
+    QComboBox &combo = *m_Form().CboSort();
+    if (listIndex - 1 > combo.count())
+        vb::raise(vb::errInvalidCall, vb::standardDescription(vb::errInvalidCall));
+    combo.insertItem(listIndex - 1, title, int(index));
+}
+
+void clsDataDic1::SortComboAdd(int16_t Index, int16_t ListIndex)
+{
+    if (ListIndex <= 0)
+        return;
+    const auto &items = lookupState().items;
+    if (Index < 0 || size_t(Index) >= items.size())
+        vb::raise(vb::errSubscript, vb::standardDescription(vb::errSubscript));
+    insertEntry(Index, ListIndex, items[size_t(Index)].TitleName);
+}
+
+void clsDataDic1::SortComboSSAdd(int16_t Index, int16_t ListIndex)
+{
+    if (ListIndex <= 0)
+        return;
+    const auto &items = lookupState().ssItems;
+    if (Index < 0 || size_t(Index) >= items.size())
+        vb::raise(vb::errSubscript, vb::standardDescription(vb::errSubscript));
+    insertEntry(Index, ListIndex, items[size_t(Index)].TitleName);
+}
+
+int clsDataDic1::itemOfEntry(int entry)
+{
+    QComboBox &combo = *m_Form().CboSort();
+    if (entry < 0 || entry >= combo.count())
+        badIndex();
+    return combo.itemData(entry).toInt();
+}
+
+void clsDataDic1::SelectItem(int16_t QryNum)
+{
+    const int item = itemOfEntry(QryNum);
+    const auto &items = lookupState().items;
+    if (size_t(item) < items.size() && items[size_t(item)].ConName)
+        m_Form().TxtQry()->putText(controlText(items[size_t(item)].ConName));
+    m_Form().CboSort()->setCurrentIndex(QryNum);
+}
+
+void clsDataDic1::SelectSSItem(int16_t QryNum)
+{
+    const int item = itemOfEntry(QryNum);
+    const auto &items = lookupState().ssItems;
+    if (size_t(item) < items.size() && items[size_t(item)].ColNo != 0) {
+        if (!m_callerGrid)
+            vb::raise(vb::errObjectNotSet, vb::standardDescription(vb::errObjectNotSet));
+        com::Dispatch &grid = *m_callerGrid;
+        grid.put(QStringLiteral("Col"), com::Variant(int32_t(items[size_t(item)].ColNo)));
+        grid.put(QStringLiteral("Row"), com::Variant(m_ssRow));
+        const bool number = grid.get(QStringLiteral("CellType")).toLong() == 2;
+        m_Form().TxtQry()->putText(grid.get(number ? QStringLiteral("Value") : QStringLiteral("Text")).displayText());
+    }
+    m_Form().CboSort()->setCurrentIndex(QryNum);
+}
+
+void clsDataDic1::registerMembers()
+{
+    using V = com::Variant;
+    Members m(*this, 0x68030000);
+    m.property("m_Form", [this](com::Args &) { return V(m_Form().formObject()); },
+               [this](com::Args &, const V &v) {
+                   if (!v.isEmpty())
+                       vb::raise(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch));
+                   m_form.reset();
+               });
+    m.method("ShowForm", [this](com::Args &a) {
+        ShowForm(given(a, 0) ? std::optional<QString>(a[0].toString()) : std::nullopt);
+        return V();
+    });
+    m.property("DicCancel", [this](com::Args &) { return V(DicCancel()); });
+    m.method("DicBindData", [this](com::Args &) { DicBindData(); return V(); });
+    m.method("DicBindSS", [this](com::Args &) { DicBindSS(); return V(); });
+    m.property("ShowSql", [this](com::Args &) { return V(ShowSql()); });
+    m.property("SSControl", nullptr, [this](com::Args &, const V &v) { SSControl(v.toObject()); });
+    m.property("DicSSRow", nullptr, [this](com::Args &, const V &v) { DicSSRow(v.toLong()); });
+    m.property("Caption", [this](com::Args &) { return V(Caption()); },
+               [this](com::Args &, const V &v) { Caption(v.toString()); });
+    m.property("Dictable", [this](com::Args &) { return V(Dictable()); },
+               [this](com::Args &, const V &v) { Dictable(v.toString()); });
+    // A late-bound caller hands the text's values after it.
+    m.property("DicWhere", [this](com::Args &) { return V(DicWhere().text); },
+               [this](com::Args &values, const V &v) { DicWhere(BoundText(v.toString(), values)); });
+    m.property("DicHanType", nullptr, [this](com::Args &, const V &v) { DicHanType(v.toString()); });
+    m.property("OptSort", nullptr, [this](com::Args &, const V &v) { OptSort(v.toString()); });
+    m.property("Ktype", nullptr, [this](com::Args &, const V &v) { Ktype(v.toInteger()); });
+    m.property("Qtype", nullptr, [this](com::Args &, const V &v) { Qtype(v.toInteger()); });
+    m.method("AddItem", [this](com::Args &a) {
+        int16_t index = arg(a, 0).toInteger();
+        AddItem(index, arg(a, 1).toString(), arg(a, 2).toString(), arg(a, 3).toString(), arg(a, 4).toInteger(),
+                arg(a, 5).toInteger(), given(a, 6) ? controlOf(a[6]) : nullptr, given(a, 7) ? a[7].toString() : QString(),
+                given(a, 8) && a[8].toBool());
+        a[0] = V(index);
+        return V();
+    });
+    m.method("SortComboAdd", [this](com::Args &a) {
+        SortComboAdd(arg(a, 0).toInteger(), arg(a, 1).toInteger());
+        return V();
+    });
+    m.method("SelectItem", [this](com::Args &a) { SelectItem(arg(a, 0).toInteger()); return V(); });
+    m.method("AddSSItem", [this](com::Args &a) {
+        int16_t index = arg(a, 0).toInteger();
+        AddSSItem(index, arg(a, 1).toString(), arg(a, 2).toString(), arg(a, 3).toString(), arg(a, 4).toInteger(),
+                  arg(a, 5).toInteger(), given(a, 6) ? a[6].toInteger() : int16_t(0),
+                  given(a, 7) ? a[7].toString() : QString(), given(a, 8) && a[8].toBool());
+        a[0] = V(index);
+        return V();
+    });
+    m.method("SortComboSSAdd", [this](com::Args &a) {
+        SortComboSSAdd(arg(a, 0).toInteger(), arg(a, 1).toInteger());
+        return V();
+    });
+    m.method("SelectSSItem", [this](com::Args &a) { SelectSSItem(arg(a, 0).toInteger()); return V(); });
+}
+
+} // namespace data::lookup

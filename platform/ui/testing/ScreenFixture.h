@@ -1,0 +1,62 @@
+#pragma once
+// Fixtures for the tests of the common services and the screens.
+//   DemoTest       the test application and a fresh demo database, which
+//                  connectShared() makes the program's shared connection as
+//                  the start-up does;
+//   ScreenFixture  on top, the scripted ui (clock at kDemoBase 09:30), the
+//                  first demo customer signed in with the rights of the
+//                  table, and the main window shown: open() opens a screen
+//                  by its code as the menu does.
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/DemoDatabase.h"
+#include "platform/ui/testing/TestApplication.h"
+
+#include <QString>
+#include <memory>
+
+namespace frame {
+class FCFMAIN;
+class InquiryScreen;
+} // namespace frame
+
+namespace qmtest {
+
+class DemoTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A connection of the test's own, beside the program's.
+    std::shared_ptr<ado::Connection> connect() { return m_demo->open(); }
+    // The program's connection object on the demo database.
+    std::shared_ptr<ado::Connection> connectShared();
+    static std::vector<QStringList> rowsOf(ado::Connection &c, const QString &sql, const QStringList &args = {})
+    {
+        return DemoDatabase::rows(c, sql, args);
+    }
+
+    std::unique_ptr<DemoDatabase> m_demo;
+};
+
+class ScreenFixture : public DemoTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The screen the menu item of code opens, or null.
+    frame::InquiryScreen *open(const QString &code);
+    template <class Screen>
+    Screen *open(const QString &code)
+    {
+        return qobject_cast<Screen *>(open(code));
+    }
+
+    frame::FCFMAIN &mainWindow() { return *m_main; }
+
+    ui::ScriptedServices m_scripted;
+    std::unique_ptr<ui::ScopedServices> m_ui;
+    std::shared_ptr<ado::Connection> m_db; // the shared connection
+    std::unique_ptr<frame::FCFMAIN> m_main;
+};
+
+} // namespace qmtest
