@@ -68,7 +68,7 @@ std::shared_ptr<report::Report> openReport(const QString &reportName, const Repo
     std::shared_ptr<report::Report> opened;
     try {
         opened = report::Report::open(fnRptPath() + name + QStringLiteral(".RPT"));
-        opened->logOn(logOn.value_or(report::LogOnInfo{gSvrName, gDbName, gUid, gPwd}));
+        opened->logOn(logOn.value_or(report::LogOnInfo{gSettings.server, gSettings.dbName, gSettings.dbLogin, gSettings.dbPassword}));
         for (const auto &[field, text] : formulas)
             opened->setFormula(field, text);
         for (int position = 1; position <= parameters.size(); ++position) {

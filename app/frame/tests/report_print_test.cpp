@@ -56,9 +56,8 @@ protected:
         settings.webBase = m_server.url();
         settings.comCode = QStringLiteral("C001");
         sbDatWrite(settings);
-        gSvrName = QStringLiteral("demo");
-        gDbName = QStringLiteral("QMSALE");
-        gUid = QStringLiteral("sa");
+        gSettings = settings;
+        gSettings.dbLogin = QStringLiteral("sa");
         gRptReport.reset();
         m_server.setRoute(kTemplatePath, Route{.body = demoTemplate(), .lastModified = kServerTime});
     }

@@ -1,8 +1,8 @@
 // The demo database's style reports: their templates read, and their
 // procedures give one customer's lines only.
 #include "app/screens/fkvq0309/StyleReportRequest.h"
-#include "app/services/tests/DemoFixture.h"
 #include "platform/report/TemplateReader.h"
+#include "platform/ui/testing/ScreenFixture.h"
 
 #include <set>
 
@@ -12,11 +12,11 @@ namespace {
 
 const char *const kReports[] = {"FKVQ0215", "FKVQ0215_UNION", "FKVQ0303_cust", "FKVQ0303_cust_UNION"};
 
-class StyleReportProcedure : public servicestest::DemoFixture {
+class StyleReportProcedure : public qmtest::DemoTest {
 protected:
     void SetUp() override
     {
-        DemoFixture::SetUp();
+        DemoTest::SetUp();
         m_db = connect();
     }
     std::vector<QStringList> call(const QString &procedure, const QString &customer, const QString &po)

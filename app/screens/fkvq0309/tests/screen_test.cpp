@@ -1,10 +1,9 @@
 // Both style report screens as the main window opens them, on the demo
 // database with the templates served from a loopback web folder.
-#include "app/services/tests/DemoFixture.h"
 #include "app/screens/fkvq0309/StyleReportScreen.h"
 
 #include "app/frame/Commands.h"
-#include "app/frame/DatRecord.h"
+#include "app/record/DatRecord.h"
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
 #include "app/frame/Permissions.h"
@@ -14,10 +13,12 @@
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/ui/testing/LookPath.h"
+#include "platform/ui/testing/ScreenFixture.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace fkvq0309;
 using inet::testing::LoopbackHttpServer;
@@ -31,47 +32,27 @@ QByteArray templateFile(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class StyleScreen : public servicestest::DemoFixture {
+class StyleScreen : public qmtest::ScreenFixture {
 protected:
     void SetUp() override
     {
-        DemoFixture::SetUp();
-        m_ui = std::make_unique<ui::ScopedServices>(m_scripted);
-        m_scripted.setNow(QDateTime(servicestest::kDemoBase, QTime(9, 30)));
+        ScreenFixture::SetUp();
         for (const QString name : {"FKVQ0215", "FKVQ0215_UNION", "FKVQ0303_cust", "FKVQ0303_cust_UNION"})
             m_server.setRoute(QStringLiteral("/DOWNLOAD/SORPT_OSTA/") + name + QStringLiteral(".RPT"),
-                              Route{.body = templateFile(name), .lastModified = QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC)});
+                              Route{.body = templateFile(name),
+                                    .lastModified = QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC)});
         frame::DatRecordValues settings;
         settings.server = QStringLiteral("demo");
         settings.dbName = QStringLiteral("QMSALE");
         settings.webBase = m_server.url();
         settings.comCode = QStringLiteral("C001");
         frame::sbDatWrite(settings);
-        m_db = connectShared();
-        frame::gSvrName = QStringLiteral("demo");
-        frame::gDbName = QStringLiteral("QMSALE");
-        frame::gUid = QStringLiteral("sa");
-        frame::setRightsLookup(frame::rightsFromTable);
-        frame::gLoginId = demo::demoLogins().front().id;
-        frame::gLoginName = frame::gLoginId;
-        frame::gComCode = demo::demoLogins().front().comCode;
-        frame::gFormCount = 0;
-        frame::sbButtonInit();
-        m_main = std::make_unique<frame::FCFMAIN>();
-        m_main->resize(1280, 820);
-        m_main->show();
-    }
-    void TearDown() override
-    {
-        m_main.reset();
-        frame::setRightsLookup({});
-        DemoFixture::TearDown();
+        frame::gSettings = settings;
+        frame::gSettings.dbLogin = QStringLiteral("sa");
     }
     StyleReportScreen *open(const char *code)
     {
-        auto *screen = qobject_cast<StyleReportScreen *>(m_main->openScreen(QString::fromUtf8(code)));
-        QApplication::processEvents();
-        return screen;
+        return ScreenFixture::open<StyleReportScreen>(QString::fromUtf8(code));
     }
     // Style number and PO of one of a customer's orders with yarn lines and shipments.
     QStringList orderOf(const QString &customer)
@@ -84,7 +65,7 @@ protected:
     }
     QString pdfText(const StyleReportScreen &screen)
     {
-        const QString pdf = m_home.filePath(QStringLiteral("report.pdf"));
+        const QString pdf = m_out.filePath(QStringLiteral("report.pdf"));
         screen.CRViewer1->reportSource()->exportPdf(pdf);
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -92,11 +73,8 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
-    ui::ScriptedServices m_scripted;
-    std::unique_ptr<ui::ScopedServices> m_ui;
     LoopbackHttpServer m_server;
-    std::shared_ptr<ado::Connection> m_db;
-    std::unique_ptr<frame::FCFMAIN> m_main;
+    QTemporaryDir m_out;
 };
 
 } // namespace
