@@ -8,6 +8,7 @@
 #include "app/frame/Step.h"
 #include "app/services/CompanyInfo.h"
 #include "app/services/ConditionPanel.h"
+#include "app/services/DateText.h"
 #include "app/services/EnterTab.h"
 #include "controls/entry/FontObject.h"
 #include "controls/entry/cText.h"
@@ -113,9 +114,7 @@ void StyleReportScreen::resizeEvent(QResizeEvent *event)
 
 void StyleReportScreen::sbForm_Default()
 {
-    // Only the character positions of the system's date text count.
-    const QString today = ui::services().now().date().toString(QStringLiteral("yyyy-MM-dd"));
-    const QString date = vb::Mid(today, 1, 4) + u'/' + vb::Mid(today, 6, 2) + u'/' + vb::Mid(today, 9, 2);
+    const QString date = services::fnTodaySlashed();
     step([&] { FROMDate->putText(date); });
     step([&] { TODATE->putText(date); });
     for (QMOcx::cText *box : {txtCust_NAME, TXTSTYLE_NO, TXTPO_NO})
