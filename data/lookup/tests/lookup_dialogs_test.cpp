@@ -4,7 +4,7 @@
 #include "data/lookup/clsDataDic.h"
 #include "controls/layout/btnButton.h"
 #include "platform/spread/SpreadDispatch.h"
-#include "platform/vb/testing/ErrorNumber.h"
+#include "platform/ui/testing/ErrorNumber.h"
 
 #include <QRadioButton>
 #include "platform/com/Component.h"

@@ -5,7 +5,7 @@
 #include "data/lookup/clsDataDic1.h"
 #include "controls/entry/cFloat.h"
 #include "controls/layout/btnButton.h"
-#include "platform/vb/testing/ErrorNumber.h"
+#include "platform/ui/testing/ErrorNumber.h"
 
 #include <QComboBox>
 
