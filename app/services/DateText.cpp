@@ -1,5 +1,6 @@
 #include "app/services/DateText.h"
 
+#include "platform/ui/Services.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
@@ -33,6 +34,13 @@ QDate dateOf(const QString &text)
 }
 
 } // namespace
+
+QString fnTodaySlashed()
+{
+    // Only the character positions of the system's date text count.
+    const QString today = ui::services().now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    return vb::Mid(today, 1, 4) + u'/' + vb::Mid(today, 6, 2) + u'/' + vb::Mid(today, 9, 2);
+}
 
 bool fnDayCheck(const QString &dateText)
 {

@@ -5,6 +5,10 @@
 
 namespace services {
 
+// Today's date of the computer (the ui services' clock) as "YYYY/MM/DD": the
+// screens' reset value of their period boxes.
+QString fnTodaySlashed();
+
 // The Korean weekday name ("일요일" … "토요일"), or an empty text when the
 // text is not 10 characters long or fnDayCheck refuses it. A text that passes
 // those checks but names no calendar date (2023/02/29, 2024/01/1a) raises

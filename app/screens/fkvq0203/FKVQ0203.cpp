@@ -5,6 +5,7 @@
 #include "app/frame/Step.h"
 #include "app/frame/ScreenRegistry.h"
 #include "app/services/ComboFill.h"
+#include "app/services/DateText.h"
 #include "app/services/EnterTab.h"
 #include "app/screens/fkvq0203/ReceiptFill.h"
 #include "app/screens/fkvq0203/Texts.h"
@@ -81,9 +82,7 @@ void FKVQ0203::Form_Activate()
 
 void FKVQ0203::sbForm_Default()
 {
-    // Only the character positions of the system's date text count.
-    const QString today = ui::services().now().date().toString(QStringLiteral("yyyy-MM-dd"));
-    const QString date = vb::Mid(today, 1, 4) + u'/' + vb::Mid(today, 6, 2) + u'/' + vb::Mid(today, 9, 2);
+    const QString date = services::fnTodaySlashed();
     step([&] { cFromDate->putText(date); });
     step([&] { cToDate->putText(date); });
     for (QMOcx::cText *box : {txtCust_NAME, TXTSTYLE_NO, TXTPO_NO})

@@ -1,0 +1,154 @@
+// Both style report screens as the main window opens them, on the demo
+// database with the templates served from a loopback web folder.
+#include "app/screens/fkvq0309/StyleReportScreen.h"
+
+#include "app/frame/Commands.h"
+#include "app/record/DatRecord.h"
+#include "app/frame/FCFMAIN.h"
+#include "app/frame/Globals.h"
+#include "app/frame/Permissions.h"
+#include "controls/entry/cText.h"
+#include "platform/inet/tests/LoopbackHttpServer.h"
+#include "platform/report/Report.h"
+#include "platform/report/viewer/ReportViewer.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/LookPath.h"
+#include "platform/ui/testing/ScreenFixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace fkvq0309;
+using inet::testing::LoopbackHttpServer;
+using inet::testing::Route;
+
+namespace {
+
+QByteArray templateFile(const QString &name)
+{
+    QFile file(QStringLiteral(QM_TEST_SOURCE_DIR "/demo/web/SORPT_OSTA/") + name + QStringLiteral(".RPT"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class StyleScreen : public qmtest::ScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        for (const QString name : {"FKVQ0215", "FKVQ0215_UNION", "FKVQ0303_cust", "FKVQ0303_cust_UNION"})
+            m_server.setRoute(QStringLiteral("/DOWNLOAD/SORPT_OSTA/") + name + QStringLiteral(".RPT"),
+                              Route{.body = templateFile(name),
+                                    .lastModified = QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC)});
+        frame::DatRecordValues settings;
+        settings.server = QStringLiteral("demo");
+        settings.dbName = QStringLiteral("QMSALE");
+        settings.webBase = m_server.url();
+        settings.comCode = QStringLiteral("C001");
+        frame::sbDatWrite(settings);
+        frame::gSettings = settings;
+        frame::gSettings.dbLogin = QStringLiteral("sa");
+    }
+    StyleReportScreen *open(const char *code)
+    {
+        return ScreenFixture::open<StyleReportScreen>(QString::fromUtf8(code));
+    }
+    // Style number and PO of one of a customer's orders with yarn lines and shipments.
+    QStringList orderOf(const QString &customer)
+    {
+        return rowsOf(*m_db, "SELECT J.STYLE_NO, J.PO_NO FROM MK_JSTYLE J WHERE J.COM_CODE = ?"
+                             " AND J.PO_NO IN (SELECT PO_NO FROM MK_YARN_IPHA_MAIN)"
+                             " AND J.PO_NO IN (SELECT PO_NO FROM MK_CHULHA_LOT) ORDER BY J.PO_NO",
+                      {customer})
+            .front();
+    }
+    QString pdfText(const StyleReportScreen &screen)
+    {
+        const QString pdf = m_out.filePath(QStringLiteral("report.pdf"));
+        screen.CRViewer1->reportSource()->exportPdf(pdf);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    LoopbackHttpServer m_server;
+    QTemporaryDir m_out;
+};
+
+} // namespace
+
+TEST_F(StyleScreen, EachInstanceShowsItsCustomersStyleOnly)
+{
+    const QStringList mine = orderOf("C001");
+    const QStringList theirs = orderOf("C002");
+    struct Case { const char *code; const char *report; const char *look; };
+    for (const Case k : {Case{"FKVQ0309", "FKVQ0215", "fkvq0309.png"},
+                         Case{"FKVQ0303", "FKVQ0303_cust", "fkvq0303.png"}}) {
+        SCOPED_TRACE(k.code);
+        StyleReportScreen *screen = open(k.code);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->CHK_UNION->isVisibleTo(screen), screen->instance().unionShown);
+        EXPECT_TRUE(screen->Check3->isChecked());
+        EXPECT_FALSE(screen->reportShown());
+
+        screen->TXTSTYLE_NO->putText(mine[0]);
+        screen->TXTPO_NO->putText(mine[1]);
+        screen->Data_Query();
+        QApplication::processEvents();
+        for (const auto &m : m_scripted.messages())
+            ADD_FAILURE() << qPrintable(m.text);
+        ASSERT_TRUE(screen->reportShown());
+        ASSERT_TRUE(screen->CRViewer1->reportSource());
+        EXPECT_EQ(screen->CRViewer1->reportSource()->name(), QString::fromUtf8(k.report));
+        EXPECT_EQ(screen->CRViewer1->zoomPercent(), 150);
+        const QString text = pdfText(*screen);
+        EXPECT_TRUE(text.contains(mine[1])) << qPrintable(text.left(400));
+        EXPECT_FALSE(text.contains(theirs[1]));
+        EXPECT_FALSE(text.contains(theirs[0]));
+        screen->window()->grab().save(qmtest::lookPath(QString::fromUtf8(k.look)));
+
+        // Another customer's order typed in finds none of its lines.
+        screen->TXTSTYLE_NO->putText(theirs[0]);
+        screen->TXTPO_NO->putText(theirs[1]);
+        screen->Data_Query();
+        EXPECT_FALSE(pdfText(*screen).contains(theirs[1]));
+
+        // A reset forgets the report for printing; the code stays the customer's.
+        screen->Data_Insert();
+        EXPECT_FALSE(screen->reportShown());
+        EXPECT_EQ(screen->custCode(), "C001");
+        screen->Data_Print(); // no print dialog scripted: nothing may be asked
+    }
+    EXPECT_TRUE(m_scripted.messages().empty());
+}
+
+TEST_F(StyleScreen, ChangingTheStyleForgetsItsPo)
+{
+    StyleReportScreen *screen = open("FKVQ0309");
+    ASSERT_NE(screen, nullptr);
+    screen->TXTSTYLE_NO->putText("A");
+    screen->TXTPO_NO->putText("P24-00001");
+    screen->TXTSTYLE_NO->putText("AB");
+    EXPECT_EQ(screen->TXTPO_NO->Text(), QString());
+}
+
+TEST_F(StyleScreen, TemplateThatCannotBeOpenedKeepsTheLastReport)
+{
+    StyleReportScreen *screen = open("FKVQ0303");
+    ASSERT_NE(screen, nullptr);
+    screen->Data_Query();
+    for (const auto &m : m_scripted.messages())
+        ADD_FAILURE() << qPrintable(m.text);
+    ASSERT_TRUE(screen->reportShown());
+    const auto shown = screen->CRViewer1->reportSource();
+
+    // The representative template is missing from the web folder and the report folder.
+    m_server.setRoute(QStringLiteral("/DOWNLOAD/SORPT_OSTA/FKVQ0303_cust_UNION.RPT"), Route{.status = 404});
+    screen->CHK_UNION->setChecked(true);
+    screen->Data_Query();
+    EXPECT_FALSE(m_scripted.messages().empty());
+    EXPECT_TRUE(screen->reportShown());
+    EXPECT_EQ(screen->CRViewer1->reportSource(), shown);
+}
