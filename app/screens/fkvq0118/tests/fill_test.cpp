@@ -141,8 +141,9 @@ TEST_F(OrderFillOnDemo, RepresentativeModeSendsTheResolvedCode)
     const OrderFillOutcome outcome = queryAndFill(m_query, m_grid, c, m_keys);
     ASSERT_GT(outcome.records, 0);
     for (const auto &keys : m_keys)
-        if (keys)
+        if (keys) {
             EXPECT_EQ(keys->poNo, mine.front()[0]);
+        }
 }
 
 TEST_F(OrderFillOnDemo, DrillDownStaysWithTheOrderAndTheSignedInCustomer)
