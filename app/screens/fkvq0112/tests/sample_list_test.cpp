@@ -82,9 +82,10 @@ TEST(SampleListTotals, ClosingRowsTable)
                 EXPECT_TRUE(sub.cell(col).isEmpty());
                 EXPECT_TRUE(year.cell(col).isEmpty());
             }
-        if (c.records.empty())
+        if (c.records.empty()) {
             for (int col = 1; col <= kColumnCount; ++col)
                 EXPECT_TRUE(rows.front().cell(col).isEmpty());
+        }
         EXPECT_EQ(bad.has_value(), c.reported);
     }
 }
