@@ -3,16 +3,11 @@
 // statement that reads every field as text into a QString, in the same run.
 //   bench_query [--quick] [--lines N]
 #include "bench/common/BenchSupport.h"
+#include "bench/common/DemoBench.h"
 #include "data/ComponentState.h"
-#include "data/clsDataInit.h"
-#include "data/clsDataModule.h"
-#include "demo/DemoAlias.h"
-#include "demo/DemoDatabase.h"
-#include "platform/ui/ScriptedServices.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -21,11 +16,8 @@ namespace {
 const char *kStatement = "SELECT L.IPHA_DATE, L.IPHA_NO, L.IPHA_SEQ, L.IO_GUBUN, L.YARN_CODE, L.IPGO_COM, L.LOT_NO, "
                          "L.BRAND, L.CG_CODE, L.BL_CODE, L.BOX_QTY, L.KG_QTY FROM MK_YARN_IPHA L";
 
-struct Pass {
-    double seconds = 0;
-    int64_t rows = 0;
-    int64_t characters = 0; // keeps the reads from being optimised away
-};
+using bench::Pass;
+
 
 Pass rawPass(const QString &path)
 {
@@ -50,27 +42,6 @@ Pass rawPass(const QString &path)
     return p;
 }
 
-Pass queryObjectPass(data::clsDataInit &init)
-{
-    QElapsedTimer t;
-    t.start();
-    Pass p;
-    data::clsDataModule q;
-    q.setConnect(init.Connect());
-    QString sql = QString::fromLatin1(kStatement);
-    if (!q.OpenResult(sql, 1, 3))
-        return p;
-    const int16_t columns = int16_t(q.MaxCols().toLong());
-    while (!q.Eof()) {
-        ++p.rows;
-        for (int16_t c = 0; c < columns; ++c)
-            p.characters += q.GData(c).size();
-        q.MoveNext();
-    }
-    q.MClose();
-    p.seconds = double(t.nsecsElapsed()) / 1e9;
-    return p;
-}
 
 } // namespace
 
@@ -81,19 +52,8 @@ int main(int argc, char **argv)
     const int64_t lines = options.lines > 0 ? options.lines : options.quick ? 20000 : 1000000;
     const int rounds = options.rounds;
 
-    QTemporaryDir home;
-    qputenv("QM_HOME", home.path().toUtf8());
-    ui::ScriptedServices services;
-    ui::ScopedServices scope(services);
-    const QString folder = home.filePath(QStringLiteral("demo"));
-    const QString path = folder + QStringLiteral("/QMSALE.db");
-    demo::createDemoDatabase(path, {lines, 1, QDate(2024, 6, 30)});
-    demo::recordSqliteAlias(QStringLiteral("demo"), folder);
-
-    data::clsDataInit init;
-    init.setSvrName(QStringLiteral("demo"));
-    init.setdbName(QStringLiteral("QMSALE"));
-    if (!init.ConnectSvr()) {
+    bench::DemoHome demo(lines);
+    if (!demo.connect()) {
         std::fprintf(stderr, "bench_query: cannot connect to the demo database\n");
         return 1;
     }
@@ -101,12 +61,12 @@ int main(int argc, char **argv)
     Pass raw, ours;
     bench::Samples rawTimes, ourTimes;
     for (int r = 0; r < rounds; ++r) {
-        raw = rawPass(path);
-        ours = queryObjectPass(init);
+        raw = rawPass(demo.databasePath());
+        ours = bench::readThroughQueryObject(demo.init(), QString::fromLatin1(kStatement));
         rawTimes.add(raw.seconds);
         ourTimes.add(ours.seconds);
     }
-    if (raw.rows != lines || ours.rows != lines || raw.characters != ours.characters || !services.messages().empty()) {
+    if (raw.rows != lines || ours.rows != lines || raw.characters != ours.characters || !demo.services().messages().empty()) {
         std::fprintf(stderr, "bench_query: the two sides read different data (%lld/%lld rows, %lld/%lld characters)\n",
                      (long long)raw.rows, (long long)ours.rows, (long long)raw.characters, (long long)ours.characters);
         return 1;

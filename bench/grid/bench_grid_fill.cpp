@@ -3,16 +3,13 @@
 // (every field's value as text), in the same run. Both sides open the query.
 //   bench_grid_fill [--quick] [--lines N]
 #include "bench/common/BenchSupport.h"
+#include "bench/common/DemoBench.h"
 #include "controls/grid/sSpread.h"
-#include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
-#include "demo/DemoAlias.h"
-#include "demo/DemoDatabase.h"
 #include "platform/ui/ScriptedServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -21,11 +18,8 @@ const char *kStatement = "SELECT L.IPHA_DATE, L.IPHA_NO, L.IPHA_SEQ, L.IO_GUBUN,
                          "L.BRAND, L.BOX_QTY, L.KG_QTY FROM MK_YARN_IPHA L";
 constexpr int kFields = 10;
 
-struct Pass {
-    double seconds = 0;
-    int64_t rows = 0;
-    int64_t characters = 0;
-};
+using bench::Pass;
+
 
 std::shared_ptr<data::clsDataModule> openQuery(data::clsDataInit &init)
 {
@@ -82,20 +76,12 @@ int main(int argc, char **argv)
     const bench::Options options = bench::parseOptions(argc, argv);
     const int64_t lines = options.lines > 0 ? options.lines : options.quick ? 5000 : 100000;
 
-    QTemporaryDir home;
-    qputenv("QM_HOME", home.path().toUtf8());
-    ui::ScriptedServices services;
-    ui::ScopedServices scope(services);
-    const QString folder = home.filePath(QStringLiteral("demo"));
-    demo::createDemoDatabase(folder + QStringLiteral("/QMSALE.db"), {lines, 1, QDate(2024, 6, 30)});
-    demo::recordSqliteAlias(QStringLiteral("demo"), folder);
-    data::clsDataInit init;
-    init.setSvrName(QStringLiteral("demo"));
-    init.setdbName(QStringLiteral("QMSALE"));
-    if (!init.ConnectSvr()) {
+    bench::DemoHome demo(lines);
+    if (!demo.connect()) {
         std::fprintf(stderr, "bench_grid_fill: cannot connect to the demo database\n");
         return 1;
     }
+    data::clsDataInit &init = demo.init();
 
     Pass read, fill;
     bench::Samples readTimes, fillTimes;
@@ -106,7 +92,7 @@ int main(int argc, char **argv)
         fillTimes.add(fill.seconds);
     }
     if (read.rows != lines || fill.rows != lines || read.characters != fill.characters
-        || !services.messages().empty()) {
+        || !demo.services().messages().empty()) {
         std::fprintf(stderr, "bench_grid_fill: the two sides hold different data (%lld/%lld rows, %lld/%lld characters)\n",
                      (long long)read.rows, (long long)fill.rows, (long long)read.characters,
                      (long long)fill.characters);

@@ -4,29 +4,22 @@
 // GData of every field), in the same run.
 //   bench_lookup [--quick] [--lines N]
 #include "bench/common/BenchSupport.h"
+#include "bench/common/DemoBench.h"
 #include "data/ClassBas.h"
-#include "data/clsDataInit.h"
-#include "data/clsDataModule.h"
 #include "data/lookup/FrmDatadic1.h"
 #include "data/lookup/clsDataDic1.h"
 #include "controls/entry/cText.h"
-#include "demo/DemoAlias.h"
-#include "demo/DemoDatabase.h"
 #include "platform/ui/ScriptedServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
 
-struct Pass {
-    double seconds = 0;
-    int64_t rows = 0;
-    int64_t characters = 0; // keeps the reads from being optimised away
-};
+using bench::Pass;
+
 
 // Lists every receipt line in the window, by Enter in its empty search box.
 Pass windowPass(ui::ScriptedServices &services, QString &statement)
@@ -66,27 +59,6 @@ Pass windowPass(ui::ScriptedServices &services, QString &statement)
     return p;
 }
 
-Pass queryObjectPass(data::clsDataInit &init, const QString &statement)
-{
-    QElapsedTimer t;
-    t.start();
-    Pass p;
-    data::clsDataModule q;
-    q.setConnect(init.Connect());
-    QString sql = statement;
-    if (!q.OpenResult(sql, 1, 3, {com::Variant("x"), com::Variant("%%")}))
-        return p;
-    const int16_t columns = int16_t(q.MaxCols().toLong());
-    while (!q.Eof()) {
-        ++p.rows;
-        for (int16_t c = 0; c < columns; ++c)
-            p.characters += q.GData(c).size();
-        q.MoveNext();
-    }
-    q.MClose();
-    p.seconds = double(t.nsecsElapsed()) / 1e9;
-    return p;
-}
 
 } // namespace
 
@@ -99,32 +71,21 @@ int main(int argc, char **argv)
     const int64_t lines = options.lines > 0 ? options.lines : options.quick ? 5000 : 100000;
     const int rounds = options.rounds;
 
-    QTemporaryDir home;
-    qputenv("QM_HOME", home.path().toUtf8());
-    ui::ScriptedServices services;
-    ui::ScopedServices scope(services);
-    const QString folder = home.filePath(QStringLiteral("demo"));
-    demo::createDemoDatabase(folder + QStringLiteral("/QMSALE.db"), {lines, 1, QDate(2024, 6, 30)});
-    demo::recordSqliteAlias(QStringLiteral("demo"), folder);
-
-    data::clsDataInit init;
-    init.setSvrName(QStringLiteral("demo"));
-    init.setdbName(QStringLiteral("QMSALE"));
-    if (!init.ConnectSvr()) {
+    bench::DemoHome demo(lines);
+    if (!demo.connect()) {
         std::fprintf(stderr, "bench_lookup: cannot connect to the demo database\n");
         return 1;
     }
+    ui::ScriptedServices &services = demo.services();
 
     Pass listed, read;
-    listed.seconds = read.seconds = 1e9;
+    bench::Samples listedTimes, readTimes;
     for (int r = 0; r < rounds; ++r) {
         QString statement;
-        const Pass a = windowPass(services, statement);
-        const Pass b = queryObjectPass(init, statement);
-        if (a.seconds < listed.seconds)
-            listed = a;
-        if (b.seconds < read.seconds)
-            read = b;
+        listed = windowPass(services, statement);
+        read = bench::readThroughQueryObject(demo.init(), statement, {com::Variant("x"), com::Variant("%%")});
+        listedTimes.add(listed.seconds);
+        readTimes.add(read.seconds);
     }
     if (listed.rows != lines || read.rows != lines || listed.characters != read.characters
         || !services.messages().empty()) {
@@ -134,9 +95,10 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("rows %lld, cells %lld characters\n", (long long)listed.rows, (long long)listed.characters);
-    std::printf("query object alone        %.3f s\n", read.seconds);
-    std::printf("lookup window list        %.3f s\n", listed.seconds);
+    std::printf("medians of %d rounds\n", rounds);
+    std::printf("query object alone        %.3f s\n", readTimes.median());
+    std::printf("lookup window list        %.3f s\n", listedTimes.median());
     std::printf("peak memory %ld MB\n", bench::peakMegabytes());
-    std::printf("ratio %.2f target 1.5\n", listed.seconds / read.seconds);
+    std::printf("ratio %.2f target 1.5\n", bench::medianRatio(listedTimes, readTimes));
     return 0;
 }
