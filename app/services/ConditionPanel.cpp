@@ -3,9 +3,11 @@
 #include "controls/entry/FontObject.h"
 #include "controls/entry/cText.h"
 #include "controls/layout/lTitle.h"
+#include "controls/layout/xPanel.h"
 #include "platform/win/Twips.h"
 
 #include <QComboBox>
+#include <QPalette>
 
 namespace services {
 
@@ -25,6 +27,23 @@ QMOcx::cText *entry(QWidget *parent, Ime ime, bool lookup)
 void place(QWidget *widget, double left, double top, double width, double height)
 {
     widget->setGeometry(win::twipsToPixelsRect(left, top, width, height));
+}
+
+void setScreenFace(QWidget &screen, int widthTwips, int heightTwips)
+{
+    screen.setAutoFillBackground(true);
+    QPalette p = screen.palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    screen.setPalette(p);
+    screen.resize(win::twipsToPixelsSize(widthTwips, heightTwips));
+}
+
+QMOcx::xPanel *greyPanel(QWidget *parent)
+{
+    auto *panel = new QMOcx::xPanel(parent);
+    panel->putCaption(QString());
+    panel->putBackColor(0xE0E0E0);
+    return panel;
 }
 
 void pairCombos(QComboBox *a, QComboBox *b)

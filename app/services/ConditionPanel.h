@@ -12,6 +12,7 @@ class QWidget;
 namespace QMOcx {
 class cText;
 class lTitle;
+class xPanel;
 } // namespace QMOcx
 
 namespace services {
@@ -35,6 +36,11 @@ struct ComboPair {
 };
 
 void place(QWidget *widget, double left, double top, double width, double height);
+
+// The inquiry screens' face: the light grey window at its designed size in twips.
+void setScreenFace(QWidget &screen, int widthTwips, int heightTwips);
+// A captionless light grey frame, as every condition and result panel is drawn.
+QMOcx::xPanel *greyPanel(QWidget *parent);
 
 // Keeps two lists at the same position: choosing in one chooses in the other.
 void pairCombos(QComboBox *a, QComboBox *b);

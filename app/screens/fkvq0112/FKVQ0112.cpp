@@ -8,6 +8,7 @@
 #include "app/screens/fkvq0112/SampleFill.h"
 #include "app/screens/fkvq0112/SamplePrint.h"
 #include "app/screens/fkvq0112/Texts.h"
+#include "app/services/ConditionPanel.h"
 #include "app/services/ComboFill.h"
 #include "app/services/DateText.h"
 #include "app/services/EnterTab.h"
@@ -29,11 +30,7 @@ using frame::step;
 FKVQ0112::FKVQ0112(QWidget *parent)
     : InquiryScreen(texts::formName, texts::caption, parent)
 {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    resize(win::twipsToPixelsSize(15240, 9300));
+    services::setScreenFace(*this, 15240, 9300);
     buildConditionPanel();
     buildResultPanel();
     wireLookups();

@@ -44,9 +44,7 @@ services::PanelGrid conditionGrid()
 void FKVQ0112::buildConditionPanel()
 {
     using services::Ime;
-    xPanel1 = new QMOcx::xPanel(this);
-    xPanel1->putCaption(QString());
-    xPanel1->putBackColor(0xE0E0E0);
+    xPanel1 = services::greyPanel(this);
     services::ConditionPanel c(xPanel1, conditionGrid());
     QWidget *p = c.panel();
 
@@ -100,9 +98,7 @@ void FKVQ0112::buildConditionPanel()
 
 void FKVQ0112::buildResultPanel()
 {
-    xPanel2 = new QMOcx::xPanel(this);
-    xPanel2->putCaption(QString());
-    xPanel2->putBackColor(0xE0E0E0);
+    xPanel2 = services::greyPanel(this);
     SS = new spread::Spread(xPanel2);
     connect(SS, &spread::Spread::Click, this, [this](int col, int row) { SS_Click(col, row); });
     Form_Resize();

@@ -4,6 +4,7 @@
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/frame/ScreenRegistry.h"
+#include "app/services/ConditionPanel.h"
 #include "app/services/ComboFill.h"
 #include "app/services/DateText.h"
 #include "app/services/EnterTab.h"
@@ -34,11 +35,7 @@ namespace {
 FKVQ0203::FKVQ0203(QWidget *parent)
     : InquiryScreen(texts::formName, texts::caption, parent)
 {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    resize(win::twipsToPixelsSize(15240, 9300));
+    services::setScreenFace(*this, 15240, 9300);
     buildConditionPanel();
     buildResultPanel();
     services::wireEnterAsTab(*this);

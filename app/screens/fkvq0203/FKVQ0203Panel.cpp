@@ -47,9 +47,7 @@ services::PanelGrid conditionGrid()
 void FKVQ0203::buildConditionPanel()
 {
     using services::Ime;
-    xPanel1 = new QMOcx::xPanel(this);
-    xPanel1->putCaption(QString());
-    xPanel1->putBackColor(0xE0E0E0);
+    xPanel1 = services::greyPanel(this);
     services::ConditionPanel c(xPanel1, conditionGrid());
     QWidget *p = c.panel();
     constexpr int wide = 2400, narrow = 1700;
@@ -125,9 +123,7 @@ void FKVQ0203::buildConditionPanel()
 
 void FKVQ0203::buildResultPanel()
 {
-    xPanel2 = new QMOcx::xPanel(this);
-    xPanel2->putCaption(QString());
-    xPanel2->putBackColor(0xE0E0E0);
+    xPanel2 = services::greyPanel(this);
     SS = new spread::Spread(xPanel2);
     SS1 = new spread::Spread(xPanel2);
     for (spread::Spread *grid : {SS, SS1}) {

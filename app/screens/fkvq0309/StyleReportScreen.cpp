@@ -52,11 +52,7 @@ StyleReportScreen::StyleReportScreen(const Instance &instance, QWidget *parent)
     : InquiryScreen(instance.code, instance.caption, parent), m_instance(instance)
 {
     setTitleFontSize(13);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    resize(win::twipsToPixelsSize(15240, 9300));
+    services::setScreenFace(*this, 15240, 9300);
     buildConditionPanel();
     CRViewer1 = new report::ReportViewer(this);
     place(CRViewer1, 90, 810, 15015, 8445);
@@ -68,9 +64,7 @@ StyleReportScreen::~StyleReportScreen() = default;
 void StyleReportScreen::buildConditionPanel()
 {
     using services::Ime;
-    xPanel1 = new QMOcx::xPanel(this);
-    xPanel1->putCaption(QString());
-    xPanel1->putBackColor(0xE0E0E0);
+    xPanel1 = services::greyPanel(this);
     place(xPanel1, 90, 15, 15015, kPanelHeight);
     services::PanelGrid grid;
     grid.columnLefts = {195, 9540};
