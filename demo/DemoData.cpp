@@ -1,5 +1,6 @@
 #include "DemoData.h"
 
+#include "ShipmentNotices.h"
 #include "SqliteWriter.h"
 
 #include <cmath>
@@ -49,6 +50,7 @@ Summary DemoData::write()
     writeReceipts();
     writeShipments();
     writeSamples();
+    writeShipmentNotices(m_db, m_base, m_options.seed);
     return m_summary;
 }
 
