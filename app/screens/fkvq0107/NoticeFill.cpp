@@ -1,0 +1,108 @@
+#include "app/screens/fkvq0107/NoticeFill.h"
+
+#include "app/frame/Globals.h"
+#include "app/frame/Step.h"
+#include "app/grid/GridWrite.h"
+#include "app/grid/ListFill.h"
+#include "app/screens/fkvq0107/NoticeList.h"
+#include "app/services/RecordWalk.h"
+#include "app/services/Statement.h"
+#include "data/clsDataModule.h"
+#include "platform/spread/SpreadModel.h"
+#include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
+
+namespace fkvq0107 {
+
+using frame::step;
+
+namespace {
+
+constexpr int kCentred = 2;
+
+// Columns that hold sums: a text there that is no number is refused by the
+// number cell, and was reported once for the query.
+std::vector<bool> summedColumns()
+{
+    std::vector<bool> summed(size_t(kColumnCount), false);
+    for (int col : {cOrderQty, cToday, cCumulative, cBalance})
+        summed[size_t(col - 1)] = true;
+    return summed;
+}
+
+// Columns 1 to the label's column of a subtotal row are centred.
+void centreThrough(spread::SpreadModel &grid, int row, int lastCol)
+{
+    grid.setBlockMode(true);
+    grid.setCol(1);
+    grid.setCol2(lastCol);
+    grid.setRow(row);
+    grid.setRow2(row);
+    grid.setTypeHAlign(kCentred);
+    grid.setBlockMode(false);
+}
+
+void writeTotal(spread::SpreadModel &totalGrid, const gridkit::ListRow &row)
+{
+    if (totalGrid.maxRows() < 1)
+        totalGrid.setMaxRows(1);
+    const int last = totalGrid.maxRows();
+    for (int col : {cOrderQty, cToday, cCumulative, cBalance})
+        totalGrid.setText(col, last, row.text(col));
+}
+
+} // namespace
+
+FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, spread::SpreadModel &totalGrid,
+                         const data::BoundText &statement)
+{
+    FillOutcome outcome;
+    if (!services::open(query, statement))
+        return outcome;
+    outcome.opened = true;
+
+    bool empty = true;
+    step([&] { empty = query.Eof(); });
+    if (!empty) {
+        const gridkit::RedrawOff quiet(grid);
+        const std::vector<bool> summed = summedColumns();
+        grid.setMaxRows(0);
+        gridkit::ListEngine engine(
+            noticeListRules(),
+            [&](gridkit::ListRow &&row) {
+                if (row.kind == gridkit::RowKind::Total) {
+                    writeTotal(totalGrid, row);
+                    return;
+                }
+                const int at = grid.maxRows() + 1;
+                grid.setMaxRows(at);
+                gridkit::writeListRow(grid, at, row, summed);
+                if (row.kind == gridkit::RowKind::Data)
+                    grid.setRowHeight(at, grid.maxTextRowHeight(at));
+                else
+                    centreThrough(grid, at, labelColumn(row.level));
+            },
+            [&](const gridkit::CellSpan &span) {
+                grid.addCellSpan(span.col, int(span.firstRow) + 1, 1, int(span.rowCount));
+            });
+        // An error ends the fill where it stands: no closing rows, spans or total follow.
+        outcome.completed = step([&] {
+            services::forEachRecord(query, [&](data::clsDataModule &record) {
+                std::vector<QString> fields = services::fieldTexts(record, kFieldCount);
+                toColumnOrder(fields);
+                engine.add(std::move(fields));
+            });
+            engine.finish();
+        });
+        outcome.records = int32_t(engine.recordCount());
+        outcome.lines = grid.maxRows();
+        outcome.firstBadNumber = engine.firstBadNumber();
+        if (outcome.firstBadNumber)
+            ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)),
+                          frame::gMsgTitle);
+    }
+    step([&] { query.MClose(); });
+    return outcome;
+}
+
+} // namespace fkvq0107
