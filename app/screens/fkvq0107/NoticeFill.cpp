@@ -12,6 +12,8 @@
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
 
+#include <algorithm>
+
 namespace fkvq0107 {
 
 using frame::step;
@@ -42,6 +44,27 @@ void centreThrough(spread::SpreadModel &grid, int row, int lastCol)
     grid.setBlockMode(false);
 }
 
+// The height a data row's texts need. Texts of one line need the same
+// height on every row, so it is measured once; a row with a line break is
+// measured on its own.
+class RowHeights {
+public:
+    double of(spread::SpreadModel &grid, int at, const gridkit::ListRow &row)
+    {
+        const bool oneLine = std::none_of(row.cells.begin(), row.cells.end(),
+                                          [](const QString &text) { return text.contains(u'\n'); });
+        if (oneLine && m_oneLine > 0)
+            return m_oneLine;
+        const double height = grid.maxTextRowHeight(at);
+        if (oneLine)
+            m_oneLine = height;
+        return height;
+    }
+
+private:
+    double m_oneLine = 0;
+};
+
 void writeTotal(spread::SpreadModel &totalGrid, const gridkit::ListRow &row)
 {
     if (totalGrid.maxRows() < 1)
@@ -66,6 +89,7 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
     if (!empty) {
         const gridkit::RedrawOff quiet(grid);
         const std::vector<bool> summed = summedColumns();
+        RowHeights heights;
         grid.setMaxRows(0);
         gridkit::ListEngine engine(
             noticeListRules(),
@@ -78,7 +102,7 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
                 grid.setMaxRows(at);
                 gridkit::writeListRow(grid, at, row, summed);
                 if (row.kind == gridkit::RowKind::Data)
-                    grid.setRowHeight(at, grid.maxTextRowHeight(at));
+                    grid.setRowHeight(at, heights.of(grid, at, row));
                 else
                     centreThrough(grid, at, labelColumn(row.level));
             },
