@@ -337,14 +337,16 @@ CREATE TABLE MK_OUT_NOTICE (
     PRIMARY KEY (NOTICE_DATE, COM_CODE, PO_NO, WS_SERL, STEP, NAME_NO, REQ_SERL, LOT_SEQ)
 );
 
--- The notice lines with the names the notice shows, for the screen's query
--- and its two reports alike.
+-- The notice lines with the names the notice shows and the order's progress
+-- on the notice day, for the screen's query and its two reports alike.
 CREATE VIEW MK_OUT_NOTICE_VIEW AS
 SELECT N.NOTICE_DATE, N.COM_CODE, C.SNAME AS COM_NAME, J.BUY_CODE, B.BUY_NAME, J.STYLE_NO, W.WS_NAME,
        N.STEP, J.DUE_DATE, N.NAME_NO, P.GUBUN_NAME, N.ORDER_KG, N.LOT_NO, N.TODAY_KG, N.TOTAL_KG,
        N.REMAIN_KG, O.SNAME AS OUT_NAME, N.REQ_SERL, N.SUB_COM, N.OUT_COM, W.NEEDLE, N.PO_NO, N.WS_SERL,
-       N.LOT_SEQ, N.HOLD_YN, J.IS_MAKE, J.MAKE_DATE, J.CUST_EMP, W.TG_CODE, W.TF_CODE, W.TFS_CODE,
-       W.YARN_GUBUN
+       N.LOT_SEQ, N.HOLD_YN, J.CUST_EMP, W.TG_CODE, W.TF_CODE, W.TFS_CODE, W.YARN_GUBUN,
+       -- '1' the order is made by the notice day (in progress), '2' not yet
+       CASE WHEN J.IS_MAKE = 'Y' AND (J.MAKE_DATE IS NULL OR J.MAKE_DATE <= N.NOTICE_DATE) THEN '1' ELSE '2' END
+           AS PROGRESS
   FROM MK_OUT_NOTICE N
   JOIN MK_JSTYLE J ON J.PO_NO = N.PO_NO AND J.COM_CODE = N.COM_CODE
   JOIN MK_WORKSHEET W ON W.PO_NO = N.PO_NO AND W.COM_CODE = N.COM_CODE AND W.WS_SERL = N.WS_SERL

@@ -12,10 +12,7 @@ SELECT COM_CODE, COM_NAME, BUY_NAME, STYLE_NO, WS_NAME, STEP, DUE_DATE, NAME_NO,
  WHERE NOTICE_DATE = ?1
    AND COM_CODE = ?2
    AND (?3 = '' OR TG_CODE = ?3)
-   AND CASE ?4 WHEN '1' THEN IS_MAKE = 'Y' AND (MAKE_DATE IS NULL OR MAKE_DATE <= ?1)
-               WHEN '2' THEN IS_MAKE = 'N' OR (IS_MAKE = 'Y' AND MAKE_DATE > ?1)
-               WHEN '3' THEN HOLD_YN = 'Y'
-               ELSE 1 END
+   AND (?4 NOT IN ('1', '2', '3') OR PROGRESS = ?4 OR (?4 = '3' AND HOLD_YN = 'Y'))
    AND (?5 = '' OR PO_NO = ?5)
    AND (?6 = '' OR BUY_CODE = ?6)
    AND (CAST(?8 AS INTEGER) = 0 OR NEEDLE = CAST(?8 AS INTEGER))
@@ -37,10 +34,7 @@ SELECT NOTICE_DATE, COM_CODE, COM_NAME, BUY_NAME, STYLE_NO, PO_NO, DUE_DATE, WS_
  WHERE NOTICE_DATE = ?1
    AND COM_CODE = ?2
    AND (?3 = '' OR TG_CODE = ?3)
-   AND CASE ?4 WHEN '1' THEN IS_MAKE = 'Y' AND (MAKE_DATE IS NULL OR MAKE_DATE <= ?1)
-               WHEN '2' THEN IS_MAKE = 'N' OR (IS_MAKE = 'Y' AND MAKE_DATE > ?1)
-               WHEN '3' THEN HOLD_YN = 'Y'
-               ELSE 1 END
+   AND (?4 NOT IN ('1', '2', '3') OR PROGRESS = ?4 OR (?4 = '3' AND HOLD_YN = 'Y'))
    AND (?5 = '' OR PO_NO = ?5)
    AND (CAST(?6 AS INTEGER) = 0 OR NEEDLE = CAST(?6 AS INTEGER))
    AND (?9 = '' OR OUT_COM = ?9)
