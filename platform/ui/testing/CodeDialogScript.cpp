@@ -5,10 +5,11 @@
 
 namespace qmtest {
 
-void atCodeDialog(ui::ScriptedServices &ui, CodeDialogSeen &seen, int pickRow)
+std::shared_ptr<const CodeDialogSeen> atCodeDialog(ui::ScriptedServices &ui, int pickRow)
 {
-    seen = {};
-    ui.onDialog([&seen, pickRow](QDialog &dialog) {
+    auto record = std::make_shared<CodeDialogSeen>();
+    ui.onDialog([record, pickRow](QDialog &dialog) {
+        CodeDialogSeen &seen = *record;
         auto &form = dynamic_cast<data::lookup::FrmDatadic &>(dialog);
         form.show(); // the first search runs when the window is shown
         seen.opened = true;
@@ -32,6 +33,7 @@ void atCodeDialog(ui::ScriptedServices &ui, CodeDialogSeen &seen, int pickRow)
         form.hide();
         return form.result();
     });
+    return record;
 }
 
 } // namespace qmtest

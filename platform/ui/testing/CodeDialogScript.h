@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace qmtest {
 
@@ -19,8 +20,8 @@ struct CodeDialogSeen {
     QStringList codes, names; // the rows listed, column 1 and column 2
 };
 
-// The next code/name dialog records into seen, then picks data row pickRow
-// (from 1), or is cancelled when pickRow is 0.
-void atCodeDialog(ui::ScriptedServices &ui, CodeDialogSeen &seen, int pickRow);
+// The next code/name dialog is recorded into the answer, then data row
+// pickRow (from 1) is picked, or the dialog is cancelled when pickRow is 0.
+std::shared_ptr<const CodeDialogSeen> atCodeDialog(ui::ScriptedServices &ui, int pickRow);
 
 } // namespace qmtest

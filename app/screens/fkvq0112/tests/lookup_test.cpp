@@ -15,7 +15,6 @@
 #include <QComboBox>
 
 using namespace fkvq0112;
-using qmtest::CodeDialogSeen;
 
 namespace {
 
@@ -105,26 +104,25 @@ TEST_F(SampleLookupFlows, ButtonAndF9ListEachFieldUnderItsConditionsAndAPickFill
         SCOPED_TRACE(qPrintable(c.caption + (c.byKey ? " by F9" : " by the button")));
         setCodesOthersRead();
         clearPair(c.field);
-        CodeDialogSeen seen;
-        qmtest::atCodeDialog(m_scripted, seen, 1);
+        const auto seen = qmtest::atCodeDialog(m_scripted, 1);
         if (c.byKey)
             press(visible(c.field), kF9);
         else
             emit visible(c.field).BtnClick();
-        ASSERT_TRUE(seen.opened);
-        EXPECT_EQ(seen.caption, c.caption);
-        EXPECT_EQ(seen.title2, c.title2);
-        EXPECT_EQ(seen.letters, c.letters);
-        ASSERT_FALSE(seen.names.empty());
+        ASSERT_TRUE(seen->opened);
+        EXPECT_EQ(seen->caption, c.caption);
+        EXPECT_EQ(seen->title2, c.title2);
+        EXPECT_EQ(seen->letters, c.letters);
+        ASSERT_FALSE(seen->names.empty());
         if (!c.listed.empty())
-            EXPECT_EQ(sorted(seen.names), sorted(c.listed));
-        for (const QString &name : seen.names)
+            EXPECT_EQ(sorted(seen->names), sorted(c.listed));
+        for (const QString &name : seen->names)
             if (c.field == F::ChargeMan)
                 EXPECT_TRUE(ownContacts.contains(name)) << qPrintable(name);
         // The pick: the code into the key box, the name into the name box.
         const bool visibleIsKey = c.field == F::FileNo;
-        EXPECT_EQ(vb::Trim(visible(c.field).Text()), visibleIsKey ? seen.codes[0] : seen.names[0]);
-        EXPECT_EQ(vb::Trim(hidden(c.field).Text()), visibleIsKey ? seen.names[0] : seen.codes[0]);
+        EXPECT_EQ(vb::Trim(visible(c.field).Text()), visibleIsKey ? seen->codes[0] : seen->names[0]);
+        EXPECT_EQ(vb::Trim(hidden(c.field).Text()), visibleIsKey ? seen->names[0] : seen->codes[0]);
     }
     EXPECT_TRUE(m_scripted.messages().empty());
 }
@@ -166,13 +164,12 @@ TEST_F(SampleLookupFlows, EnterWithoutAnExactMatchOpensTheNarrowedListAndACancel
         setCodesOthersRead();
         clearPair(c.field);
         visible(c.field).putText(c.typed);
-        CodeDialogSeen seen;
-        qmtest::atCodeDialog(m_scripted, seen, 0);
+        const auto seen = qmtest::atCodeDialog(m_scripted, 0);
         m_screen->lookupEnter(c.field);
-        ASSERT_TRUE(seen.opened);
-        EXPECT_EQ(seen.caption, c.caption);
-        EXPECT_EQ(seen.title2, c.title2);
-        EXPECT_EQ(sorted(seen.names), sorted(c.listed));
+        ASSERT_TRUE(seen->opened);
+        EXPECT_EQ(seen->caption, c.caption);
+        EXPECT_EQ(seen->title2, c.title2);
+        EXPECT_EQ(sorted(seen->names), sorted(c.listed));
         EXPECT_EQ(visible(c.field).Text(), c.textAfterCancel);
         EXPECT_EQ(hidden(c.field).Text(), "");
     }
@@ -180,8 +177,7 @@ TEST_F(SampleLookupFlows, EnterWithoutAnExactMatchOpensTheNarrowedListAndACancel
     // The same list, picked from: the pair is resolved.
     clearPair(F::Buyer);
     visible(F::Buyer).putText("NOR");
-    CodeDialogSeen seen;
-    qmtest::atCodeDialog(m_scripted, seen, 1);
+    const auto seen = qmtest::atCodeDialog(m_scripted, 1);
     m_screen->lookupEnter(F::Buyer);
     EXPECT_EQ(visible(F::Buyer).Text(), "NORDIC WEAR");
     EXPECT_EQ(hidden(F::Buyer).Text(), "B001");
@@ -214,10 +210,9 @@ TEST_F(SampleLookupFlows, KeysThatDropAPartnerAndKeysThatOpenNothing)
     m_screen->lookupEnter(F::TalkMan);
     ASSERT_EQ(hidden(F::TalkMan).Text(), "E1001");
     for (F f : {F::Buyer, F::TalkMan}) {
-        CodeDialogSeen seen;
-        qmtest::atCodeDialog(m_scripted, seen, 0);
+        const auto seen = qmtest::atCodeDialog(m_scripted, 0);
         press(visible(f), kF9, 1);
-        EXPECT_TRUE(seen.opened);
+        EXPECT_TRUE(seen->opened);
     }
     EXPECT_EQ(visible(F::Buyer).Text(), "NORDIC WEAR");
     EXPECT_EQ(hidden(F::Buyer).Text(), "B001");
