@@ -8,24 +8,19 @@
 // their fabrics, yarns, allocations and shipments, until it holds about N.
 #include "bench/common/BenchSupport.h"
 #include "bench/common/DemoBench.h"
+#include "bench/common/ForkedDemo.h"
+#include "bench/common/GridFillPass.h"
 #include "bench/common/RawProcedure.h"
 #include "app/screens/fkvq0118/GridLayout.h"
 #include "app/screens/fkvq0118/OrderFill.h"
-#include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
-#include "demo/DemoAlias.h"
-#include "demo/DemoDatabase.h"
 #include "platform/spread/Spread.h"
-#include "platform/ui/ScriptedServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -95,46 +90,13 @@ void growOrderLines(const QString &path, int64_t lines)
     sqlite3_close(db);
 }
 
-struct Pass {
-    double seconds = 0;
-    int64_t records = 0;
-};
-
-Pass fillPass(data::clsDataInit &init, int64_t &gridRows)
+bench::FillPass fillPass(data::clsDataInit &init)
 {
-    spread::Spread grid;
-    fkvq0118::layoutOrderGrid(grid);
-    QElapsedTimer t;
-    t.start();
-    data::clsDataModule query;
-    query.setConnect(init.Connect());
-    fkvq0118::RowKeys keys;
-    const fkvq0118::OrderFillOutcome outcome = fkvq0118::queryAndFill(query, grid, conditions(), keys);
-    grid.syncView();
-    Pass p;
-    p.seconds = double(t.nsecsElapsed()) / 1e9;
-    p.records = outcome.opened ? outcome.records : -1;
-    gridRows = grid.maxRows();
-    return p;
-}
-
-// The database is written by a child process, so that the peak memory
-// printed is the query's and the fill's, not the generator's.
-bool writeDemo(const QString &path, int64_t lines)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            demo::createDemoDatabase(path, {2000, 1, QDate(2024, 6, 30)});
-            growOrderLines(path, lines);
-        } catch (const std::exception &e) {
-            std::fprintf(stderr, "bench_fkvq0118: %s\n", e.what());
-            _exit(1);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return bench::gridFillPass(init, fkvq0118::layoutOrderGrid, [](data::clsDataModule &query, spread::Spread &grid) {
+        fkvq0118::RowKeys keys;
+        const fkvq0118::OrderFillOutcome outcome = fkvq0118::queryAndFill(query, grid, conditions(), keys);
+        return outcome.opened ? int64_t(outcome.records) : int64_t(-1);
+    });
 }
 
 } // namespace
@@ -144,26 +106,14 @@ int main(int argc, char **argv)
     const bench::Options options = bench::parseOptions(argc, argv);
     const int64_t lines = options.lines > 0 ? options.lines : options.quick ? 20000 : 200000;
 
-    QTemporaryDir home;
-    const QString folder = home.filePath(QStringLiteral("demo"));
-    const QString path = folder + QStringLiteral("/QMSALE.db");
-    if (!home.isValid() || !writeDemo(path, lines))
+    bench::ForkedDemo demo("bench_fkvq0118", 2000, [lines](const QString &path) { growOrderLines(path, lines); });
+    if (!demo.written())
         return 1;
-
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QM_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    ui::ScriptedServices services;
-    ui::ScopedServices scope(services);
-    demo::recordSqliteAlias(QStringLiteral("demo"), folder);
-
-    data::clsDataInit init;
-    init.setSvrName(QStringLiteral("demo"));
-    init.setdbName(QStringLiteral("QMSALE"));
-    if (!init.ConnectSvr()) {
-        std::fprintf(stderr, "bench_fkvq0118: cannot connect to the demo database\n");
+    if (!demo.connect())
         return 1;
-    }
+    data::clsDataInit &init = demo.init();
 
     const QStringList args = fkvq0118::procedureArguments(conditions());
     com::Args values;
@@ -171,27 +121,26 @@ int main(int argc, char **argv)
         values.emplace_back(v);
     bench::RawPass raw;
     bench::Pass read;
-    Pass fill;
+    bench::FillPass fill;
     bench::Samples rawTimes, readTimes, fillTimes;
-    int64_t gridRows = 0;
     long rawPeak = 0;
     for (int r = 0; r < options.rounds; ++r) {
-        raw = bench::rawProcedurePass(path, "FKVQ0118", args);
+        raw = bench::rawProcedurePass(demo.databasePath(), "FKVQ0118", args);
         if (r == 0)
             rawPeak = bench::peakMegabytes();
         read = bench::readThroughQueryObject(init, fkvq0118::procedureCall(), values);
-        fill = fillPass(init, gridRows);
+        fill = fillPass(init);
         rawTimes.add(raw.seconds);
         readTimes.add(read.seconds);
         fillTimes.add(fill.seconds);
     }
-    if (raw.records <= 0 || raw.records != fill.records || read.rows != fill.records || gridRows <= fill.records || !services.messages().empty()) {
+    if (raw.records <= 0 || raw.records != fill.records || read.rows != fill.records || fill.gridRows <= fill.records || !demo.services().messages().empty()) {
         std::fprintf(stderr, "bench_fkvq0118: the two sides disagree (%lld raw records, %lld filled, %lld grid rows)\n",
-                     (long long)raw.records, (long long)fill.records, (long long)gridRows);
+                     (long long)raw.records, (long long)fill.records, (long long)fill.gridRows);
         return 1;
     }
     std::printf("order lines of customer %s %lld, grid rows %lld\n", qPrintable(kCustomer), (long long)fill.records,
-                (long long)gridRows);
+                (long long)fill.gridRows);
     std::printf("medians of %d rounds\n", options.rounds);
     std::printf("raw procedure step loop     %.3f s\n", rawTimes.median());
     std::printf("query object, every field   %.3f s\n", readTimes.median());
