@@ -4,7 +4,6 @@
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/Step.h"
 #include "app/grid/GridClear.h"
-#include "app/grid/GridWrite.h"
 #include "app/screens/fkvq0118/DetailFill.h"
 #include "app/screens/fkvq0118/Texts.h"
 #include "app/services/ComboFill.h"
