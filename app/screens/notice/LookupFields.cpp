@@ -149,8 +149,9 @@ void LookupFields::openDialog(Entry &e, bool fromEnter)
 void LookupFields::changed(Entry &e)
 {
     const int index = int(&e - m_fields.data());
-    // A code stands only for the text it was found for.
-    if (m_writing || Trim(visible(index)->Text()) == e.resolvedFor)
+    // A code stands only for the text it was found for, and an emptied box for none.
+    const QString text = Trim(visible(index)->Text());
+    if (m_writing || (!text.isEmpty() && text == e.resolvedFor))
         return;
     e.resolvedFor.clear();
     m_writing = true;
