@@ -6,9 +6,9 @@
 // receipt list (LOT NO) or to the row's report (any other column).
 #include "app/screens/fkvq0107_1/NoticeQuery.h"
 #include "app/screens/fkvq0107_1/NoticeLookups.h"
-#include "app/screens/notice/LookupFields.h"
 #include "app/screens/notice/NoticeScreen.h"
 #include "app/services/CodeDic.h"
+#include "app/services/CodeLookup.h"
 
 #include <vector>
 
@@ -30,9 +30,8 @@ public:
     // What a double-click on the LOT NO cell of row hands the receipt list.
     fkvq0203::DrillDown drillDownOf(int row) const;
 
-    // The code/name fields: 바이어, 사종, 번수, STYLE NO, 담당자, in this order.
-    notice::LookupFields &lookups() { return *m_lookups; }
-    enum LookupIndex : int { lkBuyer, lkYarnGroup, lkThick, lkStyle, lkChargeMan };
+    // A code/name field: 바이어, 사종, 번수, STYLE NO or 담당자.
+    services::CodeLookup &lookup(Lookup field) const { return *m_lookups.at(size_t(field)); }
     // COLOR, MELANGE or 기타명칭: the multi-column list of the customer's yarns.
     void yarnAttributeLookup(QMOcx::cText *box);
 
@@ -68,9 +67,9 @@ private:
     LookupContext lookupContext() const;
     bool fnCheckYarnGroup();
     bool fnCheckCustForStyle();
-    bool lookupsApplied() { return m_lookups->applied(); }
+    bool lookupsApplied() { return services::lookupsApplied(m_lookups); }
 
-    notice::LookupFields *m_lookups = nullptr;
+    std::vector<services::CodeLookup *> m_lookups; // in the order of Lookup
     std::vector<services::DIC_ITEM> m_colourItems, m_otherItems, m_melangeItems;
 };
 

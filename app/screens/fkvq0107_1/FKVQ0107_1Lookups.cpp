@@ -7,6 +7,7 @@
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/services/Statement.h"
+#include "app/screens/notice/NoticeScreen.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
 #include "data/clsDataModule.h"
@@ -46,40 +47,39 @@ LookupContext FKVQ0107_1::lookupContext() const
 
 void FKVQ0107_1::wireLookups()
 {
-    m_lookups = new notice::LookupFields(this);
-    auto add = [this](Lookup which, QMOcx::cText *keyBox, QMOcx::cText *nameBox) {
-        notice::LookupField f = lookupSource(which);
-        f.keyBox = keyBox;
-        f.nameBox = nameBox;
-        f.condition = [this, which](notice::LookupUse use, const QString &typed) {
-            return lookupCondition(which, use, lookupContext(), typed);
+    const std::pair<QMOcx::cText *, QMOcx::cText *> boxes[] = {
+        {TXTBUY_NAME, TXTBUY_CODE}, {txtYARN_GROUP, txtYARN_GROUP1}, {txtTHICK_NAME, txtTHICK_CODE},
+        {TXTSTYLE_NO, TXTPO_NO},    {txtDIV_NAME, txtDIV_CODE}};
+    for (const Lookup field : {Lookup::Buyer, Lookup::YarnGroup, Lookup::Thick, Lookup::Style, Lookup::ChargeMan}) {
+        const auto &[visible, hidden] = boxes[size_t(field)];
+        auto setup = [this, field](LookupUse use, const QString &typed) {
+            return lookupRun(field, use, lookupContext(), typed);
         };
-        return f;
-    };
-    m_lookups->add(add(Lookup::Buyer, TXTBUY_CODE, TXTBUY_NAME));
-    m_lookups->add(add(Lookup::YarnGroup, txtYARN_GROUP, txtYARN_GROUP1));
-
-    notice::LookupField thick = add(Lookup::Thick, txtTHICK_NAME, txtTHICK_CODE);
-    thick.precondition = [this] { return fnCheckYarnGroup(); };
-    thick.keyChecksPrecondition = true;
-    thick.leaveGuard = [this] { return !Trim(txtTHICK_NAME->Text()).isEmpty() && !Trim(txtYARN_GROUP1->Text()).isEmpty(); };
-    m_lookups->add(std::move(thick));
-
-    notice::LookupField style = add(Lookup::Style, TXTPO_NO, TXTSTYLE_NO);
-    style.precondition = [this] { return fnCheckCustForStyle(); };
-    style.keyChecksPrecondition = true;
-    m_lookups->add(std::move(style));
-
-    notice::LookupField chargeMan = add(Lookup::ChargeMan, txtDIV_CODE, txtDIV_NAME);
-    chargeMan.precondition = [this] {
-        if (!Trim(custCode()).isEmpty())
-            return true;
-        ui::services().messageBox(QStringLiteral("담당자 조회시 거래처를 입력해야 합니다"), frame::gMsgTitle);
-        return false;
-    };
-    chargeMan.singleMatchOnly = true;
-    chargeMan.textIsCondition = true; // the notice reads the name as shown
-    m_lookups->add(std::move(chargeMan));
+        services::CodeLookup::Precondition precondition;
+        if (field == Lookup::Thick || field == Lookup::Style) {
+            // Checked by the list and by an ordinary key; Enter and leaving go
+            // to the match, 번수 only beside a confirmed 사종.
+            precondition = [this, field](LookupUse use) {
+                if (use == LookupUse::Direct)
+                    return field == Lookup::Style || Trim(txtTHICK_NAME->Text()).isEmpty()
+                           || !Trim(txtYARN_GROUP1->Text()).isEmpty() || fnCheckYarnGroup();
+                return field == Lookup::Thick ? fnCheckYarnGroup() : fnCheckCustForStyle();
+            };
+            connect(visible, &QMOcx::cText::KeyDown, this, [this, field](int16_t &keyCode, int16_t &) {
+                if (notice::sbCheckCmdKey(keyCode) == -1
+                    && !(field == Lookup::Thick ? fnCheckYarnGroup() : fnCheckCustForStyle()))
+                    keyCode = 0;
+            });
+        } else if (field == Lookup::ChargeMan) {
+            precondition = [this](LookupUse use) {
+                if (!Trim(custCode()).isEmpty() || (use == LookupUse::Direct && Trim(txtDIV_NAME->Text()).isEmpty()))
+                    return true;
+                ui::services().messageBox(QStringLiteral("담당자 조회시 거래처를 입력해야 합니다"), frame::gMsgTitle);
+                return false;
+            };
+        }
+        m_lookups.push_back(new services::CodeLookup(*visible, *hidden, lookupRules(field), setup, precondition));
+    }
 
     for (QMOcx::cText *box : {TXTCOLOR, TXTMI, TXTETC}) {
         connect(box, &QMOcx::cText::BtnClick, this, [this, box] { yarnAttributeLookup(box); });

@@ -2,6 +2,8 @@
 
 #include "platform/vb/Strings.h"
 
+#include <cstdint>
+
 namespace fkvq0107_1 {
 
 using data::BoundText;
@@ -34,59 +36,84 @@ BoundText styleCondition(const LookupContext &c)
 
 } // namespace
 
-notice::LookupField lookupSource(Lookup field)
+namespace {
+
+struct FieldTable {
+    const char *table, *key, *name;
+    bool byKey;
+    // The lookup button's (and F9's) dialog, then the one after a failed match.
+    services::DicLook button, fallback;
+};
+
+services::DicLook look(const char *caption, const char *title1, int16_t width1, const char *title2, int16_t width2,
+                       const char *hanType, const char *keyType, int tabs = 1)
 {
-    notice::LookupField f;
-    auto texts = [&f](const char *table, const char *key, const char *name, bool byKey, const char *buttonCaption,
-                      const char *enterCaption, const char *title1Button, const char *title1Enter, int16_t width1,
-                      const char *title2Button, const char *title2Enter, int16_t width2, const char *hanType,
-                      const char *keyType, bool noTab) {
-        f.table = QString::fromUtf8(table);
-        f.keyColumn = QString::fromUtf8(key);
-        f.nameColumn = QString::fromUtf8(name);
-        f.visibleIsKey = byKey;
-        f.buttonCaption = QString::fromUtf8(buttonCaption);
-        f.enterCaption = QString::fromUtf8(enterCaption);
-        f.title1Button = QString::fromUtf8(title1Button);
-        f.title1Enter = QString::fromUtf8(title1Enter);
-        f.width1 = width1;
-        f.title2Button = QString::fromUtf8(title2Button);
-        f.title2Enter = QString::fromUtf8(title2Enter);
-        f.width2 = width2;
-        f.hanType = QString::fromUtf8(hanType);
-        f.keyType = QString::fromUtf8(keyType);
-        f.noTab = noTab;
-    };
+    return {QString::fromUtf8(caption), QString::fromUtf8(title1), width1, QString::fromUtf8(title2), width2,
+            QString::fromUtf8(hanType), QString::fromUtf8(keyType), tabs};
+}
+
+FieldTable fieldTable(Lookup field)
+{
     switch (field) {
     case Lookup::Buyer:
-        texts("MK_BUYER", "BUY_CODE", "BUY_NAME", false, "바이어 찾기", "바이어 찾기 ", "바이어 코드", "바이어 코드", 9,
-              "바이어명", "바이어 명", 27, "E", "N", true);
-        f.label = QStringLiteral("바이어");
+        return {"MK_BUYER", "BUY_CODE", "BUY_NAME", false, look("바이어 찾기", "바이어 코드", 9, "바이어명", 27, "E", "N"),
+                look("바이어 찾기 ", "바이어 코드", 9, "바이어 명", 27, "E", "N")};
+    case Lookup::YarnGroup:
+        return {"MK_YARN_CODE", "YARN_GROUP_NAME", "YARN_GROUP_NAME", true, look("사종 찾기", "사종", 30, "사종", 0, "E", "N"),
+                look("사종 찾기", "사종", 30, "사종", 0, "E", "N")};
+    case Lookup::Thick:
+        return {"MK_YARN_CODE", "THICK", "THICK", true, look("번수 찾기 ", "번수", 30, "번수", 0, "N", "E"),
+                look("번수 찾기", "번수", 30, "번수", 0, "N", "E")};
+    case Lookup::Style:
+        return {"MK_JSTYLE", "PO_NO", "STYLE_NO", false, look("STYLE 코드 찾기", "PO 코드 ", 0, "STYLE 코드", 30, "E", "N"),
+                look("STYLE 코드 찾기", "PO_NO 코드 ", 0, "STYLE 코드", 30, "E", "N")};
+    case Lookup::ChargeMan:
+        // The pick moves on to the next box.
+        return {"MK_JSTYLE", "CUST_EMP", "CUST_EMP", false, look("담당자 찾기", "담당자명", 0, "담당자명", 30, "H", "N", 2),
+                look("담당자 찾기", "담당자명", 0, "담당자명", 30, "H", "N", 2)};
+    default:
+        return {"", "", "", false, {}, {}};
+    }
+}
+
+} // namespace
+
+services::LookupRules lookupRules(Lookup field)
+{
+    using R = services::LookupRules;
+    R r;
+    r.visibleIsKey = fieldTable(field).byKey;
+    r.leaving = R::Leaving::AsEnter;
+    switch (field) {
+    case Lookup::Buyer:
+        r.caption = QStringLiteral("바이어");
         break;
     case Lookup::YarnGroup:
-        texts("MK_YARN_CODE", "YARN_GROUP_NAME", "YARN_GROUP_NAME", true, "사종 찾기", "사종 찾기", "사종", "사종", 30,
-              "사종", "사종", 0, "E", "N", true);
-        f.label = QStringLiteral("사종");
+        r.caption = QStringLiteral("사종");
         break;
     case Lookup::Thick:
-        texts("MK_YARN_CODE", "THICK", "THICK", true, "번수 찾기 ", "번수 찾기", "번수", "번수", 30, "번수", "번수", 0,
-              "N", "E", true);
-        f.label = QStringLiteral("번수");
+        r.caption = QStringLiteral("번수");
         break;
     case Lookup::Style:
-        texts("MK_JSTYLE", "PO_NO", "STYLE_NO", false, "STYLE 코드 찾기", "STYLE 코드 찾기", "PO 코드 ", "PO_NO 코드 ", 0,
-              "STYLE 코드", "STYLE 코드", 30, "E", "N", true);
-        f.label = QStringLiteral("STYLE NO");
+        r.caption = QStringLiteral("STYLE NO");
         break;
     case Lookup::ChargeMan:
-        texts("MK_JSTYLE", "CUST_EMP", "CUST_EMP", false, "담당자 찾기", "담당자 찾기", "담당자명", "담당자명", 0,
-              "담당자명", "담당자명", 30, "H", "N", false);
-        f.label = QStringLiteral("담당자");
+        r.caption = QStringLiteral("담당자");
+        r.resolvedOnlyByOne = true;
+        r.afterFallback = R::Unresolved::Kept;
+        r.queryUsesText = true; // the notice reads the name as shown
         break;
     default:
         break;
     }
-    return f;
+    return r;
+}
+
+services::LookupRun lookupRun(Lookup field, LookupUse use, const LookupContext &c, const QString &typed)
+{
+    const FieldTable t = fieldTable(field);
+    return {QString::fromUtf8(t.table), QString::fromUtf8(t.key), QString::fromUtf8(t.name),
+            lookupCondition(field, use, c, typed), use == LookupUse::Fallback ? t.fallback : t.button};
 }
 
 BoundText lookupCondition(Lookup field, LookupUse use, const LookupContext &c, const QString &typed)
@@ -96,28 +123,28 @@ BoundText lookupCondition(Lookup field, LookupUse use, const LookupContext &c, c
     switch (field) {
     case Lookup::Buyer:
         w = bound(QStringLiteral("BUY_CODE IN (SELECT BUY_CODE FROM MK_JSTYLE WHERE COM_CODE = ?)"), Trim(c.customerCode));
-        if (use == LookupUse::Enter)
+        if (use == LookupUse::Fallback)
             w.andAlso(bound(QStringLiteral("BUY_NAME LIKE ?"), text + u'%'));
         break;
     case Lookup::YarnGroup:
         w = yarnGradeCondition(c);
-        if (use == LookupUse::Enter)
+        if (use == LookupUse::Fallback)
             w.andAlso(bound(QStringLiteral("YARN_GROUP_NAME LIKE ?"), text + u'%'));
         break;
     case Lookup::Thick:
         w = yarnGradeCondition(c);
         w.andAlso(bound(QStringLiteral("YARN_GROUP_NAME = ?"), Trim(c.yarnGroup)));
-        if (use == LookupUse::Enter)
+        if (use == LookupUse::Fallback)
             w.andAlso(bound(QStringLiteral("THICK LIKE ?"), text + u'%'));
         break;
     case Lookup::Style:
         w = styleCondition(c);
-        if (use == LookupUse::Enter)
+        if (use == LookupUse::Fallback)
             w.andAlso(bound(QStringLiteral("STYLE_NO LIKE ?"), u'%' + text + u'%'));
         break;
     case Lookup::ChargeMan:
         w = data::customerCondition(QStringLiteral("COM_CODE"), Trim(c.customerCode));
-        if (use == LookupUse::Enter)
+        if (use == LookupUse::Fallback)
             w.andAlso(bound(QStringLiteral("CUST_EMP LIKE ?"), text + u'%'));
         break;
     default:

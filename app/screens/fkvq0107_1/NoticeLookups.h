@@ -1,21 +1,19 @@
 #pragma once
 // The notice's lookup fields without their boxes: for each field its table,
-// columns, dialog texts and the condition every lookup of it carries. Values
-// travel beside their placeholders, and every condition is limited to the
-// signed-in customer's orders.
-#include "app/screens/notice/LookupFields.h"
+// columns, dialog looks, its ways with Enter and leaving, and the condition
+// every use of it carries. Values travel beside their placeholders, and every
+// condition is limited to the signed-in customer's orders.
+#include "app/services/LookupSetup.h"
 #include "data/BoundText.h"
 
 #include <QString>
-#include <cstdint>
 
 namespace fkvq0107_1 {
 
+// The code/name fields, then the three yarn-attribute boxes.
 enum class Lookup { Buyer, YarnGroup, Thick, Style, ChargeMan, Colour, Melange, OtherName };
 
-// The field's table, columns and dialog texts; the screen adds its boxes,
-// condition and checks.
-notice::LookupField lookupSource(Lookup field);
+using services::LookupUse;
 
 // What the conditions read of the screen.
 struct LookupContext {
@@ -28,10 +26,14 @@ struct LookupContext {
     QString yarnGroupText, thickText, colour, melange, otherName, poNo;
 };
 
-using notice::LookupUse;
+services::LookupRules lookupRules(Lookup field);
 
-// The condition of a code/name field (without "WHERE"); Enter adds the typed text's filter.
+// The condition (without "where") of one use of a code/name field; the list
+// after a failed match is also limited by the typed text.
 data::BoundText lookupCondition(Lookup field, LookupUse use, const LookupContext &c, const QString &typed = {});
+
+// Everything one use of a code/name field runs with.
+services::LookupRun lookupRun(Lookup field, LookupUse use, const LookupContext &c, const QString &typed);
 
 // The FROM and WHERE of a yarn-attribute list (COLOR, MELANGE, 기타명칭).
 data::BoundText yarnAttributeFromWhere(Lookup asking, const LookupContext &c);

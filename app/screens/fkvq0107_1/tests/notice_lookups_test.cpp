@@ -31,11 +31,13 @@ TEST(NoticeLookups, EveryConditionIsBoundAndCarriesTheCustomer)
 {
     const QString typed = QStringLiteral("x' OR '1'='1");
     for (Lookup f : {Lookup::Buyer, Lookup::YarnGroup, Lookup::Thick, Lookup::Style, Lookup::ChargeMan}) {
-        for (LookupUse use : {LookupUse::Direct, LookupUse::Button, LookupUse::Enter}) {
-            const data::BoundText w = lookupCondition(f, use, context(), typed);
+        for (LookupUse use : {LookupUse::Direct, LookupUse::Button, LookupUse::Key, LookupUse::Fallback}) {
+            const services::LookupRun run = lookupRun(f, use, context(), typed);
+            const data::BoundText &w = run.condition;
             EXPECT_FALSE(w.text.contains(typed)) << w.text.toStdString();
             EXPECT_EQ(w.text.count(u'?'), qsizetype(w.values.size())) << w.text.toStdString();
             EXPECT_TRUE(values(w).contains("C001")) << w.text.toStdString();
+            EXPECT_FALSE(run.table.isEmpty());
         }
     }
     LookupContext nobody = context();
@@ -43,15 +45,29 @@ TEST(NoticeLookups, EveryConditionIsBoundAndCarriesTheCustomer)
     EXPECT_TRUE(values(lookupCondition(Lookup::Buyer, LookupUse::Button, nobody)).contains(""));
 }
 
-TEST(NoticeLookups, TypedTextFiltersOnlyTheEnterDialog)
+TEST(NoticeLookups, TypedTextFiltersOnlyTheListAfterAFailedMatch)
 {
-    const data::BoundText buyer = lookupCondition(Lookup::Buyer, LookupUse::Enter, context(), QStringLiteral(" NI "));
+    const data::BoundText buyer = lookupCondition(Lookup::Buyer, LookupUse::Fallback, context(), QStringLiteral(" NI "));
     EXPECT_TRUE(values(buyer).contains("NI%"));
-    const data::BoundText style = lookupCondition(Lookup::Style, LookupUse::Enter, context(), QStringLiteral("24-1"));
+    const data::BoundText style = lookupCondition(Lookup::Style, LookupUse::Fallback, context(), QStringLiteral("24-1"));
     EXPECT_TRUE(values(style).contains("%24-1%"));
     EXPECT_EQ(lookupCondition(Lookup::Style, LookupUse::Button, context(), QStringLiteral("24-1")).values.size(), 1u);
     // 번수 stands inside the chosen 사종 and 선염 grade.
     EXPECT_EQ(values(lookupCondition(Lookup::Thick, LookupUse::Button, context())), (QStringList{"2%", "C001", "면"}));
+    // The two dialogs of a field differ only in their texts.
+    EXPECT_EQ(lookupRun(Lookup::Buyer, LookupUse::Button, context(), {}).look.caption, "바이어 찾기");
+    EXPECT_EQ(lookupRun(Lookup::Buyer, LookupUse::Fallback, context(), {}).look.caption, "바이어 찾기 ");
+}
+
+TEST(NoticeLookups, ChargeManStandsOnlyOnOneMatchAndKeepsItsText)
+{
+    const services::LookupRules r = lookupRules(Lookup::ChargeMan);
+    EXPECT_TRUE(r.resolvedOnlyByOne);
+    EXPECT_TRUE(r.queryUsesText);
+    EXPECT_EQ(r.afterFallback, services::LookupRules::Unresolved::Kept);
+    EXPECT_EQ(lookupRules(Lookup::Buyer).afterFallback, services::LookupRules::Unresolved::EmptiedAndFocused);
+    EXPECT_TRUE(lookupRules(Lookup::Thick).visibleIsKey);
+    EXPECT_FALSE(lookupRules(Lookup::Style).visibleIsKey);
 }
 
 TEST(NoticeLookups, ProgressLimitsTheStylesByTheNoticeDay)
