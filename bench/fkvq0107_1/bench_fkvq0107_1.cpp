@@ -7,6 +7,7 @@
 // that the notice has about as many lines as there are receipt lines.
 //   bench_fkvq0107_1 [--quick] [--lines N] [--rounds N]
 #include "bench/common/BenchSupport.h"
+#include "bench/common/ProcedureBench.h"
 #include "app/grid/SheetControls.h"
 #include "app/grid/SheetLayout.h"
 #include "app/screens/fkvq0107_1/NoticeColumns.h"
@@ -15,7 +16,6 @@
 #include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
 #include "demo/DemoAlias.h"
-#include "demo/DemoDatabase.h"
 #include "platform/spread/Spread.h"
 #include "platform/ui/ScriptedServices.h"
 
@@ -23,11 +23,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <cstdio>
-#include <cstdlib>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -41,85 +36,22 @@ fkvq0107_1::Conditions conditions()
     return c;
 }
 
-void exec(sqlite3 *db, const char *sql)
+// One customer holds most receipts, each receipt line is a lot of its own
+// on a yarn its order needs, and every order is open.
+void shapeForTheNotice(sqlite3 *db)
 {
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "bench_fkvq0107_1: %s\n", error);
-        std::exit(1);
-    }
+    bench::gatherOnFirstCustomer(db);
+    bench::execOrExit(db, "UPDATE MK_YARN_IPHA SET YARN_CODE = (SELECT MIN(S.YARN_CODE) FROM MK_YARN_IPHA_MAIN H"
+                          " JOIN MK_SYARN S ON S.PO_NO = H.PO_NO"
+                          " WHERE H.IPHA_DATE = MK_YARN_IPHA.IPHA_DATE AND H.IPHA_NO = MK_YARN_IPHA.IPHA_NO)"
+                          " WHERE NOT EXISTS (SELECT 1 FROM MK_YARN_IPHA_MAIN H JOIN MK_SYARN S ON S.PO_NO = H.PO_NO"
+                          " AND S.YARN_CODE = MK_YARN_IPHA.YARN_CODE"
+                          " WHERE H.IPHA_DATE = MK_YARN_IPHA.IPHA_DATE AND H.IPHA_NO = MK_YARN_IPHA.IPHA_NO)");
+    bench::execOrExit(db, "UPDATE MK_YARN_IPHA SET LOT_NO = LOT_NO || '-' || rowid");
+    bench::execOrExit(db, "UPDATE MK_JSTYLE SET IS_OVER = 'N'");
 }
 
-// Four of five receipts of the second customer move to the first one's
-// orders, and every line becomes a lot of its own.
-void shapeForTheNotice(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    exec(db, "BEGIN");
-    exec(db, "CREATE TEMP TABLE target_po (n INTEGER PRIMARY KEY, PO_NO TEXT)");
-    exec(db, "INSERT INTO target_po (n, PO_NO) SELECT row_number() OVER (ORDER BY PO_NO) - 1, PO_NO"
-             " FROM MK_JSTYLE WHERE COM_CODE = 'C001' AND STYLE_NO <> '샘플'");
-    exec(db, "UPDATE MK_YARN_IPHA_MAIN SET COM_CODE = 'C001',"
-             " PO_NO = (SELECT PO_NO FROM target_po WHERE n = MK_YARN_IPHA_MAIN.rowid % (SELECT count(*) FROM target_po))"
-             " WHERE COM_CODE = 'C002' AND rowid % 5 <> 0");
-    // A receipt's yarn must be one its order needs to be on the notice.
-    exec(db, "UPDATE MK_YARN_IPHA SET YARN_CODE = (SELECT MIN(S.YARN_CODE) FROM MK_YARN_IPHA_MAIN H JOIN MK_SYARN S"
-             " ON S.PO_NO = H.PO_NO WHERE H.IPHA_DATE = MK_YARN_IPHA.IPHA_DATE AND H.IPHA_NO = MK_YARN_IPHA.IPHA_NO)"
-             " WHERE NOT EXISTS (SELECT 1 FROM MK_YARN_IPHA_MAIN H JOIN MK_SYARN S ON S.PO_NO = H.PO_NO"
-             " AND S.YARN_CODE = MK_YARN_IPHA.YARN_CODE"
-             " WHERE H.IPHA_DATE = MK_YARN_IPHA.IPHA_DATE AND H.IPHA_NO = MK_YARN_IPHA.IPHA_NO)");
-    exec(db, "UPDATE MK_YARN_IPHA SET LOT_NO = LOT_NO || '-' || rowid");
-    exec(db, "UPDATE MK_JSTYLE SET IS_OVER = 'N'");
-    exec(db, "COMMIT");
-    sqlite3_close(db);
-}
-
-struct Pass {
-    double seconds = 0;
-    int64_t records = 0;
-};
-
-Pass rawPass(const QString &path)
-{
-    QElapsedTimer t;
-    t.start();
-    Pass p;
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *body = nullptr;
-    sqlite3_prepare_v2(db, "SELECT body FROM sys_procedures WHERE name = 'FKVQ0107_7'", -1, &body, nullptr);
-    sqlite3_step(body);
-    const QByteArray sql(reinterpret_cast<const char *>(sqlite3_column_text(body, 0)));
-    sqlite3_finalize(body);
-
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "bench_fkvq0107_1: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-    const QStringList args = fkvq0107_1::procedureArguments(conditions());
-    std::vector<QByteArray> bound;
-    for (int i = 0; i < args.size(); ++i) {
-        bound.push_back(args[i].toUtf8());
-        sqlite3_bind_text(stmt, i + 1, bound.back().constData(), int(bound.back().size()), SQLITE_STATIC);
-    }
-    const int columns = sqlite3_column_count(stmt);
-    int64_t characters = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        ++p.records;
-        for (int c = 0; c < columns; ++c) {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
-            characters += QString::fromUtf8(text, sqlite3_column_bytes(stmt, c)).size();
-        }
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    p.seconds = double(t.nsecsElapsed()) / 1e9;
-    if (characters == 0)
-        p.records = -1;
-    return p;
-}
+using Pass = bench::ProcedurePass;
 
 // The screen's result panel: sheet bound and defined as the notice binds it.
 struct NoticeSheet {
@@ -160,25 +92,6 @@ Pass fillPass(data::clsDataInit &init, int64_t &gridRows)
     return p;
 }
 
-// The database is written by a child process, so that the peak memory
-// printed is the query's and the fill's, not the generator's.
-bool writeDemo(const QString &path, int64_t lines)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            demo::createDemoDatabase(path, {lines, 1, QDate(2024, 6, 30)});
-            shapeForTheNotice(path);
-        } catch (const std::exception &e) {
-            std::fprintf(stderr, "bench_fkvq0107_1: %s\n", e.what());
-            _exit(1);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -190,7 +103,7 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     const QString folder = home.filePath(QStringLiteral("demo"));
     const QString path = folder + QStringLiteral("/QMSALE.db");
-    if (!home.isValid() || !writeDemo(path, lines))
+    if (!home.isValid() || !bench::writeDemoApart(path, lines, QDate(2024, 6, 30), shapeForTheNotice))
         return 1;
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -212,7 +125,7 @@ int main(int argc, char **argv)
     bench::Samples rawTimes, fillTimes;
     int64_t gridRows = 0;
     for (int r = 0; r < rounds; ++r) {
-        raw = rawPass(path);
+        raw = bench::rawProcedure(path, "FKVQ0107_7", fkvq0107_1::procedureArguments(conditions()));
         fill = fillPass(init, gridRows);
         rawTimes.add(raw.seconds);
         fillTimes.add(fill.seconds);
@@ -220,6 +133,8 @@ int main(int argc, char **argv)
     if (raw.records <= 0 || raw.records != fill.records || gridRows <= fill.records || !services.messages().empty()) {
         std::fprintf(stderr, "bench_fkvq0107_1: the two sides disagree (%lld raw records, %lld filled, %lld grid rows)\n",
                      (long long)raw.records, (long long)fill.records, (long long)gridRows);
+        for (const ui::RecordedMessage &m : services.messages())
+            std::fprintf(stderr, "bench_fkvq0107_1: message %s\n", qPrintable(m.text));
         return 1;
     }
     std::printf("receipt lines %lld, notice lines of customer %s %lld, grid rows %lld\n", (long long)lines,

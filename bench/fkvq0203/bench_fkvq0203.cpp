@@ -5,12 +5,12 @@
 // out as the screen lays it out, number cells included.
 //   bench_fkvq0203 [--quick] [--lines N]
 #include "bench/common/BenchSupport.h"
+#include "bench/common/ProcedureBench.h"
 #include "app/screens/fkvq0203/ReceiptFill.h"
 #include "app/screens/fkvq0203/ReceiptGridLayout.h"
 #include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
 #include "demo/DemoAlias.h"
-#include "demo/DemoDatabase.h"
 #include "platform/spread/Spread.h"
 #include "platform/ui/ScriptedServices.h"
 
@@ -18,10 +18,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstdlib>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -37,77 +33,7 @@ fkvq0203::Conditions conditions()
     return c;
 }
 
-void exec(sqlite3 *db, const char *sql)
-{
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "bench_fkvq0203: %s\n", error);
-        std::exit(1);
-    }
-}
-
-// Four of five receipts of the second customer move to the first one's
-// orders, so that one customer holds most of the lines.
-void concentrateOnOneCustomer(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    exec(db, "BEGIN");
-    exec(db, "CREATE TEMP TABLE target_po (n INTEGER PRIMARY KEY, PO_NO TEXT)");
-    exec(db, "INSERT INTO target_po (n, PO_NO) SELECT row_number() OVER (ORDER BY PO_NO) - 1, PO_NO"
-             " FROM MK_JSTYLE WHERE COM_CODE = 'C001'");
-    exec(db, "UPDATE MK_YARN_IPHA_MAIN SET COM_CODE = 'C001',"
-             " PO_NO = (SELECT PO_NO FROM target_po WHERE n = MK_YARN_IPHA_MAIN.rowid % (SELECT count(*) FROM target_po))"
-             " WHERE COM_CODE = 'C002' AND rowid % 5 <> 0");
-    exec(db, "COMMIT");
-    sqlite3_close(db);
-}
-
-struct Pass {
-    double seconds = 0;
-    int64_t records = 0;
-};
-
-Pass rawPass(const QString &path)
-{
-    QElapsedTimer t;
-    t.start();
-    Pass p;
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *body = nullptr;
-    sqlite3_prepare_v2(db, "SELECT body FROM sys_procedures WHERE name = 'FKVQ0203'", -1, &body, nullptr);
-    sqlite3_step(body);
-    const QByteArray sql(reinterpret_cast<const char *>(sqlite3_column_text(body, 0)));
-    sqlite3_finalize(body);
-
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "bench_fkvq0203: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-    const QStringList args = fkvq0203::procedureArguments(conditions());
-    std::vector<QByteArray> bound;
-    for (int i = 0; i < args.size(); ++i) {
-        bound.push_back(args[i].toUtf8());
-        sqlite3_bind_text(stmt, i + 1, bound.back().constData(), int(bound.back().size()), SQLITE_STATIC);
-    }
-    const int columns = sqlite3_column_count(stmt);
-    int64_t characters = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        ++p.records;
-        for (int c = 0; c < columns; ++c) {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
-            characters += QString::fromUtf8(text, sqlite3_column_bytes(stmt, c)).size();
-        }
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    p.seconds = double(t.nsecsElapsed()) / 1e9;
-    if (characters == 0)
-        p.records = -1;
-    return p;
-}
+using Pass = bench::ProcedurePass;
 
 Pass fillPass(data::clsDataInit &init, int64_t &gridRows)
 {
@@ -153,25 +79,6 @@ Pass readPass(data::clsDataInit &init)
     return p;
 }
 
-// The database is written by a child process, so that the peak memory
-// printed is the query's and the fill's, not the generator's.
-bool writeDemo(const QString &path, int64_t lines)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            demo::createDemoDatabase(path, {lines, 1, QDate(2024, 6, 30)});
-            concentrateOnOneCustomer(path);
-        } catch (const std::exception &e) {
-            std::fprintf(stderr, "bench_fkvq0203: %s\n", e.what());
-            _exit(1);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -183,7 +90,7 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     const QString folder = home.filePath(QStringLiteral("demo"));
     const QString path = folder + QStringLiteral("/QMSALE.db");
-    if (!home.isValid() || !writeDemo(path, lines))
+    if (!home.isValid() || !bench::writeDemoApart(path, lines, QDate(2024, 6, 30), bench::gatherOnFirstCustomer))
         return 1;
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -206,7 +113,7 @@ int main(int argc, char **argv)
     int64_t gridRows = 0;
     long rawPeak = 0;
     for (int r = 0; r < rounds; ++r) {
-        raw = rawPass(path);
+        raw = bench::rawProcedure(path, "FKVQ0203", fkvq0203::procedureArguments(conditions()));
         if (r == 0)
             rawPeak = bench::peakMegabytes();
         read = readPass(init);
