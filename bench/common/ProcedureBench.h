@@ -4,7 +4,14 @@
 // fill's, not the generator's) and shaped for the bench, and the reference
 // side: the procedure's body run raw, a sqlite3 step loop reading every
 // field as text.
+#include "data/clsDataInit.h"
+#include "demo/DemoAlias.h"
 #include "demo/DemoDatabase.h"
+#include "platform/ui/ScriptedServices.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
 
 #include <QByteArray>
 #include <QDate>
@@ -115,5 +122,45 @@ inline ProcedurePass rawProcedure(const QString &path, const char *procedure, co
         p.records = -1;
     return p;
 }
+
+// A bench's world: a temporary QM_HOME with the demo database written apart
+// and shaped, the application (offscreen), the scripted ui, and the
+// program's connection object on the database through its alias.
+class ProcedureBenchHome {
+public:
+    ProcedureBenchHome(int &argc, char **argv, int64_t lines, const QDate &base,
+                       const std::function<void(sqlite3 *)> &shape)
+    {
+        const QString folder = m_home.filePath(QStringLiteral("demo"));
+        m_path = folder + QStringLiteral("/QMSALE.db");
+        if (!m_home.isValid() || !writeDemoApart(m_path, lines, base, shape))
+            return;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QM_HOME", m_home.path().toUtf8());
+        m_app = std::make_unique<QApplication>(argc, argv);
+        m_scope = std::make_unique<ui::ScopedServices>(m_services);
+        demo::recordSqliteAlias(QStringLiteral("demo"), folder);
+        m_init.setSvrName(QStringLiteral("demo"));
+        m_init.setdbName(QStringLiteral("QMSALE"));
+        m_ready = m_init.ConnectSvr();
+        if (!m_ready)
+            std::fprintf(stderr, "bench: cannot connect to the demo database\n");
+    }
+
+    // False when the database could not be written or reached (said on stderr).
+    bool ready() const { return m_ready; }
+    const QString &databasePath() const { return m_path; }
+    data::clsDataInit &init() { return m_init; }
+    ui::ScriptedServices &services() { return m_services; }
+
+private:
+    QTemporaryDir m_home;
+    QString m_path;
+    std::unique_ptr<QApplication> m_app;
+    ui::ScriptedServices m_services;
+    std::unique_ptr<ui::ScopedServices> m_scope;
+    data::clsDataInit m_init;
+    bool m_ready = false;
+};
 
 } // namespace bench

@@ -15,13 +15,10 @@
 #include "app/screens/notice/NoticeScreen.h"
 #include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
-#include "demo/DemoAlias.h"
 #include "platform/spread/Spread.h"
 #include "platform/ui/ScriptedServices.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -100,26 +97,12 @@ int main(int argc, char **argv)
     const int64_t lines = options.lines > 0 ? options.lines : options.quick ? 20000 : 1100000;
     const int rounds = options.rounds;
 
-    QTemporaryDir home;
-    const QString folder = home.filePath(QStringLiteral("demo"));
-    const QString path = folder + QStringLiteral("/QMSALE.db");
-    if (!home.isValid() || !bench::writeDemoApart(path, lines, QDate(2024, 6, 30), shapeForTheNotice))
+    bench::ProcedureBenchHome home(argc, argv, lines, QDate(2024, 6, 30), shapeForTheNotice);
+    if (!home.ready())
         return 1;
-
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QM_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    ui::ScriptedServices services;
-    ui::ScopedServices scope(services);
-    demo::recordSqliteAlias(QStringLiteral("demo"), folder);
-
-    data::clsDataInit init;
-    init.setSvrName(QStringLiteral("demo"));
-    init.setdbName(QStringLiteral("QMSALE"));
-    if (!init.ConnectSvr()) {
-        std::fprintf(stderr, "bench_fkvq0107_1: cannot connect to the demo database\n");
-        return 1;
-    }
+    data::clsDataInit &init = home.init();
+    ui::ScriptedServices &services = home.services();
+    const QString &path = home.databasePath();
 
     Pass raw, fill;
     bench::Samples rawTimes, fillTimes;
