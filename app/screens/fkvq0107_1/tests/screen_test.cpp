@@ -139,26 +139,46 @@ TEST_F(NoticeScreenTest, LotDoubleClickOpensTheReceiptListWithTheConditionsAndQu
     const int row = lotRow();
     ASSERT_GT(row, 0);
     const QString lot = grid().cellText(kLotColumn, row);
-    // Conditions as the user left them after the query.
-    m_screen->CBOYNAME->setCurrentIndex(0);
-    m_screen->TXTCOLOR->putText("  ");
-    m_screen->TXTBUY_NAME->putText("바이어 없음");
+    // Conditions as the user left them after the query; the codes written
+    // after their names, as a lookup leaves them.
+    m_screen->CBOYNAME->setCurrentIndex(2);
+    const std::pair<QMOcx::cText *, const char *> typed[] = {
+        {m_screen->txtYARN_GROUP, "면"},       {m_screen->txtTHICK_NAME, "30/1"}, {m_screen->TXTCOLOR, "NAVY "},
+        {m_screen->TXTMI, "멜란지"},           {m_screen->TXTETC, "슬럽"},        {m_screen->TXTSTYLE_NO, "HB24-100"},
+        {m_screen->TXTPO_NO, "P24-00001"},     {m_screen->TXTBUY_NAME, "바이어"},  {m_screen->TXTBUY_CODE, "B001"},
+        {m_screen->txtDIV_NAME, "김민수"},     {m_screen->txtDIV_CODE, "김민수"}};
+    for (const auto &[box, text] : typed)
+        box->putText(QString::fromUtf8(text));
+    // The row's own customer never reaches the list: the signed-in one does.
+    grid().setText(1, row, "C002");
 
+    m_answers->next(0); // the list may find nothing under all of them
     emit grid().DblClick(kLotColumn, row);
     qmtest::settle();
     auto *list = qobject_cast<fkvq0203::FKVQ0203 *>(mainWindow().ActiveForm());
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->Tag().isEmpty());
-    EXPECT_EQ(list->CBOYNAME->currentIndex(), 0);
-    EXPECT_EQ(list->TXTLOT_NO->Text(), lot);
-    EXPECT_EQ(list->TXTCOLOR->Text(), "  ");
-    EXPECT_EQ(list->TXTBUY_NAME->Text(), "바이어 없음");
+    EXPECT_EQ(list->CBOYNAME->currentIndex(), 2);
+    EXPECT_EQ(list->CBOYCODE->currentText(), "2");
+    const std::pair<QMOcx::cText *, QString> expected[] = {
+        {list->TXTCM, "면"},           {list->TXTNUM, "30/1"},       {list->TXTCOLOR, "NAVY "},
+        {list->TXTMI, "멜란지"},       {list->TXTETC, "슬럽"},       {list->TXTLOT_NO, lot},
+        {list->TXTPO_NO, "P24-00001"}, {list->TXTSTYLE_NO, "HB24-100"}, {list->txtCust_NAME, "한빛어패럴"},
+        {list->TXTBUY_CODE, "B001"},   {list->TXTBUY_NAME, "바이어"},  {list->txtDIV_CODE, "김민수"},
+        {list->txtDIV_NAME, "김민수"}};
+    for (const auto &[box, text] : expected)
+        EXPECT_EQ(box->Text(), text) << box->objectName().toStdString();
     EXPECT_EQ(list->custCode(), "C001");
-    EXPECT_EQ(list->txtCust_NAME->Text(), "한빛어패럴");
     EXPECT_EQ(list->cFromDate->Text(), "2024/02/29");
     EXPECT_EQ(list->cToDate->Text(), "2024/05/31");
-    // The list queried once, on its activation: its rows are the lot's.
-    ASSERT_GE(list->SS->maxRows(), 1);
+
+    // The mark is spent: coming back to the list does not query again.
+    list->SS->setMaxRows(0);
+    mainWindow().openScreen(QStringLiteral("FKVQ0107_1"));
+    qmtest::settle();
+    mainWindow().openScreen(QStringLiteral("FKVQ0203"));
+    qmtest::settle();
+    EXPECT_EQ(list->SS->maxRows(), 0);
 
     // Header cells and rows without a style do nothing.
     mainWindow().openScreen(QStringLiteral("FKVQ0107_1"));
