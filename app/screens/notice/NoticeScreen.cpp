@@ -126,6 +126,9 @@ void NoticeScreen::sbForm_Default()
     step([&] { frame::sbInputClear(*xPanel1); });
     step([&] { gridkit::sbSS_MOVE_CLEAR(m_sheet); });
     step([&] { setResultTip(kNoResult); });
+    // The clearing emptied the customer's code and its name with the other
+    // boxes; writing the code back fills them again.
+    m_customerSeen.clear();
     setCustCode(frame::gComCode);
     noticeCustomerChanged();
 }

@@ -62,6 +62,10 @@ TEST_F(NoticeScreenTest, OpensWithItsDefaults)
     // A 선염구분 pick selects the code of the same item.
     m_screen->CBOYNAME->setCurrentIndex(2);
     EXPECT_EQ(m_screen->CBOYCODE->currentText(), "2");
+    // A reset keeps the customer known, so STYLE NO can still be looked up.
+    m_screen->Data_Insert();
+    EXPECT_EQ(m_screen->txtCust_NAME->Text(), "한빛어패럴");
+    EXPECT_EQ(m_screen->CBOYNAME->currentIndex(), -1);
 }
 
 TEST_F(NoticeScreenTest, QueryShowsTheCustomersNoticeWithTotalsTipAndMoveBar)

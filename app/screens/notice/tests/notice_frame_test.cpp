@@ -82,6 +82,7 @@ TEST_F(NoticeFrame, ResetAsksOnlyWhenAResultIsShown)
     m_screen->Data_Insert();
     EXPECT_TRUE(answers.shown.empty());
     EXPECT_EQ(m_screen->NOWDate->Text(), "2024/05/31");
+    EXPECT_EQ(m_screen->customerChanges, 2); // the customer's boxes filled again
 
     m_screen->NOWDate->putText(QStringLiteral("2024/01/02"));
     m_screen->setJobState(notice::kStateQueried);
