@@ -71,6 +71,9 @@ Pass fillPass(data::clsDataInit &init, int64_t &gridRows)
     QElapsedTimer t;
     t.start();
     gridkit::sbSS_MOVE_ROWS(s.sheet, 0);
+    // The program's minute for a statement measures the machine, not the
+    // fill; a busy machine must not cut the large notice short.
+    init.Connect()->setCommandTimeout(0);
     data::clsDataModule query;
     query.setConnect(init.Connect());
     Pass p;
