@@ -335,8 +335,9 @@ void Chart::buildPie()
     c->setPlotAreaBackgroundBrush(m_wall);
     m_pie = new QPieSeries;
     m_pie->setPieSize(0.62);
-    m_pie->setPieStartAngle(m_look.pieRotation);
-    m_pie->setPieEndAngle(m_look.pieRotation + 360);
+    // Rotation 0 starts the first slice at three o'clock.
+    m_pie->setPieStartAngle(90 + m_look.pieRotation);
+    m_pie->setPieEndAngle(90 + m_look.pieRotation + 360);
     for (size_t i = 0; i < m_points.size(); ++i) {
         const ChartPoint &p = m_points[i];
         // A slice has a size, whatever the sign of the point.

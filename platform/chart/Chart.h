@@ -53,7 +53,7 @@ struct MarksLook {
 
 struct SeriesLook {
     bool barOutline = true;
-    int pieRotation = 0; // degrees, 0 to 359
+    int pieRotation = 0; // degrees from three o'clock, clockwise, 0 to 359
     bool pieOutline = true;
     QColor pieOutlineColour = Qt::black;
     bool lineBorder = false; // the grey border under the line in 3D

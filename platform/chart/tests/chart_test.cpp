@@ -97,7 +97,7 @@ TEST(Chart, PieTurnsAndCarriesItsMarks)
     c.view.refresh();
     auto *pie = qobject_cast<QPieSeries *>(c.view.chart()->series().value(0));
     ASSERT_NE(pie, nullptr);
-    EXPECT_EQ(pie->pieStartAngle(), 90);
+    EXPECT_EQ(pie->pieStartAngle(), 180);
     ASSERT_EQ(pie->count(), 3);
     EXPECT_EQ(pie->slices()[1]->label(), QStringLiteral("P2 20.00"));
     EXPECT_TRUE(pie->slices()[1]->isLabelVisible());
