@@ -74,17 +74,7 @@ void paintCell(spread::Spread &list, int col, int row, const QColor &colour)
 
 FrmSSGraph &FrmSSGraph::instance()
 {
-    static QPointer<FrmSSGraph> window;
-    if (!window) {
-        window = new FrmSSGraph(sheetOwnerWindow());
-        // A window without an owner goes before the application does.
-        static bool cleanupAdded = false;
-        if (!cleanupAdded) {
-            cleanupAdded = true;
-            qAddPostRoutine([] { delete window.data(); });
-        }
-    }
-    return *window;
+    return singleWindow<FrmSSGraph>([](QWidget *owner) { return new FrmSSGraph(owner); });
 }
 
 FrmSSGraph::FrmSSGraph(QWidget *owner)

@@ -56,22 +56,19 @@ void FrmSSGraph::connectControls()
         sbGraphMarks(on);
         focusChart();
     });
-    connect(cboValueType, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0)
-            return;
-        sbGraphMarkStyle();
-        if (crossShowing())
-            sbGraphCrossVisible(false);
-        focusChart();
-    });
-    connect(cboValueRatio, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0)
-            return;
-        sbGraphFormat();
-        if (crossShowing())
-            sbGraphCrossVisible(false);
-        focusChart();
-    });
+    // A choice of mark text or decimals; no choice (index −1) changes nothing.
+    auto markChoice = [this](void (FrmSSGraph::*apply)()) {
+        return [this, apply](int index) {
+            if (index < 0)
+                return;
+            (this->*apply)();
+            if (crossShowing())
+                sbGraphCrossVisible(false);
+            focusChart();
+        };
+    };
+    connect(cboValueType, &QComboBox::currentIndexChanged, this, markChoice(&FrmSSGraph::sbGraphMarkStyle));
+    connect(cboValueRatio, &QComboBox::currentIndexChanged, this, markChoice(&FrmSSGraph::sbGraphFormat));
     connect(chkViewAuto, &QCheckBox::toggled, this, [this](bool on) {
         sbGraphAuto(on);
         if (crossShowing())
