@@ -370,9 +370,8 @@ QPointF Chart::toView(double x, double y) const
 void Chart::drawForeground(QPainter *painter, const QRectF &rect)
 {
     QChartView::drawForeground(painter, rect);
-    if (m_dirty)
-        refresh();
-    if (!m_hasSeries || m_kind == SeriesKind::Pie || !m_anchor)
+    // A pending rebuild repaints when it has run; the scene is not changed while it paints.
+    if (m_dirty || !m_hasSeries || m_kind == SeriesKind::Pie || !m_anchor)
         return;
     const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
     const int count = int(m_points.size());
@@ -456,7 +455,14 @@ void Chart::printLandscape(QPrinter &printer, int marginPercent)
 QImage Chart::picture()
 {
     refresh();
-    return grab().toImage();
+    // The scene alone: what a caller lays over the chart is not part of its picture.
+    QImage image(viewport()->size(), QImage::Format_RGB32);
+    image.fill(m_panel);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    render(&painter, QRectF(image.rect()), viewport()->rect());
+    painter.end();
+    return image;
 }
 
 void Chart::saveJpeg(const QString &path, int width, int height)

@@ -114,6 +114,16 @@ TEST(Chart, JpegIsWrittenAtTheAskedSize)
     EXPECT_EQ(reader.format(), QByteArray("jpeg"));
     EXPECT_EQ(reader.size(), QSize(600, 380));
 
+    // What a caller lays over the chart stays out of its picture.
+    QWidget over(&c.view);
+    QPalette red = over.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    over.setPalette(red);
+    over.setAutoFillBackground(true);
+    over.setGeometry(0, 0, 40, 40);
+    over.show();
+    EXPECT_NE(c.view.picture().pixelColor(10, 10), QColor(Qt::red));
+
     // A missing folder and a folder without rights come back as errors.
     try {
         c.view.saveJpeg(dir.filePath(QStringLiteral("none/x.jpg")), 100, 100);
