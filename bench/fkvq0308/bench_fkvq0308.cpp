@@ -7,19 +7,16 @@
 // count and the three value lists first) is printed beside them.
 //   bench_fkvq0308 [--quick] [--lines N]     N: shipment lots (1,000,000)
 #include "bench/common/BenchSupport.h"
+#include "bench/common/DemoBench.h"
 #include "app/screens/fkvq0308/GroupStatement.h"
 #include "app/screens/fkvq0308/ShipmentFill.h"
 #include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
-#include "demo/DemoAlias.h"
-#include "demo/DemoDatabase.h"
 #include "platform/ado/SqlText.h"
 #include "platform/spread/Spread.h"
-#include "platform/ui/ScriptedServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -123,33 +120,20 @@ int main(int argc, char **argv)
     const bench::Options options = bench::parseOptions(argc, argv);
     const int64_t lots = options.lines > 0 ? options.lines : options.quick ? 20000 : 1000000;
 
-    QTemporaryDir home;
-    const QString folder = home.filePath(QStringLiteral("demo"));
-    const QString path = folder + QStringLiteral("/QMSALE.db");
     demo::Options demoOptions;
     demoOptions.seed = 1;
     demoOptions.baseDate = QDate(2024, 6, 30);
     demoOptions.shipmentLots = lots;
-    try {
-        demo::createDemoDatabase(path, demoOptions);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_fkvq0308: %s\n", e.what());
-        return 1;
-    }
-
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QM_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    ui::ScriptedServices services;
-    ui::ScopedServices scope(services);
-    demo::recordSqliteAlias(QStringLiteral("demo"), folder);
-    data::clsDataInit init;
-    init.setSvrName(QStringLiteral("demo"));
-    init.setdbName(QStringLiteral("QMSALE"));
-    if (!init.ConnectSvr()) {
+    bench::DemoHome home(demoOptions);
+    if (!home.connect()) {
         std::fprintf(stderr, "bench_fkvq0308: cannot connect to the demo database\n");
         return 1;
     }
+    data::clsDataInit &init = home.init();
+    const QString path = home.databasePath();
+    const ui::ScriptedServices &scripted = home.services();
 
     const GroupStatement g = buildGroupStatement(request(), init.Connect()->dialect());
     const services::Statement statement = g.text();
@@ -165,7 +149,7 @@ int main(int argc, char **argv)
         rawTimes.add(raw.seconds);
         fillTimes.add(fill.seconds);
     }
-    if (raw.records <= 0 || raw.records != fill.records || grid.maxRows() != fill.records + 1 || !services.messages().empty()) {
+    if (raw.records <= 0 || raw.records != fill.records || grid.maxRows() != fill.records + 1 || !scripted.messages().empty()) {
         std::fprintf(stderr, "bench_fkvq0308: the two sides disagree (%lld raw groups, %lld filled, %d grid rows)\n",
                      (long long)raw.records, (long long)fill.records, grid.maxRows());
         return 1;
