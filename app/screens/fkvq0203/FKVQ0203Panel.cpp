@@ -3,6 +3,7 @@
 #include "app/screens/fkvq0203/FKVQ0203.h"
 
 #include "app/grid/GridClear.h"
+#include "app/grid/ListExport.h"
 #include "app/services/ConditionPanel.h"
 #include "app/screens/fkvq0203/Texts.h"
 #include "controls/entry/FontObject.h"
@@ -101,6 +102,7 @@ void FKVQ0203::buildConditionPanel()
     CMD_EXCEL = new QMOcx::btnButton(p);
     CMD_EXCEL->putCaption(texts::excelButton);
     place(CMD_EXCEL, c.fieldLeft(3) + narrow + 240, c.rowTop(2) + 15, 1155, 585);
+    connect(CMD_EXCEL, &QMOcx::btnButton::Click, this, [this] { gridkit::exportList(*SS, QStringLiteral(" 원사 입고 반품 내역")); });
 
     // Row 4: grouping, person in charge, buyer, lot.
     auto *frame = new QGroupBox(p);
