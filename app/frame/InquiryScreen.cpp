@@ -230,6 +230,10 @@ bool InquiryScreen::handlePreviewKey(QWidget *receiver, QEvent *event)
     // A key event climbs from the focused widget to its parents; preview it
     // once, at the widget it was sent to, and only inside this screen's own
     // window (not in a dialog the screen opened).
+    // A screen on its way out takes no more keys: the key that closed it
+    // climbs on through widgets the focus may have moved to meanwhile.
+    if (m_unloading)
+        return true;
     QWidget *focus = QApplication::focusWidget();
     if (receiver != focus && !(focus == nullptr && receiver == this))
         return false;
@@ -241,7 +245,7 @@ bool InquiryScreen::handlePreviewKey(QWidget *receiver, QEvent *event)
     int16_t keyCode = win::keyCodeOf(*key);
     if (keyCode != 0) {
         step([&] { Form_KeyDown(keyCode, win::shiftOf(key->modifiers())); });
-        if (!alive)
+        if (!alive || m_unloading)
             return true;
         if (keyCode == 0)
             return true;

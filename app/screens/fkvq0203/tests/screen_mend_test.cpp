@@ -1,0 +1,48 @@
+// The yarn receipt list as a user tries it: keys, edits, bad dates, wide
+// figures and rights, each on the screen the main window opens.
+#include "app/screens/fkvq0203/tests/ReceiptScreenFixture.h"
+
+#include "app/frame/FCFMAIN.h"
+#include "app/frame/Globals.h"
+#include "app/frame/Permissions.h"
+#include "platform/spread/SpreadPainter.h"
+#include "platform/spread/SpreadView.h"
+#include "platform/ui/testing/LookPath.h"
+
+#include "platform/ado/Connection.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <functional>
+
+using namespace fkvq0203;
+
+namespace {
+
+using fkvq0203::test::ReceiptScreen;
+
+TEST_F(ReceiptScreen, AltXFromEitherGridClosesWithoutAMessage)
+{
+    queryPeriod("2024/03/01", "2024/05/31");
+    for (int which : {0, 1}) {
+        FKVQ0203 *screen = which == 0 ? m_screen : open<FKVQ0203>(QStringLiteral("FKVQ0203"));
+        ASSERT_NE(screen, nullptr);
+        spread::Spread *target = which == 0 ? screen->SS : screen->SS1;
+        QApplication::setActiveWindow(m_main.get());
+        target->view()->setFocus();
+        settle();
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && target->isAncestorOf(focus)) << which;
+        QTest::keyClick(focus, Qt::Key_X, Qt::AltModifier);
+        settle();
+        EXPECT_EQ(frame::gFormCount, 0) << which;
+        EXPECT_TRUE(m_scripted.messages().empty()) << which << ": " << qPrintable(m_scripted.messages().front().text);
+    }
+}
+
+} // namespace
