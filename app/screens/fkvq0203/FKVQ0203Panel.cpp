@@ -132,6 +132,9 @@ void FKVQ0203::buildResultPanel()
         grid->setRow(-1);
         grid->setFontName(QStringLiteral("MS Sans Serif"));
         grid->setBlockMode(false);
+        // What the inquiry shows is what the database holds: nothing stores
+        // an edit, and an edited figure would disagree with its subtotals.
+        grid->setOperationMode(spread::OperationRead);
     }
     SS1->setMaxCols(1);
     SS1->setMaxRows(5);

@@ -45,4 +45,26 @@ TEST_F(ReceiptScreen, AltXFromEitherGridClosesWithoutAMessage)
     }
 }
 
+TEST_F(ReceiptScreen, ResultGridsTakeNoEdits)
+{
+    queryPeriod("2024/03/01", "2024/05/31");
+    QApplication::setActiveWindow(m_main.get());
+    for (spread::Spread *target : {m_screen->SS, m_screen->SS1}) {
+        const int col = target == m_screen->SS ? 11 : 1;
+        const QString before = target->cellText(col, 1);
+        target->setActiveCell(col, 1);
+        target->syncView();
+        target->view()->setFocus();
+        QTest::keyClick(target->view(), Qt::Key_F2, Qt::ShiftModifier);
+        QTest::keyClicks(target->view(), QStringLiteral("99"));
+        QTest::keyClick(target->view(), Qt::Key_F2);
+        QTest::keyClicks(target->view(), QStringLiteral("7"));
+        QTest::keyClick(target->view(), Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(target->editMode());
+        EXPECT_EQ(target->cellText(col, 1), before);
+    }
+    EXPECT_TRUE(m_scripted.messages().empty());
+}
+
 } // namespace
