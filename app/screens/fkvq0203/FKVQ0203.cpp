@@ -93,6 +93,11 @@ void FKVQ0203::sbForm_Default()
 
 void FKVQ0203::Data_Query()
 {
+    // A date typed but not yet left has not been tested; the period it would
+    // send must be.
+    for (QMOcx::dDate *date : {cFromDate, cToDate})
+        if (!date->checkDate())
+            return;
     step([&] {
         if (CBOYNAME->count() == 0)
             sbComboInit();

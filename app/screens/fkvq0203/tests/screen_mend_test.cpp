@@ -67,4 +67,22 @@ TEST_F(ReceiptScreen, ResultGridsTakeNoEdits)
     EXPECT_TRUE(m_scripted.messages().empty());
 }
 
+TEST_F(ReceiptScreen, QueryWithAnInvalidDateIsRefusedBeforeAnyStatement)
+{
+    struct Case {
+        const char *from, *to;
+    };
+    const Case cases[] = {{"2026/13/45", "2024/05/31"}, {"0000/00/00", "2024/05/31"}, {"2024/03/01", "2024/02/30"}};
+    for (const Case &c : cases) {
+        grid().setText(3, 1, QStringLiteral("kept"));
+        const size_t before = m_scripted.messages().size();
+        queryPeriod(c.from, c.to);
+        ASSERT_EQ(m_scripted.messages().size(), before + 1) << c.from << c.to;
+        EXPECT_EQ(m_scripted.messages().back().text, "날짜 형식이 잘못 되었습니다") << c.from << c.to;
+        EXPECT_EQ(grid().cellText(3, 1), "kept") << "no query ran: " << c.from << c.to;
+    }
+    queryPeriod("2024/03/01", "2024/05/31");
+    EXPECT_NE(grid().cellText(3, 1), "kept");
+}
+
 } // namespace
