@@ -3,6 +3,7 @@
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
+#include "app/grid/GridWrite.h"
 #include "app/frame/ScreenRegistry.h"
 #include "app/services/ConditionPanel.h"
 #include "app/services/ComboFill.h"
@@ -124,8 +125,11 @@ void FKVQ0203::Data_Insert()
 void FKVQ0203::fnDataSSQuery()
 {
     const FillOutcome outcome = queryAndFill(*query(), *SS, conditions());
-    if (!outcome.opened)
+    if (!outcome.opened) {
         Data_Exit(); // the query object has explained the failure
+    }
+    const gridkit::RedrawOff quiet(*SS);
+    step([&] { fitResultColumns(); });
 }
 
 Layout FKVQ0203::layout() const

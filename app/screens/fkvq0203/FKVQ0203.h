@@ -114,6 +114,10 @@ private:
     void SS_Click(int col, int row);
     void TXTSTYLE_NO_Change();
     void Form_Resize();
+    // The list's columns across its width, its figures and row numbers whole.
+    void fitResultColumns();
+    // The block list's one column across its width, its names whole.
+    void fitBlockColumn();
     Layout layout() const;
 
     QButtonGroup *m_order = nullptr;

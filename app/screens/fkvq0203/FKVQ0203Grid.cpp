@@ -29,8 +29,24 @@ void FKVQ0203::sbGridLayout()
     Layout chosen = Layout::ByStyle;
     step([&] { chosen = layout(); });
     layoutReceiptGrid(*SS, chosen, m_columns, m_columnCount);
-    step([&] { gridkit::sbSSColWidthFit(*SS); });
-    step([&] { gridkit::sbSSColWidthFit(*SS1); });
+    step([&] { fitResultColumns(); });
+    step([&] { fitBlockColumn(); });
+}
+
+void FKVQ0203::fitResultColumns()
+{
+    // The row numbers first: the fit leaves room for them.
+    gridkit::fitRowHeader(*SS);
+    gridkit::sbSSColWidthFit(*SS);
+    gridkit::widenToTexts(*SS, kFigureColumns);
+}
+
+void FKVQ0203::fitBlockColumn()
+{
+    constexpr int blockColumn[] = {1};
+    gridkit::fitRowHeader(*SS1);
+    gridkit::sbSSColWidthFit(*SS1);
+    gridkit::widenToTexts(*SS1, blockColumn);
 }
 
 void FKVQ0203::OPTSTYLE_Click()
@@ -63,6 +79,7 @@ void FKVQ0203::SS_Click(int, int row)
         services::forEachRecord(q, [&](data::clsDataModule &record) { SS1->setText(1, ++at, record.GData(0)); });
     }
     q.MClose();
+    step([&] { fitBlockColumn(); });
 }
 
 } // namespace fkvq0203

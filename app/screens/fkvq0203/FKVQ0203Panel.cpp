@@ -165,8 +165,8 @@ void FKVQ0203::Form_Resize()
         const double gridHeight = panelHeight - 360;
         place(SS, kGridLeft, kGridTop, gridWidth, gridHeight);
         place(SS1, gridWidth + 135, kGridTop, kBlockGridWidth, gridHeight);
-        gridkit::sbSSColWidthFit(*SS);
-        gridkit::sbSSColWidthFit(*SS1);
+        fitResultColumns();
+        fitBlockColumn();
     } catch (...) {
     }
 }

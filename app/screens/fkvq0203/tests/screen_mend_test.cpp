@@ -85,4 +85,65 @@ TEST_F(ReceiptScreen, QueryWithAnInvalidDateIsRefusedBeforeAnyStatement)
     EXPECT_NE(grid().cellText(3, 1), "kept");
 }
 
+// Receipt lines of one week of the first customer, one made small and one
+// made large, so that the list holds ".50" and eight-digit sums.
+class WideFigures : public ReceiptScreen {
+protected:
+    void SetUp() override
+    {
+        ReceiptScreen::SetUp();
+        const QString lines = QStringLiteral(
+            "SELECT L.IPHA_DATE, L.IPHA_NO, L.IPHA_SEQ FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H"
+            " ON H.IPHA_DATE = L.IPHA_DATE AND H.IPHA_NO = L.IPHA_NO WHERE H.COM_CODE = 'C001'"
+            " AND L.IPHA_DATE BETWEEN '2024/05/27' AND '2024/05/31' AND L.IO_GUBUN = '1' ORDER BY 1, 2, 3");
+        const std::vector<QStringList> found = rowsOf(*m_db, lines);
+        ASSERT_GE(found.size(), 2u);
+        const QString update = QStringLiteral(
+            "UPDATE MK_YARN_IPHA SET BOX_QTY = ?, KG_QTY = ? WHERE IPHA_DATE = ? AND IPHA_NO = ? AND IPHA_SEQ = ?");
+        rowsOf(*m_db, update, {"0", "0.5", found[0][0], found[0][1], found[0][2]});
+        rowsOf(*m_db, update, {"16147011", "363315963.87", found[1][0], found[1][1], found[1][2]});
+        m_screen->OPTR[2]->setChecked(true);
+        queryPeriod("2024/05/27", "2024/05/31");
+    }
+    int totalRow() const { return grid().maxRows(); }
+};
+
+TEST_F(WideFigures, EveryDigitOfTheTotalsShows)
+{
+    grid().syncView();
+    settle();
+    const int row = totalRow();
+    for (int col : {10, 11, 15, 16}) {
+        const QString text = grid().cellText(col, row);
+        const QFontMetrics metrics(spread::toQFont(grid().store().fontAt(grid().cellStyle(col, row).font)));
+        // The text and the cell's margins (three pixels each side and its line).
+        EXPECT_LE(metrics.horizontalAdvance(text) + 7, grid().view()->columnWidth(col - 1))
+            << col << " " << qPrintable(text);
+    }
+    const QFontMetrics header(spread::toQFont(grid().store().fontAt(grid().cellStyle(0, row).font)));
+    EXPECT_LE(header.horizontalAdvance(QString::number(row)) + 7, grid().view()->verticalHeader()->width());
+    EXPECT_TRUE(m_main->grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0203_wide_figures.png"))));
+}
+
+TEST_F(ReceiptScreen, BlockNamesShowWhole)
+{
+    queryPeriod("2024/03/01", "2024/05/31");
+    int dataRow = 0;
+    for (int row = 1; row <= grid().maxRows() && !dataRow; ++row)
+        if (!grid().cellText(9, row).isEmpty() && !grid().cellText(5, row).endsWith(" 계"))
+            dataRow = row;
+    ASSERT_GT(dataRow, 0);
+    emit grid().Click(3, dataRow);
+    spread::Spread &blocks = *m_screen->SS1;
+    blocks.syncView();
+    settle();
+    ASSERT_FALSE(blocks.cellText(1, 1).isEmpty());
+    for (int row = 1; row <= blocks.maxRows(); ++row) {
+        const QFontMetrics metrics(spread::toQFont(blocks.store().fontAt(blocks.cellStyle(1, row).font)));
+        EXPECT_LE(metrics.horizontalAdvance(blocks.cellText(1, row)) + 7, blocks.view()->columnWidth(0))
+            << qPrintable(blocks.cellText(1, row));
+    }
+    EXPECT_EQ(blocks.view()->horizontalScrollBar()->isVisible(), false) << "the names fit the list's width";
+}
+
 } // namespace
