@@ -108,6 +108,23 @@ protected:
     int totalRow() const { return grid().maxRows(); }
 };
 
+TEST_F(WideFigures, FiguresShowAsTheFillWroteThem)
+{
+    int half = 0;
+    for (int row = 1; row <= grid().maxRows() && !half; ++row)
+        if (grid().cellText(11, row) == ".50")
+            half = row;
+    ASSERT_GT(half, 0) << "the half kilogram, as written";
+    EXPECT_EQ(grid().cellText(10, half), "") << "no box";
+    // Rows without returns show both return columns as the fill wrote them.
+    for (int row : {half, totalRow() - 1}) {
+        EXPECT_NE(grid().cellStyle(16, row).cellType, spread::CellFloat) << row;
+        EXPECT_NE(grid().cellStyle(15, row).cellType, spread::CellFloat) << row;
+    }
+    EXPECT_TRUE(grid().cellText(11, totalRow()).startsWith("363,3")) << qPrintable(grid().cellText(11, totalRow()));
+    EXPECT_TRUE(m_scripted.messages().empty());
+}
+
 TEST_F(WideFigures, EveryDigitOfTheTotalsShows)
 {
     grid().syncView();
