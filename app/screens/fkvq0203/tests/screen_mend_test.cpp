@@ -45,6 +45,37 @@ TEST_F(ReceiptScreen, AltXFromEitherGridClosesWithoutAMessage)
     }
 }
 
+
+TEST_F(ReceiptScreen, DatabaseFailuresAreReportedAsWhatTheyAre)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> spoil, mend;
+        QString expected;
+    };
+    std::shared_ptr<ado::Connection> other = connect();
+    const Case cases[] = {
+        {"locked", [&] { rowsOf(*other, "BEGIN EXCLUSIVE"); }, [&] { rowsOf(*other, "ROLLBACK"); },
+         QStringLiteral("Conneciton이 지금 다른 곳에서 사용되고 있습니다. 잠시후 다시 시도해 주십시요.")},
+        {"no procedure", [&] { rowsOf(*m_db, "UPDATE sys_procedures SET name = 'GONE' WHERE name = 'FKVQ0203'"); },
+         [&] { rowsOf(*m_db, "UPDATE sys_procedures SET name = 'FKVQ0203' WHERE name = 'GONE'"); },
+         QStringLiteral("저장 프로시저 'FKVQ0203'을(를) 찾을 수 없습니다.")},
+    };
+    for (const Case &c : cases) {
+        FKVQ0203 *screen = open<FKVQ0203>(QStringLiteral("FKVQ0203"));
+        ASSERT_NE(screen, nullptr) << c.name;
+        const size_t before = m_scripted.messages().size();
+        m_db->setCommandTimeout(1); // a lock is waited for no longer than that
+        c.spoil();
+        screen->Data_Query();
+        settle();
+        c.mend();
+        ASSERT_GT(m_scripted.messages().size(), before) << c.name;
+        EXPECT_EQ(m_scripted.messages()[before].text, c.expected) << c.name;
+        EXPECT_EQ(m_scripted.messages()[before].title, "자료 관리") << c.name;
+    }
+}
+
 TEST_F(ReceiptScreen, ResultGridsTakeNoEdits)
 {
     queryPeriod("2024/03/01", "2024/05/31");
