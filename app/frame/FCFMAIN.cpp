@@ -9,6 +9,7 @@
 #include "app/frame/MdiWorkspace.h"
 #include "app/frame/MenuTable.h"
 #include "app/frame/ScreenRegistry.h"
+#include "app/frame/SharedConnection.h"
 #include "app/frame/TitleBox.h"
 #include "controls/layout/xToolbar.h"
 #include "platform/ui/Services.h"
@@ -229,6 +230,10 @@ InquiryScreen *FCFMAIN::openScreen(const QString &screenCode)
     if (QMdiSubWindow *open = findScreenWindow(screenCode)) {
         step([&] { m_workspace->setActiveSubWindow(open); });
         return screenOf(open);
+    }
+    if (connectionDown()) {
+        reportConnectionDown();
+        return nullptr;
     }
     InquiryScreen *screen = createScreen(screenCode, nullptr);
     if (!screen)

@@ -76,6 +76,19 @@ TEST_F(ReceiptScreen, DatabaseFailuresAreReportedAsWhatTheyAre)
     }
 }
 
+TEST_F(ReceiptScreen, ScreenOpenedWithoutAConnectionSaysSoOnce)
+{
+    m_screen->Data_Exit();
+    settle();
+    ASSERT_EQ(frame::gFormCount, 0);
+    const size_t before = m_scripted.messages().size();
+    m_db->close(); // as a start-up leaves a connection it could not open
+    EXPECT_EQ(open<FKVQ0203>(QStringLiteral("FKVQ0203")), nullptr);
+    ASSERT_EQ(m_scripted.messages().size(), before + 1);
+    EXPECT_EQ(m_scripted.messages().back().text, "작업중 서버와의 연결에 실패했습니다.");
+    EXPECT_EQ(frame::gFormCount, 0);
+}
+
 TEST_F(ReceiptScreen, ResultGridsTakeNoEdits)
 {
     queryPeriod("2024/03/01", "2024/05/31");
