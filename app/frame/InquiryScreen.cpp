@@ -76,8 +76,13 @@ bool InquiryScreen::applyPermissions()
 
 void InquiryScreen::reapplyPermissions()
 {
-    // A reset only refreshes the buttons; the screen stays open whatever the answer.
-    fnFormAuth(m_formName, 0);
+    // A reset only refreshes the buttons; the screen stays open whatever the
+    // answer, but a refused user keeps no more than activation would leave:
+    // the exit.
+    if (!fnFormAuth(m_formName, 0)) {
+        step([] { sbButtonEnable(0, kCommandCount - 2, false); });
+        return;
+    }
     switchOffUnserved();
 }
 

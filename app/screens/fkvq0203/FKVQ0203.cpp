@@ -124,6 +124,8 @@ void FKVQ0203::Data_Insert()
 
 void FKVQ0203::fnDataSSQuery()
 {
+    if (!query())
+        return; // released: the screen is closing
     const FillOutcome outcome = queryAndFill(*query(), *SS, conditions());
     if (!outcome.opened) {
         Data_Exit(); // the query object has explained the failure

@@ -20,6 +20,7 @@ using frame::step;
 
 namespace {
 
+constexpr int kQueryCommand = 0;
 
 } // namespace
 
@@ -52,7 +53,9 @@ void FKVQ0203::fitBlockColumn()
 void FKVQ0203::OPTSTYLE_Click()
 {
     sbGridLayout();
-    Data_Query();
+    // The option queries as the query command would, so only where that is on.
+    if (frame::gBtnOn[kQueryCommand])
+        Data_Query();
 }
 
 void FKVQ0203::SS_Click(int, int row)
@@ -62,6 +65,8 @@ void FKVQ0203::SS_Click(int, int row)
     // A click on the column headers leaves the active row where it was: its
     // blocks are listed again rather than those of the header texts.
     const int valuesRow = row >= 1 ? row : SS->activeRow();
+    if (!query())
+        return; // released: the screen is closing
     services::Statement blocks(blockListStatement(),
                                blockListValues([&](int col) { return SS->cellText(col, valuesRow); }));
     data::clsDataModule &q = *query();

@@ -129,6 +129,31 @@ TEST_F(ReceiptScreen, QueryWithAnInvalidDateIsRefusedBeforeAnyStatement)
     EXPECT_NE(grid().cellText(3, 1), "kept");
 }
 
+TEST_F(ReceiptScreen, RightsHoldOnTheOptionClickAndOnARefusedReset)
+{
+    // Save right only: no query from the toolbar, F2 or the grouping option.
+    frame::setRightsLookup([](const QString &, const QString &) { return frame::ScreenRights{"1", "0", "0", "0"}; });
+    m_screen->activate();
+    settle();
+    ASSERT_FALSE(frame::gBtnOn[0]);
+    grid().setText(3, 1, QStringLiteral("kept"));
+    m_screen->OPTSTYLE[1]->click();
+    settle();
+    EXPECT_EQ(grid().cellText(3, 0), "원사명") << "the layout follows the option";
+    EXPECT_EQ(grid().cellText(3, 1), "") << "laid out afresh, not queried";
+    EXPECT_EQ(grid().maxRows(), 1);
+
+    // Refused on a reset: the screen stays, with the exit only.
+    frame::setRightsLookup([](const QString &, const QString &) { return std::optional<frame::ScreenRights>(); });
+    m_screen->Data_Insert();
+    settle();
+    EXPECT_TRUE(m_screen->isVisible());
+    for (int i = 0; i < frame::kCommandCount - 1; ++i)
+        EXPECT_FALSE(frame::gBtnOn[size_t(i)]) << i;
+    EXPECT_TRUE(frame::gBtnOn[size_t(frame::kCommandCount - 1)]);
+    EXPECT_EQ(m_scripted.messages().back().text, frame::kNoRightsMessage);
+}
+
 // Receipt lines of one week of the first customer, one made small and one
 // made large, so that the list holds ".50" and eight-digit sums.
 class WideFigures : public ReceiptScreen {
