@@ -260,7 +260,7 @@ void FCFMAIN::arrangeWindows(int index)
         switch (WindowMenuItem(index)) {
         case WindowMenuItem::TileVertical: m_workspace->tileVertically(); break;
         case WindowMenuItem::TileHorizontal: m_workspace->tileHorizontally(); break;
-        case WindowMenuItem::Cascade: m_workspace->cascadeSubWindows(); break;
+        case WindowMenuItem::Cascade: m_workspace->cascade(); break;
         case WindowMenuItem::ArrangeIcons: m_workspace->arrangeIcons(); break;
         default: break;
         }
