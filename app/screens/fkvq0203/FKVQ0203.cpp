@@ -39,6 +39,7 @@ FKVQ0203::FKVQ0203(QWidget *parent)
     services::setScreenFace(*this, 15240, 9300);
     buildConditionPanel();
     buildResultPanel();
+    wireLookups();
     services::wireEnterAsTab(*this);
 }
 
@@ -48,6 +49,7 @@ void FKVQ0203::Form_Load()
 {
     step([&] { sbGridLayout(); });
     step([&] { sbComboInit(); });
+    sbForm_DicInit();
 }
 
 void FKVQ0203::sbComboInit()
@@ -99,6 +101,8 @@ void FKVQ0203::Data_Query()
     for (QMOcx::dDate *date : {cFromDate, cToDate})
         if (!date->checkDate())
             return;
+    if (!lookupsApplied())
+        return;
     step([&] {
         if (CBOYNAME->count() == 0)
             sbComboInit();
@@ -129,6 +133,7 @@ void FKVQ0203::fnDataSSQuery()
     const FillOutcome outcome = queryAndFill(*query(), *SS, conditions());
     if (!outcome.opened) {
         Data_Exit(); // the query object has explained the failure
+        return;
     }
     const gridkit::RedrawOff quiet(*SS);
     step([&] { fitResultColumns(); });
@@ -176,16 +181,19 @@ FKVQ0203 *FKVQ0203::drillDown(frame::FCFMAIN &main, const DrillDown &c, const QS
         {screen->TXTETC, &c.otherName},       {screen->TXTLOT_NO, &c.lotNo},
         {screen->TXTPO_NO, &c.poNo},          {screen->TXTSTYLE_NO, &c.styleNo},
     };
-    for (const auto &[box, text] : boxes)
-        step([&] { box->putText(*text); });
-    step([&] { screen->setCustCode(c.customerCode); });
     const std::pair<QMOcx::cText *, const QString *> partners[] = {
         {screen->txtCust_NAME, &c.customerName}, {screen->TXTBUY_CODE, &c.buyerCode},
         {screen->TXTBUY_NAME, &c.buyerName},     {screen->txtDIV_CODE, &c.chargeManCode},
         {screen->txtDIV_NAME, &c.chargeManName},
     };
-    for (const auto &[box, text] : partners)
-        step([&] { box->putText(*text); });
+    // The codes come with the texts they stand for.
+    screen->writeLookups([&] {
+        for (const auto &[box, text] : boxes)
+            step([&] { box->putText(*text); });
+        step([&] { screen->setCustCode(c.customerCode); });
+        for (const auto &[box, text] : partners)
+            step([&] { box->putText(*text); });
+    });
     step([&] { screen->cFromDate->putText(c.fromDate); });
     step([&] { screen->cToDate->putText(c.toDate); });
     screen->setTag(opener);
@@ -195,14 +203,6 @@ FKVQ0203 *FKVQ0203::drillDown(frame::FCFMAIN &main, const DrillDown &c, const QS
     else
         main.openScreen(screen->formName());
     return screen;
-}
-
-void FKVQ0203::TXTSTYLE_NO_Change()
-{
-    // The PO number stands for the style the box shows; an emptied box must
-    // not leave the query filtering by a style the user no longer sees.
-    if (vb::Trim(TXTSTYLE_NO->Text()).isEmpty())
-        TXTPO_NO->putText(QString());
 }
 
 } // namespace fkvq0203

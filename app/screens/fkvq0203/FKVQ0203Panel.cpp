@@ -69,7 +69,6 @@ void FKVQ0203::buildConditionPanel()
     TXTSTYLE_NO = c.titledField(texts::styleNo, Ime::English, true, 1, 0, wide);
     TXTPO_NO = c.hidden(Ime::English);
     txtCust_NAME = c.hidden(Ime::Hangul);
-    connect(TXTSTYLE_NO, &QMOcx::cText::Change, this, [this] { TXTSTYLE_NO_Change(); });
 
     // Row 2: textile group, yarn kind and count, order kind.
     const services::ComboPair textileGroups = c.titledComboPair(texts::textileGroup, 0, 1, 2940);

@@ -169,7 +169,7 @@ TEST_F(ReceiptScreen, EmptyingTheStyleBoxDropsItsHiddenPoNumber)
     m_screen->TXTSTYLE_NO->putText("HB24-101");
     m_screen->TXTPO_NO->putText("P24-00001");
     m_screen->TXTSTYLE_NO->putText("HB24-10");
-    EXPECT_EQ(m_screen->conditions().poNo, "P24-00001") << "an edited style keeps its pick until it is emptied";
+    EXPECT_EQ(m_screen->conditions().poNo, "") << "an edited style no longer stands for the picked order";
     m_screen->TXTSTYLE_NO->putText("  ");
     EXPECT_TRUE(m_screen->TXTPO_NO->Text().isEmpty());
     EXPECT_TRUE(m_screen->conditions().poNo.isEmpty());
