@@ -181,19 +181,20 @@ FKVQ0203 *FKVQ0203::drillDown(frame::FCFMAIN &main, const DrillDown &c, const QS
         {screen->TXTETC, &c.otherName},       {screen->TXTLOT_NO, &c.lotNo},
         {screen->TXTPO_NO, &c.poNo},          {screen->TXTSTYLE_NO, &c.styleNo},
     };
+    // The codes come with the texts they stand for: each name is written
+    // before its code, which a new name would otherwise drop.
     const std::pair<QMOcx::cText *, const QString *> partners[] = {
-        {screen->txtCust_NAME, &c.customerName}, {screen->TXTBUY_CODE, &c.buyerCode},
-        {screen->TXTBUY_NAME, &c.buyerName},     {screen->txtDIV_CODE, &c.chargeManCode},
-        {screen->txtDIV_NAME, &c.chargeManName},
+        {screen->txtCust_NAME, &c.customerName}, {screen->TXTBUY_NAME, &c.buyerName},
+        {screen->TXTBUY_CODE, &c.buyerCode},     {screen->txtDIV_NAME, &c.chargeManName},
+        {screen->txtDIV_CODE, &c.chargeManCode},
     };
-    // The codes come with the texts they stand for.
-    screen->writeLookups([&] {
+    screen->writeStyle([&] {
         for (const auto &[box, text] : boxes)
             step([&] { box->putText(*text); });
-        step([&] { screen->setCustCode(c.customerCode); });
-        for (const auto &[box, text] : partners)
-            step([&] { box->putText(*text); });
     });
+    step([&] { screen->setCustCode(c.customerCode); });
+    for (const auto &[box, text] : partners)
+        step([&] { box->putText(*text); });
     step([&] { screen->cFromDate->putText(c.fromDate); });
     step([&] { screen->cToDate->putText(c.toDate); });
     screen->setTag(opener);

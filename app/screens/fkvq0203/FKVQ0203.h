@@ -5,6 +5,7 @@
 #include "app/frame/InquiryScreen.h"
 #include "app/services/CodeDic.h"
 #include "app/services/ColumnAdd.h"
+#include "app/services/LookupSetup.h"
 #include "app/screens/fkvq0203/ReceiptLookups.h"
 #include "app/screens/fkvq0203/ReceiptQuery.h"
 
@@ -31,7 +32,7 @@ class FCFMAIN;
 }
 
 namespace services {
-class LookupBinding;
+class CodeLookup;
 }
 
 namespace fkvq0203 {
@@ -132,27 +133,26 @@ private:
     void sbForm_DicInit();
     void wireLookups();
     LookupContext lookupContext() const;
+    services::LookupRun buyerRun(services::LookupUse use, const QString &typed) const;
+    services::LookupRun chargeManRun(services::LookupUse use, const QString &typed) const;
+    services::DicResult findStyle();
     services::DicResult styleDialog(const data::BoundText &fromWhere);
     bool resolveStyle();
-    services::DicResult findStyle();
+    // Runs write, which fills STYLE NO and its order together, as the
+    // lookup's own write rather than an edit.
+    void writeStyle(const std::function<void()> &write);
+    bool styleApplied();
     services::DicResult yarnLookup(YarnLookup lookup);
-    void buyerDialog();
-    bool buyerResolve();
-    void chargeManDialog();
-    bool chargeManResolve();
     bool customerMissingForChargeMan();
-    // Runs write, which fills condition boxes and their codes together, as
-    // a lookup's own write rather than an edit.
-    void writeLookups(const std::function<void()> &write);
     bool lookupsApplied();
 
     std::vector<services::DIC_ITEM> DIC_STYLE, DIC_CM, DIC_NUM, DIC_MI, DIC_COLOR, DIC_ETC;
-    services::LookupBinding *m_styleLookup = nullptr;
-    services::LookupBinding *m_buyerLookup = nullptr;
-    services::LookupBinding *m_chargeManLookup = nullptr;
-    bool m_inLookup = false; // a lookup runs: the focus it moves is not the user's
+    services::CodeLookup *m_buyerLookup = nullptr;
+    services::CodeLookup *m_chargeManLookup = nullptr;
+    QString m_styleResolvedFor; // the trimmed style the order in TXTPO_NO was found for
+    bool m_inLookup = false;    // a lookup runs: the focus it moves and the boxes it writes are not the user's
     // Enter in a lookup box: its lookup, true when that took the focus in
-    // hand (a dialog, a box emptied for another try).
+    // hand (a dialog's pick, a box emptied for another try).
     std::vector<std::pair<QMOcx::cText *, std::function<bool()>>> m_enterLookups;
 
     QButtonGroup *m_order = nullptr;

@@ -7,7 +7,7 @@
 #include "app/frame/Step.h"
 #include "app/screens/fkvq0203/Texts.h"
 #include "app/services/ComboFill.h"
-#include "app/services/LookupBinding.h"
+#include "app/services/CodeLookup.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
 #include "platform/ui/Services.h"
@@ -27,9 +27,9 @@ constexpr int16_t kEnter = 13;
 constexpr int16_t kF9 = 120;
 
 // Marks a lookup under way for as long as it runs.
-struct LookupRun {
-    explicit LookupRun(bool &flag) : m_flag(flag), m_outer(!flag) { m_flag = true; }
-    ~LookupRun()
+struct LookupUnderWay {
+    explicit LookupUnderWay(bool &flag) : m_flag(flag), m_outer(!flag) { m_flag = true; }
+    ~LookupUnderWay()
     {
         if (m_outer)
             m_flag = false;
@@ -69,63 +69,103 @@ void FKVQ0203::sbForm_DicInit()
     }
 }
 
+services::LookupRun FKVQ0203::buyerRun(services::LookupUse use, const QString &typed) const
+{
+    const bool narrowed = use == services::LookupUse::Fallback;
+    services::LookupRun run{QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"), QStringLiteral("BUY_NAME"),
+                            narrowed ? buyerCondition(lookupContext(), typed) : buyerCondition(lookupContext()), {}};
+    run.look.caption = narrowed ? texts::buyerDialogNarrowed : texts::buyerDialog;
+    run.look.title1 = texts::buyerCodeHeader;
+    run.look.width1 = 10;
+    run.look.title2 = narrowed ? texts::buyerNameHeaderNarrowed : texts::buyerNameHeader;
+    run.look.width2 = 27;
+    run.look.hanType = narrowed ? QStringLiteral("H") : QStringLiteral("N");
+    run.look.keyType = narrowed ? QStringLiteral("N") : QStringLiteral("C");
+    run.look.tabs = 1;
+    return run;
+}
+
+services::LookupRun FKVQ0203::chargeManRun(services::LookupUse use, const QString &typed) const
+{
+    const bool narrowed = use == services::LookupUse::Fallback;
+    services::LookupRun run{QStringLiteral("MK_CHARGE_MAN_VIEW"), QStringLiteral("CHARGE_MAN"), QStringLiteral("CHARGE_MAN"),
+                            narrowed ? chargeManCondition(lookupContext(), typed) : chargeManCondition(lookupContext()),
+                            {}};
+    run.look.caption = texts::chargeManDialog;
+    run.look.title1 = texts::chargeManHeader;
+    run.look.width1 = 0;
+    run.look.title2 = texts::chargeManHeader;
+    run.look.width2 = 30;
+    run.look.hanType = QStringLiteral("H");
+    run.look.keyType = QStringLiteral("N");
+    run.look.tabs = 2;
+    return run;
+}
+
 void FKVQ0203::wireLookups()
 {
-    m_styleLookup = new services::LookupBinding(*TXTSTYLE_NO, *TXTPO_NO, texts::styleNo, [this] { return resolveStyle(); },
-                                                this);
-    m_buyerLookup = new services::LookupBinding(*TXTBUY_NAME, *TXTBUY_CODE, texts::buyer, [this] {
-        return services::fnCodeName(*TXTBUY_CODE, *TXTBUY_NAME, QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
-                                    QStringLiteral("BUY_NAME"), services::byName, buyerCondition(lookupContext()))
-               > 0;
-    }, this);
-    m_chargeManLookup = new services::LookupBinding(*txtDIV_NAME, *txtDIV_CODE, texts::chargeMan, [this] {
-        return services::fnCodeName(*txtDIV_CODE, *txtDIV_NAME, QStringLiteral("MK_CHARGE_MAN_VIEW"),
-                                    QStringLiteral("CHARGE_MAN"), QStringLiteral("CHARGE_MAN"), services::byName,
-                                    chargeManCondition(lookupContext()))
-               > 0;
-    }, this);
+    using services::LookupRules;
+    LookupRules buyer;
+    buyer.caption = texts::buyer;
+    buyer.leaving = LookupRules::Leaving::AsEnter;
+    m_buyerLookup = new services::CodeLookup(
+        *TXTBUY_NAME, *TXTBUY_CODE, buyer,
+        [this](services::LookupUse use, const QString &typed) { return buyerRun(use, typed); });
+    LookupRules chargeMan = buyer;
+    chargeMan.caption = texts::chargeMan;
+    chargeMan.resolvedOnlyByOne = true;
+    chargeMan.afterFallback = LookupRules::Unresolved::Kept;
+    m_chargeManLookup = new services::CodeLookup(
+        *txtDIV_NAME, *txtDIV_CODE, chargeMan,
+        [this](services::LookupUse use, const QString &typed) { return chargeManRun(use, typed); },
+        [this](services::LookupUse use) {
+            // The list needs a customer; Enter on an empty box needs none.
+            const bool needsCustomer = use != services::LookupUse::Direct || !txtDIV_NAME->Text().isEmpty();
+            return !needsCustomer || !customerMissingForChargeMan();
+        });
 
-    // Button and F9, whatever the modifiers; Enter (Form_KeyDown); leaving
-    // the box too for the two with a hidden code.
-    const auto onKeys = [this](QMOcx::cText *box, std::function<void()> button, std::function<bool()> enter) {
+    // The style's order stands only for the style it was found for.
+    connect(TXTSTYLE_NO, &QMOcx::cText::Change, this, [this] {
+        if (!m_inLookup && vb::Trim(TXTSTYLE_NO->Text()) != m_styleResolvedFor) {
+            m_styleResolvedFor.clear();
+            TXTPO_NO->putText(QString());
+        }
+    });
+
+    // The button and F9 of the multi-column lookups, whatever the modifiers;
+    // their Enter comes through Form_KeyDown.
+    const auto onKeys = [this](QMOcx::cText *box, std::function<void()> button) {
         connect(box, &QMOcx::cText::BtnClick, this, [this, button] {
-            LookupRun run(m_inLookup);
+            LookupUnderWay run(m_inLookup);
             step(button);
         });
         connect(box, &QMOcx::cText::KeyDown, this, [this, button](int16_t &keyCode, int16_t &) {
             if (keyCode != kF9)
                 return;
-            LookupRun run(m_inLookup);
+            LookupUnderWay run(m_inLookup);
             step(button);
         });
-        m_enterLookups.emplace_back(box, std::move(enter));
     };
     // A pick leaves the focus where the lookup puts it; after a cancel Enter
     // moves on as anywhere else.
     const auto picked = [](std::function<DicResult()> lookup) {
         return [lookup] { return lookup() == DicResult::Picked; };
     };
-    onKeys(TXTSTYLE_NO, [this] { Data_Find(); }, picked([this] { return findStyle(); }));
+    onKeys(TXTSTYLE_NO, [this] { Data_Find(); });
+    m_enterLookups.emplace_back(TXTSTYLE_NO, picked([this] { return findStyle(); }));
     const std::pair<QMOcx::cText *, YarnLookup> yarns[] = {
         {TXTCM, YarnLookup::Kind},      {TXTNUM, YarnLookup::Count}, {TXTMI, YarnLookup::Melange},
         {TXTCOLOR, YarnLookup::Colour}, {TXTETC, YarnLookup::OtherName},
     };
-    for (const auto &[box, lookup] : yarns)
-        onKeys(box, [this, l = lookup] { yarnLookup(l); }, picked([this, l = lookup] { return yarnLookup(l); }));
-    onKeys(TXTBUY_NAME, [this] { buyerDialog(); }, [this] { return buyerResolve(); });
-    onKeys(txtDIV_NAME, [this] { chargeManDialog(); }, [this] { return chargeManResolve(); });
-    const std::pair<QMOcx::cText *, bool (FKVQ0203::*)()> leaving[] = {
-        {TXTBUY_NAME, &FKVQ0203::buyerResolve},
-        {txtDIV_NAME, &FKVQ0203::chargeManResolve},
-    };
-    for (const auto &[box, resolve] : leaving)
-        connect(box, &QMOcx::cText::LostFocus, this, [this, r = resolve] {
-            // A focus a lookup moves (its dialog, its box taking the focus
-            // back) is no leaving of the user's.
-            if (m_inLookup)
-                return;
-            LookupRun run(m_inLookup);
-            step([&] { (this->*r)(); });
+    for (const auto &[box, lookup] : yarns) {
+        onKeys(box, [this, l = lookup] { yarnLookup(l); });
+        m_enterLookups.emplace_back(box, picked([this, l = lookup] { return yarnLookup(l); }));
+    }
+    // A resolution that failed has emptied its box and kept the focus there.
+    for (services::CodeLookup *lookup : {m_buyerLookup, m_chargeManLookup})
+        m_enterLookups.emplace_back(&lookup->visible(), [lookup] {
+            lookup->enter();
+            return vb::Trim(lookup->hidden().Text()).isEmpty();
         });
 }
 
@@ -139,7 +179,7 @@ void FKVQ0203::Form_KeyDown(int16_t &keyCode, int16_t shift)
         for (const auto &[box, lookup] : m_enterLookups) {
             if (!focus || (focus != box && !box->isAncestorOf(focus)))
                 continue;
-            LookupRun run(m_inLookup);
+            LookupUnderWay run(m_inLookup);
             bool handled = false;
             step([&] { handled = lookup(); });
             if (handled)
@@ -167,17 +207,39 @@ LookupContext FKVQ0203::lookupContext() const
     return c;
 }
 
-void FKVQ0203::writeLookups(const std::function<void()> &write)
+void FKVQ0203::writeStyle(const std::function<void()> &write)
 {
-    m_styleLookup->writeBoth(
-        [&] { m_buyerLookup->writeBoth([&] { m_chargeManLookup->writeBoth(write); }); });
+    {
+        LookupUnderWay run(m_inLookup);
+        step(write);
+    }
+    const QString shown = vb::Trim(TXTSTYLE_NO->Text());
+    m_styleResolvedFor = !shown.isEmpty() && !vb::Trim(TXTPO_NO->Text()).isEmpty() ? shown : QString();
+}
+
+bool FKVQ0203::styleApplied()
+{
+    const QString typed = vb::Trim(TXTSTYLE_NO->Text());
+    if (typed.isEmpty()) {
+        writeStyle([&] { TXTPO_NO->putText(QString()); });
+        return true;
+    }
+    if (typed == m_styleResolvedFor && !vb::Trim(TXTPO_NO->Text()).isEmpty())
+        return true;
+    bool found = false;
+    writeStyle([&] { found = resolveStyle(); });
+    if (found && !vb::Trim(TXTPO_NO->Text()).isEmpty())
+        return true;
+    if (!vb::Trim(TXTSTYLE_NO->Text()).isEmpty())
+        ui::services().messageBox(QStringLiteral("%1 '%2'을(를) 찾을 수 없습니다.").arg(texts::styleNo, typed),
+                                  frame::gMsgTitle, ui::Icon::Exclamation);
+    TXTSTYLE_NO->setFocus();
+    return false;
 }
 
 bool FKVQ0203::lookupsApplied()
 {
-    LookupRun run(m_inLookup);
-    services::LookupBinding *const bindings[] = {m_styleLookup, m_buyerLookup, m_chargeManLookup};
-    return services::lookupsApplied(bindings);
+    return styleApplied() && services::lookupsApplied({m_buyerLookup, m_chargeManLookup});
 }
 
 // ---- style ---------------------------------------------------------------------
@@ -189,9 +251,9 @@ void FKVQ0203::Data_Find()
 
 DicResult FKVQ0203::findStyle()
 {
-    LookupRun run(m_inLookup);
+    LookupUnderWay run(m_inLookup);
     const data::BoundText fromWhere = styleDicFromWhere(lookupContext());
-    m_styleLookup->writeBoth([&] {
+    writeStyle([&] {
         services::fnCodeName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
                              QStringLiteral("STYLE_NO"), services::byName, styleResolveCondition(lookupContext()));
     });
@@ -201,7 +263,7 @@ DicResult FKVQ0203::findStyle()
 DicResult FKVQ0203::styleDialog(const data::BoundText &fromWhere)
 {
     DicResult result = DicResult::Failed;
-    m_styleLookup->writeBoth([&] {
+    writeStyle([&] {
         result = services::fnCodeDic1(DIC_STYLE, frame::gDicCaption, QStringLiteral("MK_JSTYLE"), fromWhere,
                                       QStringLiteral("A"), 0, true, QStringLiteral("H"), 0);
     });
@@ -228,45 +290,7 @@ DicResult FKVQ0203::yarnLookup(YarnLookup lookup)
     const std::vector<services::DIC_ITEM> *sets[] = {&DIC_CM, &DIC_NUM, &DIC_MI, &DIC_COLOR, &DIC_ETC};
     const YarnDic dic = yarnDic(lookup);
     return services::fnCodeDic1(*sets[int(lookup)], frame::gDicCaption, dic.qualifier, yarnDicFromWhere(lookup, lookupContext()),
-                         QStringLiteral("A"), 0, !dic.tabAfterPick, QStringLiteral("H"), 0);
-}
-
-// ---- buyer ---------------------------------------------------------------------
-
-void FKVQ0203::buyerDialog()
-{
-    m_buyerLookup->writeBoth([&] {
-        services::fnCodeDic(texts::buyerDialog, QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
-                            QStringLiteral("BUY_NAME"), buyerCondition(lookupContext()), QStringLiteral("A"), TXTBUY_CODE,
-                            texts::buyerCodeHeader, 10, texts::buyerNameHeader, 27, TXTBUY_NAME, true,
-                            QStringLiteral("N"), QStringLiteral("C"), 0);
-    });
-}
-
-bool FKVQ0203::buyerResolve()
-{
-    const QString typed = vb::Trim(TXTBUY_NAME->Text());
-    bool asked = false;
-    m_buyerLookup->writeBoth([&] {
-        if (typed.isEmpty()) {
-            TXTBUY_CODE->putText(QString());
-            return;
-        }
-        services::fnCodeName(*TXTBUY_CODE, *TXTBUY_NAME, QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
-                             QStringLiteral("BUY_NAME"), services::byName, buyerCondition(lookupContext()));
-        if (vb::Trim(TXTBUY_CODE->Text()).isEmpty()) {
-            asked = true;
-            services::fnCodeDic(texts::buyerDialogNarrowed, QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
-                                QStringLiteral("BUY_NAME"), buyerCondition(lookupContext(), typed), QStringLiteral("A"),
-                                TXTBUY_CODE, texts::buyerCodeHeader, 10, texts::buyerNameHeaderNarrowed, 27, TXTBUY_NAME,
-                                true, QStringLiteral("H"), QStringLiteral("N"), 0);
-        }
-        if (vb::Trim(TXTBUY_CODE->Text()).isEmpty()) {
-            TXTBUY_NAME->putText(QString());
-            TXTBUY_NAME->setFocus();
-        }
-    });
-    return asked;
+                                QStringLiteral("A"), 0, !dic.tabAfterPick, QStringLiteral("H"), 0);
 }
 
 // ---- person in charge ----------------------------------------------------------
@@ -277,43 +301,6 @@ bool FKVQ0203::customerMissingForChargeMan()
         return false;
     ui::msgBox(texts::chargeManNeedsCustomer, frame::gMsgTitle);
     return true;
-}
-
-void FKVQ0203::chargeManDialog()
-{
-    if (customerMissingForChargeMan())
-        return;
-    m_chargeManLookup->writeBoth([&] {
-        services::fnCodeDic(texts::chargeManDialog, QStringLiteral("MK_CHARGE_MAN_VIEW"), QStringLiteral("CHARGE_MAN"),
-                            QStringLiteral("CHARGE_MAN"), chargeManCondition(lookupContext()), QStringLiteral("A"),
-                            txtDIV_CODE, texts::chargeManHeader, 0, texts::chargeManHeader, 30, txtDIV_NAME, false,
-                            QStringLiteral("H"), QStringLiteral("N"), 0);
-    });
-}
-
-bool FKVQ0203::chargeManResolve()
-{
-    if (!txtDIV_NAME->Text().isEmpty() && customerMissingForChargeMan())
-        return true;
-    const QString typed = vb::Trim(txtDIV_NAME->Text());
-    bool asked = false;
-    m_chargeManLookup->writeBoth([&] {
-        if (typed.isEmpty()) {
-            txtDIV_CODE->putText(QString());
-            return;
-        }
-        const int found = services::fnCodeName(*txtDIV_CODE, *txtDIV_NAME, QStringLiteral("MK_CHARGE_MAN_VIEW"),
-                                               QStringLiteral("CHARGE_MAN"), QStringLiteral("CHARGE_MAN"),
-                                               services::byName, chargeManCondition(lookupContext()));
-        if (found == 1)
-            return;
-        asked = true;
-        services::fnCodeDic(texts::chargeManDialog, QStringLiteral("MK_CHARGE_MAN_VIEW"), QStringLiteral("CHARGE_MAN"),
-                            QStringLiteral("CHARGE_MAN"), chargeManCondition(lookupContext(), typed), QStringLiteral("A"),
-                            txtDIV_CODE, texts::chargeManHeader, 0, texts::chargeManHeader, 30, txtDIV_NAME, false,
-                            QStringLiteral("H"), QStringLiteral("N"), 0);
-    });
-    return asked;
 }
 
 } // namespace fkvq0203
