@@ -80,9 +80,9 @@ std::optional<QString> QtServices::saveFileName(const SaveFileRequest &request)
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QColor> QtServices::chooseColor(const QColor &initial)
+std::optional<QColor> QtServices::chooseColor(const QColor &initial, const QString &title)
 {
-    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow(), title);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;

@@ -14,7 +14,7 @@ public:
     int messageBox(const QString &text, const QString &title, Icon icon, Buttons buttons,
                    int defaultButton) override;
     std::optional<QString> saveFileName(const SaveFileRequest &request) override;
-    std::optional<QColor> chooseColor(const QColor &initial) override;
+    std::optional<QColor> chooseColor(const QColor &initial, const QString &title = {}) override;
     int execDialog(QDialog &dialog) override;
     QAction *execMenu(QMenu &menu, const QPoint &pos) override;
 

@@ -53,8 +53,9 @@ std::optional<QString> ScriptedServices::saveFileName(const SaveFileRequest &req
     return takeFront(m_savePaths);
 }
 
-std::optional<QColor> ScriptedServices::chooseColor(const QColor &)
+std::optional<QColor> ScriptedServices::chooseColor(const QColor &, const QString &title)
 {
+    m_colorTitles.push_back(title);
     return takeFront(m_colors);
 }
 

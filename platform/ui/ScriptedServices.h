@@ -53,6 +53,8 @@ public:
     // What happened.
     const std::vector<RecordedMessage> &messages() const { return m_messages; }
     const std::vector<SaveFileRequest> &saveRequests() const { return m_saveRequests; }
+    // Captions of the colour dialogs asked for, in order.
+    const std::vector<QString> &colorTitles() const { return m_colorTitles; }
     // Window titles of the dialogs run, in order.
     const std::vector<QString> &dialogs() const { return m_dialogs; }
     int beeps() const { return m_beeps; }
@@ -69,7 +71,7 @@ public:
     int messageBox(const QString &text, const QString &title, Icon icon, Buttons buttons,
                    int defaultButton) override;
     std::optional<QString> saveFileName(const SaveFileRequest &request) override;
-    std::optional<QColor> chooseColor(const QColor &initial) override;
+    std::optional<QColor> chooseColor(const QColor &initial, const QString &title = {}) override;
     int execDialog(QDialog &dialog) override;
     QAction *execMenu(QMenu &menu, const QPoint &pos) override;
 
@@ -118,6 +120,7 @@ private:
     std::deque<std::function<QAction *(QMenu &)>> m_menuHandlers;
     std::vector<RecordedMessage> m_messages;
     std::vector<SaveFileRequest> m_saveRequests;
+    std::vector<QString> m_colorTitles;
     std::vector<QString> m_dialogs;
     QString m_clipboard;
     bool m_clipboardRefuses = false;

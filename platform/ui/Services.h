@@ -47,7 +47,8 @@ public:
                            Buttons buttons = Buttons::OK, int defaultButton = 1) = 0;
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> saveFileName(const SaveFileRequest &request) = 0;
-    virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
+    // title: the dialog's caption; empty keeps the toolkit's own.
+    virtual std::optional<QColor> chooseColor(const QColor &initial, const QString &title = {}) = 0;
     // Runs one of our own modal windows (lookups, pop-ups, message window) and gives its result code.
     virtual int execDialog(QDialog &dialog) = 0;
     // Shows a pop-up menu at a screen position (pixels) and gives the entry

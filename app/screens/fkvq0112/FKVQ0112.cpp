@@ -8,6 +8,7 @@
 #include "app/screens/fkvq0112/SampleFill.h"
 #include "app/screens/fkvq0112/SamplePrint.h"
 #include "app/screens/fkvq0112/Texts.h"
+#include "app/services/CodeLookup.h"
 #include "app/services/ConditionPanel.h"
 #include "app/services/ComboFill.h"
 #include "app/services/DateText.h"
@@ -96,7 +97,7 @@ void FKVQ0112::sbForm_Default()
 
 void FKVQ0112::fnDataSSQuery()
 {
-    if (!lookupsApplied())
+    if (!services::lookupsApplied(m_lookups))
         return;
     const FillOutcome outcome = queryAndFill(*query(), *SS, conditions());
     if (!outcome.opened)

@@ -21,6 +21,10 @@ namespace spread {
 class Spread;
 }
 
+namespace services {
+class CodeLookup;
+}
+
 namespace fkvq0112 {
 
 class FKVQ0112 : public frame::InquiryScreen {
@@ -30,8 +34,9 @@ public:
     explicit FKVQ0112(QWidget *parent = nullptr);
     ~FKVQ0112() override;
 
-    // Enter in a lookup field, as the key handler runs it.
-    void lookupEnter(LookupField field) { lookupEnter(lookupPair(field)); }
+    // A lookup field at work, e.g. its Enter as the key handler runs it.
+    services::CodeLookup &lookup(LookupField field) const;
+    void lookupEnter(LookupField field);
 
     // The conditions as the controls hold them now.
     Conditions conditions() const;
@@ -88,27 +93,12 @@ private:
     void SS_Click(int col, int row);
     void Form_Resize();
 
-    // A lookup field and its partner; resolvedFor is the visible text the
-    // partner's code was found for.
-    struct LookupPair {
-        LookupField field;
-        QMOcx::cText *visible;
-        QMOcx::cText *hidden;
-        QString resolvedFor;
-    };
     void wireLookups();
-    LookupPair &lookupPair(LookupField field);
     LookupContext lookupContext() const;
-    int resolveDirect(LookupPair &pair);
-    void lookupEnter(LookupPair &pair);
-    void lookupKeyDown(LookupPair &pair, int16_t keyCode);
-    void lookupLostFocus(LookupPair &pair);
-    void lookupChanged(LookupPair &pair);
-    bool lookupsApplied();
+    bool contactAllowed(services::LookupUse use);
 
     int m_sortDirection = 0;
-    std::vector<LookupPair> m_lookups;
-    bool m_writingLookup = false;
+    std::vector<services::CodeLookup *> m_lookups; // in the order of LookupField
 };
 
 } // namespace fkvq0112

@@ -99,3 +99,83 @@ BoundText lookupCondition(LookupField field, LookupUse use, const LookupContext 
 }
 
 } // namespace fkvq0112
+
+namespace fkvq0112 {
+
+services::LookupRules lookupRules(LookupField field)
+{
+    using R = services::LookupRules;
+    R r;
+    r.caption = lookupSource(field).caption;
+    r.visibleIsKey = lookupSource(field).byCode;
+    switch (field) {
+    case LookupField::ChargeMan:
+        r.leaving = R::Leaving::AsEnter;
+        r.resolvedOnlyByOne = true;
+        r.afterFallback = R::Unresolved::Kept;
+        r.queryUsesText = true;
+        break;
+    case LookupField::FileNo:
+        r.keyInvalidates = true;
+        r.emptyEnter = R::EmptyEnter::Stops;
+        r.queryUsesText = true;
+        break;
+    case LookupField::TalkMan:
+        r.keyInvalidates = true;
+        r.emptyEnter = R::EmptyEnter::GoesOn;
+        r.afterFallback = R::Unresolved::Kept;
+        break;
+    case LookupField::Buyer:
+    case LookupField::Division:
+    case LookupField::Team:
+        r.leaving = R::Leaving::AsEnter;
+        break;
+    case LookupField::Formation:
+        r.keyInvalidates = true;
+        r.leaving = R::Leaving::WhenUnresolved;
+        r.emptyEnter = R::EmptyEnter::GoesOn;
+        break;
+    case LookupField::SubFormation:
+        r.keyInvalidates = true;
+        r.emptyEnter = R::EmptyEnter::GoesOn;
+        break;
+    }
+    return r;
+}
+
+services::DicLook lookupLook(LookupField field, LookupUse use)
+{
+    const bool button = use == LookupUse::Button;
+    const bool fallback = use == LookupUse::Fallback;
+    // caption, column 1, width, column 2, width, letters, Tabs after a pick
+    switch (field) {
+    case LookupField::ChargeMan:
+        return {"거래처 담당자 찾기", "담당자명", 0, "담당자명", 30, "H", "N", 2};
+    case LookupField::FileNo:
+        return {"STYLE 코드 찾기", "STYLE 코드 ", 30, "STYLE 코드", 0, "N", "N", 1};
+    case LookupField::TalkMan:
+        return {"상담자 찾기 ", "상담자코드", 9, "상담자명", 27, "H", "N", 2};
+    case LookupField::Buyer:
+        return {fallback ? "바이어 찾기 " : "바이어 찾기", "바이어 코드", 9, fallback ? "바이어 명" : "바이어명", 27,
+                "E", "N", 1};
+    case LookupField::Division:
+        return {"바이어 팀 찾기", "팀 코드", 9, "팀 명", 27, "E", "N", 1};
+    case LookupField::Team:
+        return {"영업팀 찾기 ", "영업팀코드", 9, "영업팀명", 27, "H", "N", 1};
+    case LookupField::Formation:
+        return {button ? "중분류 찾기" : "중분류 찾기 ", "중분류 코드", 9, "중분류 명", 27, "E", "N", button ? 1 : 2};
+    case LookupField::SubFormation:
+        return {button ? "소분류 찾기" : "소분류 찾기 ", "소분류 코드", 9,
+                use == LookupUse::Key ? "소분류" : "소분류 명", 27, "E", "N", button ? 1 : 2};
+    }
+    return {};
+}
+
+services::LookupRun lookupRun(LookupField field, LookupUse use, const LookupContext &context, const QString &typed)
+{
+    const LookupSource source = lookupSource(field);
+    return {source.table, source.keyColumn, source.nameColumn, lookupCondition(field, use, context, typed),
+            lookupLook(field, use)};
+}
+
+} // namespace fkvq0112

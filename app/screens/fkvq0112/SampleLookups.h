@@ -1,7 +1,9 @@
 #pragma once
 // The eight lookup fields of the sample work order screen without a window:
-// for each its table and columns, and the condition each kind of search
-// carries, every value bound.
+// for each its table and columns, its ways with Enter and leaving, the
+// condition each kind of search carries, every value bound, and the look of
+// the list each opens.
+#include "app/services/LookupSetup.h"
 #include "data/BoundText.h"
 
 #include <QString>
@@ -13,9 +15,7 @@ constexpr LookupField kLookupFields[] = {LookupField::ChargeMan, LookupField::Fi
                                          LookupField::Buyer,     LookupField::Division,  LookupField::Team,
                                          LookupField::Formation, LookupField::SubFormation};
 
-// What the search is for: the list a button or F9 opens, the direct
-// resolution of a typed text, or the list that follows a failed one.
-enum class LookupUse { Dialog, Direct, Fallback };
+using services::LookupUse;
 
 struct LookupSource {
     QString table, keyColumn, nameColumn;
@@ -23,6 +23,7 @@ struct LookupSource {
     QString caption;     // the field's title, for messages
 };
 LookupSource lookupSource(LookupField field);
+services::LookupRules lookupRules(LookupField field);
 
 // The other fields a lookup reads when it runs.
 struct LookupContext {
@@ -34,5 +35,10 @@ struct LookupContext {
 // text. The direct resolution's own "column = typed" is not part of it.
 data::BoundText lookupCondition(LookupField field, LookupUse use, const LookupContext &context,
                                 const QString &typed = QString());
+// How the list of one use looks.
+services::DicLook lookupLook(LookupField field, LookupUse use);
+// Everything one use of a field runs with.
+services::LookupRun lookupRun(LookupField field, LookupUse use, const LookupContext &context,
+                              const QString &typed);
 
 } // namespace fkvq0112

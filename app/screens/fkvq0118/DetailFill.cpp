@@ -1,5 +1,6 @@
 #include "app/screens/fkvq0118/DetailFill.h"
 
+#include "app/screens/fkvq0118/GridLayout.h"
 #include "app/screens/fkvq0118/OrderFill.h"
 
 #include "app/frame/Globals.h"
@@ -37,7 +38,10 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
         step([&] { clearGrid(grid); });
         return true;
     }
-    step([&] { grid.setMaxRows(int(rows.size())); });
+    step([&] {
+        grid.setMaxRows(0); // nothing of an earlier, longer fill stays behind
+        grid.setMaxRows(int(rows.size()));
+    });
     for (size_t r = 0; r < rows.size(); ++r) {
         const int row = int(r) + 1;
         step([&] {
@@ -52,8 +56,11 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
                         throw; // a number cell refusing a non-number has been reported once
                 }
             }
-            if (!rows[r].total)
+            if (!rows[r].total) {
+                if (kind == DetailGrid::Fabric)
+                    fitFabricRowHeight(grid, row);
                 return;
+            }
             paintTotalRow(grid, row, 1, columns, QColor(240, 240, 240), QColor(0, 0, 150), detailLabelColumn(kind));
         });
     }

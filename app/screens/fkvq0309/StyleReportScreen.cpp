@@ -6,6 +6,9 @@
 #include "app/frame/ReportPrint.h"
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/Step.h"
+#include "app/screens/fkvq0309/StyleLookup.h"
+#include "app/services/CodeLookup.h"
+#include "app/services/ComboFill.h"
 #include "app/services/CompanyInfo.h"
 #include "app/services/ConditionPanel.h"
 #include "app/services/DateText.h"
@@ -18,12 +21,14 @@
 #include "data/clsDataModule.h"
 #include "platform/report/Report.h"
 #include "platform/report/viewer/ReportViewer.h"
+#include "platform/spread/Spread.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Strings.h"
 #include "platform/win/Twips.h"
 
 #include <QCheckBox>
 #include <QDate>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -54,8 +59,11 @@ StyleReportScreen::StyleReportScreen(const Instance &instance, QWidget *parent)
     setTitleFontSize(13);
     services::setScreenFace(*this, 15240, 9300);
     buildConditionPanel();
+    buildLeftovers();
+    // Made last, the viewer lies over the leftovers in its area.
     CRViewer1 = new report::ReportViewer(this);
     place(CRViewer1, 90, 810, 15015, 8445);
+    wireLookups();
     services::wireEnterAsTab(*this);
 }
 
@@ -88,12 +96,81 @@ void StyleReportScreen::buildConditionPanel()
     Check3 = checkBox(panel, QStringLiteral("전기간"), 4860, 360, 1095);
 
     txtCust_NAME = c.hidden(Ime::English);
+    txtCust_NAME->putisDicBtn(true);
+    TxtCust_CODE = c.hidden(Ime::Hangul);
     TXTSTYLE_NO = c.titledField(QStringLiteral("STYLE NO"), Ime::English, true, 1, 0, 2145);
     TXTPO_NO = c.hidden(Ime::Hangul);
-    connect(TXTSTYLE_NO, &QMOcx::cText::Change, this, [this] { TXTSTYLE_NO_Change(); });
     Check1 = checkBox(panel, QStringLiteral("전체보기"), 12975, 360, 1080);
     CHK_UNION = checkBox(panel, QStringLiteral("대표"), 14070, 345, 855);
     CHK_UNION->setVisible(m_instance.unionShown);
+}
+
+void StyleReportScreen::buildLeftovers()
+{
+    xPanel2 = services::greyPanel(this);
+    place(xPanel2, 90, 810, 15015, 3900);
+    SS = new spread::Spread(xPanel2);
+    place(SS, 90, 90, 14835, 3720);
+    xPanel3 = services::greyPanel(this);
+    place(xPanel3, 90, 4755, 15015, 4500);
+    // A caption row over two rows of eight boxes.
+    constexpr int kLeft = 90, kWidth = 1845, kTop = 90, kCaptionHeight = 300, kBoxHeight = 1950;
+    for (size_t i = 0; i < SSPanel.size(); ++i) {
+        SSPanel[i] = new QMOcx::lTitle(xPanel3);
+        const int column = int(i % 8), row = int(i / 8);
+        place(SSPanel[i], kLeft + column * kWidth, kTop + row * (kCaptionHeight + kBoxHeight), kWidth,
+              kCaptionHeight);
+    }
+    for (size_t i = 0; i < TXTORDER.size(); ++i) {
+        auto *box = new QTextEdit(xPanel3);
+        box->setEnabled(false);
+        box->setAlignment(Qt::AlignCenter);
+        const int column = int(i % 8), row = int(i / 8);
+        place(box, kLeft + column * kWidth, kTop + kCaptionHeight + row * (kCaptionHeight + kBoxHeight), kWidth,
+              kBoxHeight);
+        TXTORDER[i] = box;
+    }
+}
+
+void StyleReportScreen::wireLookups()
+{
+    connect(TxtCust_CODE, &QMOcx::cText::Change, this, [this] {
+        step([this] {
+            services::fnCodeName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"),
+                                 QStringLiteral("SNAME"), services::byCode);
+        });
+    });
+    m_styleLookup = new services::CodeLookup(
+        *TXTSTYLE_NO, *TXTPO_NO, styleLookupRules(), [this](services::LookupUse use, const QString &typed) {
+            StyleLookupContext context;
+            context.customerCode = custCode();
+            context.showAll = Check1->isChecked();
+            context.unionTicked = m_instance.unionShown && CHK_UNION->isChecked();
+            return styleLookupRun(use, context, typed);
+        });
+}
+
+void StyleReportScreen::showCustomer()
+{
+    if (TxtCust_CODE->Text() != custCode())
+        TxtCust_CODE->putText(custCode());
+}
+
+void StyleReportScreen::Form_Load()
+{
+    step([&] { sbScreenClear(); });
+}
+
+void StyleReportScreen::Form_Activate()
+{
+    InquiryScreen::Form_Activate();
+    step([&] { showCustomer(); });
+}
+
+void StyleReportScreen::sbScreenClear()
+{
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
 }
 
 void StyleReportScreen::resizeEvent(QResizeEvent *event)
@@ -111,12 +188,15 @@ void StyleReportScreen::sbForm_Default()
     const QString date = services::fnTodaySlashed();
     step([&] { FROMDate->putText(date); });
     step([&] { TODATE->putText(date); });
-    for (QMOcx::cText *box : {txtCust_NAME, TXTSTYLE_NO, TXTPO_NO})
+    for (QMOcx::cText *box : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO})
         step([&] { box->putText(QString()); });
+    for (QTextEdit *box : TXTORDER)
+        box->clear();
     Check1->setChecked(false);
     Check3->setChecked(true);
     m_rptShown = false;
     setCustCode(frame::gComCode);
+    step([&] { showCustomer(); });
 }
 
 Conditions StyleReportScreen::conditions() const
@@ -155,6 +235,10 @@ QString StyleReportScreen::serverDate()
 
 void StyleReportScreen::fnDataSSQuery()
 {
+    // The report applies the style through its PO number: a typed style is
+    // resolved first, or the query stops rather than report every style.
+    if (!m_styleLookup->applied())
+        return;
     const QString date = serverDate();
     // Without the server's date the report would print a wrong heading; the
     // viewer keeps what it showed.
@@ -179,13 +263,6 @@ void StyleReportScreen::Data_Print()
     if (m_rptShown)
         step([&] { CRViewer1->printReport(); });
     frame::BusyPointer::restoreDefaultPointer();
-}
-
-void StyleReportScreen::TXTSTYLE_NO_Change()
-{
-    // The PO number stands for the style the box shows: any change of the
-    // style must not leave the report filtering by one the user no longer sees.
-    TXTPO_NO->putText(QString());
 }
 
 } // namespace fkvq0309

@@ -152,3 +152,32 @@ TEST_F(StyleScreen, TemplateThatCannotBeOpenedKeepsTheLastReport)
     EXPECT_TRUE(screen->reportShown());
     EXPECT_EQ(screen->CRViewer1->reportSource(), shown);
 }
+
+TEST_F(StyleScreen, QueryResolvesATypedStyleFirstOrStopsWithTheLookupsMessage)
+{
+    const QStringList mine = orderOf("C001");
+    const QStringList theirs = orderOf("C002");
+    StyleReportScreen *screen = open("FKVQ0309");
+    ASSERT_NE(screen, nullptr);
+    screen->Check1->setChecked(true); // the order may be closed
+
+    // Typed, never resolved: the exact match gives the report its PO.
+    screen->TXTSTYLE_NO->putText(mine[0]);
+    screen->Data_Query();
+    for (const auto &m : m_scripted.messages())
+        ADD_FAILURE() << qPrintable(m.text);
+    ASSERT_TRUE(screen->reportShown());
+    EXPECT_EQ(screen->TXTPO_NO->Text(), mine[1]);
+    EXPECT_TRUE(m_scripted.dialogs().empty());
+
+    // Another customer's style finds nothing: no report, the last one stays.
+    screen->Data_Insert();
+    const auto shown = screen->CRViewer1->reportSource();
+    screen->TXTSTYLE_NO->putText(theirs[0]);
+    screen->Data_Query();
+    ASSERT_EQ(m_scripted.messages().size(), 1u);
+    EXPECT_EQ(m_scripted.messages()[0].text, QStringLiteral("STYLE NO '%1'을(를) 찾을 수 없습니다.").arg(theirs[0]));
+    EXPECT_FALSE(screen->reportShown());
+    EXPECT_EQ(screen->CRViewer1->reportSource(), shown);
+    EXPECT_EQ(screen->TXTPO_NO->Text(), "");
+}

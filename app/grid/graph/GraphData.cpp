@@ -1,0 +1,168 @@
+#include "app/grid/graph/GraphData.h"
+
+#include "platform/vb/Convert.h"
+
+#include <algorithm>
+
+namespace gridkit {
+
+namespace {
+
+bool isTotalRow(const GraphSource &grid, int row, int xCol)
+{
+    const QChar mark(u'계');
+    if (grid.text(xCol, row).trimmed().endsWith(mark))
+        return true;
+    for (int c = 1; c <= grid.maxCols(); ++c) {
+        if (grid.text(c, row).trimmed().endsWith(mark))
+            return true;
+    }
+    return false;
+}
+
+std::optional<double> numberOf(QString text)
+{
+    text.remove(u',');
+    if (!vb::isNumeric(text))
+        return std::nullopt;
+    return vb::CDbl(text);
+}
+
+} // namespace
+
+GraphPoints collectPoints(const GraphSource &grid, int xCol, int yCol)
+{
+    GraphPoints points;
+    for (int r = 1; r <= grid.maxRows(); ++r) {
+        if (!numberOf(grid.text(yCol, r)) || grid.continuesSpan(yCol, r))
+            continue;
+        if (isTotalRow(grid, r, xCol))
+            continue;
+        // The value as the grid holds it; its text when the value reads as no number.
+        std::optional<double> value = numberOf(grid.value(yCol, r));
+        if (!value)
+            value = numberOf(grid.text(yCol, r));
+        const QString label = grid.text(xCol, r);
+        const auto found = std::find(points.labels.begin(), points.labels.end(), label);
+        if (found != points.labels.end()) {
+            points.values[size_t(found - points.labels.begin())] += *value;
+        } else {
+            points.labels.push_back(label);
+            points.values.push_back(*value);
+        }
+    }
+    return points;
+}
+
+bool keepsGridOrder(const QString &xCaption)
+{
+    return xCaption.contains(QStringLiteral("업체")) || xCaption.contains(QStringLiteral("거래처"));
+}
+
+void fnGraphSort(std::vector<QString> &labels, std::vector<double> &values)
+{
+    for (size_t i = 0; i < labels.size(); ++i) {
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            if (QString::compare(labels[i], labels[j], Qt::CaseInsensitive) > 0) {
+                std::swap(labels[i], labels[j]);
+                std::swap(values[i], values[j]);
+            }
+        }
+    }
+}
+
+GraphFigures figuresOf(const GraphPoints &points, const std::function<int(const QString &)> &byteLength)
+{
+    GraphFigures f;
+    for (double v : points.values)
+        f.total += v;
+    f.count = points.count();
+    f.ratios.reserve(points.values.size());
+    for (int i = 0; i < f.count; ++i) {
+        const double v = points.values[size_t(i)];
+        f.maxValue = std::max(f.maxValue, v);
+        f.minValue = std::min(f.minValue, v);
+        f.labelBytes = std::max(f.labelBytes, byteLength(points.labels[size_t(i)]));
+        f.ratios.push_back(f.total != 0 ? v / f.total * 100 : 0);
+    }
+    return f;
+}
+
+QColor randomPointColour(std::mt19937 &random)
+{
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const int red = 50 + int(200 * u(random));
+    const int green = 50 + int(200 * u(random));
+    const int blue = int(100 * u(random));
+    return QColor(red, green, blue);
+}
+
+QString withoutLineBreaks(QString text)
+{
+    text.remove(u'\r');
+    text.remove(u'\n');
+    return text;
+}
+
+QString xCaptionOf(const QString &xCaption, const QString &xHeader)
+{
+    return xCaption.isEmpty() ? xHeader : xCaption;
+}
+
+QString yCaptionOf(const QString &yCaption, const QString &yHeader)
+{
+    if (yCaption.isEmpty())
+        return yHeader;
+    if (yCaption == yHeader)
+        return yCaption;
+    return yHeader + u' ' + yCaption;
+}
+
+QString chartTitleOf(const QString &xCaption, const QString &yCaption)
+{
+    QString yPart = yCaption;
+    const int kg = int(yPart.indexOf(QStringLiteral("(kg)")));
+    if (kg >= 0)
+        yPart = yPart.left(kg);
+    else if (yPart.contains(u'('))
+        yPart = yPart.left(yPart.indexOf(u'('));
+    return xCaption + QStringLiteral(" 별 ") + withoutLineBreaks(yPart);
+}
+
+QString windowCaptionOf(const QString &title)
+{
+    return QStringLiteral("Graph [") + title + u']';
+}
+
+PiePlan planPie(const std::vector<double> &values, const std::vector<double> &ratios, double total)
+{
+    PiePlan plan;
+    plan.fates.reserve(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double v = values[i];
+        const bool drawn = v != 0 && total != 0 && (v > 0) == (total > 0);
+        if (!drawn) {
+            plan.fates.push_back(PieFate::LeftOut);
+            plan.hasLeftOut = true;
+        } else if (ratios[i] < 1) {
+            plan.fates.push_back(PieFate::Others);
+            plan.hasOthers = true;
+            plan.othersSum += v;
+        } else {
+            plan.fates.push_back(PieFate::Slice);
+        }
+    }
+    QString note;
+    if (plan.hasOthers)
+        note = QStringLiteral("비율이 1% 이하인 값은 기타로 표시");
+    if (plan.hasLeftOut) {
+        if (!note.isEmpty())
+            note += QStringLiteral(", ");
+        note += QStringLiteral("0 이거나 0 보다 작은값은 표시 않됨");
+    }
+    if (!note.isEmpty())
+        plan.note = QStringLiteral("※ [주] : ") + note;
+    return plan;
+}
+
+} // namespace gridkit

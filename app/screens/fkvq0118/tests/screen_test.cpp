@@ -1,0 +1,311 @@
+// The style in/out history as the main window opens it, on the demo database:
+// reset and the 대표 switch, the query, the drill-down chain through clicks,
+// and the lookups with the scripted ui standing in at the dialogs.
+#include "platform/ui/testing/LookPath.h"
+#include "platform/ui/testing/ScreenFixture.h"
+#include "app/screens/fkvq0118/FKVQ0118.h"
+
+#include "app/frame/FCFMAIN.h"
+#include "app/frame/Globals.h"
+#include "controls/entry/cText.h"
+#include "controls/entry/dDate.h"
+#include "controls/grid/sSpread.h"
+#include "controls/layout/lTitle.h"
+#include "data/lookup/FrmDatadic.h"
+#include "platform/spread/Spread.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Strings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include <set>
+
+using namespace fkvq0118;
+using data::lookup::FrmDatadic;
+
+namespace {
+
+class StyleHistoryScreen : public qmtest::ScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        m_screen = open<FKVQ0118>(QStringLiteral("FKVQ0118"));
+        ASSERT_NE(m_screen, nullptr);
+        qmtest::settle();
+    }
+    void query(const QString &from = QStringLiteral("2023/06/01"))
+    {
+        m_screen->cFromDate->putText(from);
+        m_screen->Data_Query();
+        qmtest::settle();
+    }
+    // The first data row of the order grid (its company code is set; total rows repeat it
+    // only left of their label, so the label columns tell them apart).
+    int firstDataRow() const
+    {
+        for (int row = 1; row <= grid(1).maxRows(); ++row)
+            if (!grid(1).cellText(2, row).isEmpty() && !grid(1).cellText(9, row).isEmpty())
+                return row;
+        return 0;
+    }
+    spread::Spread &grid(int n) const
+    {
+        spread::Spread *grids[] = {m_screen->SS01, m_screen->SS02, m_screen->SS03, m_screen->SS04, m_screen->SS05};
+        return *grids[n - 1];
+    }
+    std::set<QString> column(int n, int col, bool dataOnly = true) const
+    {
+        std::set<QString> texts;
+        const int last = grid(n).maxRows() - (dataOnly ? 1 : 0);
+        for (int row = 1; row <= last; ++row)
+            texts.insert(grid(n).cellText(col, row));
+        return texts;
+    }
+    // The next code dialog is shown and handed to act.
+    void atDialog(std::function<void(FrmDatadic &)> act)
+    {
+        m_scripted.onDialog([act](QDialog &dialog) {
+            auto &form = dynamic_cast<FrmDatadic &>(dialog);
+            form.show();
+            act(form);
+            form.hide();
+            return form.result();
+        });
+    }
+    static QStringList listed(FrmDatadic &form, int col)
+    {
+        QStringList texts;
+        for (int row = 1; row <= form.SS().maxRows(); ++row)
+            texts << form.SS().cellText(col, row);
+        return texts;
+    }
+    static void pick(FrmDatadic &form, int row)
+    {
+        emit qobject_cast<QMOcx::sSpread *>(form.SS().widget())->DblClick(1, row);
+    }
+
+    FKVQ0118 *m_screen = nullptr;
+};
+
+TEST_F(StyleHistoryScreen, OpensResetAndTheRepresentativeSwitchEmptiesTheStyleBoxes)
+{
+    EXPECT_EQ(m_screen->custCode(), frame::gComCode);
+    EXPECT_EQ(m_screen->cFromDate->Text(), "2024/05/31");
+    EXPECT_EQ(m_screen->cboTG_Gubun1->currentIndex(), -1) << "no fabric class chosen after the fill";
+    ASSERT_GT(m_screen->cboTG_Gubun1->count(), 1);
+    EXPECT_EQ(m_screen->cboTG_Gubun1->itemText(0), "전체");
+    m_screen->cboTG_Gubun1->setCurrentIndex(2);
+    EXPECT_EQ(m_screen->cboTG_Gubun->currentIndex(), 2);
+    EXPECT_EQ(grid(1).maxCols(), kOrderColumnCount);
+    EXPECT_EQ(grid(1).colHeaderRows(), 2);
+
+    m_screen->TXTSTYLE_NO->putText("HB");
+    m_screen->CHK_UNION->click();
+    EXPECT_EQ(m_screen->lTitle3->Caption(), "대표 STYLE");
+    EXPECT_TRUE(m_screen->TXTSTYLE_NO->isHidden());
+    EXPECT_FALSE(m_screen->TXTMSTYLE_NO90->isHidden());
+    EXPECT_EQ(m_screen->TXTSTYLE_NO->Text(), "");
+    m_screen->TXTMSTYLE_NO90->putText("x");
+    m_screen->CHK_UNION->click();
+    EXPECT_EQ(m_screen->lTitle3->Caption(), "STYLE NO");
+    EXPECT_EQ(m_screen->TXTMSTYLE_NO90->Text(), "");
+    EXPECT_FALSE(m_screen->TXTSTYLE_NO->isHidden());
+
+    // A reset after a query: grids to one blank row, 대표 off, customer back, fabric class kept.
+    query();
+    ASSERT_GT(grid(1).maxRows(), 3);
+    m_screen->CHK_UNION->click();
+    m_screen->TXTBUY_NAME->putText("NORDIC WEAR");
+    m_screen->setCustCode(QString());
+    m_screen->Data_Insert();
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(grid(n).maxRows(), 1) << n;
+    EXPECT_TRUE(grid(1).cellText(5, 1).isEmpty());
+    EXPECT_FALSE(m_screen->CHK_UNION->isChecked());
+    EXPECT_EQ(m_screen->lTitle3->Caption(), "STYLE NO");
+    EXPECT_EQ(m_screen->TXTBUY_NAME->Text(), "");
+    EXPECT_EQ(m_screen->custCode(), frame::gComCode);
+    EXPECT_EQ(m_screen->cboTG_Gubun->currentIndex(), 2);
+    EXPECT_EQ(m_screen->cFromDate->Text(), "2024/05/31");
+}
+
+TEST_F(StyleHistoryScreen, ActivationFitsEveryGridToItsWidth)
+{
+    m_screen->activate();
+    qmtest::settle();
+    for (int n = 1; n <= 5; ++n) {
+        double shown = 0;
+        for (int col = 1; col <= grid(n).maxCols(); ++col) {
+            grid(n).setCol(col);
+            if (!grid(n).colHidden())
+                shown += grid(n).colWidth(col);
+        }
+        // Beside the row-header column, within the grid lines' slack.
+        const double available = grid(n).widthTwips() / 15.0 * 0.125 - grid(n).colWidth(0);
+        EXPECT_NEAR(shown, available, available * 0.08) << n;
+    }
+}
+
+TEST_F(StyleHistoryScreen, QueryShowsOnlyTheCustomersOrdersAndAClickDrillsDownThroughAllGrids)
+{
+    query();
+    const int last = grid(1).maxRows();
+    ASSERT_GT(last, 6);
+    EXPECT_EQ(grid(1).cellText(5, last), "오더 계");
+    EXPECT_EQ(column(1, 1), std::set<QString>{frame::gComCode});
+    EXPECT_EQ(grid(1).cellText(1, last), "") << "the order total row has no company code";
+    EXPECT_TRUE(grid(1).reDraw());
+
+    // A click on the order total or before any drill-down lists nothing.
+    emit grid(1).Click(8, last);
+    EXPECT_EQ(grid(2).maxRows(), 1);
+    EXPECT_FALSE(m_screen->drillKeys());
+
+    // A click on the style of an order: its yarns with their first yarn's lots, its fabrics
+    // with their first fabric's shipments, each ending in its "계" line.
+    const int row = firstDataRow();
+    ASSERT_GT(row, 0);
+    const QString poNo = grid(1).cellText(2, row);
+    grid(1).setActiveCell(8, row);
+    emit grid(1).Click(8, row);
+    ASSERT_TRUE(m_screen->drillKeys());
+    EXPECT_EQ(m_screen->drillKeys()->poNo, poNo);
+    EXPECT_EQ(m_screen->drillKeys()->wsSerl, "") << "column 8 is the order level";
+    ASSERT_GT(grid(2).maxRows(), 1);
+    EXPECT_EQ(grid(2).cellText(5, grid(2).maxRows()), "계");
+    EXPECT_EQ(column(2, 1), std::set<QString>{frame::gComCode});
+    EXPECT_EQ(column(2, 2), std::set<QString>{poNo});
+    ASSERT_GT(grid(4).maxRows(), 1);
+    EXPECT_EQ(column(4, 2), std::set<QString>{poNo});
+    EXPECT_EQ(grid(4).cellText(6, grid(4).maxRows()), "계");
+    const auto lots = rowsOf(*m_db,
+                             "SELECT count(*) FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H ON H.IPHA_DATE = L.IPHA_DATE "
+                             "AND H.IPHA_NO = L.IPHA_NO WHERE H.COM_CODE = ? AND H.PO_NO = ? AND L.YARN_CODE = ?",
+                             {frame::gComCode, poNo, grid(2).cellText(3, 1)});
+    if (lots.front()[0].toInt() > 0) {
+        EXPECT_GT(grid(3).maxRows(), 1);
+        EXPECT_EQ(grid(3).cellText(2, grid(3).maxRows()), "계");
+    }
+
+    // The "계" line of the yarns clears the lots; a yarn row lists them again.
+    emit grid(2).Click(5, grid(2).maxRows());
+    EXPECT_EQ(grid(3).maxRows(), 1);
+    EXPECT_TRUE(grid(3).cellText(2, 1).isEmpty());
+    emit grid(2).Click(5, 1);
+    EXPECT_EQ(grid(3).maxRows() > 1, lots.front()[0].toInt() > 0);
+
+    // A click on the fabric's order line narrows the fabrics to that line.
+    grid(1).setActiveCell(11, row);
+    emit grid(1).Click(11, row);
+    EXPECT_EQ(m_screen->drillKeys()->wsSerl, grid(1).cellText(3, row));
+    EXPECT_EQ(column(4, 3), std::set<QString>{grid(1).cellText(3, row)});
+    EXPECT_TRUE(m_scripted.messages().empty());
+
+    for (int n = 1; n <= 5; ++n)
+        grid(n).syncView();
+    qmtest::settle();
+    ASSERT_TRUE(mainWindow().grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0118.png"))));
+}
+
+TEST_F(StyleHistoryScreen, LookupsResolveByExactMatchOrThroughTheirDialog)
+{
+    // 바이어: an exact name needs no dialog; part of one lists the buyers it begins.
+    m_screen->TXTBUY_NAME->putText("NORDIC WEAR");
+    m_screen->lookupEnter(LookupField::Buyer);
+    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "B001");
+    EXPECT_TRUE(m_scripted.dialogs().empty());
+    m_screen->TXTBUY_NAME->putText("NORDIC");
+    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "") << "a changed name drops its code";
+    QStringList names;
+    atDialog([&](FrmDatadic &form) {
+        names = listed(form, 2);
+        pick(form, 1);
+    });
+    m_screen->lookupEnter(LookupField::Buyer);
+    EXPECT_EQ(names, QStringList{"NORDIC WEAR"});
+    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "B001");
+    EXPECT_EQ(m_screen->TXTBUY_NAME->Text(), "NORDIC WEAR");
+    // Cancelled: the name no code stands for goes.
+    m_screen->TXTBUY_NAME->putText("없는 바이어");
+    atDialog([](FrmDatadic &form) { form.reject(); });
+    m_screen->lookupEnter(LookupField::Buyer);
+    EXPECT_EQ(m_screen->TXTBUY_NAME->Text(), "");
+    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "");
+
+    // 거래처담당자: only the names the customer's own orders carry.
+    const auto mine = rowsOf(*m_db, "SELECT DISTINCT CUST_EMP FROM MK_JSTYLE WHERE COM_CODE = ? ORDER BY 1",
+                             {frame::gComCode});
+    ASSERT_FALSE(mine.empty());
+    m_screen->txtDIV_NAME->putText(mine.front()[0]);
+    m_screen->lookupEnter(LookupField::ChargeMan);
+    EXPECT_EQ(m_screen->txtDIV_CODE->Text(), mine.front()[0]);
+    QStringList offered;
+    atDialog([&](FrmDatadic &form) {
+        offered = listed(form, 2);
+        form.reject();
+    });
+    m_screen->lookupButton(LookupField::ChargeMan);
+    QStringList expected;
+    for (const QStringList &r : mine)
+        expected << r[0];
+    EXPECT_EQ(offered, expected);
+
+    // 대표 STYLE: the typed representative style resolves to its representative order.
+    const auto representatives = rowsOf(*m_db,
+                                        "SELECT A.MPO_NO, B.STYLE_NO FROM MK_MSTYLE A JOIN MK_JSTYLE B ON A.MPO_NO = B.PO_NO "
+                                        "AND A.COM_CODE = B.COM_CODE WHERE A.COM_CODE = ? AND A.USE_YN = 'Y'",
+                                        {frame::gComCode});
+    ASSERT_FALSE(representatives.empty());
+    m_screen->CHK_UNION->click();
+    m_screen->TXTMSTYLE_NO90->putText(representatives.front()[1]);
+    m_screen->lookupEnter(LookupField::Representative);
+    EXPECT_EQ(m_screen->TXTSTYLE_NO901->Text(), representatives.front()[0]);
+    EXPECT_EQ(m_screen->conditions().representativeCode, representatives.front()[0]);
+    EXPECT_TRUE(m_screen->conditions().representative);
+    EXPECT_EQ(m_scripted.dialogs().size(), 3u);
+    ASSERT_EQ(m_scripted.messages().size(), 1u);
+    EXPECT_EQ(m_scripted.messages()[0].text, "조건에 해당하는 자료가 없습니다.!!") << "the empty list of the cancelled dialog";
+}
+
+TEST_F(StyleHistoryScreen, AQueryNeverRunsWithATextItDoesNotApply)
+{
+    const auto theirs = rowsOf(*m_db, "SELECT B.STYLE_NO FROM MK_MSTYLE A JOIN MK_JSTYLE B ON A.MPO_NO = B.PO_NO "
+                                      "AND A.COM_CODE = B.COM_CODE WHERE A.COM_CODE <> ? AND A.USE_YN = 'Y'",
+                                      {frame::gComCode});
+    ASSERT_FALSE(theirs.empty());
+    struct Case {
+        const char *name;
+        LookupField field;
+        QString typed;
+    };
+    const Case cases[] = {
+        {"unknown buyer", LookupField::Buyer, "NORDIC"},
+        {"person in charge of no order of the customer", LookupField::ChargeMan, "없는사람"},
+        {"another customer's representative style", LookupField::Representative, theirs.front()[0]},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_screen->Data_Insert();
+        query();
+        const int shown = grid(1).maxRows();
+        ASSERT_GT(shown, 3);
+        if (c.field == LookupField::Representative)
+            m_screen->CHK_UNION->click();
+        QMOcx::cText *box = c.field == LookupField::Buyer       ? m_screen->TXTBUY_NAME
+                            : c.field == LookupField::ChargeMan ? m_screen->txtDIV_NAME
+                                                                : m_screen->TXTMSTYLE_NO90;
+        box->putText(c.typed);
+        const size_t before = m_scripted.messages().size();
+        m_screen->Data_Query();
+        qmtest::settle();
+        ASSERT_EQ(m_scripted.messages().size(), before + 1);
+        EXPECT_TRUE(m_scripted.messages().back().text.contains(c.typed));
+        EXPECT_EQ(grid(1).maxRows(), shown) << "the grid keeps the last query's rows";
+    }
+    EXPECT_TRUE(m_scripted.dialogs().empty());
+}
+
+} // namespace

@@ -1,0 +1,513 @@
+#include "platform/chart/Chart.h"
+
+#include "platform/chart/ChartPainting.h"
+#include "platform/vb/Error.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QImageWriter>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPrinter>
+#include <QRadialGradient>
+#include <QSaveFile>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+
+namespace {
+
+constexpr double kBarWidth = 0.6; // of the space of one point
+
+// Category labels must differ; equal labels get invisible padding.
+QString uniqueLabel(QCategoryAxis &axis, QString label)
+{
+    const QStringList taken = axis.categoriesLabels();
+    if (label.isEmpty())
+        label = QStringLiteral(" ");
+    while (taken.contains(label))
+        label += QChar(0x200B);
+    return label;
+}
+
+} // namespace
+
+Chart::Chart(QWidget *parent)
+    : QChartView(new QChart, parent)
+{
+    setRenderHint(QPainter::Antialiasing);
+    setMouseTracking(true);
+    setFrameShape(QFrame::NoFrame);
+    QChart *c = chart();
+    c->legend()->hide();
+    c->setBackgroundRoundness(0);
+    c->setMargins(QMargins(4, 2, 4, 4));
+    c->setPlotAreaBackgroundVisible(true);
+    setPanelColour(m_panel);
+    m_axisFont = font();
+    m_marks.font = font();
+}
+
+Chart::~Chart() = default;
+
+// ---- the series ------------------------------------------------------------
+
+void Chart::removeAllSeries()
+{
+    m_hasSeries = false;
+    m_points.clear();
+    m_first = 0;
+    invalidate();
+}
+
+void Chart::addSeries(SeriesKind kind)
+{
+    m_hasSeries = true;
+    m_kind = kind;
+    m_points.clear();
+    m_first = 0;
+    invalidate();
+}
+
+void Chart::clearPoints()
+{
+    m_points.clear();
+    invalidate();
+}
+
+void Chart::addPoint(double value, const QString &label, const QColor &colour)
+{
+    if (!m_hasSeries)
+        return;
+    m_points.push_back({value, label, colour});
+    invalidate();
+}
+
+// ---- panel, title, walls, 3D -----------------------------------------------
+
+void Chart::setTitleText(const QString &text)
+{
+    m_title = text;
+    chart()->setTitle(text);
+}
+
+void Chart::setTitleFont(const QFont &font, const QColor &colour)
+{
+    chart()->setTitleFont(font);
+    chart()->setTitleBrush(colour);
+}
+
+void Chart::setPanelColour(const QColor &colour)
+{
+    m_panel = colour;
+    chart()->setBackgroundBrush(colour);
+    chart()->setBackgroundPen(Qt::NoPen);
+    setBackgroundBrush(colour);
+}
+
+void Chart::setWallColour(const QColor &colour)
+{
+    m_wall = colour;
+    invalidate();
+}
+
+void Chart::setWallEdgeColour(const QColor &colour)
+{
+    m_wallEdge = colour;
+    invalidate();
+}
+
+void Chart::setView3D(bool on)
+{
+    m_view3D = on;
+    invalidate();
+}
+
+void Chart::setDepth3D(int percent)
+{
+    m_depth = std::clamp(percent, 0, 100);
+    invalidate();
+}
+
+// ---- axes --------------------------------------------------------------------
+
+void Chart::setAxisFont(const QFont &font, const QColor &colour)
+{
+    m_axisFont = font;
+    m_axisColour = colour;
+    invalidate();
+}
+
+void Chart::setBottomLabelAngle(int degrees)
+{
+    m_labelAngle = degrees;
+    invalidate();
+}
+
+void Chart::shiftBottomAxis(int points)
+{
+    m_first += points;
+    invalidate();
+}
+
+void Chart::setLeftMinimum(double value)
+{
+    m_leftMin = value;
+    invalidate();
+}
+
+void Chart::setLeftMaximum(double value)
+{
+    m_leftMax = value;
+    invalidate();
+}
+
+void Chart::setLeftTitle(const QString &text)
+{
+    m_leftTitle = text;
+    invalidate();
+}
+
+void Chart::setMaxPointsPerPage(int points)
+{
+    m_perPage = std::max(0, points);
+    m_first = 0;
+    invalidate();
+}
+
+// ---- marks and series look ---------------------------------------------------
+
+void Chart::setMarks(const MarksLook &marks)
+{
+    m_marks = marks;
+    invalidate();
+}
+
+void Chart::setSeriesLook(const SeriesLook &look)
+{
+    m_look = look;
+    invalidate();
+}
+
+double Chart::seriesTotal() const
+{
+    double total = 0;
+    for (const ChartPoint &p : m_points)
+        total += p.value;
+    return total;
+}
+
+QString Chart::markOf(int index) const
+{
+    const ChartPoint &p = point(index);
+    return markText(m_marks.style, p.value, p.label, seriesTotal(), m_marks.formats);
+}
+
+// ---- building the scene ------------------------------------------------------
+
+void Chart::invalidate()
+{
+    m_dirty = true;
+    viewport()->update();
+    if (m_rebuildQueued)
+        return;
+    m_rebuildQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_rebuildQueued = false;
+        refresh();
+    }, Qt::QueuedConnection);
+}
+
+void Chart::refresh()
+{
+    if (!m_dirty)
+        return;
+    m_dirty = false;
+    rebuild();
+}
+
+int Chart::pageCount() const
+{
+    const int count = int(m_points.size());
+    return m_perPage > 0 ? std::min(m_perPage, count) : count;
+}
+
+void Chart::rebuild()
+{
+    QChart *c = chart();
+    c->removeAllSeries();
+    m_anchor = nullptr;
+    m_pie = nullptr;
+    for (QAbstractAxis *axis : c->axes())
+        c->removeAxis(axis), delete axis;
+    if (!m_hasSeries) {
+        c->setPlotAreaBackgroundBrush(m_panel);
+        return;
+    }
+    if (m_kind == SeriesKind::Pie)
+        buildPie();
+    else
+        buildXY();
+    // The plot area must be laid out before anything maps values to pixels.
+    if (QGraphicsLayout *layout = c->layout())
+        layout->activate();
+    viewport()->update();
+}
+
+void Chart::buildXY()
+{
+    QChart *c = chart();
+    c->setPlotAreaBackgroundBrush(m_wall);
+    auto *axisX = new QCategoryAxis;
+    auto *axisY = new QValueAxis;
+    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(axisX), static_cast<QAbstractAxis *>(axisY)}) {
+        axis->setLabelsFont(m_axisFont);
+        axis->setLabelsBrush(m_axisColour);
+        axis->setTitleFont(m_axisFont);
+        axis->setTitleBrush(m_axisColour);
+    }
+    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axisX->setGridLineVisible(false);
+    axisX->setLineVisible(false);
+    // 90 degrees reads from the bottom up.
+    axisX->setLabelsAngle(m_labelAngle == 0 ? 0 : -m_labelAngle);
+    const int shown = std::max(1, pageCount());
+    axisX->setStartValue(m_first - 0.5);
+    axisX->setRange(m_first - 0.5, m_first + shown - 0.5);
+    const int count = int(m_points.size());
+    for (int i = std::max(0, m_first); i < std::min(count, m_first + shown); ++i)
+        axisX->append(uniqueLabel(*axisX, m_points[size_t(i)].label), i);
+
+    double low = m_leftMin, high = m_leftMax;
+    if (!(high > low))
+        high = low + 1;
+    axisY->setRange(low, high);
+    axisY->setLineVisible(false);
+    axisY->setGridLineColor(QColor(192, 192, 192));
+    axisY->setMinorTickCount(1);
+    axisY->setLabelFormat(QStringLiteral("%.0f"));
+    axisY->setTitleText(m_leftTitle);
+    c->addAxis(axisX, Qt::AlignBottom);
+    c->addAxis(axisY, Qt::AlignLeft);
+
+    const bool line = m_kind == SeriesKind::Line;
+    auto addLine = [&](const QPen &pen) {
+        auto *series = new QLineSeries;
+        // One point beyond each side of the page, so the line leaves the plot where it goes on.
+        for (int i = std::max(0, m_first - 1); i < std::min(count, m_first + shown + 1); ++i)
+            series->append(i, m_points[size_t(i)].value);
+        series->setPen(pen);
+        c->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+        return series;
+    };
+    if (line && m_view3D && m_look.lineBorder)
+        addLine(QPen(m_look.lineBorderColour, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QColor lineColour = m_points.empty() ? QColor(Qt::yellow) : m_points.front().colour;
+    m_anchor = addLine(line ? QPen(lineColour, 2) : QPen(Qt::transparent));
+    if (line && m_look.lineMarkers) {
+        // A marker of its own, for the outline the line's pen cannot give.
+        const int size = std::max(3, m_look.markerSize * 2 + 1);
+        QImage marker(size, size, QImage::Format_ARGB32_Premultiplied);
+        marker.fill(Qt::transparent);
+        QPainter paint(&marker);
+        paint.setPen(m_look.markerOutline ? QPen(m_look.markerOutlineColour, 1) : QPen(Qt::NoPen));
+        paint.setBrush(lineColour);
+        paint.drawRect(0, 0, size - 1, size - 1);
+        paint.end();
+        m_anchor->setLightMarker(marker);
+        m_anchor->setMarkerSize(size);
+    }
+}
+
+void Chart::buildPie()
+{
+    QChart *c = chart();
+    c->setPlotAreaBackgroundBrush(m_wall);
+    m_pie = new QPieSeries;
+    m_pie->setPieSize(0.62);
+    m_pie->setPieStartAngle(m_look.pieRotation);
+    m_pie->setPieEndAngle(m_look.pieRotation + 360);
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        const ChartPoint &p = m_points[i];
+        // A slice has a size, whatever the sign of the point.
+        QPieSlice *slice = m_pie->append(markOf(int(i)), std::abs(p.value));
+        if (m_view3D) {
+            QRadialGradient shade(0.5, 0.5, 0.5);
+            shade.setCoordinateMode(QGradient::ObjectMode);
+            shade.setColorAt(0, p.colour.lighter(130));
+            shade.setColorAt(1, p.colour.darker(130));
+            slice->setBrush(shade);
+        } else {
+            slice->setBrush(p.colour);
+        }
+        slice->setPen(m_look.pieOutline ? QPen(m_look.pieOutlineColour, 1) : QPen(Qt::NoPen));
+        slice->setLabelVisible(m_marks.visible);
+        slice->setLabelFont(m_marks.font);
+        slice->setLabelBrush(m_marks.fontColour);
+        slice->setLabelArmLengthFactor(std::clamp(m_marks.arrowLength / 50.0, 0.05, 0.5));
+    }
+    c->addSeries(m_pie);
+}
+
+// ---- painting over the plot ----------------------------------------------------
+
+QPointF Chart::toView(double x, double y) const
+{
+    return chart()->mapToScene(chart()->mapToPosition(QPointF(x, y), m_anchor));
+}
+
+void Chart::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QChartView::drawForeground(painter, rect);
+    if (m_dirty)
+        refresh();
+    if (!m_hasSeries || m_kind == SeriesKind::Pie || !m_anchor)
+        return;
+    const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+    const int count = int(m_points.size());
+    const int shown = std::max(1, pageCount());
+    const int from = std::max(0, m_first), to = std::min(count, m_first + shown);
+    const double step = plot.width() / shown;
+    const double depth = m_view3D ? step * kBarWidth * m_depth / 100.0 : 0;
+    painter->save();
+    painter->setClipRect(plot.adjusted(0, -depth - 1, depth + 1, 0));
+    if (m_kind == SeriesKind::Bar) {
+        paintWallEdges(*painter, plot, m_wallEdge, depth);
+        const double base = std::clamp(0.0, std::min(m_leftMin, m_leftMax), std::max(m_leftMin, m_leftMax));
+        const double baseY = toView(0, base).y();
+        for (int i = from; i < to; ++i) {
+            const QPointF top = toView(i, m_points[size_t(i)].value);
+            const double half = step * kBarWidth / 2;
+            const QRectF front(QPointF(top.x() - half, std::min(top.y(), baseY)),
+                               QPointF(top.x() + half, std::max(top.y(), baseY)));
+            paintBar(*painter, front, m_points[size_t(i)].colour, m_look.barOutline, depth);
+        }
+    }
+    painter->setClipping(false);
+    if (m_marks.visible) {
+        for (int i = from; i < to; ++i) {
+            const double value = m_points[size_t(i)].value;
+            QPointF anchor = toView(i, value);
+            anchor.rx() += depth / 2;
+            anchor.ry() -= depth;
+            paintMark(*painter, anchor, value < 0, markOf(i), m_marks);
+        }
+    }
+    painter->restore();
+}
+
+// ---- reading the screen ---------------------------------------------------------
+
+double Chart::xScreenToValue(int x)
+{
+    refresh();
+    if (!m_anchor)
+        return 0;
+    const QPointF inChart = chart()->mapFromScene(mapToScene(QPoint(x, 0)));
+    return chart()->mapToValue(inChart, m_anchor).x();
+}
+
+double Chart::yScreenToValue(int y)
+{
+    refresh();
+    if (!m_anchor)
+        return 0;
+    const QPointF inChart = chart()->mapFromScene(mapToScene(QPoint(0, y)));
+    return chart()->mapToValue(inChart, m_anchor).y();
+}
+
+QPoint Chart::pointPosition(int index)
+{
+    refresh();
+    if (!m_anchor || index < m_first || index >= m_first + std::max(1, pageCount()) || index >= pointCount())
+        return {-1, -1};
+    return mapFromScene(toView(index, m_points[size_t(index)].value));
+}
+
+// ---- output ------------------------------------------------------------------------
+
+void Chart::printLandscape(QPrinter &printer, int marginPercent)
+{
+    refresh();
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QRectF page = painter.viewport();
+    const double mx = page.width() * marginPercent / 100.0, my = page.height() * marginPercent / 100.0;
+    const QRectF target = page.adjusted(mx, my, -mx, -my);
+    const QImage image = picture();
+    const QSizeF fitted = QSizeF(image.size()).scaled(target.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(target.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), image);
+    painter.end();
+}
+
+QImage Chart::picture()
+{
+    refresh();
+    return grab().toImage();
+}
+
+void Chart::saveJpeg(const QString &path, int width, int height)
+{
+    QImage image = picture().convertToFormat(QImage::Format_RGB32);
+    if (width > 0 && height > 0 && image.size() != QSize(width, height))
+        image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const bool folderThere = QFileInfo(path).dir().exists();
+        vb::raise(folderThere ? vb::errPermissionDenied : vb::errPathNotFound, file.errorString());
+    }
+    QImageWriter writer(&file, "jpg");
+    writer.setQuality(100);
+    if (!writer.write(image))
+        vb::raise(75, writer.errorString());
+    if (!file.commit())
+        vb::raise(vb::errPermissionDenied, file.errorString());
+}
+
+// ---- events ----------------------------------------------------------------------------
+
+void Chart::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void Chart::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+void Chart::mouseMoveEvent(QMouseEvent *event)
+{
+    int shift = 0;
+    if (event->modifiers() & Qt::ShiftModifier)
+        shift |= 1;
+    if (event->modifiers() & Qt::ControlModifier)
+        shift |= 2;
+    if (event->modifiers() & Qt::AltModifier)
+        shift |= 4;
+    const QPoint at = event->position().toPoint();
+    emit MouseMove(shift, at.x(), at.y());
+}
+
+void Chart::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    if (QGraphicsLayout *layout = chart()->layout())
+        layout->activate();
+}
+
+} // namespace chart

@@ -1,0 +1,29 @@
+#pragma once
+// The text of a value mark, by the style codes the chart's callers pass. No
+// widget here: the chart paints what these give.
+#include <QString>
+
+namespace chart {
+
+// Mark styles by their codes.
+enum MarkStyle : int {
+    MarkValue = 0,             // the value
+    MarkPercent = 1,           // the share of the total
+    MarkLabel = 2,             // the point's label
+    MarkLabelPercent = 3,      // label and share
+    MarkLabelValue = 4,        // label and value
+    MarkPercentTotal = 6,      // share and total
+    MarkLabelPercentTotal = 7, // label, share and total
+};
+
+struct MarkFormats {
+    QString value = QStringLiteral("###,###,###,##0.00");
+    QString percent = QStringLiteral("0.00%");
+};
+
+// The mark of one point. The share is value / total (0 when the total is 0),
+// written with the percent format, which carries its own "%". An unknown
+// style shows the value.
+QString markText(int style, double value, const QString &label, double total, const MarkFormats &formats);
+
+} // namespace chart

@@ -1,0 +1,33 @@
+// The mark texts by style code and format.
+#include "platform/chart/ChartMarks.h"
+
+#include <gtest/gtest.h>
+
+using namespace chart;
+
+TEST(ChartMarks, TextByStyle)
+{
+    struct Case {
+        int style;
+        double value;
+        double total;
+        MarkFormats formats;
+        const char *expected;
+    } cases[] = {
+        {MarkValue, 1234.5, 5000, {}, "1,234.50"},
+        {MarkPercent, 1234.5, 5000, {}, "24.69%"},
+        {MarkLabel, 1234.5, 5000, {}, "면사"},
+        {MarkLabelPercent, 1234.5, 5000, {}, "면사 24.69%"},
+        {MarkLabelValue, 1234.5, 5000, {}, "면사 1,234.50"},
+        {MarkPercentTotal, 1234.5, 5000, {}, "24.69% / 5,000.00"},
+        {MarkLabelPercentTotal, 1234.5, 5000, {}, "면사 24.69% / 5,000.00"},
+        // A total of 0 has no shares; an unknown style shows the value.
+        {MarkPercent, 10, 0, {}, "0.00%"},
+        {5, 10, 20, {}, "10.00"},
+        {MarkLabelValue, -1234.5, 5000, {QStringLiteral("###,###,###,##0"), QStringLiteral("0%")}, "면사 -1,235"},
+        {MarkPercent, 1, 3, {QStringLiteral("0"), QStringLiteral("0.0000%")}, "33.3333%"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(markText(c.style, c.value, QStringLiteral("면사"), c.total, c.formats), QString::fromUtf8(c.expected))
+            << "style " << c.style << " value " << c.value;
+}
