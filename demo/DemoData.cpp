@@ -50,6 +50,7 @@ Summary DemoData::write()
     writeReceipts();
     writeShipments();
     writeSamples();
+    writeBulkShipments();
     writeShipmentNotices(m_db, m_base, m_options.seed);
     return m_summary;
 }

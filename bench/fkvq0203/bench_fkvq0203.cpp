@@ -5,20 +5,20 @@
 // out as the screen lays it out, number cells included.
 //   bench_fkvq0203 [--quick] [--lines N]
 #include "bench/common/BenchSupport.h"
-#include "bench/common/ProcedureBench.h"
+#include "bench/common/ForkedDemo.h"
+#include "bench/common/GridFillPass.h"
+#include "bench/common/RawProcedure.h"
 #include "app/screens/fkvq0203/ReceiptFill.h"
 #include "app/screens/fkvq0203/ReceiptGridLayout.h"
 #include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
-#include "demo/DemoAlias.h"
-#include "demo/DemoDatabase.h"
 #include "platform/spread/Spread.h"
-#include "platform/ui/ScriptedServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
+#include <sqlite3.h>
 
 namespace {
 
@@ -34,19 +34,30 @@ fkvq0203::Conditions conditions()
     return c;
 }
 
+void exec(sqlite3 *db, const char *sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "bench_fkvq0203: %s\n", error);
+        std::exit(1);
+    }
+}
+
 // Four of five receipts of the second customer move to the first one's
 // orders, so that one customer holds most of the lines.
-void concentrateOnOneCustomer(sqlite3 *db)
+void concentrateOnOneCustomer(const QString &path)
 {
-    using bench::execOrExit;
-    execOrExit(db, "BEGIN");
-    execOrExit(db, "CREATE TEMP TABLE target_po (n INTEGER PRIMARY KEY, PO_NO TEXT)");
-    execOrExit(db, "INSERT INTO target_po (n, PO_NO) SELECT row_number() OVER (ORDER BY PO_NO) - 1, PO_NO"
-                   " FROM MK_JSTYLE WHERE COM_CODE = 'C001'");
-    execOrExit(db, "UPDATE MK_YARN_IPHA_MAIN SET COM_CODE = 'C001',"
-                   " PO_NO = (SELECT PO_NO FROM target_po WHERE n = MK_YARN_IPHA_MAIN.rowid % (SELECT count(*) FROM target_po))"
-                   " WHERE COM_CODE = 'C002' AND rowid % 5 <> 0");
-    execOrExit(db, "COMMIT");
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    exec(db, "BEGIN");
+    exec(db, "CREATE TEMP TABLE target_po (n INTEGER PRIMARY KEY, PO_NO TEXT)");
+    exec(db, "INSERT INTO target_po (n, PO_NO) SELECT row_number() OVER (ORDER BY PO_NO) - 1, PO_NO"
+             " FROM MK_JSTYLE WHERE COM_CODE = 'C001'");
+    exec(db, "UPDATE MK_YARN_IPHA_MAIN SET COM_CODE = 'C001',"
+             " PO_NO = (SELECT PO_NO FROM target_po WHERE n = MK_YARN_IPHA_MAIN.rowid % (SELECT count(*) FROM target_po))"
+             " WHERE COM_CODE = 'C002' AND rowid % 5 <> 0");
+    exec(db, "COMMIT");
+    sqlite3_close(db);
 }
 
 struct Pass {
@@ -54,23 +65,17 @@ struct Pass {
     int64_t records = 0;
 };
 
-Pass fillPass(data::clsDataInit &init, int64_t &gridRows)
+bench::FillPass fillPass(data::clsDataInit &init)
 {
-    spread::Spread grid;
-    std::vector<services::SS_FIELD> columns;
-    int16_t columnCount = 0;
-    fkvq0203::layoutReceiptGrid(grid, fkvq0203::Layout::ByStyle, columns, columnCount);
-    QElapsedTimer t;
-    t.start();
-    data::clsDataModule query;
-    query.setConnect(init.Connect());
-    const fkvq0203::FillOutcome outcome = fkvq0203::queryAndFill(query, grid, conditions());
-    grid.syncView();
-    Pass p;
-    p.seconds = double(t.nsecsElapsed()) / 1e9;
-    p.records = outcome.opened ? outcome.records : -1;
-    gridRows = grid.maxRows();
-    return p;
+    const auto layout = [](spread::Spread &grid) {
+        std::vector<services::SS_FIELD> columns;
+        int16_t columnCount = 0;
+        fkvq0203::layoutReceiptGrid(grid, fkvq0203::Layout::ByStyle, columns, columnCount);
+    };
+    return bench::gridFillPass(init, layout, [](data::clsDataModule &query, spread::Spread &grid) {
+        const fkvq0203::FillOutcome outcome = fkvq0203::queryAndFill(query, grid, conditions());
+        return outcome.opened ? int64_t(outcome.records) : int64_t(-1);
+    });
 }
 
 // The query object alone: open and read every field, nothing written anywhere.
@@ -106,53 +111,37 @@ int main(int argc, char **argv)
     const int64_t lines = options.lines > 0 ? options.lines : options.quick ? 20000 : 1000000;
     const int rounds = options.rounds;
 
-    QTemporaryDir home;
-    const QString folder = home.filePath(QStringLiteral("demo"));
-    const QString path = folder + QStringLiteral("/QMSALE.db");
-    if (!home.isValid() || !bench::writeDemoInChild(path, lines, concentrateOnOneCustomer))
+    bench::ForkedDemo demo("bench_fkvq0203", lines, concentrateOnOneCustomer);
+    if (!demo.written())
         return 1;
-
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QM_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    ui::ScriptedServices services;
-    ui::ScopedServices scope(services);
-    demo::recordSqliteAlias(QStringLiteral("demo"), folder);
-
-    data::clsDataInit init;
-    init.setSvrName(QStringLiteral("demo"));
-    init.setdbName(QStringLiteral("QMSALE"));
-    if (!init.ConnectSvr()) {
-        std::fprintf(stderr, "bench_fkvq0203: cannot connect to the demo database\n");
+    if (!demo.connect())
         return 1;
-    }
+    data::clsDataInit &init = demo.init();
 
-    com::Args rawArguments;
-    for (const QString &v : fkvq0203::procedureArguments(conditions()))
-        rawArguments.emplace_back(v);
-    Pass raw, read, fill;
+    bench::RawPass raw;
+    Pass read;
+    bench::FillPass fill;
     bench::Samples rawTimes, readTimes, fillTimes;
-    int64_t gridRows = 0;
     long rawPeak = 0;
     for (int r = 0; r < rounds; ++r) {
-        const bench::RawPass r0 = bench::rawProcedurePass(path, QStringLiteral("FKVQ0203"), rawArguments);
-        raw.seconds = r0.seconds;
-        raw.records = r0.records;
+        raw = bench::rawProcedurePass(demo.databasePath(), "FKVQ0203", fkvq0203::procedureArguments(conditions()));
         if (r == 0)
             rawPeak = bench::peakMegabytes();
         read = readPass(init);
-        fill = fillPass(init, gridRows);
+        fill = fillPass(init);
         rawTimes.add(raw.seconds);
         readTimes.add(read.seconds);
         fillTimes.add(fill.seconds);
     }
-    if (raw.records <= 0 || raw.records != fill.records || read.records != fill.records || gridRows <= fill.records || !services.messages().empty()) {
+    if (raw.records <= 0 || raw.records != fill.records || read.records != fill.records || fill.gridRows <= fill.records || !demo.services().messages().empty()) {
         std::fprintf(stderr, "bench_fkvq0203: the two sides disagree (%lld raw records, %lld filled, %lld grid rows)\n",
-                     (long long)raw.records, (long long)fill.records, (long long)gridRows);
+                     (long long)raw.records, (long long)fill.records, (long long)fill.gridRows);
         return 1;
     }
     std::printf("lines %lld, of customer %s %lld, grid rows %lld\n", (long long)lines, qPrintable(kCustomer),
-                (long long)fill.records, (long long)gridRows);
+                (long long)fill.records, (long long)fill.gridRows);
     std::printf("medians of %d rounds\n", rounds);
     std::printf("raw procedure step loop     %.3f s\n", rawTimes.median());
     std::printf("query object, every field   %.3f s\n", readTimes.median());

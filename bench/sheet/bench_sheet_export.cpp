@@ -2,7 +2,7 @@
 // total row appended, the file written, the grid put back) against writing
 // the same cells as CSV text.
 //
-//   bench_sheet_export [--quick] [--lines N]
+//   bench_sheet_export [--quick] [--lines N] [--rounds N]
 #include "app/grid/SS_SHEET.h"
 #include "app/grid/SheetControls.h"
 #include "app/grid/SheetExport.h"
@@ -111,17 +111,18 @@ int main(int argc, char **argv)
     defineSheet(panel, sheet);
     fill(sheet, rows);
 
-    double xlsMs = 1e300, csvMs = 1e300;
+    bench::Samples xlsMs, csvMs;
     for (int i = 0; i < options.rounds; ++i) {
-        csvMs = std::min(csvMs, exportCsv(sheet, dir.filePath(QStringLiteral("cells.csv"))));
-        xlsMs = std::min(xlsMs, exportXls(sheet, services, dir.filePath(QStringLiteral("sheet.xls"))));
+        csvMs.add(exportCsv(sheet, dir.filePath(QStringLiteral("cells.csv"))));
+        xlsMs.add(exportXls(sheet, services, dir.filePath(QStringLiteral("sheet.xls"))));
     }
     const bool saved = QFileInfo(dir.filePath(QStringLiteral("sheet.xls"))).size() > 0;
     std::printf("cells %d x %d, exported %s, grid rows afterwards %d\n", rows, kCols, saved ? "yes" : "NO",
                 sheet.grid->maxRows());
-    std::printf("csv text: %.1f ms\n", csvMs);
-    std::printf("xls export with header and total rows: %.1f ms\n", xlsMs);
+    std::printf("medians of %d rounds\n", options.rounds);
+    std::printf("csv text: %.1f ms\n", csvMs.median());
+    std::printf("xls export with header and total rows: %.1f ms\n", xlsMs.median());
     std::printf("peak memory %ld MB\n", bench::peakMegabytes());
-    std::printf("ratio %.2f target 2\n", xlsMs / csvMs);
+    std::printf("ratio %.2f target 2\n", bench::medianRatio(xlsMs, csvMs));
     return saved && sheet.grid->maxRows() == rows ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "CompoundFile.h"
 
+#include <QBuffer>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdint>
@@ -74,16 +75,22 @@ QByteArray directoryEntry(const Entry &e)
 }
 } // namespace
 
-QByteArray buildCompoundFile(const std::vector<CompoundStream> &streams)
+qsizetype CompoundStream::size() const
 {
-    std::vector<QByteArray> data;
+    qsizetype n = 0;
+    for (const QByteArray &part : parts)
+        n += part.size();
+    return n;
+}
+
+bool writeCompoundFile(QIODevice &device, const std::vector<CompoundStream> &streams)
+{
+    // Each stream's size as stored: short ones padded up to the cutoff.
+    std::vector<qsizetype> sizes;
     int dataSectors = 0;
     for (const auto &s : streams) {
-        QByteArray bytes = s.data;
-        if (bytes.size() < kMiniCutoff)
-            bytes.append(QByteArray(kMiniCutoff - bytes.size(), '\0'));
-        dataSectors += sectorsFor(bytes.size());
-        data.push_back(std::move(bytes));
+        sizes.push_back(std::max<qsizetype>(s.size(), kMiniCutoff));
+        dataSectors += sectorsFor(sizes.back());
     }
     const int entryCount = 1 + int(streams.size());
     const int dirSectors = (entryCount + 3) / 4;
@@ -98,7 +105,6 @@ QByteArray buildCompoundFile(const std::vector<CompoundStream> &streams)
         fatSectors = needFat;
         difatSectors = needDifat;
     }
-    const int total = dataSectors + dirSectors + fatSectors + difatSectors;
 
     std::vector<std::uint32_t> fat(size_t(fatSectors) * kIdsPerSector, kFree);
     std::vector<Entry> entries(static_cast<size_t>(entryCount));
@@ -106,13 +112,13 @@ QByteArray buildCompoundFile(const std::vector<CompoundStream> &streams)
     entries[0].type = 5;
 
     std::uint32_t next = 0;
-    for (size_t i = 0; i < data.size(); ++i) {
-        const int n = sectorsFor(data[i].size());
+    for (size_t i = 0; i < streams.size(); ++i) {
+        const int n = sectorsFor(sizes[i]);
         Entry &e = entries[i + 1];
         e.name = streams[i].name;
         e.type = 2;
         e.start = next;
-        e.size = std::uint64_t(data[i].size());
+        e.size = std::uint64_t(sizes[i]);
         for (int k = 0; k < n; ++k, ++next)
             fat[next] = k + 1 < n ? next + 1 : kEndOfChain;
     }
@@ -133,8 +139,16 @@ QByteArray buildCompoundFile(const std::vector<CompoundStream> &streams)
               [&](std::uint32_t a, std::uint32_t b) { return nameLess(entries[a].name, entries[b].name); });
     entries[0].child = linkTree(entries, ids, 0, int(ids.size()) - 1);
 
-    QByteArray out;
-    out.reserve((total + 1) * kSector);
+    bool written = true;
+    const auto write = [&](const char *bytes, qsizetype n) {
+        written = written && device.write(bytes, n) == n;
+    };
+    const QByteArray zeros(kMiniCutoff, '\0');
+    const auto pad = [&](qsizetype n) {
+        for (; n > 0; n -= kMiniCutoff)
+            write(zeros.constData(), std::min<qsizetype>(n, kMiniCutoff));
+    };
+
     QByteArray header(kSector, '\0');
     const unsigned char signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     std::copy(signature, signature + 8, header.begin());
@@ -152,19 +166,21 @@ QByteArray buildCompoundFile(const std::vector<CompoundStream> &streams)
     put32(header, 72, std::uint32_t(difatSectors));
     for (int i = 0; i < kHeaderDifat; ++i)
         put32(header, 76 + i * 4, i < fatSectors ? fatStart + std::uint32_t(i) : kFree);
-    out.append(header);
+    write(header.constData(), header.size());
 
-    for (const auto &bytes : data) {
-        out.append(bytes);
-        if (const int rest = int(bytes.size() % kSector))
-            out.append(QByteArray(kSector - rest, '\0'));
+    for (size_t i = 0; i < streams.size(); ++i) {
+        for (const QByteArray &part : streams[i].parts)
+            write(part.constData(), part.size());
+        pad(qsizetype(sectorsFor(sizes[i])) * kSector - streams[i].size());
     }
-    for (int i = 0; i < dirSectors * 4; ++i)
-        out.append(directoryEntry(i < entryCount ? entries[size_t(i)] : Entry{}));
+    for (int i = 0; i < dirSectors * 4; ++i) {
+        const QByteArray entry = directoryEntry(i < entryCount ? entries[size_t(i)] : Entry{});
+        write(entry.constData(), entry.size());
+    }
     QByteArray fatBytes(int(fat.size()) * 4, '\0');
     for (size_t i = 0; i < fat.size(); ++i)
         put32(fatBytes, int(i) * 4, fat[i]);
-    out.append(fatBytes);
+    write(fatBytes.constData(), fatBytes.size());
     for (int d = 0; d < difatSectors; ++d) {
         QByteArray sector(kSector, '\0');
         for (int i = 0; i < 127; ++i) {
@@ -172,8 +188,17 @@ QByteArray buildCompoundFile(const std::vector<CompoundStream> &streams)
             put32(sector, i * 4, fatIndex < fatSectors ? fatStart + std::uint32_t(fatIndex) : kFree);
         }
         put32(sector, 127 * 4, d + 1 < difatSectors ? difatStart + std::uint32_t(d + 1) : kEndOfChain);
-        out.append(sector);
+        write(sector.constData(), sector.size());
     }
+    return written;
+}
+
+QByteArray buildCompoundFile(const std::vector<CompoundStream> &streams)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    writeCompoundFile(buffer, streams);
     return out;
 }
 

@@ -7,13 +7,20 @@
 #include <QString>
 #include <vector>
 
+class QIODevice;
+
 namespace xls {
 
 struct CompoundStream {
     QString name; // at most 31 characters
-    QByteArray data;
+    // The stream's bytes in the order they run: a large stream goes out
+    // without first being joined into one block.
+    std::vector<QByteArray> parts;
+    qsizetype size() const;
 };
 
+// False when the device refuses a write.
+bool writeCompoundFile(QIODevice &device, const std::vector<CompoundStream> &streams);
 QByteArray buildCompoundFile(const std::vector<CompoundStream> &streams);
 
 } // namespace xls

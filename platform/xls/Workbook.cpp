@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 namespace xls {
@@ -139,12 +140,13 @@ std::optional<std::uint32_t> rkValue(double v)
 
 // ---- sheet ----------------------------------------------------------------------
 
-bool Sheet::setText(int row, int col, const QString &text, Alignment align)
+bool Sheet::setText(int row, int col, QStringView text, Alignment align)
 {
     if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxCols)
         return false;
-    const std::uint32_t id = m_book->sharedString(text.left(kMaxCellChars));
-    m_cells.push_back({std::uint32_t(row), std::uint16_t(col), Kind::Text, m_book->cellXf(0, align), 0.0, id});
+    CellEntry cell{std::uint16_t(row), std::uint8_t(col), Kind::Text, m_book->cellXf(0, align), {}};
+    cell.sst = m_book->m_strings.add(text.left(kMaxCellChars));
+    m_cells.push_back(cell);
     return true;
 }
 
@@ -152,15 +154,16 @@ bool Sheet::setNumber(int row, int col, double value, int format, Alignment alig
 {
     if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxCols || !std::isfinite(value))
         return false;
-    m_cells.push_back({std::uint32_t(row), std::uint16_t(col), Kind::Number, m_book->cellXf(format, align), value, 0});
+    CellEntry cell{std::uint16_t(row), std::uint8_t(col), Kind::Number, m_book->cellXf(format, align), {}};
+    cell.number = value;
+    m_cells.push_back(cell);
     return true;
 }
 
 void Sheet::reserveCells(size_t cells)
 {
     m_cells.reserve(cells);
-    m_book->m_stringIds.reserve(qsizetype(std::min<size_t>(cells, 1u << 22)));
-    m_book->m_strings.reserve(qsizetype(std::min<size_t>(cells, 1u << 22)));
+    m_book->m_strings.reserve(std::min<size_t>(cells / 2, 1u << 22));
 }
 
 void Sheet::setColumnWidth(int col, double characters)
@@ -225,31 +228,41 @@ QByteArray Sheet::records(int windowFlags) const
         rowLast = unique.back().row + 1;
         colFirst = kMaxCols;
         for (const auto &cell : unique) {
-            colFirst = std::min(colFirst, cell.col);
+            colFirst = std::min(colFirst, std::uint16_t(cell.col));
             colLast = std::max(colLast, std::uint16_t(cell.col + 1));
         }
     }
     record(out, kDimensions, Bytes().u32(rowFirst).u32(rowLast).u16(colFirst).u16(colLast).u16(0).data());
 
-    out.reserve(out.size() + qsizetype(unique.size()) * 18 + 64);
+    // Written in place: a record per cell, at most 18 bytes each.
+    const qsizetype start = out.size();
+    out.resize(start + qsizetype(unique.size()) * 18);
+    char *at = out.data() + start;
+    const auto put = [&at](std::uint16_t type, const char *body, int size) {
+        qToLittleEndian(type, at);
+        qToLittleEndian(std::uint16_t(size), at + 2);
+        std::memcpy(at + 4, body, size_t(size));
+        at += 4 + size;
+    };
     for (const auto &cell : unique) {
         char b[14];
-        qToLittleEndian(std::uint16_t(cell.row), b);
-        qToLittleEndian(cell.col, b + 2);
+        qToLittleEndian(cell.row, b);
+        qToLittleEndian(std::uint16_t(cell.col), b + 2);
         qToLittleEndian(cell.xf, b + 4);
         if (cell.kind == Kind::Text) {
             qToLittleEndian(cell.sst, b + 6);
-            record(out, kLabelSst, b, 10);
+            put(kLabelSst, b, 10);
         } else if (auto rk = rkValue(cell.number)) {
             qToLittleEndian(*rk, b + 6);
-            record(out, kRk, b, 10);
+            put(kRk, b, 10);
         } else {
             std::uint64_t bits;
             std::memcpy(&bits, &cell.number, 8);
             qToLittleEndian(bits, b + 6);
-            record(out, kNumber, b, 14);
+            put(kNumber, b, 14);
         }
     }
+    out.resize(at - out.constData());
 
     record(out, kWindow2, Bytes().u16(std::uint16_t(windowFlags)).u16(0).u16(0).u32(64).u16(0).u16(0).u32(0).data());
     record(out, kEof, {});
@@ -303,18 +316,6 @@ std::uint16_t Workbook::cellXf(int format, Alignment align)
     return std::uint16_t(kStyleXfs + (at - m_cellXfs.begin()));
 }
 
-std::uint32_t Workbook::sharedString(const QString &text)
-{
-    ++m_stringRefs;
-    auto it = m_stringIds.constFind(text);
-    if (it != m_stringIds.constEnd())
-        return it.value();
-    const auto id = std::uint32_t(m_strings.size());
-    m_strings.append(text);
-    m_stringIds.insert(text, id);
-    return id;
-}
-
 QByteArray Workbook::sharedStringRecords(std::uint32_t streamOffset) const
 {
     // Strings run on into CONTINUE records; a string's length and option
@@ -324,44 +325,47 @@ QByteArray Workbook::sharedStringRecords(std::uint32_t streamOffset) const
     std::uint16_t type = kSst;
     auto flush = [&] {
         record(out, type, body);
-        body.clear();
+        body.resize(0);
         type = kContinue;
     };
+    // Every string's header and characters, with a record header and an
+    // option byte for each record they run over.
+    const auto payload = qsizetype(m_strings.bytes() + 3 * size_t(m_strings.count()));
+    out.reserve(payload + payload / kMaxRecordData * 5 + 1024);
     Bytes head;
-    head.u32(m_stringRefs).u32(std::uint32_t(m_strings.size()));
+    head.u32(m_strings.references()).u32(m_strings.count());
     body = head.data();
+    body.reserve(kMaxRecordData + 16);
 
-    const int unique = int(m_strings.size());
-    const int perBucket = std::max(8, (unique + 127) / 128);
+    const std::uint32_t unique = m_strings.count();
+    const std::uint32_t perBucket = std::max<std::uint32_t>(8, (unique + 127) / 128);
     Bytes ext;
     ext.u16(std::uint16_t(perBucket));
 
-    for (int i = 0; i < unique; ++i) {
-        const QString &s = m_strings.at(i);
-        const bool compressed = fitsLatin1(s);
-        const int charBytes = compressed ? 1 : 2;
-        if (body.size() + 3 + (s.isEmpty() ? 0 : charBytes) > kMaxRecordData)
+    for (std::uint32_t i = 0; i < unique; ++i) {
+        const SharedStrings::Stored s = m_strings.at(i);
+        const int charBytes = s.wide ? 2 : 1;
+        if (body.size() + 3 + (s.characters ? charBytes : 0) > kMaxRecordData)
             flush();
         if (i % perBucket == 0) {
             const auto inRecord = std::uint32_t(4 + body.size());
             ext.u32(streamOffset + std::uint32_t(out.size()) + inRecord).u16(std::uint16_t(inRecord)).u16(0);
         }
         char head[3];
-        qToLittleEndian(std::uint16_t(s.size()), head);
-        head[2] = char(compressed ? 0 : 1);
+        qToLittleEndian(std::uint16_t(s.characters), head);
+        head[2] = char(s.wide ? 1 : 0);
         body.append(head, 3);
-        const QByteArray chars = characters(s, compressed);
+        const qsizetype bytes = s.characters * charBytes;
         qsizetype done = 0;
-        body.reserve(kMaxRecordData + 16);
-        while (done < chars.size()) {
+        while (done < bytes) {
             const qsizetype room = (kMaxRecordData - body.size()) / charBytes * charBytes;
             if (room <= 0) {
                 flush();
-                body.append(char(compressed ? 0 : 1));
+                body.append(char(s.wide ? 1 : 0));
                 continue;
             }
-            const qsizetype n = std::min(room, chars.size() - done);
-            body.append(chars.constData() + done, n);
+            const qsizetype n = std::min(room, bytes - done);
+            body.append(s.bytes + done, n);
             done += n;
         }
     }
@@ -397,7 +401,7 @@ QByteArray Workbook::globals(const std::vector<std::uint32_t> &sheetOffsets) con
     return out;
 }
 
-QByteArray Workbook::workbookStream() const
+std::vector<QByteArray> Workbook::workbookStream() const
 {
     std::vector<QByteArray> sheets;
     for (size_t i = 0; i < m_sheets.size(); ++i)
@@ -406,19 +410,16 @@ QByteArray Workbook::workbookStream() const
     // shared strings after them are built once.
     std::vector<std::uint32_t> offsets(sheets.size(), 0);
     const auto headSize = std::uint32_t(globals(offsets).size());
-    const QByteArray strings = sharedStringRecords(headSize);
-    std::uint32_t at = headSize + std::uint32_t(strings.size()) + 4;
+    QByteArray strings = sharedStringRecords(headSize);
+    record(strings, kEof, {});
+    std::uint32_t at = headSize + std::uint32_t(strings.size());
     for (size_t i = 0; i < sheets.size(); ++i) {
         offsets[i] = at;
         at += std::uint32_t(sheets[i].size());
     }
-    QByteArray stream = globals(offsets);
-    stream.reserve(at);
-    stream.append(strings);
-    record(stream, kEof, {});
-    for (const auto &s : sheets)
-        stream.append(s);
-    return stream;
+    std::vector<QByteArray> parts{globals(offsets), std::move(strings)};
+    std::move(sheets.begin(), sheets.end(), std::back_inserter(parts));
+    return parts;
 }
 
 QByteArray Workbook::toBytes() const
@@ -434,8 +435,7 @@ bool Workbook::save(const QString &path, QString *error) const
             *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!writeCompoundFile(file, {{QStringLiteral("Workbook"), workbookStream()}}) || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -7,8 +7,9 @@
 //   sheet.setText(0, 0, "스타일");
 //   sheet.setNumber(1, 0, 1234.5, book.numberFormat("#,##0.00"));
 //   book.save(path, &error);
+#include "SharedStrings.h"
+
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -39,7 +40,7 @@ public:
     const QString &name() const { return m_name; }
     // Rows and columns from 0. Cells outside the format's limits are refused
     // (false); a text longer than kMaxCellChars is cut to it.
-    bool setText(int row, int col, const QString &text, Alignment align = {});
+    bool setText(int row, int col, QStringView text, Alignment align = {});
     bool setNumber(int row, int col, double value, int format = 0, Alignment align = {});
     void setColumnWidth(int col, double characters);
     void setColumnHidden(int col, bool hidden);
@@ -51,14 +52,18 @@ private:
     Sheet(Workbook &book, QString name) : m_book(&book), m_name(std::move(name)) {}
 
     enum class Kind : std::uint8_t { Text, Number };
+    // Sixteen bytes a cell: a full sheet holds millions of them.
     struct CellEntry {
-        std::uint32_t row;
-        std::uint16_t col;
+        std::uint16_t row;
+        std::uint8_t col;
         Kind kind;
         std::uint16_t xf;
-        double number;
-        std::uint32_t sst;
+        union {
+            double number;
+            std::uint32_t sst;
+        };
     };
+    static_assert(kMaxRows - 1 <= 0xFFFF && kMaxCols - 1 <= 0xFF, "a cell's place fits its entry");
     struct Column {
         double width = -1;
         bool hidden = false;
@@ -85,23 +90,21 @@ public:
     // A number format code ("#,##0.00"); returns the format id setNumber takes.
     int numberFormat(const QString &code);
 
-    QByteArray workbookStream() const;
     QByteArray toBytes() const; // the whole compound file
     // Writes through a temporary file, so a failed save leaves no broken file.
     bool save(const QString &path, QString *error = nullptr) const;
 
 private:
     friend class Sheet;
-    std::uint32_t sharedString(const QString &text);
     // The cell XF of a number format and an alignment, added on first use.
     std::uint16_t cellXf(int format, Alignment align);
     QByteArray globals(const std::vector<std::uint32_t> &sheetOffsets) const;
     QByteArray sharedStringRecords(std::uint32_t streamOffset) const;
+    // The workbook stream in the order its parts run.
+    std::vector<QByteArray> workbookStream() const;
 
     std::deque<Sheet> m_sheets;
-    QStringList m_strings;
-    QHash<QString, std::uint32_t> m_stringIds;
-    std::uint32_t m_stringRefs = 0;
+    SharedStrings m_strings;
     QStringList m_formats; // custom formats from id 164 on
     struct CellXf {
         int format;

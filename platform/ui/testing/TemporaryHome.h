@@ -1,6 +1,7 @@
 #pragma once
-// A temporary folder that is QM_HOME while it lives; the value before it
-// comes back when it goes.
+// A temporary folder that is QM_HOME while it lives, with the runtime folder
+// (XDG_RUNTIME_DIR, where single-instance locks go) inside it; the values
+// before it come back when it goes.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -17,12 +18,15 @@ public:
     bool isValid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    QString runtimePath() const { return m_dir.filePath(QStringLiteral("runtime")); }
 
 private:
     friend void setProgramHome(const QString &path);
     QTemporaryDir m_dir;
     QByteArray m_previous;
     bool m_hadPrevious = false;
+    QByteArray m_previousRuntime;
+    bool m_hadPreviousRuntime = false;
     TemporaryHome *m_outer = nullptr;
 };
 

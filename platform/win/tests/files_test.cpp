@@ -1,5 +1,5 @@
 #include "HostileFiles.h"
-#include "TestHome.h"
+#include "platform/ui/testing/TemporaryHome.h"
 
 #include "platform/win/FileTime.h"
 #include "platform/win/Files.h"
@@ -28,8 +28,8 @@ QByteArray readAll(const QString &path)
 
 TEST(WinPaths, FoldersLiveUnderTheHome)
 {
-    TestHome home;
-    const QString root = home.path(QStringLiteral("home"));
+    qmtest::TemporaryHome home;
+    const QString root = home.path();
     EXPECT_EQ(qmHome(), root);
     const struct { QString (*folder)(); const char *name; } cases[] = {
         {systemDirectory, "system"}, {programDirectory, "program"},
@@ -47,7 +47,7 @@ TEST(WinPaths, FoldersLiveUnderTheHome)
 
 TEST(WinPaths, ConfigFolderIsOwnerOnlyEvenWhenAnOlderRunLeftItOpen)
 {
-    TestHome home;
+    qmtest::TemporaryHome home;
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(configDirectory()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -59,9 +59,9 @@ TEST(WinPaths, ConfigFolderIsOwnerOnlyEvenWhenAnOlderRunLeftItOpen)
 
 TEST(WinFiles, SmallFilesAreReadOnlyWhenTheyAreRegularFilesOfASaneSize)
 {
-    TestHome home;
-    QDir().mkpath(home.path(QStringLiteral("f")));
-    const QString regular = home.path(QStringLiteral("f/regular"));
+    qmtest::TemporaryHome home;
+    QDir().mkpath(home.filePath(QStringLiteral("f")));
+    const QString regular = home.filePath(QStringLiteral("f/regular"));
     ASSERT_TRUE(writeFileAtomically(regular, "key=value\n"));
     struct Case {
         const char *name;
@@ -86,7 +86,7 @@ TEST(WinFiles, SmallFilesAreReadOnlyWhenTheyAreRegularFilesOfASaneSize)
     };
     int index = 0;
     for (const Case &c : cases) {
-        const QString path = home.path(QStringLiteral("f/case%1").arg(index++));
+        const QString path = home.filePath(QStringLiteral("f/case%1").arg(index++));
         ASSERT_TRUE(c.make(path)) << c.name;
         const SmallFile file = readSmallFile(path, 100);
         EXPECT_EQ(file.status, c.expected) << c.name;
@@ -99,8 +99,8 @@ TEST(WinFiles, SmallFilesAreReadOnlyWhenTheyAreRegularFilesOfASaneSize)
 
 TEST(WinFiles, SecretsAreOwnerOnlyAndWritesAreWhole)
 {
-    TestHome home;
-    const QString secret = home.path(QStringLiteral("new/folder/QMSALE_CUST.DAT"));
+    qmtest::TemporaryHome home;
+    const QString secret = home.filePath(QStringLiteral("new/folder/QMSALE_CUST.DAT"));
     ASSERT_TRUE(writeOwnerOnlyFile(secret, "password=1"));
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(secret).constData(), &st), 0);
@@ -114,20 +114,20 @@ TEST(WinFiles, SecretsAreOwnerOnlyAndWritesAreWhole)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(readAll(secret), QByteArray("password=2"));
 
-    const QString plain = home.path(QStringLiteral("plain.txt"));
+    const QString plain = home.filePath(QStringLiteral("plain.txt"));
     ASSERT_TRUE(writeFileAtomically(plain, "a"));
     ASSERT_TRUE(writeFileAtomically(plain, "bb"));
     EXPECT_EQ(readAll(plain), QByteArray("bb"));
     // No temporary files are left beside them.
-    EXPECT_EQ(QDir(home.path(QStringLiteral("new/folder"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(home.filePath(QStringLiteral("new/folder"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
     EXPECT_FALSE(writeFileAtomically(QStringLiteral("/proc/no/such/place"), "x"));
 }
 
 TEST(WinFileTime, LastWriteTimeIsSetWithoutCreatingFiles)
 {
-    TestHome home;
-    const QString path = home.path(QStringLiteral("QMOCX.OCX"));
+    qmtest::TemporaryHome home;
+    const QString path = home.filePath(QStringLiteral("QMOCX.OCX"));
     EXPECT_FALSE(lastWriteTime(path));
     const QDateTime when(QDate(2023, 7, 14), QTime(3, 4, 5, 600), QTimeZone::utc());
     EXPECT_FALSE(setLastWriteTime(path, when));

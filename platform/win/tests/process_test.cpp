@@ -1,4 +1,4 @@
-#include "TestHome.h"
+#include "platform/ui/testing/TemporaryHome.h"
 
 #include "platform/win/Process.h"
 #include "platform/win/SingleInstance.h"
@@ -44,29 +44,29 @@ TEST(WinProcess, RecordingStarterStandsInAndRestores)
 // Arguments reach the program as they are: no shell sees them.
 TEST(WinProcess, ArgumentsAreNeverInterpretedByAShell)
 {
-    TestHome home;
-    const QString source = home.path(QStringLiteral("source"));
+    qmtest::TemporaryHome home;
+    const QString source = home.filePath(QStringLiteral("source"));
     QFile f(source);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("x");
     f.close();
-    const QString target = home.path(QStringLiteral("copy; touch pwned $(id)"));
+    const QString target = home.filePath(QStringLiteral("copy; touch pwned $(id)"));
     ASSERT_TRUE(startProcess(QStringLiteral("/bin/cp"), {source, target}));
     EXPECT_TRUE(waitForFile(target));
-    EXPECT_FALSE(QFile::exists(home.path(QStringLiteral("pwned"))));
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("pwned"))));
     EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("pwned"))));
 
-    EXPECT_FALSE(startProcess(home.path(QStringLiteral("no-such-program"))));
+    EXPECT_FALSE(startProcess(home.filePath(QStringLiteral("no-such-program"))));
 }
 
 TEST(WinProcess, WindowStyleReachesTheChild)
 {
-    TestHome home;
+    qmtest::TemporaryHome home;
     const struct { WindowStyle style; const char *name; } cases[] = {
         {WindowStyle::Normal, "normal"}, {WindowStyle::Minimized, "minimized"}, {WindowStyle::Hidden, "hidden"},
     };
     for (const auto &c : cases) {
-        const QString out = home.path(QString::fromLatin1(c.name));
+        const QString out = home.filePath(QString::fromLatin1(c.name));
         ASSERT_TRUE(startProcess(QStringLiteral("/bin/sh"),
                                  {QStringLiteral("-c"), QStringLiteral("printf %s \"$QM_WINDOW_STYLE\" > \"$0\""), out},
                                  c.style));
@@ -83,10 +83,10 @@ TEST(WinProcess, WindowStyleReachesTheChild)
 
 TEST(WinSingleInstance, SecondCopySeesTheFirstUntilItEnds)
 {
-    TestHome home;
+    qmtest::TemporaryHome home;
     auto first = std::make_unique<SingleInstance>(QStringLiteral("큐엠현황(거래처)"));
     EXPECT_FALSE(first->anotherIsRunning());
-    EXPECT_TRUE(first->lockPath().startsWith(home.path(QString())));
+    EXPECT_TRUE(first->lockPath().startsWith(home.runtimePath()));
     {
         SingleInstance second(QStringLiteral("큐엠현황(거래처)"));
         EXPECT_TRUE(second.anotherIsRunning());
@@ -99,5 +99,5 @@ TEST(WinSingleInstance, SecondCopySeesTheFirstUntilItEnds)
 
     // A name cannot lead the lock out of the runtime folder.
     SingleInstance odd(QStringLiteral("../../etc/x"));
-    EXPECT_EQ(QFileInfo(odd.lockPath()).absolutePath(), QFileInfo(home.path(QString())).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(odd.lockPath()).absolutePath(), QFileInfo(home.runtimePath()).absoluteFilePath());
 }

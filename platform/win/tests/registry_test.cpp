@@ -1,5 +1,5 @@
 #include "HostileFiles.h"
-#include "TestHome.h"
+#include "platform/ui/testing/TemporaryHome.h"
 
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
@@ -23,7 +23,7 @@ const QString kConf = QStringLiteral("SOFTWARE\\QMCONF_OSTA");
 
 TEST(WinRegistry, StringRoundTripAndSizeQueries)
 {
-    TestHome home;
+    qmtest::TemporaryHome home;
     ASSERT_EQ(regWriteString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("REG_HTTPLOC"), QStringLiteral("http://웹/")),
               ERROR_SUCCESS);
 
@@ -50,7 +50,7 @@ TEST(WinRegistry, StringRoundTripAndSizeQueries)
 
 TEST(WinRegistry, MissingKeysValuesAndRights)
 {
-    TestHome home;
+    qmtest::TemporaryHome home;
     HKEY key = 0;
     EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, kConf, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(key, 0u);
@@ -74,7 +74,7 @@ TEST(WinRegistry, MissingKeysValuesAndRights)
 
 TEST(WinRegistry, DeleteKeyTakesItsSubtree)
 {
-    TestHome home;
+    qmtest::TemporaryHome home;
     regWriteString(HKEY_CLASSES_ROOT, QStringLiteral("QMOcx.cText\\CLSID"), QString(), QStringLiteral("{1}"));
     regWriteString(HKEY_CLASSES_ROOT, QStringLiteral("QMOcx.cDate\\CLSID"), QString(), QStringLiteral("{2}"));
     EXPECT_EQ(regSubKeys(HKEY_CLASSES_ROOT, QString()),
@@ -128,7 +128,7 @@ TEST(WinRegistry, HiveTextKeepsEveryValueExactly)
 
 TEST(WinRegistry, DamagedLinesAreSkippedKeptAsideAndSurviveAWrite)
 {
-    TestHome home;
+    qmtest::TemporaryHome home;
     const QString path = registryDirectory() + QStringLiteral("/HKEY_LOCAL_MACHINE.reg");
     const QByteArray damaged = "[SOFTWARE\\QMCONF_OSTA]\n"
                                "\"REG_HTTPLOC\"=sz:\"http://web/\"\n"
@@ -171,7 +171,7 @@ TEST(WinRegistry, DamagedLinesAreSkippedKeptAsideAndSurviveAWrite)
 
 TEST(WinRegistry, HiveThatIsNotAFileIsNeitherWaitedOnNorWrittenOver)
 {
-    TestHome home;
+    qmtest::TemporaryHome home;
     const QString path = registryDirectory() + QStringLiteral("/HKEY_LOCAL_MACHINE.reg");
     for (const wintest::Hostile kind : wintest::kHostileFiles) {
         SCOPED_TRACE(wintest::hostileName(kind));
@@ -188,7 +188,7 @@ TEST(WinRegistry, HiveThatIsNotAFileIsNeitherWaitedOnNorWrittenOver)
 // Several processes writing one hive at once must not lose each other's values.
 TEST(WinRegistry, ConcurrentWritersLoseNothing)
 {
-    TestHome home;
+    qmtest::TemporaryHome home;
     constexpr int writers = 4, each = 15;
     std::vector<pid_t> children;
     for (int w = 0; w < writers; ++w) {

@@ -197,7 +197,7 @@ TEST_F(WorkbookTest, CompoundFileStreamsReadBackWhole)
         QRandomGenerator rng(7);
         for (auto &b : data)
             b = char(rng.bounded(256));
-        const QByteArray file = xls::buildCompoundFile({{QStringLiteral("Workbook"), data}});
+        const QByteArray file = xls::buildCompoundFile({{QStringLiteral("Workbook"), {data}}});
         const QString name = path(QString::fromLatin1(c.name) + QStringLiteral(".cfb"));
         QFile out(name);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
