@@ -11,13 +11,11 @@
 #include "app/screens/fkvq0107/NoticeFill.h"
 #include "app/screens/fkvq0107/NoticeQuery.h"
 #include "app/screens/fkvq0107/NoticeSheet.h"
+#include "app/screens/notice/NoticeScreen.h"
 #include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
-#include "demo/DemoAlias.h"
-#include "platform/ui/ScriptedServices.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -55,10 +53,8 @@ void growNotice(sqlite3 *db, int64_t lines)
         " FROM MK_OUT_NOTICE N, copy WHERE N.NOTICE_DATE = '2024/06/30' AND N.COM_CODE = 'C001'")
                               .arg(copies - 1)
                               .toUtf8();
-    bench::execOrExit(db, "BEGIN");
     if (copies > 1)
         bench::execOrExit(db, sql.constData());
-    bench::execOrExit(db, "COMMIT");
 }
 
 // The screen's sheet: its controls in a panel, bound, with its columns.
@@ -69,9 +65,7 @@ struct NoticeSheet {
     {
         panel.resize(800, 409);
         gridkit::buildSheetControls(panel, 0, true);
-        fkvq0107::setNoticeSheetValues(sheet);
-        gridkit::sbSS_MOVE_BIND(panel, sheet, 0);
-        gridkit::sbSS_MOVE_INIT(sheet);
+        notice::bindNoticeSheet(panel, sheet);
         fkvq0107::defineNoticeColumns(sheet);
         gridkit::sbSS_COL_APPLY(sheet);
         gridkit::sbSS_HEAD_SET(sheet);
@@ -113,41 +107,28 @@ int main(int argc, char **argv)
     const bench::Options options = bench::parseOptions(argc, argv);
     const int64_t lines = options.lines > 0 ? options.lines : options.quick ? 20000 : 1000000;
 
-    QTemporaryDir home;
-    const QString folder = home.filePath(QStringLiteral("demo"));
-    const QString path = folder + QStringLiteral("/QMSALE.db");
-    if (!home.isValid() || !bench::writeDemoInChild(path, 600, [lines](sqlite3 *db) { growNotice(db, lines); }))
+    bench::ProcedureBenchHome home(argc, argv, 600, QDate(2024, 6, 30), [lines](sqlite3 *db) { growNotice(db, lines); });
+    if (!home.ready())
         return 1;
+    data::clsDataInit &init = home.init();
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QM_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    ui::ScriptedServices services;
-    ui::ScopedServices scope(services);
-    demo::recordSqliteAlias(QStringLiteral("demo"), folder);
-
-    data::clsDataInit init;
-    init.setSvrName(QStringLiteral("demo"));
-    init.setdbName(QStringLiteral("QMSALE"));
-    if (!init.ConnectSvr()) {
-        std::fprintf(stderr, "bench_fkvq0107: cannot connect to the demo database\n");
-        return 1;
-    }
-
-    const com::Args arguments = *fkvq0107::procedureArguments(conditions());
-    bench::RawPass raw;
+    const std::optional<com::Args> values = fkvq0107::procedureArguments(conditions());
+    QStringList arguments;
+    for (const com::Variant &v : *values)
+        arguments << v.toString();
+    bench::ProcedurePass raw;
     FillPass fill;
     bench::Samples rawTimes, fillTimes;
     long rawPeak = 0;
     for (int r = 0; r < options.rounds; ++r) {
-        raw = bench::rawProcedurePass(path, QStringLiteral("FKVQ0107_4"), arguments);
+        raw = bench::rawProcedure(home.databasePath(), "FKVQ0107_4", arguments);
         if (r == 0)
             rawPeak = bench::peakMegabytes();
         fill = fillPass(init);
         rawTimes.add(raw.seconds);
         fillTimes.add(fill.seconds);
     }
-    if (raw.records <= 0 || raw.records != fill.records || fill.lines <= fill.records || !services.messages().empty()) {
+    if (raw.records <= 0 || raw.records != fill.records || fill.lines <= fill.records || !home.services().messages().empty()) {
         std::fprintf(stderr, "bench_fkvq0107: the two sides disagree (%lld raw records, %lld filled, %lld grid rows)\n",
                      (long long)raw.records, (long long)fill.records, (long long)fill.lines);
         return 1;

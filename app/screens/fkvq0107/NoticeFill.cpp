@@ -20,8 +20,6 @@ using frame::step;
 
 namespace {
 
-constexpr int kCentred = 2;
-
 // Columns that hold sums: a text there that is no number is refused by the
 // number cell, and was reported once for the query.
 std::vector<bool> summedColumns()
@@ -30,18 +28,6 @@ std::vector<bool> summedColumns()
     for (int col : {cOrderQty, cToday, cCumulative, cBalance})
         summed[size_t(col - 1)] = true;
     return summed;
-}
-
-// Columns 1 to the label's column of a subtotal row are centred.
-void centreThrough(spread::SpreadModel &grid, int row, int lastCol)
-{
-    grid.setBlockMode(true);
-    grid.setCol(1);
-    grid.setCol2(lastCol);
-    grid.setRow(row);
-    grid.setRow2(row);
-    grid.setTypeHAlign(kCentred);
-    grid.setBlockMode(false);
 }
 
 // The height a data row's texts need. Texts of one line need the same
@@ -77,7 +63,7 @@ void writeTotal(spread::SpreadModel &totalGrid, const gridkit::ListRow &row)
 } // namespace
 
 FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, spread::SpreadModel &totalGrid,
-                         const data::BoundText &statement)
+                         const data::BoundText &statement, const std::function<void()> &filling)
 {
     FillOutcome outcome;
     if (!services::open(query, statement))
@@ -86,7 +72,10 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
 
     bool empty = true;
     step([&] { empty = query.Eof(); });
+    outcome.rows = !empty;
     if (!empty) {
+        if (filling)
+            step(filling);
         const gridkit::RedrawOff quiet(grid);
         const std::vector<bool> summed = summedColumns();
         RowHeights heights;
@@ -103,8 +92,6 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
                 gridkit::writeListRow(grid, at, row, summed);
                 if (row.kind == gridkit::RowKind::Data)
                     grid.setRowHeight(at, heights.of(grid, at, row));
-                else
-                    centreThrough(grid, at, labelColumn(row.level));
             },
             [&](const gridkit::CellSpan &span) {
                 grid.addCellSpan(span.col, int(span.firstRow) + 1, 1, int(span.rowCount));

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace data {
@@ -21,6 +22,7 @@ namespace fkvq0107 {
 
 struct FillOutcome {
     bool opened = false;    // false: the query object has reported the failure
+    bool rows = false;      // the result had rows
     bool completed = false; // every row written with its closing rows and the total
     int32_t records = 0;
     int32_t lines = 0;      // rows of the data grid, subtotal rows included
@@ -32,7 +34,8 @@ struct FillOutcome {
 // (emptied first) with its redraw off, and row 1 of the total grid. An error
 // on the way is shown and ends the fill, leaving the rows written so far. An
 // empty result writes nothing. The query object is closed afterwards.
+// filling runs once the result is known to have rows, before the first is written.
 FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, spread::SpreadModel &totalGrid,
-                         const data::BoundText &statement);
+                         const data::BoundText &statement, const std::function<void()> &filling = {});
 
 } // namespace fkvq0107

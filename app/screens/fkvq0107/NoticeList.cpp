@@ -20,7 +20,8 @@ int at(Column c) { return int(c) - 1; }
 const gridkit::NumberMask kQuantityMask{QStringLiteral("#,##0.00"), 2};
 
 // A subtotal level: the columns before its label copied from the group's
-// last row, the label, the sums, its grey from the label to the last column.
+// last row, the label, the sums, its grey from the label to the last column,
+// centred up to the label.
 Level subtotal(Column label, const QString &text, int grey, std::vector<int> keyFields)
 {
     Level level;
@@ -29,6 +30,7 @@ Level subtotal(Column label, const QString &text, int grey, std::vector<int> key
         level.cells.push_back(KeyCell{col, col - 1, {}});
     level.cells.push_back(KeyCell{int(label), -1, text});
     level.shade = gridkit::RowShade{int(label), kColumnCount, QColor(grey, grey, grey), QColor(0, 0, 250)};
+    level.centredThrough = int(label);
     return level;
 }
 

@@ -45,17 +45,6 @@ const ColumnDef kColumns[21] = {
 
 } // namespace
 
-void setNoticeSheetValues(gridkit::SS_SHEET &sheet)
-{
-    sheet.hasTotal = -1;
-    sheet.totalRows = 1;
-    sheet.headerRows = 1;
-    sheet.colCount = 20;
-    sheet.lockColour = -1;
-    sheet.rowHeightMode = -1;
-    sheet.fixedVisibleRows = 11;
-}
-
 void defineNoticeColumns(gridkit::SS_SHEET &sheet)
 {
     constexpr int kVCentre = 2;
