@@ -15,6 +15,7 @@
 #include "app/screens/fkvq0107/NoticePrint.h"
 #include "app/screens/fkvq0107/NoticeSheet.h"
 #include "app/screens/fkvq0107/Texts.h"
+#include "app/screens/fkvq0107_1/NoticeList.h"
 #include "app/services/CodeLookup.h"
 #include "app/services/ComboFill.h"
 #include "app/services/ConditionPanel.h"
@@ -214,7 +215,9 @@ void FKVQ0107::sbQueryNotice()
         step([&] { gridkit::sbSS_MOVE_ROWS(s, 1); });
         tell(texts::noRowsTitle, texts::noRowsText);
     } else {
-        tip = resultTip(NOWDate->Text(), ui.now(), outcome.records, outcome.lines, qint64(ui.tickCount() - start));
+        // The sister notice's tip, word for word.
+        tip = fkvq0107_1::resultTip(NOWDate->Text(), ui.now(), outcome.records, outcome.lines,
+                                    qint64(ui.tickCount() - start));
     }
     step([&] { setResultTip(tip); });
     s.grid->setFocus();

@@ -1,8 +1,6 @@
 #include "app/screens/fkvq0107/NoticeList.h"
 
 #include "app/screens/fkvq0107/Texts.h"
-#include "platform/vb/Format.h"
-#include "platform/vb/Strings.h"
 
 #include <algorithm>
 
@@ -103,17 +101,6 @@ gridkit::ListOutput buildNoticeList(std::vector<std::vector<QString>> records)
     for (std::vector<QString> &record : records)
         toColumnOrder(record);
     return gridkit::buildList(noticeListRules(), std::move(records));
-}
-
-QString resultTip(const QString &noticeDay, const QDateTime &now, int32_t records, int32_t lines,
-                  int64_t elapsedMilliseconds)
-{
-    return QStringLiteral("기준일자 : ") + vb::Trim(noticeDay) + QStringLiteral("\r\n조회일시 : ")
-           + vb::Format(now, QStringLiteral("yyyy/mm/dd")) + vb::Format(now, QStringLiteral(" hh:nn:ss"))
-           + QStringLiteral("\r\n레코드수 : ") + vb::Format(double(records), QStringLiteral("#,###,##0"))
-           + QStringLiteral(" 건 (라인수 : ") + vb::Format(double(lines), QStringLiteral("#,###,##0"))
-           + QStringLiteral(" 라인)\r\n소요시간 : ")
-           + vb::Format(double(elapsedMilliseconds) / 1000.0, QStringLiteral("#,##0.#")) + QStringLiteral("초");
 }
 
 } // namespace fkvq0107

@@ -2,7 +2,7 @@
 // The daily shipment requirement notice as a list, without a window: which
 // column shows which result field, the subtotal levels (customer, buyer,
 // style, fabric) with the step and requirement runs that only span cells,
-// the sums, and the result tooltip's text.
+// the sums.
 //
 // A requirement is the run of rows with one key (customer, buyer, style,
 // fabric, step, NAME_NO, the hidden field 15 and SUB_COM). Its order quantity
@@ -10,7 +10,6 @@
 // cumulative shipments count on every row.
 #include "app/grid/ListEngine.h"
 
-#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
@@ -51,9 +50,5 @@ const gridkit::ListRules &noticeListRules();
 
 // The whole list at once (tests, and what the demo comparison reads).
 gridkit::ListOutput buildNoticeList(std::vector<std::vector<QString>> records);
-
-// The total grid's tooltip after a query that showed rows.
-QString resultTip(const QString &noticeDay, const QDateTime &now, int32_t records, int32_t lines,
-                  int64_t elapsedMilliseconds);
 
 } // namespace fkvq0107

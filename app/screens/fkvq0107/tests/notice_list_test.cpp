@@ -212,12 +212,4 @@ TEST(NoticeList, ColumnsShowFieldsAroundTheHiddenKey)
     EXPECT_EQ(out.rows[0].cells.size(), size_t(kColumnCount));
 }
 
-TEST(NoticeList, ResultTipHasDayTimeCountsAndSeconds)
-{
-    const QString tip = resultTip(QStringLiteral(" 2024/05/31 "), QDateTime(QDate(2024, 6, 3), QTime(14, 5, 9)), 1234567,
-                                  1300000, 2360);
-    EXPECT_EQ(tip, QStringLiteral("기준일자 : 2024/05/31\r\n조회일시 : 2024/06/03 14:05:09\r\n"
-                                  "레코드수 : 1,234,567 건 (라인수 : 1,300,000 라인)\r\n소요시간 : 2.4초"));
-}
-
 } // namespace

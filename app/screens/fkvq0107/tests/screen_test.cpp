@@ -161,9 +161,11 @@ TEST_F(ShipmentNoticeScreen, ConditionsNarrowTheQueryAndATypedBuyerIsResolvedFir
     m_answers->next(2);
     query();
     EXPECT_FALSE(m_screen->TXTBUY_CODE->Text().isEmpty());
-    for (int row = 1; row <= grid().maxRows(); ++row)
-        if (!grid().cellText(cNameNo, row).isEmpty())
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        if (!grid().cellText(cNameNo, row).isEmpty()) {
             ASSERT_EQ(grid().cellText(cBuyer, row), buyer) << row;
+        }
+    }
 
     // Emptying the box drops its code at once.
     m_screen->TXTBUY_NAME->putText(QString());
