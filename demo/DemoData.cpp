@@ -1,5 +1,6 @@
 #include "DemoData.h"
 
+#include "ShipmentNotices.h"
 #include "SqliteWriter.h"
 
 #include <cmath>
@@ -50,6 +51,7 @@ Summary DemoData::write()
     writeShipments();
     writeSamples();
     writeBulkShipments();
+    writeShipmentNotices(m_db, m_base, m_options.seed);
     return m_summary;
 }
 

@@ -312,6 +312,50 @@ CREATE TABLE MK_CHULHA_LOT (
 );
 CREATE INDEX MK_CHULHA_LOT_COM ON MK_CHULHA_LOT (COM_CODE, CHULHA_DATE);
 
+-- Daily fabric-shipment requirement notices: per notice day, what each
+-- combo of an order's fabric still has to ship at a production step and what
+-- it has shipped, one line per lot. A requirement (REQ_SERL) carries its
+-- order quantity and balance on each of its lot lines; a lot not shipped on
+-- the day has no TODAY_KG. HOLD_YN 'Y': the requirement is on hold.
+CREATE TABLE MK_OUT_NOTICE (
+    NOTICE_DATE CHAR(10) NOT NULL,
+    COM_CODE CHAR(4) NOT NULL,
+    PO_NO VARCHAR(12) NOT NULL,
+    WS_SERL INT NOT NULL,
+    STEP INT NOT NULL,
+    NAME_NO INT NOT NULL,
+    REQ_SERL INT NOT NULL,
+    LOT_SEQ INT NOT NULL,
+    SUB_COM CHAR(4),
+    OUT_COM CHAR(4),
+    LOT_NO VARCHAR(30),
+    ORDER_KG NUMERIC(12,2),
+    TODAY_KG NUMERIC(12,2),
+    TOTAL_KG NUMERIC(12,2),
+    REMAIN_KG NUMERIC(12,2),
+    HOLD_YN CHAR(1),
+    PRIMARY KEY (NOTICE_DATE, COM_CODE, PO_NO, WS_SERL, STEP, NAME_NO, REQ_SERL, LOT_SEQ)
+);
+
+-- The notice lines with the names the notice shows and the order's progress
+-- on the notice day, for the screen's query and its two reports alike.
+CREATE VIEW MK_OUT_NOTICE_VIEW AS
+SELECT N.NOTICE_DATE, N.COM_CODE, C.SNAME AS COM_NAME, J.BUY_CODE, B.BUY_NAME, J.STYLE_NO, W.WS_NAME,
+       N.STEP, J.DUE_DATE, N.NAME_NO, P.GUBUN_NAME, N.ORDER_KG, N.LOT_NO, N.TODAY_KG, N.TOTAL_KG,
+       N.REMAIN_KG, O.SNAME AS OUT_NAME, N.REQ_SERL, N.SUB_COM, N.OUT_COM, W.NEEDLE, N.PO_NO, N.WS_SERL,
+       N.LOT_SEQ, N.HOLD_YN, J.CUST_EMP, W.TG_CODE, W.TF_CODE, W.TFS_CODE, W.YARN_GUBUN,
+       -- '1' the order is made by the notice day (in progress), '2' not yet
+       CASE WHEN J.IS_MAKE = 'Y' AND (J.MAKE_DATE IS NULL OR J.MAKE_DATE <= N.NOTICE_DATE) THEN '1' ELSE '2' END
+           AS PROGRESS
+  FROM MK_OUT_NOTICE N
+  JOIN MK_JSTYLE J ON J.PO_NO = N.PO_NO AND J.COM_CODE = N.COM_CODE
+  JOIN MK_WORKSHEET W ON W.PO_NO = N.PO_NO AND W.COM_CODE = N.COM_CODE AND W.WS_SERL = N.WS_SERL
+  LEFT JOIN MK_WS_PATTERN P ON P.PO_NO = N.PO_NO AND P.COM_CODE = N.COM_CODE AND P.WS_SERL = N.WS_SERL
+                           AND P.NAME_NO = N.NAME_NO
+  LEFT JOIN MK_BUYER B ON B.BUY_CODE = J.BUY_CODE
+  LEFT JOIN TSL15 C ON C.CODE = N.COM_CODE
+  LEFT JOIN TSL15 O ON O.CODE = N.OUT_COM;
+
 -- Samples -----------------------------------------------------------------------------
 
 CREATE TABLE SMP_MAIN (

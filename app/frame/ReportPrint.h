@@ -47,6 +47,14 @@ using ReportFormulas = std::vector<std::pair<QString, QString>>;
 // 'text' with every quote in it doubled: how a formula text is written.
 QString quotedFormulaText(const QString &text);
 
+// What a print asks of a template: its name, its formula texts and its
+// parameters in position order.
+struct ReportRequest {
+    QString reportName;
+    ReportFormulas formulas;
+    QStringList parameters;
+};
+
 // Brings the template up to date, opens it, logs it on (the program's
 // connection values unless logOn is given), sets the formulas by name and the
 // parameters by position (1 first) and runs it. A template that cannot be
@@ -62,5 +70,9 @@ std::shared_ptr<report::Report> openReport(const QString &reportName, const Repo
 // until the user closes it. False when the report could not be shown.
 bool printReport(const QString &reportName, const ReportFormulas &formulas, const QStringList &parameters,
                  const std::optional<report::LogOnInfo> &logOn = std::nullopt);
+inline bool printReport(const ReportRequest &request)
+{
+    return printReport(request.reportName, request.formulas, request.parameters);
+}
 
 } // namespace frame

@@ -11,6 +11,24 @@
 
 namespace spread {
 
+namespace {
+
+// The line spacing of a cell font; a fill measures row after row in the same
+// few fonts, so the last one asked for is kept (as a number: no font object
+// outlives the application).
+double lineSpacingOf(const CellFont &font)
+{
+    thread_local CellFont last;
+    thread_local double spacing = -1;
+    if (spacing < 0 || !(font == last)) {
+        spacing = QFontMetricsF(toQFont(font)).lineSpacing();
+        last = font;
+    }
+    return spacing;
+}
+
+} // namespace
+
 Spread::Spread(QWidget *parent) : QWidget(parent)
 {
     setObserver(this);
@@ -23,9 +41,8 @@ Spread::Spread(QWidget *parent) : QWidget(parent)
                         return (widest + 7) * double(kWidthUnitsPerPixel);
                     },
                     [](const QString &text, const CellFont &font) {
-                        const QFontMetricsF metrics(toQFont(font));
                         const int lines = int(text.count(u'\n')) + 1;
-                        return (metrics.lineSpacing() * lines + 4) * double(kHeightUnitsPerPixel);
+                        return (lineSpacingOf(font) * lines + 4) * double(kHeightUnitsPerPixel);
                     }});
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -310,7 +310,12 @@ const Span *SpreadStore::spanAt(int col, int row) const
 void SpreadStore::removeSpanAt(int col, int row)
 {
     col = normalCol(col);
-    std::erase_if(m_spans, [&](const Span &s) { return s.col == col && s.row == row; });
+    // Spans are sorted by anchor row, so only those anchored on the row are
+    // looked at: a fill that spans cells row after row stays linear.
+    const auto first = std::lower_bound(m_spans.begin(), m_spans.end(), row,
+                                        [](const Span &s, int r) { return s.row < r; });
+    const auto last = std::upper_bound(first, m_spans.end(), row, [](int r, const Span &s) { return r < s.row; });
+    m_spans.erase(std::remove_if(first, last, [&](const Span &s) { return s.col == col; }), last);
 }
 
 void SpreadStore::shiftRows(int fromRow, int delta)

@@ -1,0 +1,66 @@
+-- procedure: FKVQ0107_4(@NOW_DATE VARCHAR(10), @COM_CODE CHAR(4), @TG_CODE CHAR(2), @GUBUN VARCHAR(2), @PO_NO VARCHAR(12), @BUY_CODE CHAR(4), @RESERVED1 VARCHAR(10), @CHIM_CNT INT, @RESERVED2 VARCHAR(10), @TF_CODE CHAR(3), @TFS_CODE CHAR(4), @YARN_GUBUN VARCHAR(30), @COMBO VARCHAR(30), @CUST_EMP VARCHAR(20), @OUT_COM CHAR(4))
+-- The daily fabric-shipment requirement notice of one customer for one day:
+-- one row per lot line, ordered so that customer, buyer, style, fabric, step
+-- and requirement runs are adjacent (the screen breaks on them). The customer
+-- code always filters, so an empty one finds nothing. ?4 is the progress
+-- choice: '1' in progress (made by the day), '2' not in progress, '3' on
+-- hold, anything else all. ?8 is the needle count, 0 for any; ?7 and ?9 are
+-- not used. Free texts (?12 yarn kind, ?13 combo) match anywhere in the name.
+SELECT COM_CODE, COM_NAME, BUY_NAME, STYLE_NO, WS_NAME, STEP, DUE_DATE, NAME_NO, GUBUN_NAME, ORDER_KG, LOT_NO,
+       TODAY_KG, TOTAL_KG, REMAIN_KG, OUT_NAME, REQ_SERL, SUB_COM, OUT_COM, NEEDLE, PO_NO, WS_SERL
+  FROM MK_OUT_NOTICE_VIEW
+ WHERE NOTICE_DATE = ?1
+   AND COM_CODE = ?2
+   AND (?3 = '' OR TG_CODE = ?3)
+   AND (?4 NOT IN ('1', '2', '3') OR PROGRESS = ?4 OR (?4 = '3' AND HOLD_YN = 'Y'))
+   AND (?5 = '' OR PO_NO = ?5)
+   AND (?6 = '' OR BUY_CODE = ?6)
+   AND (CAST(?8 AS INTEGER) = 0 OR NEEDLE = CAST(?8 AS INTEGER))
+   AND (?10 = '' OR TF_CODE = ?10)
+   AND (?11 = '' OR TFS_CODE = ?11)
+   AND (?12 = '' OR instr(YARN_GUBUN, ?12) > 0)
+   AND (?13 = '' OR instr(GUBUN_NAME, ?13) > 0)
+   AND (?14 = '' OR CUST_EMP = ?14)
+   AND (?15 = '' OR OUT_COM = ?15)
+ ORDER BY COM_CODE, BUY_NAME, STYLE_NO, WS_NAME, PO_NO, WS_SERL, STEP, NAME_NO, REQ_SERL, SUB_COM, LOT_SEQ;
+
+-- procedure: FKVR0107_1(@NOW_DATE VARCHAR(10), @COM_CODE CHAR(4), @TG_CODE CHAR(2), @GUBUN VARCHAR(2), @PO_NO VARCHAR(12), @CHIM_CNT INT, @RESERVED1 VARCHAR(10), @RESERVED2 VARCHAR(10), @OUT_COM CHAR(4), @BUY_CODE CHAR(4), @CUST_EMP VARCHAR(20), @YARN_GUBUN VARCHAR(30), @TFS_CODE CHAR(4), @TF_CODE CHAR(3))
+-- The printed daily notice: the lines of FKVQ0107_4 for the screen's
+-- conditions, in the template's own argument order (no combo condition; ?7
+-- and ?8 are the template's constants and not used).
+SELECT NOTICE_DATE, COM_CODE, COM_NAME, BUY_NAME, STYLE_NO, PO_NO, DUE_DATE, WS_NAME, STEP, NAME_NO, GUBUN_NAME,
+       ORDER_KG, LOT_NO, TODAY_KG, TOTAL_KG, REMAIN_KG, OUT_NAME
+  FROM MK_OUT_NOTICE_VIEW
+ WHERE NOTICE_DATE = ?1
+   AND COM_CODE = ?2
+   AND (?3 = '' OR TG_CODE = ?3)
+   AND (?4 NOT IN ('1', '2', '3') OR PROGRESS = ?4 OR (?4 = '3' AND HOLD_YN = 'Y'))
+   AND (?5 = '' OR PO_NO = ?5)
+   AND (CAST(?6 AS INTEGER) = 0 OR NEEDLE = CAST(?6 AS INTEGER))
+   AND (?9 = '' OR OUT_COM = ?9)
+   AND (?10 = '' OR BUY_CODE = ?10)
+   AND (?11 = '' OR CUST_EMP = ?11)
+   AND (?12 = '' OR instr(YARN_GUBUN, ?12) > 0)
+   AND (?13 = '' OR TFS_CODE = ?13)
+   AND (?14 = '' OR TF_CODE = ?14)
+ ORDER BY COM_CODE, BUY_NAME, STYLE_NO, WS_NAME, PO_NO, WS_SERL, STEP, NAME_NO, REQ_SERL, SUB_COM, LOT_SEQ;
+
+-- procedure: FKVQ0107_1(@PO_NO VARCHAR(12), @COM_CODE CHAR(4), @NAME_NO INT, @WS_SERL INT, @STEP INT, @SUB_COM CHAR(4), @OUT_COM CHAR(4), @YARN_GUBUN VARCHAR(30), @TFS_CODE CHAR(4), @TF_CODE CHAR(3), @TG_CODE CHAR(2))
+-- The row report of the notice: one requirement's lot lines on every notice
+-- day, oldest day first. The class and yarn-kind conditions of the screen
+-- narrow it further when given.
+SELECT NOTICE_DATE, COM_CODE, COM_NAME, BUY_NAME, STYLE_NO, PO_NO, DUE_DATE, WS_NAME, STEP, NAME_NO, GUBUN_NAME,
+       REQ_SERL, ORDER_KG, LOT_NO, TODAY_KG, TOTAL_KG, REMAIN_KG, OUT_NAME
+  FROM MK_OUT_NOTICE_VIEW
+ WHERE PO_NO = ?1
+   AND COM_CODE = ?2
+   AND NAME_NO = CAST(?3 AS INTEGER)
+   AND WS_SERL = CAST(?4 AS INTEGER)
+   AND STEP = CAST(?5 AS INTEGER)
+   AND SUB_COM = ?6
+   AND OUT_COM = ?7
+   AND (?8 = '' OR instr(YARN_GUBUN, ?8) > 0)
+   AND (?9 = '' OR TFS_CODE = ?9)
+   AND (?10 = '' OR TF_CODE = ?10)
+   AND (?11 = '' OR TG_CODE = ?11)
+ ORDER BY NOTICE_DATE, REQ_SERL, LOT_SEQ;
