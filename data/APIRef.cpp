@@ -9,8 +9,27 @@
 
 namespace data {
 
+namespace {
+
+// Failures whose state the table would misname (a missing procedure shares
+// its state with bad input, a damaged file with a busy connection): the
+// database's own description says what happened.
+bool describesItself(const ado::ErrorEntry &entry)
+{
+    constexpr int kProcedureNotFound = 2812; // the server's number, kept by the embedded engine
+    constexpr int kFileDamaged = 11, kNotADatabase = 26;
+    if (entry.nativeError == kProcedureNotFound)
+        return true;
+    const int engineCode = entry.nativeError & 0xff;
+    return entry.source == QLatin1String("SQLite") && (engineCode == kFileDamaged || engineCode == kNotADatabase);
+}
+
+} // namespace
+
 std::optional<QString> errorMessageForState(const ado::ErrorEntry &entry)
 {
+    if (describesItself(entry) && !entry.description.isEmpty())
+        return entry.description;
     static const QHash<QString, QString> table = {
         {QStringLiteral("08001"), QStringLiteral("현재 Sql Server가 Load되어 있는지 확인하십시요.")},
         {QStringLiteral("08004"), QStringLiteral("최대 사용자수를 초과했습니다.")},

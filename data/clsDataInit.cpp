@@ -63,7 +63,7 @@ bool clsDataInit::ConnectSvr()
         c.setCursorLocation(ado::adUseClient);
         c.open();
     } catch (const std::exception &) {
-        ui::msgBox(QStringLiteral("작업중 서버와의 연결에 실패했습니다."), kDataTitle, ui::Icon::Critical);
+        ui::msgBox(kConnectFailedMessage, kDataTitle, ui::Icon::Critical);
         return false;
     }
     return true;

@@ -10,6 +10,9 @@
 
 namespace data {
 
+// What a connection that could not be made, or is no longer there, reports.
+inline const QString kConnectFailedMessage = QStringLiteral("작업중 서버와의 연결에 실패했습니다.");
+
 class clsDataInit : public com::Dispatch {
 public:
     static constexpr const char *kClassId = "{279387D1-452E-4ABC-9EE2-BEBCF820A978}";

@@ -49,6 +49,7 @@ Summary DemoData::write()
     writeReceipts();
     writeShipments();
     writeSamples();
+    writeBulkShipments();
     return m_summary;
 }
 

@@ -34,6 +34,7 @@ private:
     void writeReceipts();
     void writeShipments();
     void writeSamples();
+    void writeBulkShipments();
 
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     double real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_random); }

@@ -14,6 +14,7 @@ struct Options {
     int64_t receiptLines = 600; // yarn receipt and return lines
     uint32_t seed = 20240501;
     QDate baseDate;             // the newest date of the data; today when not set
+    int64_t shipmentLots = 0;   // fabric shipment lots at least, for large runs; 0: as the orders give
 };
 
 struct Summary {

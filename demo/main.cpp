@@ -1,5 +1,5 @@
 // qm_demo_db: writes the demo database.
-//   qm_demo_db [--lines N] [--seed S] [--base-date YYYY/MM/DD] [--alias NAME] OUTPUT.db
+//   qm_demo_db [--lines N] [--lots N] [--seed S] [--base-date YYYY/MM/DD] [--alias NAME] OUTPUT.db
 // --alias records NAME (and the reports' data source QMCONF) in
 // config/datasources.ini as a sqlite data source for
 // the folder of OUTPUT, so that "Data Source=NAME;Initial Catalog=<file name
@@ -21,13 +21,15 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     const QCommandLineOption lines(QStringLiteral("lines"), QStringLiteral("Yarn receipt lines to generate."),
                                    QStringLiteral("N"), QStringLiteral("600"));
+    const QCommandLineOption lots(QStringLiteral("lots"), QStringLiteral("Fabric shipment lots to generate at least."),
+                                  QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the generator."), QStringLiteral("S"),
                                   QStringLiteral("20240501"));
     const QCommandLineOption baseDate(QStringLiteral("base-date"), QStringLiteral("Newest date of the data."),
                                       QStringLiteral("YYYY/MM/DD"));
     const QCommandLineOption alias(QStringLiteral("alias"), QStringLiteral("Data source alias to record."),
                                    QStringLiteral("NAME"));
-    parser.addOptions({lines, seed, baseDate, alias});
+    parser.addOptions({lines, lots, seed, baseDate, alias});
     parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The database file to write."));
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -38,6 +40,11 @@ int main(int argc, char **argv)
     options.receiptLines = parser.value(lines).toLongLong(&ok);
     if (!ok || options.receiptLines < 0) {
         std::fprintf(stderr, "--lines takes a whole number\n");
+        return 2;
+    }
+    options.shipmentLots = parser.value(lots).toLongLong(&ok);
+    if (!ok || options.shipmentLots < 0) {
+        std::fprintf(stderr, "--lots takes a whole number\n");
         return 2;
     }
     options.seed = parser.value(seed).toUInt(&ok);

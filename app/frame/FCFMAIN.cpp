@@ -9,6 +9,7 @@
 #include "app/frame/MdiWorkspace.h"
 #include "app/frame/MenuTable.h"
 #include "app/frame/ScreenRegistry.h"
+#include "app/frame/SharedConnection.h"
 #include "app/frame/TitleBox.h"
 #include "controls/layout/xToolbar.h"
 #include "platform/ui/Services.h"
@@ -230,6 +231,10 @@ InquiryScreen *FCFMAIN::openScreen(const QString &screenCode)
         step([&] { m_workspace->setActiveSubWindow(open); });
         return screenOf(open);
     }
+    if (connectionDown()) {
+        reportConnectionDown();
+        return nullptr;
+    }
     InquiryScreen *screen = createScreen(screenCode, nullptr);
     if (!screen)
         return nullptr;
@@ -255,7 +260,7 @@ void FCFMAIN::arrangeWindows(int index)
         switch (WindowMenuItem(index)) {
         case WindowMenuItem::TileVertical: m_workspace->tileVertically(); break;
         case WindowMenuItem::TileHorizontal: m_workspace->tileHorizontally(); break;
-        case WindowMenuItem::Cascade: m_workspace->cascadeSubWindows(); break;
+        case WindowMenuItem::Cascade: m_workspace->cascade(); break;
         case WindowMenuItem::ArrangeIcons: m_workspace->arrangeIcons(); break;
         default: break;
         }

@@ -76,8 +76,13 @@ bool InquiryScreen::applyPermissions()
 
 void InquiryScreen::reapplyPermissions()
 {
-    // A reset only refreshes the buttons; the screen stays open whatever the answer.
-    fnFormAuth(m_formName, 0);
+    // A reset only refreshes the buttons; the screen stays open whatever the
+    // answer, but a refused user keeps no more than activation would leave:
+    // the exit.
+    if (!fnFormAuth(m_formName, 0)) {
+        step([] { sbButtonEnable(0, kCommandCount - 2, false); });
+        return;
+    }
     switchOffUnserved();
 }
 
@@ -230,6 +235,10 @@ bool InquiryScreen::handlePreviewKey(QWidget *receiver, QEvent *event)
     // A key event climbs from the focused widget to its parents; preview it
     // once, at the widget it was sent to, and only inside this screen's own
     // window (not in a dialog the screen opened).
+    // A screen on its way out takes no more keys: the key that closed it
+    // climbs on through widgets the focus may have moved to meanwhile.
+    if (m_unloading)
+        return true;
     QWidget *focus = QApplication::focusWidget();
     if (receiver != focus && !(focus == nullptr && receiver == this))
         return false;
@@ -241,7 +250,7 @@ bool InquiryScreen::handlePreviewKey(QWidget *receiver, QEvent *event)
     int16_t keyCode = win::keyCodeOf(*key);
     if (keyCode != 0) {
         step([&] { Form_KeyDown(keyCode, win::shiftOf(key->modifiers())); });
-        if (!alive)
+        if (!alive || m_unloading)
             return true;
         if (keyCode == 0)
             return true;

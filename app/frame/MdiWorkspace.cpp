@@ -6,6 +6,9 @@
 #include <QPaintEvent>
 #include <QIcon>
 #include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace frame {
 
@@ -80,6 +83,29 @@ void MdiWorkspace::tile(Qt::Orientation orientation)
             cell = QRect(0, top, area.width(), area.height() * (i + 1) / count - top);
         }
         w->setGeometry(cell);
+    }
+}
+
+void MdiWorkspace::cascade()
+{
+    // The area's own cascade gives a screen that has only ever been shown
+    // maximised the normal size it never had: a bare title bar.
+    const QList<QMdiSubWindow *> windows = visibleWindows(*this, false);
+    if (windows.isEmpty())
+        return;
+    const QRect area = viewport()->rect();
+    const int count = int(windows.size());
+    const int step = std::max(16, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()));
+    const int width = std::max(area.width() - step * (count - 1), area.width() * 2 / 3);
+    const int height = std::max(area.height() - step * (count - 1), area.height() * 2 / 3);
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow *w = windows[i];
+        if (w->isMaximized())
+            w->showNormal();
+        // Past the room for offsets the cascade starts again at the corner.
+        const int room = std::max(1, std::min(area.width() - width, area.height() - height) / step + 1);
+        const int offset = step * (i % room);
+        w->setGeometry(QRect(offset, offset, width, height));
     }
 }
 

@@ -19,6 +19,9 @@ public:
     void tileVertically();
     // One above another, one row per screen.
     void tileHorizontally();
+    // Each screen a step right and down from the one before, all of one size
+    // that fits the area.
+    void cascade();
     // Minimised screens in a row along the bottom edge.
     void arrangeIcons();
 

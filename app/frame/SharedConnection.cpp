@@ -2,6 +2,7 @@
 
 #include "app/record/DatRecord.h"
 #include "app/frame/Globals.h"
+#include "data/APIRef.h"
 #include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
 #include "platform/ui/Services.h"
@@ -18,6 +19,17 @@ std::shared_ptr<data::clsDataModule> newBoundQuery()
     auto query = std::make_shared<data::clsDataModule>();
     query->setConnect(gDataInit->Connect());
     return query;
+}
+
+bool connectionDown()
+{
+    const std::shared_ptr<ado::Connection> connection = gDataInit ? gDataInit->Connect() : nullptr;
+    return connection && connection->state() != ado::adStateOpen;
+}
+
+void reportConnectionDown()
+{
+    ui::msgBox(data::kConnectFailedMessage, data::kDataTitle, ui::Icon::Critical);
 }
 
 std::optional<ScreenRights> rightsFromTable(const QString &empCode, const QString &prgCode)

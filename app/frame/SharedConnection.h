@@ -18,6 +18,13 @@ extern std::shared_ptr<data::clsDataInit> gDataInit;
 // gDataInit); vb::Error 91 when there is no connection object.
 std::shared_ptr<data::clsDataModule> newBoundQuery();
 
+// Whether the shared connection was tried and is not open, as after a
+// start-up whose connection failed. A screen would then only gather one
+// refusal per statement and a rights refusal; the user is told once
+// (reportConnectionDown) and the screen is not opened.
+bool connectionDown();
+void reportConnectionDown();
+
 // The shared connection from the settings record and the settings globals.
 // False after the initialisation failure message: the program must end.
 bool sbConnectInit();

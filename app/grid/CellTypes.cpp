@@ -13,21 +13,18 @@ namespace gridkit {
 
 namespace {
 
-// The column's cells from row 1 down, rows added later included (the grids
-// grow row by row as they fill); with the header, its row 0 as well.
+// The column's cells from row 1 (with the header, row 0) to the last row
+// there is now. Rows a fill adds later are plain cells that show the texts
+// written into them as they are, so a formatted figure is not taken apart
+// and formatted again by the cell.
 template <class Apply> void inColumnBlock(spread::SpreadModel &grid, int col, bool withHeader, Apply &&apply)
 {
     grid.setCol(col);
     grid.setCol2(col);
-    grid.setRow(-1);
+    grid.setRow(withHeader ? 0 : 1);
     grid.setRow2(-1);
     grid.setBlockMode(true);
     apply();
-    if (withHeader) {
-        grid.setRow(0);
-        grid.setRow2(0);
-        apply();
-    }
     grid.setBlockMode(false);
 }
 

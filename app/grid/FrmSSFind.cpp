@@ -79,17 +79,7 @@ PickStep pickButtonStep(int state, PickStep::Event event, bool captured, bool in
 
 FrmSSFind &FrmSSFind::instance()
 {
-    static QPointer<FrmSSFind> window;
-    if (!window) {
-        window = new FrmSSFind(sheetOwnerWindow());
-        // A window without an owner goes before the application does.
-        static bool cleanupAdded = false;
-        if (!cleanupAdded) {
-            cleanupAdded = true;
-            qAddPostRoutine([] { delete window.data(); });
-        }
-    }
-    return *window;
+    return singleWindow<FrmSSFind>([](QWidget *owner) { return new FrmSSFind(owner); });
 }
 
 FrmSSFind::FrmSSFind(QWidget *owner)

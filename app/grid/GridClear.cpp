@@ -3,6 +3,9 @@
 #include "platform/spread/SpreadModel.h"
 #include "platform/vb/Error.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace gridkit {
 
 void sbScreenClear(spread::SpreadModel &grid, int firstCol, int lastRow)
@@ -51,6 +54,53 @@ void fitColumnWidths(spread::SpreadModel &grid, int widthTwips)
         if (sum == 0)
             vb::raise(vb::errDivisionByZero);
         grid.setColWidth(c, float(grid.colWidth(c)) / sum * target);
+    }
+}
+
+namespace {
+
+// Rows whose text in col has the most characters: the widest there in all
+// but freak fonts, so that a long list is measured a few cells at a time.
+std::vector<int> longestTextRows(const spread::SpreadModel &grid, int col)
+{
+    constexpr size_t kMeasured = 8;
+    std::vector<int> rows;
+    qsizetype longest = 0;
+    for (int r = 0; r <= grid.maxRows(); ++r) {
+        const qsizetype n = grid.cellText(col, r).size();
+        if (n == 0 || n < longest)
+            continue;
+        if (n > longest) {
+            longest = n;
+            rows.clear();
+        }
+        if (rows.size() < kMeasured)
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+} // namespace
+
+void fitRowHeader(spread::SpreadModel &grid)
+{
+    if (!grid.displayRowHeaders() || grid.rowHeaderDisplay() != spread::DisplayNumbers)
+        return;
+    // Two digits at least, so that the column does not jump at the tenth row.
+    const int widest = std::max(grid.maxRows(), 10);
+    grid.setColWidth(0, grid.textWidth(QString::number(widest), 0, std::min(grid.maxRows(), 1)));
+}
+
+void widenToTexts(spread::SpreadModel &grid, std::span<const int> cols)
+{
+    for (int col : cols) {
+        if (col < 1 || col > grid.maxCols())
+            continue;
+        double need = 0;
+        for (int r : longestTextRows(grid, col))
+            need = std::max(need, grid.textWidth(grid.cellText(col, r), col, r));
+        if (need > grid.colWidth(col))
+            grid.setColWidth(col, need);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Emptying a result grid and fitting its columns to its width.
+#include <span>
+
 namespace spread {
 class SpreadModel;
 class Spread;
@@ -19,5 +21,13 @@ void sbSSStatusClear(spread::SpreadModel &grid);
 void fitColumnWidths(spread::SpreadModel &grid, int widthTwips);
 // The same for a grid on screen, by its own width.
 void sbSSColWidthFit(spread::Spread &grid);
+
+// Widens each of cols so that every text it holds, header and totals
+// included, shows whole: a figure cut at an edge reads as another figure.
+// Widths only grow; the grid scrolls where they no longer fit its width.
+void widenToTexts(spread::SpreadModel &grid, std::span<const int> cols);
+// The row-header column as wide as the widest row number it shows, no
+// wider: a narrow grid keeps its room for its columns.
+void fitRowHeader(spread::SpreadModel &grid);
 
 } // namespace gridkit

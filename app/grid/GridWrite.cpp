@@ -30,4 +30,15 @@ void shadeRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol,
     grid.setBlockMode(false);
 }
 
+void centreRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol)
+{
+    grid.setBlockMode(true);
+    grid.setCol(firstCol);
+    grid.setCol2(lastCol);
+    grid.setRow(row);
+    grid.setRow2(row);
+    grid.setTypeHAlign(spread::HAlignCenter);
+    grid.setBlockMode(false);
+}
+
 } // namespace gridkit

@@ -25,5 +25,7 @@ private:
 // and, when given, fore as text colour.
 void shadeRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &back,
                   const std::optional<QColor> &fore = std::nullopt);
+// Columns firstCol..lastCol of row centred.
+void centreRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol);
 
 } // namespace gridkit

@@ -62,7 +62,7 @@ void ListEngine::add(std::vector<QString> &&record)
         const int broken = firstBreak(record);
         if (broken >= 0)
             for (int level = int(m_rules.levels.size()) - 1; level >= broken; --level)
-                close(level);
+                close(level, level == broken);
     }
     takeSums(record);
     ++m_records;
@@ -111,9 +111,12 @@ void ListEngine::takeSums(std::vector<QString> &record)
     }
 }
 
-void ListEngine::close(int level)
+void ListEngine::close(int level, bool ownBreak)
 {
     const Level &rules = m_rules.levels[size_t(level)];
+    if (ownBreak)
+        for (int col : rules.spanColumnsOnOwnBreak)
+            span(col, m_groupRows[size_t(level)]);
     for (int col : rules.spanColumns)
         span(col, m_groupRows[size_t(level)]);
     if (rules.writesRow)
@@ -157,6 +160,7 @@ void ListEngine::writeSummary(RowKind kind, int level, const Level &rules, const
             writeSum(size_t(i));
     }
     row.shade = rules.shade;
+    row.centredThrough = rules.centredThrough;
     push(std::move(row));
 }
 
@@ -174,7 +178,7 @@ void ListEngine::finish()
         return;
     for (int level = int(m_rules.levels.size()) - 1; level >= 0; --level)
         if (m_rules.levels[size_t(level)].closesAtEnd)
-            close(level);
+            close(level, false);
     if (m_rules.total)
         writeSummary(RowKind::Total, -1, *m_rules.total, m_levelSums.back());
 }

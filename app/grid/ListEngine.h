@@ -45,6 +45,7 @@ struct ListRow {
     int level = -1;             // the closing level of a subtotal row, outermost 0
     std::vector<QString> cells; // cells[c − 1] is column c
     std::optional<RowShade> shade;
+    int centredThrough = 0;     // columns 1..n centred; 0: the columns' own alignment
 
     const QString &text(int col) const { return cells[size_t(col - 1)]; }
 };
@@ -84,6 +85,10 @@ struct Level {
     std::vector<int> sumsWritten;    // summed-field indexes shown; empty: all
     // Columns spanned over the rows of the group when it closes, when more than one.
     std::vector<int> spanColumns;
+    // Spanned only when this level's own key is the first that changed: not
+    // when an outer level's break closes it, nor at the end of the list.
+    std::vector<int> spanColumnsOnOwnBreak;
+    int centredThrough = 0;          // the row's columns 1..n centred
 };
 
 enum class SumFlow {
@@ -124,7 +129,7 @@ public:
 
 private:
     int firstBreak(const std::vector<QString> &record) const;
-    void close(int level);
+    void close(int level, bool ownBreak);
     void writeSummary(RowKind kind, int level, const Level &rules, const std::vector<double> &sums);
     void takeSums(std::vector<QString> &record);
     void push(ListRow &&row);

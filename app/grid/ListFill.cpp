@@ -21,6 +21,8 @@ void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, const s
     }
     if (row.shade)
         shadeRowSpan(grid, at, row.shade->firstCol, row.shade->lastCol, row.shade->back, row.shade->fore);
+    if (row.centredThrough > 0)
+        centreRowSpan(grid, at, 1, row.centredThrough);
 }
 
 ListFill::ListFill(spread::SpreadModel &grid, const ListRules &rules) : m_grid(grid)

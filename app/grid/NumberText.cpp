@@ -6,11 +6,25 @@ namespace gridkit {
 
 const NumberMask kCountMask{QStringLiteral("#,###"), 0};
 const NumberMask kWeightMask{QStringLiteral("#,###.00"), 2};
+const NumberMask kWholeMask{QStringLiteral("#,##0"), 0};
+const NumberMask kTwoPlacesMask{QStringLiteral("#,##0.00"), 2};
 
 QString formatNumber(double value, const NumberMask &mask)
 {
     return vb::Format(value, mask.mask);
 }
+
+namespace {
+
+// "#,##0.00" shows a zero before the point where "#,###.00" shows none.
+bool zeroBeforePoint(const NumberMask &mask)
+{
+    const qsizetype point = mask.mask.indexOf(u'.');
+    const qsizetype last = (point < 0 ? mask.mask.size() : point) - 1;
+    return last >= 0 && mask.mask[last] == u'0';
+}
+
+} // namespace
 
 std::optional<QString> groupedDecimalText(const QString &text, const NumberMask &mask)
 {
@@ -55,6 +69,8 @@ std::optional<QString> groupedDecimalText(const QString &text, const NumberMask 
             out += u',';
         out += text[k];
     }
+    if (firstSignificant == intEnd && zeroBeforePoint(mask))
+        out += u'0';
     if (mask.decimals > 0) {
         out += u'.';
         out += QStringView(text).mid(fracStart, fracDigits);

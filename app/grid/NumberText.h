@@ -15,6 +15,9 @@ struct NumberMask {
 // "#,###.00" (no digit before the point below 1).
 extern const NumberMask kCountMask;
 extern const NumberMask kWeightMask;
+// The same with a zero before the point: "#,##0" and "#,##0.00" (0 shows "0").
+extern const NumberMask kWholeMask;
+extern const NumberMask kTwoPlacesMask;
 
 // A number in the mask's form.
 QString formatNumber(double value, const NumberMask &mask);

@@ -36,66 +36,13 @@ bool sheetIsEmpty(const SS_SHEET &sheet)
     return true;
 }
 
-// Puts the grid back as it was before the export put its header and total
-// rows in, however the export ends.
-class GridRestore {
-public:
-    explicit GridRestore(spread::Spread &grid)
-        : m_grid(grid)
-        , m_rows(grid.maxRows())
-        , m_reDraw(grid.reDraw())
-        , m_protect(grid.protect())
-        , m_scrollBars(grid.scrollBars())
-    {
-    }
-    ~GridRestore()
-    {
-        try {
-            if (m_headerRows > 0)
-                m_grid.deleteRows(1, m_headerRows);
-            m_grid.setMaxRows(m_rows);
-            m_grid.setProtect(m_protect);
-            m_grid.setScrollBars(m_scrollBars);
-            m_grid.setReDraw(m_reDraw);
-        } catch (const std::exception &) {
-        }
-    }
-    GridRestore(const GridRestore &) = delete;
-    GridRestore &operator=(const GridRestore &) = delete;
-
-    void headerRowsInserted(int n) { m_headerRows = n; }
-
-private:
-    spread::Spread &m_grid;
-    int m_rows;
-    bool m_reDraw;
-    bool m_protect;
-    int m_scrollBars;
-    int m_headerRows = 0;
-};
-
-void styleBlock(spread::Spread &grid, int row, int row2, int hAlign)
-{
-    grid.setBlockMode(true);
-    grid.setCol(1);
-    grid.setCol2(grid.maxCols());
-    grid.setRow(row);
-    grid.setRow2(row2);
-    grid.setCellType(spread::CellStatic);
-    if (hAlign == spread::HAlignCenter)
-        grid.setForeColor(0);
-    grid.setTypeHAlign(hAlign);
-    grid.setTypeVAlign(spread::VAlignCenter);
-    grid.setBlockMode(false);
-}
-
 void appendTotals(const SS_SHEET &sheet, spread::Spread &grid)
 {
     spread::Spread &total = *sheet.totalGrid;
     for (int i = 1; i <= sheet.totalRows; ++i) {
         grid.setMaxRows(grid.maxRows() + 1);
         const int row = grid.maxRows();
-        styleBlock(grid, row, row, spread::HAlignRight);
+        styleExportRows(grid, row, row, spread::HAlignRight);
         for (int j = 1; j <= grid.maxCols(); ++j) {
             total.setCol(j);
             total.setRow(i);
@@ -115,20 +62,12 @@ void appendTotals(const SS_SHEET &sheet, spread::Spread &grid)
 bool writeSheet(const SS_SHEET &sheet, bool withHeaders, const QString &path, const SheetWriter &write)
 {
     spread::Spread &grid = *sheet.grid;
-    GridRestore restore(grid);
-    grid.setReDraw(false);
-    if (withHeaders) {
-        const int n = grid.colHeaderRows();
-        grid.setMaxRows(grid.maxRows() + n);
-        grid.insertRows(1, n);
-        restore.headerRowsInserted(n);
-        grid.copyRange(1, kHeader, grid.maxCols(), kHeader + n - 1, 1, 1);
-        styleBlock(grid, 1, n, spread::HAlignCenter);
-    }
+    ExportPreparation prepared(grid);
+    if (withHeaders)
+        prepared.putHeaderRows();
     if (sheet.hasTotal == -1)
         appendTotals(sheet, grid);
-    grid.setProtect(false);
-    grid.setScrollBars(spread::ScrollBarsBoth);
+    prepared.unlock();
     return write(grid, path);
 }
 
@@ -146,9 +85,7 @@ void setLastExportFolder(const QString &folder)
 
 void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders)
 {
-    sbSS_MOVE_EXCEL(sheet, name, withHeaders, [](spread::SpreadModel &grid, const QString &path) {
-        return grid.exportToExcel(path, QStringLiteral("Sheet1"), QString());
-    });
+    sbSS_MOVE_EXCEL(sheet, name, withHeaders, excelWriter());
 }
 
 void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders, const SheetWriter &write)

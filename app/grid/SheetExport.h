@@ -1,9 +1,8 @@
 #pragma once
 // Saving what a sheet shows (header rows, data rows, total rows) as a .xls
 // workbook the user names.
+#include "app/grid/GridExport.h"
 #include "app/grid/SS_SHEET.h"
-
-#include <functional>
 
 namespace gridkit {
 
@@ -12,9 +11,7 @@ namespace gridkit {
 // whatever happens while the header and total rows are in it.
 void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders);
 
-// The same with the step that writes the prepared grid to path given; true
-// when the file was written.
-using SheetWriter = std::function<bool(spread::SpreadModel &grid, const QString &path)>;
+// The same with the step that writes the prepared grid to path given.
 void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders, const SheetWriter &write);
 
 // The folder the next export offers; empty until the first export.

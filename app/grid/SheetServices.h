@@ -1,6 +1,8 @@
 #pragma once
 // What the toolkit needs of the frame, in one place: the message window, the
 // balloon tooltips and the main window's move-repeat timer.
+#include <QCoreApplication>
+#include <QPointer>
 #include <QString>
 
 class QTimer;
@@ -17,5 +19,23 @@ bool sheetMessage(int style, int icon, const QString &title, const QString &text
 QTimer *sheetMoveTimer();
 // The window that owns the toolkit's own windows; nullptr without a main window.
 QWidget *sheetOwnerWindow();
+
+// One of the toolkit's program-wide windows: made by make(owner) on first
+// use, then kept for the run and deleted before the application goes (a
+// window without an owner would otherwise outlive it).
+template <class Window, class Make>
+Window &singleWindow(Make make)
+{
+    static QPointer<Window> window;
+    if (!window) {
+        window = make(sheetOwnerWindow());
+        static bool cleanupAdded = false;
+        if (!cleanupAdded) {
+            cleanupAdded = true;
+            qAddPostRoutine([] { delete window.data(); });
+        }
+    }
+    return *window;
+}
 
 } // namespace gridkit

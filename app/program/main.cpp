@@ -1,5 +1,6 @@
 // QMsale_cust: the customer inquiry program, started by the launcher with one argument.
 #include "app/frame/Program.h"
+#include "app/grid/graph/FrmSSGraph.h"
 #include "platform/ui/Services.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     ui::installKoreanFontSubstitutes();
+    // Every sheet's graph button opens the one graph window.
+    gridkit::installGraphWindow();
     frame::Program program;
     if (!program.Main(application.arguments().mid(1)))
         return 1;

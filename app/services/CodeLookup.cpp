@@ -81,8 +81,10 @@ void CodeLookup::leaving()
 
 void CodeLookup::changed()
 {
-    // A code stands only for the text it was found for.
-    if (vb::Trim(m_visible.Text()) != m_resolvedFor)
+    // A code stands only for the text it was found for, and an emptied box
+    // for none, wherever the code came from.
+    const QString text = vb::Trim(m_visible.Text());
+    if (text.isEmpty() || text != m_resolvedFor)
         forget();
 }
 

@@ -30,6 +30,14 @@ std::shared_ptr<data::clsDataModule> opened(QString statement, const com::Args &
     return ok ? query : nullptr;
 }
 
+// A list whose first entry is "전체" means every entry while none is chosen;
+// it says so, rather than showing an empty box that reads like "nothing".
+void showAllWhileUnchosen(QComboBox &list)
+{
+    static const QString all = QStringLiteral("전체");
+    list.setPlaceholderText(list.count() > 0 && list.itemText(0) == all ? all : QString());
+}
+
 } // namespace
 
 void sbComboFill2(QComboBox &codeList, QComboBox &nameList, const QString &statement, const com::Args &values)
@@ -52,6 +60,7 @@ void sbComboFill2(QComboBox &codeList, QComboBox &nameList, const QString &state
     // A combo box takes its first item as current; the lists start unchosen.
     codeList.setCurrentIndex(-1);
     nameList.setCurrentIndex(-1);
+    showAllWhileUnchosen(nameList);
 }
 
 void sbComboFill(QComboBox &list, const QString &statement, const QString &firstEntry, const com::Args &values)
@@ -67,6 +76,7 @@ void sbComboFill(QComboBox &list, const QString &statement, const QString &first
         }
     });
     list.setCurrentIndex(-1);
+    showAllWhileUnchosen(list);
 }
 
 int fnCodeName(QMOcx::cText &codeBox, QMOcx::cText &nameBox, const QString &table, const QString &keyColumn,

@@ -24,12 +24,13 @@ struct Pass {
 
 class DemoHome {
 public:
-    explicit DemoHome(int64_t lines) : m_scope(m_services)
+    explicit DemoHome(int64_t lines) : DemoHome(demo::Options{lines, 1, QDate(2024, 6, 30)}) {}
+    explicit DemoHome(const demo::Options &options) : m_scope(m_services)
     {
         qputenv("QM_HOME", m_home.path().toUtf8());
         const QString folder = m_home.filePath(QStringLiteral("demo"));
         m_databasePath = folder + QStringLiteral("/QMSALE.db");
-        demo::createDemoDatabase(m_databasePath, {lines, 1, QDate(2024, 6, 30)});
+        demo::createDemoDatabase(m_databasePath, options);
         demo::recordSqliteAlias(QStringLiteral("demo"), folder);
         m_init.setSvrName(QStringLiteral("demo"));
         m_init.setdbName(QStringLiteral("QMSALE"));

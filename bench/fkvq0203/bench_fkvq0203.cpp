@@ -5,23 +5,20 @@
 // out as the screen lays it out, number cells included.
 //   bench_fkvq0203 [--quick] [--lines N]
 #include "bench/common/BenchSupport.h"
+#include "bench/common/ForkedDemo.h"
+#include "bench/common/GridFillPass.h"
+#include "bench/common/RawProcedure.h"
 #include "app/screens/fkvq0203/ReceiptFill.h"
 #include "app/screens/fkvq0203/ReceiptGridLayout.h"
 #include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
-#include "demo/DemoAlias.h"
-#include "demo/DemoDatabase.h"
 #include "platform/spread/Spread.h"
-#include "platform/ui/ScriptedServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -68,64 +65,17 @@ struct Pass {
     int64_t records = 0;
 };
 
-Pass rawPass(const QString &path)
+bench::FillPass fillPass(data::clsDataInit &init)
 {
-    QElapsedTimer t;
-    t.start();
-    Pass p;
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *body = nullptr;
-    sqlite3_prepare_v2(db, "SELECT body FROM sys_procedures WHERE name = 'FKVQ0203'", -1, &body, nullptr);
-    sqlite3_step(body);
-    const QByteArray sql(reinterpret_cast<const char *>(sqlite3_column_text(body, 0)));
-    sqlite3_finalize(body);
-
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "bench_fkvq0203: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-    const QStringList args = fkvq0203::procedureArguments(conditions());
-    std::vector<QByteArray> bound;
-    for (int i = 0; i < args.size(); ++i) {
-        bound.push_back(args[i].toUtf8());
-        sqlite3_bind_text(stmt, i + 1, bound.back().constData(), int(bound.back().size()), SQLITE_STATIC);
-    }
-    const int columns = sqlite3_column_count(stmt);
-    int64_t characters = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        ++p.records;
-        for (int c = 0; c < columns; ++c) {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
-            characters += QString::fromUtf8(text, sqlite3_column_bytes(stmt, c)).size();
-        }
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    p.seconds = double(t.nsecsElapsed()) / 1e9;
-    if (characters == 0)
-        p.records = -1;
-    return p;
-}
-
-Pass fillPass(data::clsDataInit &init, int64_t &gridRows)
-{
-    spread::Spread grid;
-    std::vector<services::SS_FIELD> columns;
-    int16_t columnCount = 0;
-    fkvq0203::layoutReceiptGrid(grid, fkvq0203::Layout::ByStyle, columns, columnCount);
-    QElapsedTimer t;
-    t.start();
-    data::clsDataModule query;
-    query.setConnect(init.Connect());
-    const fkvq0203::FillOutcome outcome = fkvq0203::queryAndFill(query, grid, conditions());
-    grid.syncView();
-    Pass p;
-    p.seconds = double(t.nsecsElapsed()) / 1e9;
-    p.records = outcome.opened ? outcome.records : -1;
-    gridRows = grid.maxRows();
-    return p;
+    const auto layout = [](spread::Spread &grid) {
+        std::vector<services::SS_FIELD> columns;
+        int16_t columnCount = 0;
+        fkvq0203::layoutReceiptGrid(grid, fkvq0203::Layout::ByStyle, columns, columnCount);
+    };
+    return bench::gridFillPass(init, layout, [](data::clsDataModule &query, spread::Spread &grid) {
+        const fkvq0203::FillOutcome outcome = fkvq0203::queryAndFill(query, grid, conditions());
+        return outcome.opened ? int64_t(outcome.records) : int64_t(-1);
+    });
 }
 
 // The query object alone: open and read every field, nothing written anywhere.
@@ -153,25 +103,6 @@ Pass readPass(data::clsDataInit &init)
     return p;
 }
 
-// The database is written by a child process, so that the peak memory
-// printed is the query's and the fill's, not the generator's.
-bool writeDemo(const QString &path, int64_t lines)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            demo::createDemoDatabase(path, {lines, 1, QDate(2024, 6, 30)});
-            concentrateOnOneCustomer(path);
-        } catch (const std::exception &e) {
-            std::fprintf(stderr, "bench_fkvq0203: %s\n", e.what());
-            _exit(1);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -180,48 +111,37 @@ int main(int argc, char **argv)
     const int64_t lines = options.lines > 0 ? options.lines : options.quick ? 20000 : 1000000;
     const int rounds = options.rounds;
 
-    QTemporaryDir home;
-    const QString folder = home.filePath(QStringLiteral("demo"));
-    const QString path = folder + QStringLiteral("/QMSALE.db");
-    if (!home.isValid() || !writeDemo(path, lines))
+    bench::ForkedDemo demo("bench_fkvq0203", lines, concentrateOnOneCustomer);
+    if (!demo.written())
         return 1;
-
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QM_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    ui::ScriptedServices services;
-    ui::ScopedServices scope(services);
-    demo::recordSqliteAlias(QStringLiteral("demo"), folder);
-
-    data::clsDataInit init;
-    init.setSvrName(QStringLiteral("demo"));
-    init.setdbName(QStringLiteral("QMSALE"));
-    if (!init.ConnectSvr()) {
-        std::fprintf(stderr, "bench_fkvq0203: cannot connect to the demo database\n");
+    if (!demo.connect())
         return 1;
-    }
+    data::clsDataInit &init = demo.init();
 
-    Pass raw, read, fill;
+    bench::RawPass raw;
+    Pass read;
+    bench::FillPass fill;
     bench::Samples rawTimes, readTimes, fillTimes;
-    int64_t gridRows = 0;
     long rawPeak = 0;
     for (int r = 0; r < rounds; ++r) {
-        raw = rawPass(path);
+        raw = bench::rawProcedurePass(demo.databasePath(), "FKVQ0203", fkvq0203::procedureArguments(conditions()));
         if (r == 0)
             rawPeak = bench::peakMegabytes();
         read = readPass(init);
-        fill = fillPass(init, gridRows);
+        fill = fillPass(init);
         rawTimes.add(raw.seconds);
         readTimes.add(read.seconds);
         fillTimes.add(fill.seconds);
     }
-    if (raw.records <= 0 || raw.records != fill.records || read.records != fill.records || gridRows <= fill.records || !services.messages().empty()) {
+    if (raw.records <= 0 || raw.records != fill.records || read.records != fill.records || fill.gridRows <= fill.records || !demo.services().messages().empty()) {
         std::fprintf(stderr, "bench_fkvq0203: the two sides disagree (%lld raw records, %lld filled, %lld grid rows)\n",
-                     (long long)raw.records, (long long)fill.records, (long long)gridRows);
+                     (long long)raw.records, (long long)fill.records, (long long)fill.gridRows);
         return 1;
     }
     std::printf("lines %lld, of customer %s %lld, grid rows %lld\n", (long long)lines, qPrintable(kCustomer),
-                (long long)fill.records, (long long)gridRows);
+                (long long)fill.records, (long long)fill.gridRows);
     std::printf("medians of %d rounds\n", rounds);
     std::printf("raw procedure step loop     %.3f s\n", rawTimes.median());
     std::printf("query object, every field   %.3f s\n", readTimes.median());

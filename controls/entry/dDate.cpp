@@ -155,16 +155,21 @@ void dDate::openCalendar()
 
 void dDate::checkOnLeave()
 {
+    checkDate();
+}
+
+bool dDate::checkDate()
+{
     if (g_checking)
-        return;
+        return false;
     const LeaveCheck check = QMOcx::checkOnLeave(m_box->Text(), m_dateType);
     if (check.repaired)
         setBoxText(*check.repaired);
     if (!check.tested)
-        return;
+        return true;
     if (check.valid) {
         m_box->putForeColor(validColor);
-        return;
+        return true;
     }
     g_checking = true;
     ui::msgBox(invalidDateMessage(), QString(), ui::Icon::None, ui::Buttons::OK);
@@ -172,6 +177,7 @@ void dDate::checkOnLeave()
     if (m_box->isVisible() && m_box->isEnabled())
         m_box->setFocus(Qt::OtherFocusReason);
     g_checking = false;
+    return false;
 }
 
 void dDate::layoutBox()

@@ -72,6 +72,10 @@ public:
     void spin(int direction);
     // Opens the month calendar below the box and takes its pick (F4, double click).
     void openCalendar();
+    // The test the box runs when it is left, run now: false, after its
+    // message, when the box holds no valid date. A caller about to use the
+    // date runs it first, since the box may not have been left yet.
+    bool checkDate();
 
     cText *inputBox() const { return m_box; }
     QWidget *spinButton() const;

@@ -127,3 +127,20 @@ TEST(FnAdoErrorCheckNoConnectionTest, EndsAtOnceWithNothingToReport)
     EXPECT_TRUE(fnAdoErrorCheck());
     EXPECT_TRUE(services.messages().empty());
 }
+
+TEST(ErrorTableTest, FailuresTheTableWouldMisnameSpeakForThemselves)
+{
+    const ado::ErrorEntry told[] = {
+        {"37000", 2812, "SQLite", "저장 프로시저 'FKVQ0203'을(를) 찾을 수 없습니다."},
+        {"37000", 2812, "Microsoft SQL Server", "Could not find stored procedure 'FKVQ0203'."},
+        {"S1000", 11, "SQLite", "데이터베이스 파일이 손상되었습니다 (database disk image is malformed)."},
+        {"S1000", 26, "SQLite", "데이터베이스 파일이 손상되었습니다 (file is not a database)."},
+    };
+    for (const ado::ErrorEntry &e : told)
+        EXPECT_EQ(errorMessageForState(e), e.description) << e.nativeError;
+    // A lock is what the busy-connection text says; a server's own 11 is no damaged file.
+    EXPECT_EQ(errorMessageForState({"S1000", 5, "SQLite", "database is locked"}),
+              QStringLiteral("Conneciton이 지금 다른 곳에서 사용되고 있습니다. 잠시후 다시 시도해 주십시요."));
+    EXPECT_EQ(errorMessageForState({"S1000", 11, "Microsoft SQL Server", "x"}),
+              QStringLiteral("Conneciton이 지금 다른 곳에서 사용되고 있습니다. 잠시후 다시 시도해 주십시요."));
+}

@@ -253,21 +253,34 @@ void SqliteBackend::rollback() { simple("ROLLBACK"); }
 
 std::optional<QString> SqliteBackend::procedureBody(const QString &name)
 {
-    if (!m_findProcedure
-        && sqlite3_prepare_v2(m_db, "SELECT body FROM sys_procedures WHERE name = ?1 COLLATE NOCASE", -1,
-                              &m_findProcedure, nullptr)
-            != SQLITE_OK) {
-        m_findProcedure = nullptr;
-        return std::nullopt; // a database without procedures
+    if (!m_findProcedure) {
+        const int rc = sqlite3_prepare_v2(m_db, "SELECT body FROM sys_procedures WHERE name = ?1 COLLATE NOCASE", -1,
+                                          &m_findProcedure, nullptr);
+        if (rc != SQLITE_OK) {
+            m_findProcedure = nullptr;
+            // A database without procedures has none to find; a locked or
+            // damaged one must say so rather than pass for "no procedure".
+            if (QString::fromUtf8(sqlite3_errmsg(m_db)).startsWith(QLatin1String("no such table")))
+                return std::nullopt;
+            failSqlite(m_db, rc);
+        }
     }
+    struct Rewind {
+        sqlite3_stmt *stmt;
+        ~Rewind()
+        {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    } rewind{m_findProcedure};
     const QByteArray key = name.toUtf8();
     sqlite3_bind_text(m_findProcedure, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-    std::optional<QString> body;
-    if (sqlite3_step(m_findProcedure) == SQLITE_ROW)
-        body = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_findProcedure, 0)));
-    sqlite3_reset(m_findProcedure);
-    sqlite3_clear_bindings(m_findProcedure);
-    return body;
+    const int rc = sqlite3_step(m_findProcedure);
+    if (rc == SQLITE_ROW)
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_findProcedure, 0)));
+    if (rc != SQLITE_DONE)
+        failSqlite(m_db, rc);
+    return std::nullopt;
 }
 
 void SqliteBackend::runScript(const QString &text, const std::vector<com::Variant> &values, Outcome &outcome)
@@ -355,6 +368,17 @@ Outcome SqliteBackend::execute(const Request &request)
         }
         if (call->explicitExec)
             noSuchProcedure(call->name);
+        // "name ?, ?" that is no statement either: the server would call it
+        // a missing procedure, and so do we, rather than a syntax error.
+        try {
+            runScript(request.text, request.values, outcome);
+        } catch (const ProviderError &e) {
+            const auto &entries = e.entries();
+            if (!entries.empty() && entries.front().sqlState == legacySqlState(QStringLiteral("42000")))
+                noSuchProcedure(call->name);
+            throw;
+        }
+        return outcome;
     }
     runScript(request.text, request.values, outcome);
     return outcome;

@@ -40,8 +40,10 @@ void failWith(const QString &odbc3State, int native, const QString &description,
 
 void failSqlite(sqlite3 *db, int resultCode)
 {
-    const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(resultCode));
+    QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(resultCode));
     const int base = resultCode & 0xff;
+    if (base == SQLITE_CORRUPT || base == SQLITE_NOTADB)
+        message = QStringLiteral("데이터베이스 파일이 손상되었습니다 (%1).").arg(message);
     const int number = base == SQLITE_INTERRUPT ? adErrTimeout
         : (base == SQLITE_CANTOPEN || base == SQLITE_NOTADB) ? adErrProviderFailure
                                                               : adErrProvider;

@@ -335,8 +335,9 @@ void Chart::buildPie()
     c->setPlotAreaBackgroundBrush(m_wall);
     m_pie = new QPieSeries;
     m_pie->setPieSize(0.62);
-    m_pie->setPieStartAngle(m_look.pieRotation);
-    m_pie->setPieEndAngle(m_look.pieRotation + 360);
+    // Rotation 0 starts the first slice at three o'clock.
+    m_pie->setPieStartAngle(90 + m_look.pieRotation);
+    m_pie->setPieEndAngle(90 + m_look.pieRotation + 360);
     for (size_t i = 0; i < m_points.size(); ++i) {
         const ChartPoint &p = m_points[i];
         // A slice has a size, whatever the sign of the point.
@@ -369,9 +370,8 @@ QPointF Chart::toView(double x, double y) const
 void Chart::drawForeground(QPainter *painter, const QRectF &rect)
 {
     QChartView::drawForeground(painter, rect);
-    if (m_dirty)
-        refresh();
-    if (!m_hasSeries || m_kind == SeriesKind::Pie || !m_anchor)
+    // A pending rebuild repaints when it has run; the scene is not changed while it paints.
+    if (m_dirty || !m_hasSeries || m_kind == SeriesKind::Pie || !m_anchor)
         return;
     const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
     const int count = int(m_points.size());
@@ -455,7 +455,14 @@ void Chart::printLandscape(QPrinter &printer, int marginPercent)
 QImage Chart::picture()
 {
     refresh();
-    return grab().toImage();
+    // The scene alone: what a caller lays over the chart is not part of its picture.
+    QImage image(viewport()->size(), QImage::Format_RGB32);
+    image.fill(m_panel);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    render(&painter, QRectF(image.rect()), viewport()->rect());
+    painter.end();
+    return image;
 }
 
 void Chart::saveJpeg(const QString &path, int width, int height)

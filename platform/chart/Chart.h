@@ -53,7 +53,7 @@ struct MarksLook {
 
 struct SeriesLook {
     bool barOutline = true;
-    int pieRotation = 0; // degrees, 0 to 359
+    int pieRotation = 0; // degrees from three o'clock, clockwise, 0 to 359
     bool pieOutline = true;
     QColor pieOutlineColour = Qt::black;
     bool lineBorder = false; // the grey border under the line in 3D
@@ -133,7 +133,7 @@ public:
     // quality. Raises vb::Error 70 when the file cannot be written for want of
     // rights, 76 when its folder is missing, 75 when the picture cannot be coded.
     void saveJpeg(const QString &path, int width, int height);
-    // The chart as a picture of its present size.
+    // The chart as a picture of its present size, without the widgets laid over it.
     QImage picture();
 
     // Applies pending changes now (they are otherwise applied at the next turn of the event loop).

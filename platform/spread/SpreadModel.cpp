@@ -698,6 +698,20 @@ bool SpreadModel::rowHeightToTwips(int row, double height, int &twips) const
     return true;
 }
 
+double SpreadModel::textWidth(const QString &text, int col, int row) const
+{
+    const CellFont &font = m_store.fontAt(m_store.style(SpreadStore::normalCol(col), row).font);
+    if (m_measure.width)
+        return m_measure.width(text, font);
+    // A wide (Hangul, CJK) character takes two character cells.
+    double w = 0;
+    for (const QString &line : text.split(u'\n'))
+        w = std::max(w, double(line.size() + std::count_if(line.cbegin(), line.cend(), [](QChar ch) {
+                                   return ch.unicode() >= 0x1100;
+                               })));
+    return w;
+}
+
 double SpreadModel::maxTextColWidth(int col) const
 {
     col = SpreadStore::normalCol(col);
@@ -708,19 +722,7 @@ double SpreadModel::maxTextColWidth(int col) const
         const CellText *t = m_store.cellText(col, r);
         if (!t || t->isEmpty())
             return;
-        const QString text = t->toString();
-        const CellFont &font = m_store.fontAt(m_store.style(col, r).font);
-        double w = 0;
-        if (m_measure.width) {
-            w = m_measure.width(text, font);
-        } else {
-            // A wide (Hangul, CJK) character takes two character cells.
-            for (const QString &line : text.split(u'\n'))
-                w = std::max(w, double(line.size() + std::count_if(line.cbegin(), line.cend(), [](QChar ch) {
-                                           return ch.unicode() >= 0x1100;
-                                       })));
-        }
-        widest = std::max(widest, w);
+        widest = std::max(widest, textWidth(t->toString(), col, r));
     };
     for (int h = 0; h < m_store.headerRows(); ++h)
         measureRow(kHeader + h);

@@ -268,6 +268,9 @@ public:
     void setRowHeight(int row, double height); // row −1: every data row
     bool rowHeightToTwips(int row, double height, int &twips) const;
     double maxTextColWidth(int col) const;
+    // The width (in width units, the cell's margins included) a text takes
+    // in the font of cell (col, row).
+    double textWidth(const QString &text, int col, int row) const;
     double maxTextRowHeight(int row) const;
     int colsFrozen() const { return m_colsFrozen; }
     void setColsFrozen(int cols);

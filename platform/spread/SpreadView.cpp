@@ -247,7 +247,9 @@ void SpreadView::updateFrozen()
         frozen->setHorizontalHeader(new SpreadHeaderView(Qt::Horizontal, m_grid, m_painter, frozen));
         frozen->setModel(m_items);
         frozen->setSelectionModel(selectionModel());
-        frozen->setItemDelegate(m_delegate);
+        // A delegate of its own: one shared by two views sends each view the
+        // other's editors to commit and close.
+        frozen->setItemDelegate(new SpreadDelegate(m_grid, m_painter, frozen));
         frozen->verticalHeader()->hide();
         frozen->verticalHeader()->setMinimumSectionSize(0);
         frozen->setShowGrid(false);

@@ -314,6 +314,27 @@ TEST_F(MainWindow, WindowMenuTilesTheScreens)
     EXPECT_EQ(gFormCount, 2);
 }
 
+TEST_F(MainWindow, CascadeLeavesEveryScreenUsable)
+{
+    TestScreen *first = openFromMenu(QStringLiteral("mnusub01"), 0);
+    TestScreen *second = openFromMenu(QStringLiteral("mnusub02"), 10);
+    ASSERT_TRUE(first && second);
+    const QRect area = main->workspace()->viewport()->rect();
+    main->arrangeWindows(int(WindowMenuItem::Cascade));
+    settle();
+    QRect previous;
+    for (TestScreen *screen : {first, second}) {
+        const QRect frame = screen->parentWidget()->geometry();
+        EXPECT_FALSE(screen->parentWidget()->isMaximized());
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_GE(screen->width(), area.width() / 2) << "not a bare title bar";
+        EXPECT_GE(screen->height(), area.height() / 2) << "not a bare title bar";
+        if (!previous.isNull())
+            EXPECT_GT(frame.top(), previous.top()) << "each below the one before";
+        previous = frame;
+    }
+}
+
 TEST_F(MainWindow, LookIsWrittenForReview)
 {
     // The empty main window, and the same window with a screen open.

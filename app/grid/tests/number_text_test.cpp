@@ -18,7 +18,7 @@ TEST(NumberText, PlainDecimalsMatchTheRuntimeFormat)
 {
     const char *texts[] = {"0", "-0", "00", "7", "007", "12", "999", "1000", "-1234", "1234567", "123456789012345",
                            "0.5", "-0.25", "0.05", ".5", "-.5", "345.5", "1234.56", "0.00", "-0.00", "10.0"};
-    for (const NumberMask *mask : {&kCountMask, &kWeightMask}) {
+    for (const NumberMask *mask : {&kCountMask, &kWeightMask, &kWholeMask, &kTwoPlacesMask}) {
         for (const char *t : texts) {
             const QString text = QString::fromLatin1(t);
             const auto built = groupedDecimalText(text, *mask);
@@ -45,7 +45,7 @@ TEST(NumberText, SweepAgreesWithTheRuntimeFormat)
             for (int d = 0; d < fraction; ++d)
                 text += QChar(u'0' + int(random() % 10));
         }
-        for (const NumberMask *mask : {&kCountMask, &kWeightMask}) {
+        for (const NumberMask *mask : {&kCountMask, &kWeightMask, &kWholeMask, &kTwoPlacesMask}) {
             if (const auto built = groupedDecimalText(text, *mask))
                 ASSERT_EQ(*built, viaFormat(text, *mask)) << qPrintable(text) << " " << qPrintable(mask->mask);
             else

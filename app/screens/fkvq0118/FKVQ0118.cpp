@@ -4,7 +4,6 @@
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/Step.h"
 #include "app/grid/GridClear.h"
-#include "app/grid/GridWrite.h"
 #include "app/screens/fkvq0118/DetailFill.h"
 #include "app/screens/fkvq0118/Texts.h"
 #include "app/services/ComboFill.h"
@@ -77,11 +76,8 @@ void FKVQ0118::sbTGComboFill()
 
 void FKVQ0118::CHK_UNION_Click()
 {
-    m_writingLookup = true;
     for (QMOcx::cText *box : {TXTSTYLE_NO, TXTMSTYLE_NO90, TXTMSTYLE_NO901, TXTSTYLE_NO901})
         step([&] { box->putText(QString()); });
-    m_writingLookup = false;
-    lookupPair(LookupField::Representative).resolvedFor.clear();
     const bool representative = CHK_UNION->isChecked();
     step([&] { lTitle3->putCaption(representative ? texts::representativeStyle : texts::styleNo); });
     step([&] {

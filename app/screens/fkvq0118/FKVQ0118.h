@@ -24,6 +24,10 @@ class lTitle;
 class xPanel;
 } // namespace QMOcx
 
+namespace services {
+class CodeLookup;
+}
+
 namespace spread {
 class Spread;
 }
@@ -43,8 +47,8 @@ public:
     const std::optional<OrderKeys> &drillKeys() const { return m_drillKeys; }
 
     // Enter in a lookup field, and its button (or F9), as their handlers run them.
-    void lookupEnter(LookupField field) { lookupEnter(lookupPair(field)); }
-    void lookupButton(LookupField field) { lookupButton(lookupPair(field)); }
+    void lookupEnter(LookupField field);
+    void lookupButton(LookupField field);
 
     // Condition panel, row 1: period, person in charge, style.
     QMOcx::dDate *cFromDate = nullptr;
@@ -104,30 +108,16 @@ private:
     bool SS05_SET(int row);
     bool fill(spread::Spread &grid, DetailGrid kind, const QString &procedure, const QStringList &arguments);
 
-    // A lookup field and its partner; resolvedFor is the visible text the
-    // partner's code was found for.
-    struct LookupPair {
-        LookupField field;
-        QMOcx::cText *visible;
-        QMOcx::cText *hidden;
-        QString resolvedFor;
-    };
     void wireLookups();
-    LookupPair &lookupPair(LookupField field);
-    bool lookupShown(const LookupPair &pair) const;
-    int resolveDirect(LookupPair &pair);
-    // The dialog of one use; true after a pick.
-    bool openDialog(LookupPair &pair, LookupUse use);
-    void lookupButton(LookupPair &pair);
-    void lookupEnter(LookupPair &pair);
-    void lookupChanged(LookupPair &pair);
+    services::CodeLookup &lookup(LookupField field) const { return *m_lookups.at(size_t(field)); }
+    // 거래처담당자 lists the customer's own people: without its code there is none.
+    bool chargeManAllowed(LookupUse use);
     bool lookupsApplied();
 
     RowKeys m_rowKeys;                  // beside SS01: each row's keys, none for total rows
     std::optional<OrderKeys> m_drillKeys;
     Conditions m_queried;               // the conditions of the last query
-    std::vector<LookupPair> m_lookups;
-    bool m_writingLookup = false;
+    std::vector<services::CodeLookup *> m_lookups; // by LookupField, owned by their boxes
 };
 
 } // namespace fkvq0118

@@ -16,7 +16,10 @@ using frame::step;
 
 namespace {
 
-enum class Cell { Text, Count, Wrap, Quantity }; // Count: whole numbers as text, to the right
+// Figure: a number the fill writes already in its form, as text to the
+// right; the order grid's quantities are such, so that a large fill does not
+// have the grid read back every figure it was handed.
+enum class Cell { Text, Figure, Wrap, Quantity };
 
 struct Column {
     const char16_t *upper; // the upper header row of the order grid; the header elsewhere
@@ -50,13 +53,13 @@ const std::vector<Column> kOrderColumns = {
     {u"침수", nullptr, 4.75, true, Cell::Text, MergeRestricted},
     {u"WIDTH", nullptr, 0, false, Cell::Text, MergeRestricted},
     {u"WEIGHT", nullptr, 0, false, Cell::Text, MergeRestricted},
-    {u"원사", u"필요량", 9.25, true, Cell::Quantity},
-    {u"원사", u"입고량", 9.5, true, Cell::Quantity},
-    {u"원사", u"입고잔량", 9.5, true, Cell::Quantity},
-    {u"편직", u"오더량", 11.33, true, Cell::Quantity},
-    {u"편직", u"절수", 5.0, true, Cell::Count},
-    {u"편직", u"출고량", 9.33, true, Cell::Quantity},
-    {u"편직", u"출고잔량", 8.5, true, Cell::Quantity},
+    {u"원사", u"필요량", 9.25, true, Cell::Figure},
+    {u"원사", u"입고량", 9.5, true, Cell::Figure},
+    {u"원사", u"입고잔량", 9.5, true, Cell::Figure},
+    {u"편직", u"오더량", 11.33, true, Cell::Figure},
+    {u"편직", u"절수", 5.0, true, Cell::Figure},
+    {u"편직", u"출고량", 9.33, true, Cell::Figure},
+    {u"편직", u"출고잔량", 8.5, true, Cell::Figure},
     {u"", u"BUY_CODE", 0, false, Cell::Text},
 };
 
@@ -78,13 +81,13 @@ const std::vector<Column> &detailColumns(DetailGrid kind)
         {u"COM_CODE", nullptr, 9.5, false, Cell::Text}, {u"PO_NO", nullptr, 0, false, Cell::Text},
         {u"WS_SERL", nullptr, 0, false, Cell::Text},    {u"NAME_NO", nullptr, 0, false, Cell::Text},
         {u"원단명", nullptr, 18.25, true, Cell::Wrap},  {u"콤보명", nullptr, 8.58, true, Cell::Text},
-        {u"오더량", nullptr, 8.83, true, Cell::Quantity}, {u"절수", nullptr, 5.0, true, Cell::Count},
+        {u"오더량", nullptr, 8.83, true, Cell::Quantity}, {u"절수", nullptr, 5.0, true, Cell::Figure},
         {u"출고량", nullptr, 0, true, Cell::Quantity},  {u"잔량", nullptr, 8.83, true, Cell::Quantity},
     };
     static const std::vector<Column> shipment = {
         {u"GUBUN_NAME", nullptr, 12.58, false, Cell::Text}, {u"출고일자", nullptr, 10.83, true, Cell::Text},
         {u"LOT NO", nullptr, 0, true, Cell::Text},          {u"송장번호", nullptr, 7.25, true, Cell::Text},
-        {u"절수", nullptr, 6.87, true, Cell::Count},         {u"출고량", nullptr, 9.25, true, Cell::Quantity},
+        {u"절수", nullptr, 6.87, true, Cell::Figure},         {u"출고량", nullptr, 9.25, true, Cell::Quantity},
         {u"출고처", nullptr, 11.08, true, Cell::Text},
     };
     switch (kind) {
@@ -105,9 +108,9 @@ void applyCell(spread::SpreadModel &grid, int col, const Column &c)
     grid.setRow2(-1);
     switch (c.cell) {
     case Cell::Text:
-    case Cell::Count:
+    case Cell::Figure:
         grid.setCellType(spread::CellEdit);
-        grid.setTypeHAlign(c.cell == Cell::Count ? spread::HAlignRight : spread::HAlignLeft);
+        grid.setTypeHAlign(c.cell == Cell::Figure ? spread::HAlignRight : spread::HAlignLeft);
         break;
     case Cell::Wrap:
         grid.setCellType(spread::CellStatic);

@@ -1,6 +1,7 @@
 #include "app/screens/fkvq0118/Lookups.h"
 
 #include "app/screens/fkvq0118/Texts.h"
+#include "app/screens/fkvq0309/StyleLookup.h"
 #include "platform/vb/Strings.h"
 
 namespace fkvq0118 {
@@ -8,72 +9,75 @@ namespace fkvq0118 {
 namespace {
 
 using data::BoundText;
+using services::LookupRules;
 
 BoundText bound(const QString &text, const QString &value) { return BoundText(text, {com::Variant(value)}); }
 
 } // namespace
 
-LookupSource lookupSource(LookupField field)
+LookupRules lookupRules(LookupField field)
 {
+    LookupRules r;
     switch (field) {
     case LookupField::Buyer:
-        return {"MK_BUYER", "BUY_CODE", "BUY_NAME", texts::buyer};
+        r.caption = texts::buyer;
+        r.leaving = LookupRules::Leaving::AsEnter;
+        break;
     case LookupField::ChargeMan:
-        return {"MK_JSTYLE", "CUST_EMP", "CUST_EMP", texts::chargeMan};
+        r.caption = texts::chargeMan;
+        r.leaving = LookupRules::Leaving::AsEnter;
+        // One person in charge found is a match; anything else opens the list,
+        // and a name no pick stands for goes without the focus moving.
+        r.resolvedOnlyByOne = true;
+        r.afterFallback = LookupRules::Unresolved::Emptied;
+        break;
     case LookupField::Representative:
-        // A representative order with the style numbers of the orders it stands for.
-        return {"MK_MSTYLE A INNER JOIN MK_JSTYLE B ON A.COM_CODE = B.COM_CODE AND A.MPO_NO = B.PO_NO", "A.MPO_NO",
-                "B.STYLE_NO", texts::representativeStyle};
+        // As the style report screen's STYLE NO in its 대표 mode.
+        r = fkvq0309::styleLookupRules();
+        r.caption = texts::representativeStyle;
+        break;
     }
-    return {};
+    return r;
 }
 
-DialogLook dialogLook(LookupField field, LookupUse use)
-{
-    const bool button = use == LookupUse::Dialog;
-    switch (field) {
-    case LookupField::Buyer:
-        if (button)
-            return {QStringLiteral("바이어 찾기"), QStringLiteral("바이어 코드"), 10, QStringLiteral("바이어명"), 27,
-                    QStringLiteral("N"), QStringLiteral("C"), true};
-        return {QStringLiteral("바이어 찾기 "), QStringLiteral("바이어 코드"), 10, QStringLiteral("바이어 명"), 27,
-                QStringLiteral("E"), QStringLiteral("N"), true};
-    case LookupField::ChargeMan:
-        return {QStringLiteral("거래처 담당자 찾기"), QStringLiteral("담당자명"), 0, QStringLiteral("담당자명"), 30,
-                QStringLiteral("H"), QStringLiteral("N"), false};
-    case LookupField::Representative:
-        return {QStringLiteral("대표 STYLE 코드 찾기"), QStringLiteral("대표 PO NO "), 10, QStringLiteral("대표 STYLE NO"),
-                30, QStringLiteral("N"), QStringLiteral("N"), true};
-    }
-    return {};
-}
-
-BoundText lookupCondition(LookupField field, LookupUse use, const QString &customerCode, const QString &typed)
+services::LookupRun lookupRun(LookupField field, LookupUse use, const QString &customerCode, const QString &typed)
 {
     const QString customer = vb::Trim(customerCode);
-    const QString text = vb::Trim(typed);
-    BoundText where;
+    const bool fallback = use == LookupUse::Fallback;
+    services::LookupRun run;
     switch (field) {
     case LookupField::Buyer:
+        run.table = QStringLiteral("MK_BUYER");
+        run.keyColumn = QStringLiteral("BUY_CODE");
+        run.nameColumn = QStringLiteral("BUY_NAME");
         // Only the buyers of the customer's own orders: the buyer list is not
         // the customer's to browse.
-        where = bound(QStringLiteral("BUY_CODE IN (SELECT BUY_CODE FROM MK_JSTYLE WHERE COM_CODE = ?)"), customer);
-        if (use == LookupUse::Fallback)
-            where.andAlso(bound(QStringLiteral("BUY_NAME LIKE ?"), text + u'%'));
+        run.condition = bound(QStringLiteral("BUY_CODE IN (SELECT BUY_CODE FROM MK_JSTYLE WHERE COM_CODE = ?)"), customer);
+        if (fallback) {
+            run.condition.andAlso(bound(QStringLiteral("BUY_NAME LIKE ?"), vb::Trim(typed) + u'%'));
+            run.look = {QStringLiteral("바이어 찾기 "), QStringLiteral("바이어 코드"), 10, QStringLiteral("바이어 명"), 27,
+                        QStringLiteral("E"), QStringLiteral("N"), 1};
+        } else {
+            run.look = {QStringLiteral("바이어 찾기"), QStringLiteral("바이어 코드"), 10, QStringLiteral("바이어명"), 27,
+                        QStringLiteral("N"), QStringLiteral("C"), 1};
+        }
         break;
     case LookupField::ChargeMan:
-        where = data::customerCondition(QStringLiteral("COM_CODE"), customer);
-        if (use == LookupUse::Fallback)
-            where.andAlso(bound(QStringLiteral("CUST_EMP LIKE ?"), text + u'%'));
+        run.table = QStringLiteral("MK_JSTYLE");
+        run.keyColumn = QStringLiteral("CUST_EMP");
+        run.nameColumn = QStringLiteral("CUST_EMP");
+        run.condition = data::customerCondition(QStringLiteral("COM_CODE"), customer);
+        if (fallback)
+            run.condition.andAlso(bound(QStringLiteral("CUST_EMP LIKE ?"), vb::Trim(typed) + u'%'));
+        // A zero-width code column: only the names show.
+        run.look = {QStringLiteral("거래처 담당자 찾기"), QStringLiteral("담당자명"), 0, QStringLiteral("담당자명"), 30,
+                    QStringLiteral("H"), QStringLiteral("N"), 2};
         break;
     case LookupField::Representative:
-        where = data::customerCondition(QStringLiteral("A.COM_CODE"), customer);
-        where.andAlso(BoundText(QStringLiteral("USE_YN = 'Y'")));
-        if (use == LookupUse::Fallback)
-            where.andAlso(bound(QStringLiteral("B.STYLE_NO LIKE ?"), u'%' + text + u'%'));
+        run = fkvq0309::styleLookupRun(use, {customer, false, true}, typed);
         break;
     }
-    return where;
+    return run;
 }
 
 } // namespace fkvq0118

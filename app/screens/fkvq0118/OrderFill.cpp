@@ -10,6 +10,8 @@
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
 
+#include <algorithm>
+
 namespace fkvq0118 {
 
 using frame::step;
@@ -81,10 +83,12 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
             });
             step([&] {
                 grid.setMaxRows(0);
+                // About one total line for every two data lines.
+                rowKeys.reserve(size_t(std::max(query.RowCount(), 0)) * 3 / 2 + 1);
+                OrderRecord r;
                 services::forEachRecord(query, [&](data::clsDataModule &record) {
-                    const std::vector<QString> fields = services::fieldTexts(record, kOrderFieldCount);
-                    OrderRecord r;
-                    std::move(fields.begin(), fields.end(), r.begin());
+                    for (int f = 0; f < kOrderFieldCount; ++f)
+                        r[size_t(f)] = record.GData(int16_t(f));
                     builder.add(r);
                 });
             });

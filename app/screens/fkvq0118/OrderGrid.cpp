@@ -1,16 +1,18 @@
 #include "app/screens/fkvq0118/OrderGrid.h"
 
+#include "app/grid/NumberText.h"
 #include "app/screens/fkvq0118/Texts.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/Format.h"
+
+#include <algorithm>
 
 namespace fkvq0118 {
 
 namespace {
 
-const QString kQuantityMask = QStringLiteral("#,##0.00");
-const QString kRollsMask = QStringLiteral("#,##0");
+const gridkit::NumberMask &kQuantityMask = gridkit::kTwoPlacesMask;
+const gridkit::NumberMask &kRollsMask = gridkit::kWholeMask;
 
 // Which field each summed grid column 15..21 shows.
 constexpr std::array<int, 7> kSummedFields = {ofYarnNeed, ofYarnIn, ofYarnLeft, ofKnitOrder, ofRolls, ofShipped, ofShipLeft};
@@ -18,7 +20,10 @@ constexpr int kFirstSumColumn = 15;
 constexpr int kRollsColumn = 19;
 constexpr int kBuyCodeColumn = 22;
 
-bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
+bool isBlank(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
 
 struct LevelShape {
     OrderRowKind kind;
@@ -47,9 +52,34 @@ const LevelShape *shapeFor(OrderRowKind kind)
     return nullptr;
 }
 
-QString format(double value, int column)
+const gridkit::NumberMask &maskOf(int column) { return column == kRollsColumn ? kRollsMask : kQuantityMask; }
+
+// Digits first: every line writes seven numbers, and building their text
+// from the digits costs far less than formatting each value anew.
+QString format(double value, const gridkit::NumberMask &mask)
 {
-    return vb::Format(value, column == kRollsColumn ? kRollsMask : kQuantityMask);
+    if (auto text = gridkit::groupedDecimalText(QString::number(value, 'f', mask.decimals), mask))
+        return *std::move(text);
+    return gridkit::formatNumber(value, mask);
+}
+
+QString format(double value, int column) { return format(value, maskOf(column)); }
+
+// A quantity as the database sent it: its value and its text in the column's form.
+std::optional<std::pair<double, QString>> readQuantity(const QString &text, int column)
+{
+    if (auto shown = gridkit::groupedDecimalText(text, maskOf(column))) {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (ok)
+            return std::pair{value, *std::move(shown)};
+    }
+    try {
+        const double value = vb::CDbl(text);
+        return std::pair{value, format(value, column)};
+    } catch (const vb::Error &) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -68,8 +98,8 @@ int labelColumnOf(OrderRowKind kind)
     return s ? s->labelCol : 0;
 }
 
-QString formatQuantity(double value) { return vb::Format(value, kQuantityMask); }
-QString formatRolls(double value) { return vb::Format(value, kRollsMask); }
+QString formatQuantity(double value) { return format(value, kQuantityMask); }
+QString formatRolls(double value) { return format(value, kRollsMask); }
 
 OrderGridBuilder::OrderGridBuilder(Sink sink) : m_sink(std::move(sink)) {}
 
@@ -107,13 +137,11 @@ void OrderGridBuilder::add(const OrderRecord &record)
         const int column = kFirstSumColumn + int(i);
         if (isBlank(text))
             continue; // counts as 0 and stays empty
-        try {
-            const double value = vb::CDbl(text);
-            m_sums[Style][i] += value;
-            row.cells[size_t(column - 1)] = format(value, column);
-        } catch (const vb::Error &) {
-            if (!m_firstBadNumber)
-                m_firstBadNumber = text;
+        if (auto quantity = readQuantity(text, column)) {
+            m_sums[Style][i] += quantity->first;
+            row.cells[size_t(column - 1)] = std::move(quantity->second);
+        } else if (!m_firstBadNumber) {
+            m_firstBadNumber = text;
         }
     }
     row.keys = OrderKeys{record[ofComCode], record[ofPoNo], record[ofWsSerl], record[ofChargeMan], record[ofBuyCode]};

@@ -3,6 +3,7 @@
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
+#include "app/grid/GridWrite.h"
 #include "app/frame/ScreenRegistry.h"
 #include "app/services/ConditionPanel.h"
 #include "app/services/ComboFill.h"
@@ -38,6 +39,7 @@ FKVQ0203::FKVQ0203(QWidget *parent)
     services::setScreenFace(*this, 15240, 9300);
     buildConditionPanel();
     buildResultPanel();
+    wireLookups();
     services::wireEnterAsTab(*this);
 }
 
@@ -47,6 +49,7 @@ void FKVQ0203::Form_Load()
 {
     step([&] { sbGridLayout(); });
     step([&] { sbComboInit(); });
+    sbForm_DicInit();
 }
 
 void FKVQ0203::sbComboInit()
@@ -93,6 +96,13 @@ void FKVQ0203::sbForm_Default()
 
 void FKVQ0203::Data_Query()
 {
+    // A date typed but not yet left has not been tested; the period it would
+    // send must be.
+    for (QMOcx::dDate *date : {cFromDate, cToDate})
+        if (!date->checkDate())
+            return;
+    if (!lookupsApplied())
+        return;
     step([&] {
         if (CBOYNAME->count() == 0)
             sbComboInit();
@@ -118,9 +128,15 @@ void FKVQ0203::Data_Insert()
 
 void FKVQ0203::fnDataSSQuery()
 {
+    if (!query())
+        return; // released: the screen is closing
     const FillOutcome outcome = queryAndFill(*query(), *SS, conditions());
-    if (!outcome.opened)
+    if (!outcome.opened) {
         Data_Exit(); // the query object has explained the failure
+        return;
+    }
+    const gridkit::RedrawOff quiet(*SS);
+    step([&] { fitResultColumns(); });
 }
 
 Layout FKVQ0203::layout() const
@@ -165,14 +181,18 @@ FKVQ0203 *FKVQ0203::drillDown(frame::FCFMAIN &main, const DrillDown &c, const QS
         {screen->TXTETC, &c.otherName},       {screen->TXTLOT_NO, &c.lotNo},
         {screen->TXTPO_NO, &c.poNo},          {screen->TXTSTYLE_NO, &c.styleNo},
     };
-    for (const auto &[box, text] : boxes)
-        step([&] { box->putText(*text); });
-    step([&] { screen->setCustCode(c.customerCode); });
+    // The codes come with the texts they stand for: each name is written
+    // before its code, which a new name would otherwise drop.
     const std::pair<QMOcx::cText *, const QString *> partners[] = {
-        {screen->txtCust_NAME, &c.customerName}, {screen->TXTBUY_CODE, &c.buyerCode},
-        {screen->TXTBUY_NAME, &c.buyerName},     {screen->txtDIV_CODE, &c.chargeManCode},
-        {screen->txtDIV_NAME, &c.chargeManName},
+        {screen->txtCust_NAME, &c.customerName}, {screen->TXTBUY_NAME, &c.buyerName},
+        {screen->TXTBUY_CODE, &c.buyerCode},     {screen->txtDIV_NAME, &c.chargeManName},
+        {screen->txtDIV_CODE, &c.chargeManCode},
     };
+    screen->writeStyle([&] {
+        for (const auto &[box, text] : boxes)
+            step([&] { box->putText(*text); });
+    });
+    step([&] { screen->setCustCode(c.customerCode); });
     for (const auto &[box, text] : partners)
         step([&] { box->putText(*text); });
     step([&] { screen->cFromDate->putText(c.fromDate); });
@@ -184,14 +204,6 @@ FKVQ0203 *FKVQ0203::drillDown(frame::FCFMAIN &main, const DrillDown &c, const QS
     else
         main.openScreen(screen->formName());
     return screen;
-}
-
-void FKVQ0203::TXTSTYLE_NO_Change()
-{
-    // The PO number stands for the style the box shows; an emptied box must
-    // not leave the query filtering by a style the user no longer sees.
-    if (vb::Trim(TXTSTYLE_NO->Text()).isEmpty())
-        TXTPO_NO->putText(QString());
 }
 
 } // namespace fkvq0203

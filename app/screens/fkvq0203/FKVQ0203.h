@@ -3,7 +3,10 @@
 // period, grouped per style or per yarn with subtotal rows, and beside the
 // list the storage blocks of a clicked receipt row.
 #include "app/frame/InquiryScreen.h"
+#include "app/services/CodeDic.h"
 #include "app/services/ColumnAdd.h"
+#include "app/services/LookupSetup.h"
+#include "app/screens/fkvq0203/ReceiptLookups.h"
 #include "app/screens/fkvq0203/ReceiptQuery.h"
 
 #include <array>
@@ -26,6 +29,10 @@ class Spread;
 
 namespace frame {
 class FCFMAIN;
+}
+
+namespace services {
+class CodeLookup;
 }
 
 namespace fkvq0203 {
@@ -98,11 +105,14 @@ public slots:
     void Data_Query() override;
     void Data_Insert() override;
     void fnDataSSQuery() override;
+    // The style lookup: the typed style resolved, then the style dialog.
+    void Data_Find() override;
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
     void sbScreenClear() override;
+    void Form_KeyDown(int16_t &keyCode, int16_t shift) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -112,9 +122,38 @@ private:
     void sbGridLayout();
     void OPTSTYLE_Click();
     void SS_Click(int col, int row);
-    void TXTSTYLE_NO_Change();
     void Form_Resize();
+    // The list's columns across its width, its figures and row numbers whole.
+    void fitResultColumns();
+    // The block list's one column across its width, its names whole.
+    void fitBlockColumn();
     Layout layout() const;
+
+    // The lookups (FKVQ0203Lookups.cpp).
+    void sbForm_DicInit();
+    void wireLookups();
+    LookupContext lookupContext() const;
+    services::LookupRun buyerRun(services::LookupUse use, const QString &typed) const;
+    services::LookupRun chargeManRun(services::LookupUse use, const QString &typed) const;
+    services::DicResult findStyle();
+    services::DicResult styleDialog(const data::BoundText &fromWhere);
+    bool resolveStyle();
+    // Runs write, which fills STYLE NO and its order together, as the
+    // lookup's own write rather than an edit.
+    void writeStyle(const std::function<void()> &write);
+    bool styleApplied();
+    services::DicResult yarnLookup(YarnLookup lookup);
+    bool customerMissingForChargeMan();
+    bool lookupsApplied();
+
+    std::vector<services::DIC_ITEM> DIC_STYLE, DIC_CM, DIC_NUM, DIC_MI, DIC_COLOR, DIC_ETC;
+    services::CodeLookup *m_buyerLookup = nullptr;
+    services::CodeLookup *m_chargeManLookup = nullptr;
+    QString m_styleResolvedFor; // the trimmed style the order in TXTPO_NO was found for
+    bool m_inLookup = false;    // a lookup runs: the focus it moves and the boxes it writes are not the user's
+    // Enter in a lookup box: its lookup, true when that took the focus in
+    // hand (a dialog's pick, a box emptied for another try).
+    std::vector<std::pair<QMOcx::cText *, std::function<bool()>>> m_enterLookups;
 
     QButtonGroup *m_order = nullptr;
     QButtonGroup *m_grouping = nullptr;

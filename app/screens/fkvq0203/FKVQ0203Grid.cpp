@@ -20,6 +20,7 @@ using frame::step;
 
 namespace {
 
+constexpr int kQueryCommand = 0;
 
 } // namespace
 
@@ -29,14 +30,32 @@ void FKVQ0203::sbGridLayout()
     Layout chosen = Layout::ByStyle;
     step([&] { chosen = layout(); });
     layoutReceiptGrid(*SS, chosen, m_columns, m_columnCount);
-    step([&] { gridkit::sbSSColWidthFit(*SS); });
-    step([&] { gridkit::sbSSColWidthFit(*SS1); });
+    step([&] { fitResultColumns(); });
+    step([&] { fitBlockColumn(); });
+}
+
+void FKVQ0203::fitResultColumns()
+{
+    // The row numbers first: the fit leaves room for them.
+    gridkit::fitRowHeader(*SS);
+    gridkit::sbSSColWidthFit(*SS);
+    gridkit::widenToTexts(*SS, kFigureColumns);
+}
+
+void FKVQ0203::fitBlockColumn()
+{
+    constexpr int blockColumn[] = {1};
+    gridkit::fitRowHeader(*SS1);
+    gridkit::sbSSColWidthFit(*SS1);
+    gridkit::widenToTexts(*SS1, blockColumn);
 }
 
 void FKVQ0203::OPTSTYLE_Click()
 {
     sbGridLayout();
-    Data_Query();
+    // The option queries as the query command would, so only where that is on.
+    if (frame::gBtnOn[kQueryCommand])
+        Data_Query();
 }
 
 void FKVQ0203::SS_Click(int, int row)
@@ -46,6 +65,8 @@ void FKVQ0203::SS_Click(int, int row)
     // A click on the column headers leaves the active row where it was: its
     // blocks are listed again rather than those of the header texts.
     const int valuesRow = row >= 1 ? row : SS->activeRow();
+    if (!query())
+        return; // released: the screen is closing
     services::Statement blocks(blockListStatement(),
                                blockListValues([&](int col) { return SS->cellText(col, valuesRow); }));
     data::clsDataModule &q = *query();
@@ -63,6 +84,7 @@ void FKVQ0203::SS_Click(int, int row)
         services::forEachRecord(q, [&](data::clsDataModule &record) { SS1->setText(1, ++at, record.GData(0)); });
     }
     q.MClose();
+    step([&] { fitBlockColumn(); });
 }
 
 } // namespace fkvq0203

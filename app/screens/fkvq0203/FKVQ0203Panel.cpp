@@ -3,6 +3,7 @@
 #include "app/screens/fkvq0203/FKVQ0203.h"
 
 #include "app/grid/GridClear.h"
+#include "app/grid/ListExport.h"
 #include "app/services/ConditionPanel.h"
 #include "app/screens/fkvq0203/Texts.h"
 #include "controls/entry/FontObject.h"
@@ -69,7 +70,6 @@ void FKVQ0203::buildConditionPanel()
     TXTSTYLE_NO = c.titledField(texts::styleNo, Ime::English, true, 1, 0, wide);
     TXTPO_NO = c.hidden(Ime::English);
     txtCust_NAME = c.hidden(Ime::Hangul);
-    connect(TXTSTYLE_NO, &QMOcx::cText::Change, this, [this] { TXTSTYLE_NO_Change(); });
 
     // Row 2: textile group, yarn kind and count, order kind.
     const services::ComboPair textileGroups = c.titledComboPair(texts::textileGroup, 0, 1, 2940);
@@ -101,6 +101,7 @@ void FKVQ0203::buildConditionPanel()
     CMD_EXCEL = new QMOcx::btnButton(p);
     CMD_EXCEL->putCaption(texts::excelButton);
     place(CMD_EXCEL, c.fieldLeft(3) + narrow + 240, c.rowTop(2) + 15, 1155, 585);
+    connect(CMD_EXCEL, &QMOcx::btnButton::Click, this, [this] { gridkit::exportList(*SS, QStringLiteral(" 원사 입고 반품 내역")); });
 
     // Row 4: grouping, person in charge, buyer, lot.
     auto *frame = new QGroupBox(p);
@@ -132,6 +133,9 @@ void FKVQ0203::buildResultPanel()
         grid->setRow(-1);
         grid->setFontName(QStringLiteral("MS Sans Serif"));
         grid->setBlockMode(false);
+        // What the inquiry shows is what the database holds: nothing stores
+        // an edit, and an edited figure would disagree with its subtotals.
+        grid->setOperationMode(spread::OperationRead);
     }
     SS1->setMaxCols(1);
     SS1->setMaxRows(5);
@@ -162,8 +166,8 @@ void FKVQ0203::Form_Resize()
         const double gridHeight = panelHeight - 360;
         place(SS, kGridLeft, kGridTop, gridWidth, gridHeight);
         place(SS1, gridWidth + 135, kGridTop, kBlockGridWidth, gridHeight);
-        gridkit::sbSSColWidthFit(*SS);
-        gridkit::sbSSColWidthFit(*SS1);
+        fitResultColumns();
+        fitBlockColumn();
     } catch (...) {
     }
 }

@@ -26,6 +26,9 @@ inline constexpr std::array<int, 6> kHiddenColumns = {1, 2, 4, 7, 12, 17};
 // Column 5 holds the yarn name under 스타일별 but the style number (hidden) under 사종별.
 inline bool isColumn5Shown(Layout layout) { return layout == Layout::ByStyle; }
 
+// The columns that show counts and weights.
+inline constexpr std::array<int, 4> kFigureColumns = {10, 11, 15, 16};
+
 // Counted and weighed columns: negatives in red.
 inline constexpr int kFirstNumberCol = 10;
 inline constexpr int kLastNumberCol = 16;

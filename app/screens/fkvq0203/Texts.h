@@ -40,4 +40,14 @@ inline const QString byYarn = QStringLiteral("사종별");
 
 inline const QString blockHeader = QStringLiteral("BLOCK");
 
+// Lookups.
+inline const QString buyerDialog = QStringLiteral("바이어 찾기");
+inline const QString buyerDialogNarrowed = QStringLiteral("바이어 찾기 ");
+inline const QString buyerCodeHeader = QStringLiteral("바이어 코드");
+inline const QString buyerNameHeader = QStringLiteral("바이어명");
+inline const QString buyerNameHeaderNarrowed = QStringLiteral("바이어 명");
+inline const QString chargeManDialog = QStringLiteral("거래처 담당자 찾기");
+inline const QString chargeManHeader = QStringLiteral("담당자명");
+inline const QString chargeManNeedsCustomer = QStringLiteral("담당자 조회시 거래처를 입력해야 합니다");
+
 } // namespace fkvq0203::texts

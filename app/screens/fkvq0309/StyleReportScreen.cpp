@@ -60,7 +60,6 @@ StyleReportScreen::StyleReportScreen(const Instance &instance, QWidget *parent)
     services::setScreenFace(*this, 15240, 9300);
     buildConditionPanel();
     buildLeftovers();
-    // Made last, the viewer lies over the leftovers in its area.
     CRViewer1 = new report::ReportViewer(this);
     place(CRViewer1, 90, 810, 15015, 8445);
     wireLookups();
@@ -130,6 +129,10 @@ void StyleReportScreen::buildLeftovers()
               kBoxHeight);
         TXTORDER[i] = box;
     }
+    // The viewer covers their whole area; shown, they would only bleed
+    // through where the viewer paints no background of its own.
+    xPanel2->hide();
+    xPanel3->hide();
 }
 
 void StyleReportScreen::wireLookups()

@@ -89,6 +89,20 @@ TEST_F(ListFills, SingleListGetsItsHeadingOnlyWithRows)
     EXPECT_EQ(list.count(), 0);
 }
 
+TEST_F(ListFills, AnUnchosenListHeadedByAllShowsAll)
+{
+    QComboBox codes, names, single;
+    sbComboFill2(codes, names, kClasses);
+    EXPECT_EQ(names.currentIndex(), -1) << "still nothing chosen";
+    EXPECT_EQ(names.placeholderText(), "전체");
+    sbComboFill2(codes, names, "SELECT CLASS_CODE, CLASS_NAME FROM TCF011 WHERE UPMUGU_CODE = '30' ORDER BY CLASS_CODE");
+    EXPECT_EQ(names.placeholderText(), "") << "a list without it shows an empty box";
+    sbComboFill(single, "SELECT BUY_NAME FROM MK_BUYER", "전체");
+    EXPECT_EQ(single.placeholderText(), "전체");
+    sbComboFill(single, "SELECT BUY_NAME FROM MK_BUYER", "바이어");
+    EXPECT_EQ(single.placeholderText(), "");
+}
+
 class CodeNameFill : public ListFills {
 protected:
     void SetUp() override

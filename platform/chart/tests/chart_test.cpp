@@ -97,7 +97,7 @@ TEST(Chart, PieTurnsAndCarriesItsMarks)
     c.view.refresh();
     auto *pie = qobject_cast<QPieSeries *>(c.view.chart()->series().value(0));
     ASSERT_NE(pie, nullptr);
-    EXPECT_EQ(pie->pieStartAngle(), 90);
+    EXPECT_EQ(pie->pieStartAngle(), 180);
     ASSERT_EQ(pie->count(), 3);
     EXPECT_EQ(pie->slices()[1]->label(), QStringLiteral("P2 20.00"));
     EXPECT_TRUE(pie->slices()[1]->isLabelVisible());
@@ -113,6 +113,16 @@ TEST(Chart, JpegIsWrittenAtTheAskedSize)
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), QByteArray("jpeg"));
     EXPECT_EQ(reader.size(), QSize(600, 380));
+
+    // What a caller lays over the chart stays out of its picture.
+    QWidget over(&c.view);
+    QPalette red = over.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    over.setPalette(red);
+    over.setAutoFillBackground(true);
+    over.setGeometry(0, 0, 40, 40);
+    over.show();
+    EXPECT_NE(c.view.picture().pixelColor(10, 10), QColor(Qt::red));
 
     // A missing folder and a folder without rights come back as errors.
     try {

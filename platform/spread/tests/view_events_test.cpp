@@ -289,6 +289,30 @@ TEST_F(SpreadEvents, AFrozenCellIsEditedWhereItShows)
     EXPECT_FALSE(grid.editMode());
 }
 
+TEST_F(SpreadEvents, EditorsOfFrozenAndScrolledCellsCloseWithoutWarnings)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtWarningMsg)
+            warnings << text;
+    });
+    grid.setColsFrozen(1);
+    for (int col : {1, 3}) {
+        activate(col, 2);
+        grid.view()->setFocus();
+        grid.setEditMode(true);
+        QLineEdit *editor = grid.view()->lineEditor();
+        ASSERT_NE(editor, nullptr) << col;
+        editor->setText(QStringLiteral("typed"));
+        QTest::keyClick(editor, Qt::Key_Tab); // the editor's own way out: commit and close
+        QApplication::processEvents();
+        EXPECT_EQ(grid.cellText(col, 2), QStringLiteral("typed")) << col;
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join(u'\n'));
+}
+
 TEST_F(SpreadEvents, ReadOnlyModesOpenNoEditor)
 {
     grid.setOperationMode(OperationSingle);

@@ -1,6 +1,7 @@
 // The style in/out history as the main window opens it, on the demo database:
 // reset and the 대표 switch, the query, the drill-down chain through clicks,
 // and the lookups with the scripted ui standing in at the dialogs.
+#include "platform/ui/testing/CodeDialogScript.h"
 #include "platform/ui/testing/LookPath.h"
 #include "platform/ui/testing/ScreenFixture.h"
 #include "app/screens/fkvq0118/FKVQ0118.h"
@@ -9,9 +10,7 @@
 #include "app/frame/Globals.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
-#include "controls/grid/sSpread.h"
 #include "controls/layout/lTitle.h"
-#include "data/lookup/FrmDatadic.h"
 #include "platform/spread/Spread.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/vb/Convert.h"
@@ -23,7 +22,6 @@
 #include <set>
 
 using namespace fkvq0118;
-using data::lookup::FrmDatadic;
 
 namespace {
 
@@ -64,29 +62,6 @@ protected:
             texts.insert(grid(n).cellText(col, row));
         return texts;
     }
-    // The next code dialog is shown and handed to act.
-    void atDialog(std::function<void(FrmDatadic &)> act)
-    {
-        m_scripted.onDialog([act](QDialog &dialog) {
-            auto &form = dynamic_cast<FrmDatadic &>(dialog);
-            form.show();
-            act(form);
-            form.hide();
-            return form.result();
-        });
-    }
-    static QStringList listed(FrmDatadic &form, int col)
-    {
-        QStringList texts;
-        for (int row = 1; row <= form.SS().maxRows(); ++row)
-            texts << form.SS().cellText(col, row);
-        return texts;
-    }
-    static void pick(FrmDatadic &form, int row)
-    {
-        emit qobject_cast<QMOcx::sSpread *>(form.SS().widget())->DblClick(1, row);
-    }
-
     FKVQ0118 *m_screen = nullptr;
 };
 
@@ -210,64 +185,89 @@ TEST_F(StyleHistoryScreen, QueryShowsOnlyTheCustomersOrdersAndAClickDrillsDownTh
     ASSERT_TRUE(mainWindow().grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0118.png"))));
 }
 
-TEST_F(StyleHistoryScreen, LookupsResolveByExactMatchOrThroughTheirDialog)
+TEST_F(StyleHistoryScreen, LookupsResolveByExactMatchOrThroughTheirList)
 {
-    // 바이어: an exact name needs no dialog; part of one lists the buyers it begins.
-    m_screen->TXTBUY_NAME->putText("NORDIC WEAR");
-    m_screen->lookupEnter(LookupField::Buyer);
-    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "B001");
-    EXPECT_TRUE(m_scripted.dialogs().empty());
-    m_screen->TXTBUY_NAME->putText("NORDIC");
-    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "") << "a changed name drops its code";
-    QStringList names;
-    atDialog([&](FrmDatadic &form) {
-        names = listed(form, 2);
-        pick(form, 1);
-    });
-    m_screen->lookupEnter(LookupField::Buyer);
-    EXPECT_EQ(names, QStringList{"NORDIC WEAR"});
-    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "B001");
-    EXPECT_EQ(m_screen->TXTBUY_NAME->Text(), "NORDIC WEAR");
-    // Cancelled: the name no code stands for goes.
-    m_screen->TXTBUY_NAME->putText("없는 바이어");
-    atDialog([](FrmDatadic &form) { form.reject(); });
-    m_screen->lookupEnter(LookupField::Buyer);
-    EXPECT_EQ(m_screen->TXTBUY_NAME->Text(), "");
-    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "");
-
-    // 거래처담당자: only the names the customer's own orders carry.
-    const auto mine = rowsOf(*m_db, "SELECT DISTINCT CUST_EMP FROM MK_JSTYLE WHERE COM_CODE = ? ORDER BY 1",
-                             {frame::gComCode});
-    ASSERT_FALSE(mine.empty());
-    m_screen->txtDIV_NAME->putText(mine.front()[0]);
-    m_screen->lookupEnter(LookupField::ChargeMan);
-    EXPECT_EQ(m_screen->txtDIV_CODE->Text(), mine.front()[0]);
-    QStringList offered;
-    atDialog([&](FrmDatadic &form) {
-        offered = listed(form, 2);
-        form.reject();
-    });
-    m_screen->lookupButton(LookupField::ChargeMan);
-    QStringList expected;
-    for (const QStringList &r : mine)
-        expected << r[0];
-    EXPECT_EQ(offered, expected);
-
-    // 대표 STYLE: the typed representative style resolves to its representative order.
+    const auto buyers = rowsOf(*m_db, "SELECT BUY_NAME FROM MK_BUYER WHERE BUY_CODE IN "
+                                      "(SELECT BUY_CODE FROM MK_JSTYLE WHERE COM_CODE = ?) ORDER BY BUY_CODE",
+                               {frame::gComCode});
+    const auto people = rowsOf(*m_db, "SELECT DISTINCT CUST_EMP FROM MK_JSTYLE WHERE COM_CODE = ? ORDER BY 1",
+                               {frame::gComCode});
     const auto representatives = rowsOf(*m_db,
                                         "SELECT A.MPO_NO, B.STYLE_NO FROM MK_MSTYLE A JOIN MK_JSTYLE B ON A.MPO_NO = B.PO_NO "
                                         "AND A.COM_CODE = B.COM_CODE WHERE A.COM_CODE = ? AND A.USE_YN = 'Y'",
                                         {frame::gComCode});
+    ASSERT_FALSE(buyers.empty());
+    ASSERT_FALSE(people.empty());
     ASSERT_FALSE(representatives.empty());
+    QStringList ownBuyers, ownPeople;
+    for (const QStringList &r : buyers)
+        ownBuyers << r[0];
+    for (const QStringList &r : people)
+        ownPeople << r[0];
+
+    // Exact names need no list.
+    m_screen->TXTBUY_NAME->putText("NORDIC WEAR");
+    m_screen->lookupEnter(LookupField::Buyer);
+    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "B001");
+    m_screen->txtDIV_NAME->putText(ownPeople.front());
+    m_screen->lookupEnter(LookupField::ChargeMan);
+    EXPECT_EQ(m_screen->txtDIV_CODE->Text(), ownPeople.front());
     m_screen->CHK_UNION->click();
     m_screen->TXTMSTYLE_NO90->putText(representatives.front()[1]);
     m_screen->lookupEnter(LookupField::Representative);
     EXPECT_EQ(m_screen->TXTSTYLE_NO901->Text(), representatives.front()[0]);
     EXPECT_EQ(m_screen->conditions().representativeCode, representatives.front()[0]);
-    EXPECT_TRUE(m_screen->conditions().representative);
-    EXPECT_EQ(m_scripted.dialogs().size(), 3u);
-    ASSERT_EQ(m_scripted.messages().size(), 1u);
-    EXPECT_EQ(m_scripted.messages()[0].text, "조건에 해당하는 자료가 없습니다.!!") << "the empty list of the cancelled dialog";
+    EXPECT_TRUE(m_scripted.dialogs().empty());
+
+    // A changed name drops its code; the start of one lists the buyers it begins,
+    // and a pick fills the pair.
+    m_screen->TXTBUY_NAME->putText("NORDIC");
+    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "");
+    auto seen = qmtest::atCodeDialog(m_scripted, 1);
+    m_screen->lookupEnter(LookupField::Buyer);
+    ASSERT_TRUE(seen->opened);
+    EXPECT_EQ(seen->caption, "바이어 찾기 ");
+    EXPECT_EQ(seen->letters, "E");
+    EXPECT_EQ(seen->names, QStringList{"NORDIC WEAR"});
+    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "B001");
+    EXPECT_EQ(m_screen->TXTBUY_NAME->Text(), "NORDIC WEAR");
+
+    // The button lists only the customer's own buyers and people in charge.
+    seen = qmtest::atCodeDialog(m_scripted, 0);
+    m_screen->lookupButton(LookupField::Buyer);
+    EXPECT_EQ(seen->caption, "바이어 찾기");
+    EXPECT_EQ(seen->letters, "N");
+    EXPECT_EQ(seen->names, ownBuyers);
+    seen = qmtest::atCodeDialog(m_scripted, 0);
+    m_screen->lookupButton(LookupField::ChargeMan);
+    EXPECT_EQ(seen->caption, "거래처 담당자 찾기");
+    EXPECT_EQ(seen->width1, 0) << "only the names show";
+    EXPECT_EQ(seen->names, ownPeople);
+    EXPECT_EQ(m_screen->txtDIV_CODE->Text(), ownPeople.front()) << "a cancelled list changes nothing";
+
+    // Unresolved and cancelled: the name goes with its code.
+    struct Gone {
+        LookupField field;
+        QMOcx::cText *visible, *hidden;
+    };
+    for (const Gone &g : {Gone{LookupField::Buyer, m_screen->TXTBUY_NAME, m_screen->TXTBUY_CODE},
+                          Gone{LookupField::ChargeMan, m_screen->txtDIV_NAME, m_screen->txtDIV_CODE},
+                          Gone{LookupField::Representative, m_screen->TXTMSTYLE_NO90, m_screen->TXTSTYLE_NO901}}) {
+        g.visible->putText("없는 이름");
+        seen = qmtest::atCodeDialog(m_scripted, 0);
+        m_screen->lookupEnter(g.field);
+        EXPECT_TRUE(seen->opened) << int(g.field);
+        EXPECT_EQ(g.visible->Text(), "") << int(g.field);
+        EXPECT_EQ(g.hidden->Text(), "") << int(g.field);
+    }
+
+    // Without a customer code the people in charge are not listed at all.
+    m_screen->setCustCode(QString());
+    const size_t dialogs = m_scripted.dialogs().size();
+    m_screen->lookupButton(LookupField::ChargeMan);
+    EXPECT_EQ(m_scripted.dialogs().size(), dialogs);
+    ASSERT_FALSE(m_scripted.messages().empty());
+    EXPECT_EQ(m_scripted.messages().back().text, "담당자 조회시 거래처를 입력해야 합니다");
 }
 
 TEST_F(StyleHistoryScreen, AQueryNeverRunsWithATextItDoesNotApply)

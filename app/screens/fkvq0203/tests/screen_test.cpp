@@ -1,6 +1,5 @@
 // The yarn receipt list as the main window opens it, on the demo database.
-#include "platform/ui/testing/ScreenFixture.h"
-#include "app/screens/fkvq0203/FKVQ0203.h"
+#include "app/screens/fkvq0203/tests/ReceiptScreenFixture.h"
 #include "app/screens/fkvq0203/Texts.h"
 
 #include "app/frame/Commands.h"
@@ -23,38 +22,7 @@ using namespace fkvq0203;
 
 namespace {
 
-class ReceiptScreen : public qmtest::ScreenFixture {
-protected:
-    void SetUp() override
-    {
-        ScreenFixture::SetUp();
-        m_screen = open<FKVQ0203>(QStringLiteral("FKVQ0203"));
-        ASSERT_NE(m_screen, nullptr);
-    }
-    static void settle() { qmtest::settle(); }
-    void queryPeriod(const QString &from, const QString &to)
-    {
-        m_screen->cFromDate->putText(from);
-        m_screen->cToDate->putText(to);
-        m_screen->Data_Query();
-        settle();
-    }
-    spread::Spread &grid() const { return *m_screen->SS; }
-    // Rows whose column holds a label ending in " 계".
-    int subtotalRows(int labelCol) const
-    {
-        int n = 0;
-        for (int row = 1; row <= grid().maxRows(); ++row)
-            n += grid().cellText(labelCol, row).endsWith(QStringLiteral(" 계"));
-        return n;
-    }
-    int countOf(const QString &sql, const QStringList &args)
-    {
-        return rowsOf(*m_db, sql, args).front().front().toInt();
-    }
-
-    FKVQ0203 *m_screen = nullptr;
-};
+using fkvq0203::test::ReceiptScreen;
 
 const QString kLines = QStringLiteral(
     "SELECT COUNT(*) FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H ON H.IPHA_DATE = L.IPHA_DATE"
@@ -201,7 +169,7 @@ TEST_F(ReceiptScreen, EmptyingTheStyleBoxDropsItsHiddenPoNumber)
     m_screen->TXTSTYLE_NO->putText("HB24-101");
     m_screen->TXTPO_NO->putText("P24-00001");
     m_screen->TXTSTYLE_NO->putText("HB24-10");
-    EXPECT_EQ(m_screen->conditions().poNo, "P24-00001") << "an edited style keeps its pick until it is emptied";
+    EXPECT_EQ(m_screen->conditions().poNo, "") << "an edited style no longer stands for the picked order";
     m_screen->TXTSTYLE_NO->putText("  ");
     EXPECT_TRUE(m_screen->TXTPO_NO->Text().isEmpty());
     EXPECT_TRUE(m_screen->conditions().poNo.isEmpty());

@@ -1,0 +1,70 @@
+#include "app/grid/GridExport.h"
+
+namespace gridkit {
+
+using spread::kHeader;
+
+SheetWriter excelWriter()
+{
+    return [](spread::SpreadModel &grid, const QString &path) {
+        return grid.exportToExcel(path, QStringLiteral("Sheet1"), QString());
+    };
+}
+
+ExportPreparation::ExportPreparation(spread::SpreadModel &grid)
+    : m_grid(grid)
+    , m_rows(grid.maxRows())
+    , m_reDraw(grid.reDraw())
+    , m_protect(grid.protect())
+    , m_scrollBars(grid.scrollBars())
+{
+    m_grid.setReDraw(false);
+}
+
+ExportPreparation::~ExportPreparation()
+{
+    try {
+        if (m_headerRows > 0)
+            m_grid.deleteRows(1, m_headerRows);
+        m_grid.setMaxRows(m_rows);
+        m_grid.setProtect(m_protect);
+        m_grid.setScrollBars(m_scrollBars);
+        m_grid.setReDraw(m_reDraw);
+    } catch (const std::exception &) {
+    }
+}
+
+void ExportPreparation::putHeaderRows()
+{
+    const int n = m_grid.colHeaderRows();
+    if (n <= 0)
+        return;
+    m_grid.setMaxRows(m_grid.maxRows() + n);
+    m_grid.insertRows(1, n);
+    m_headerRows = n;
+    m_grid.copyRange(1, kHeader, m_grid.maxCols(), kHeader + n - 1, 1, 1);
+    styleExportRows(m_grid, 1, n, spread::HAlignCenter);
+}
+
+void ExportPreparation::unlock()
+{
+    m_grid.setProtect(false);
+    m_grid.setScrollBars(spread::ScrollBarsBoth);
+}
+
+void styleExportRows(spread::SpreadModel &grid, int row, int row2, int hAlign)
+{
+    grid.setBlockMode(true);
+    grid.setCol(1);
+    grid.setCol2(grid.maxCols());
+    grid.setRow(row);
+    grid.setRow2(row2);
+    grid.setCellType(spread::CellStatic);
+    if (hAlign == spread::HAlignCenter)
+        grid.setForeColor(0);
+    grid.setTypeHAlign(hAlign);
+    grid.setTypeVAlign(spread::VAlignCenter);
+    grid.setBlockMode(false);
+}
+
+} // namespace gridkit

@@ -1,0 +1,29 @@
+// The graph window as the user sees it, as a line, bar and pie chart of the
+// demo sheet, written to the build's look folder.
+#include "GraphFixture.h"
+
+#include "platform/ui/testing/LookPath.h"
+
+using namespace graphtest;
+
+TEST_F(GraphTest, LookAsLineBarAndPie)
+{
+    open(kYarnCol, kQtyCol, QStringLiteral("원사 입고 현황"));
+    struct Shot {
+        int type;
+        const char *file;
+    } shots[] = {{1, "graph_bar.png"}, {0, "graph_line.png"}, {2, "graph_pie.png"}};
+    for (const Shot &s : shots) {
+        choose(s.type);
+        if (s.type != 2) {
+            // The cross-hair over the third point, as a user reads a value.
+            const QPoint at = window->chtGraph->pointPosition(2);
+            emit window->chtGraph->MouseMove(0, at.x() + 3, at.y() + 12);
+        }
+        settle();
+        const QString path = qmtest::lookPath(QString::fromUtf8(s.file));
+        ASSERT_TRUE(window->grab().save(path)) << s.file;
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(window->chtGraph->viewport(), &leave);
+    }
+}

@@ -1,0 +1,332 @@
+// The graph window offscreen on the demo sheet: opening from the sheet's
+// graph button, a chart of each kind, the pie's rules in chart and list,
+// paging with repeat, the JPEG picture, recolouring through the colour
+// dialog, presets, the cross-hair, closing and the layout's minimum.
+#include "GraphFixture.h"
+
+#include "app/grid/SheetMenus.h"
+#include "app/grid/graph/GraphPaging.h"
+
+#include <QImageReader>
+#include <QTemporaryDir>
+
+using namespace gridkit;
+using namespace graphtest;
+
+TEST_F(GraphTest, SheetButtonOpensTheWindowWithListAndTotals)
+{
+    installGraphWindow();
+    sbSS_MOVE_GRAPH(sheet->sheet, kStyleCol, kTodayCol, QStringLiteral("일일 소요량"), {}, {}, true);
+    setGraphWindowOpener({});
+    settle();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Graph [일일 소요량]"));
+    EXPECT_EQ(window->xCaption(), QStringLiteral("STYLE NO"));
+    EXPECT_EQ(window->yCaption(), QStringLiteral("금일입고"));
+    EXPECT_EQ(window->chtGraph->titleText(), QStringLiteral("STYLE NO 별 금일입고"));
+
+    // 40 styles, 10 to 400: total 8,200.
+    ASSERT_EQ(window->SS_TXT->maxRows(), 40);
+    EXPECT_EQ(cell(0, spread::kHeader), QStringLiteral("NO"));
+    EXPECT_EQ(cell(3, spread::kHeader), QStringLiteral("비율(%)"));
+    EXPECT_EQ(cell(4, spread::kHeader), QStringLiteral("금일입고"));
+    EXPECT_EQ(cell(2, 3), QStringLiteral("ST-1003"));
+    EXPECT_EQ(cell(3, 3), QStringLiteral("0.37%"));
+    EXPECT_EQ(cell(4, 3), QStringLiteral("30.00"));
+    EXPECT_EQ(window->lblSS_SUM[0]->text(), QStringLiteral("40 건"));
+    EXPECT_EQ(window->lblSS_SUM[1]->text(), QStringLiteral("8,200.00"));
+    EXPECT_EQ(cellBack(1, 3), window->colours()[2]);
+    EXPECT_EQ(window->size(), win::twipsToPixelsSize(15000, 9945));
+}
+
+TEST_F(GraphTest, ChartPerKind)
+{
+    open(kYarnCol, kQtyCol);
+    // Five yarns, in label order; bar by default with 3D, marks "Y값" and the cross-hair.
+    ASSERT_EQ(window->labels().size(), 5u);
+    EXPECT_EQ(window->labels().front(), QStringLiteral("COTTON 30/0"));
+    EXPECT_EQ(window->chtGraph->seriesKind(), chart::SeriesKind::Bar);
+    EXPECT_EQ(window->chtGraph->pointCount(), 5);
+    EXPECT_EQ(window->chtGraph->point(1).colour, window->colours()[1]);
+    EXPECT_TRUE(window->chtGraph->view3D());
+    EXPECT_TRUE(window->chtGraph->marks().visible);
+    EXPECT_EQ(window->chtGraph->bottomLabelAngle(), 90);
+    EXPECT_EQ(window->chtGraph->leftMaximum(), *std::max_element(window->values().begin(), window->values().end()));
+
+    choose(0);
+    EXPECT_EQ(window->chtGraph->seriesKind(), chart::SeriesKind::Line);
+    EXPECT_EQ(window->chtGraph->pointCount(), 5);
+    EXPECT_EQ(window->chtGraph->point(3).colour, QColor(255, 255, 0));
+    EXPECT_FALSE(window->chtGraph->view3D());
+    EXPECT_TRUE(window->chkViewCross->isChecked());
+
+    choose(2);
+    EXPECT_EQ(window->chtGraph->seriesKind(), chart::SeriesKind::Pie);
+    EXPECT_EQ(window->chtGraph->pointCount(), 5);
+    EXPECT_TRUE(window->lblRemPie->isHidden());
+    EXPECT_EQ(window->chtGraph->markOf(0).left(12), QStringLiteral("COTTON 30/0 "));
+}
+
+TEST_F(GraphTest, PieGathersSmallSharesAndLeavesOutTheRest)
+{
+    const auto grid = smallGrid({"A", "B", "C", "D", "합계"}, {"50", "30", "0.5", "-2", "78.5"});
+    window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("파이"), {}, {}, true);
+    choose(2);
+    ASSERT_EQ(window->chtGraph->pointCount(), 3);
+    EXPECT_EQ(window->chtGraph->point(2).label, QStringLiteral("기타"));
+    EXPECT_EQ(window->chtGraph->point(2).value, 0.5);
+    EXPECT_EQ(window->chtGraph->point(2).colour, QColor(Qt::white));
+    EXPECT_EQ(cellBack(1, 3), QColor(Qt::white));
+    EXPECT_EQ(cellBack(1, 4), QColor(Qt::black));
+    EXPECT_FALSE(window->lblRemPie->isHidden());
+    EXPECT_EQ(window->lblRemPie->text(),
+              QStringLiteral("※ [주] : 비율이 1% 이하인 값은 기타로 표시, 0 이거나 0 보다 작은값은 표시 않됨"));
+    EXPECT_EQ(window->lblSS_SUM[0]->text(), QStringLiteral("4 건"));
+
+    // A left-out or gathered point keeps its colour: the message says why, no colour dialog opens.
+    answers.next();
+    answers.next();
+    emit window->SS_TXT->Click(1, 4);
+    emit window->SS_TXT->Click(1, 3);
+    ASSERT_EQ(answers.shown.size(), 2u);
+    EXPECT_EQ(answers.shown[0].title, QStringLiteral("색지정을 할 수 없습니다."));
+    EXPECT_EQ(answers.shown[0].text,
+              QStringLiteral("그래프에서 표시되지 않은 영역의 색은 흑색이며,\r\n다른색으로 지정을 할 수 없습니다."));
+    EXPECT_EQ(answers.shown[1].text,
+              QStringLiteral("그래프에서 기타로 표시되는 영역의 색은 백색이며,\r\n다른색으로 지정을 할 수 없습니다."));
+    EXPECT_TRUE(services.colorTitles().empty());
+
+    // A grid that yields nothing empties everything.
+    const auto none = smallGrid({"A"}, {"word"});
+    window->sbDisp_SS_Graph_Init(*none, 1, 2, QStringLiteral("없음"), {}, {}, true);
+    settle();
+    EXPECT_EQ(window->SS_TXT->maxRows(), 0);
+    EXPECT_EQ(window->chtGraph->pointCount(), 0);
+    EXPECT_EQ(window->lblSS_SUM[0]->text(), QStringLiteral("0 건"));
+}
+
+TEST_F(GraphTest, PagingForwardAndBackWithRepeat)
+{
+    open(kStyleCol, kTodayCol);
+    auto labels = [&] {
+        return QStringList{window->lblScroll[0]->text(), window->lblScroll[1]->text(), window->lblScroll[2]->text()};
+    };
+    EXPECT_EQ(labels(), (QStringList{"1", "26", "15"}));
+    EXPECT_EQ(window->sclScroll->pageStep(), 15);
+
+    auto press = [&](int button) {
+        emit window->cmdScroll[button]->pressed();
+        emit window->cmdScroll[button]->released();
+    };
+    press(4);
+    EXPECT_EQ(window->sclScroll->value(), 15);
+    EXPECT_EQ(window->chtGraph->firstVisiblePoint(), 15);
+    press(4);
+    EXPECT_EQ(window->sclScroll->value(), 25);
+    EXPECT_EQ(labels(), (QStringList{"26", "26", "15"}));
+    press(1);
+    EXPECT_EQ(window->chtGraph->firstVisiblePoint(), 10);
+    press(0);
+    EXPECT_EQ(window->chtGraph->firstVisiblePoint(), 0);
+
+    // Held: one move on the press, the next after 450 ms, then every 60 ms.
+    emit window->cmdScroll[3]->pressed();
+    EXPECT_EQ(window->sclScroll->value(), 1);
+    EXPECT_TRUE(window->tmeScroll.isActive());
+    EXPECT_EQ(window->tmeScroll.interval(), 450);
+    QMetaObject::invokeMethod(&window->tmeScroll, "timeout");
+    EXPECT_EQ(window->tmeScroll.interval(), 60);
+    QMetaObject::invokeMethod(&window->tmeScroll, "timeout");
+    EXPECT_EQ(window->sclScroll->value(), 3);
+    emit window->cmdScroll[3]->released();
+    EXPECT_FALSE(window->tmeScroll.isActive());
+    EXPECT_EQ(window->tmeScroll.interval(), 450);
+    EXPECT_EQ(window->chtGraph->firstVisiblePoint(), 3);
+
+    // One more a page rebuilds from the first point.
+    press(7);
+    EXPECT_EQ(window->chtGraph->maxPointsPerPage(), 16);
+    EXPECT_EQ(window->chtGraph->firstVisiblePoint(), 0);
+    EXPECT_EQ(labels(), (QStringList{"1", "25", "16"}));
+
+    window->cmdScroll[8]->click();
+    EXPECT_EQ(labels(), (QStringList{"1", "1", "40"}));
+    window->cmdScroll[9]->click();
+    EXPECT_EQ(labels(), (QStringList{"1", "26", "15"}));
+
+    // The pie turns instead, 45 degrees a page.
+    choose(2);
+    EXPECT_EQ(labels(), (QStringList{"1", "360", ""}));
+    EXPECT_FALSE(window->cmdScroll[8]->isEnabled());
+    press(4);
+    EXPECT_EQ(window->chtGraph->seriesLook().pieRotation, 45);
+}
+
+TEST_F(GraphTest, JpegIsSavedAndReadBack)
+{
+    open(kYarnCol, kQtyCol);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("yarn.jpg"));
+    services.queueSaveFileName(path);
+    answers.next();
+    window->cmdSaveJPG->click();
+    ASSERT_EQ(services.saveRequests().size(), 1u);
+    const ui::SaveFileRequest &asked = services.saveRequests().back();
+    EXPECT_EQ(asked.title, QStringLiteral("파일로 저장하기"));
+    EXPECT_EQ(asked.defaultExt, QStringLiteral("jpg"));
+    EXPECT_EQ(asked.fileName, QStringLiteral("20140301 원사명 별 오더량"));
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_EQ(answers.last().title, QStringLiteral("저장하였습니다."));
+    EXPECT_EQ(answers.last().text, QStringLiteral("아래 경로로 저장하였습니다.\r\n\r\n경로 : ") + path);
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    EXPECT_EQ(reader.size(), window->chtGraph->size());
+
+    // The next save starts in that folder; an existing file answered No stays as it was.
+    const qint64 before = QFileInfo(path).size();
+    QFile::resize(path, 10);
+    services.queueSaveFileName(path);
+    answers.next(3);
+    window->cmdSaveJPG->click();
+    EXPECT_EQ(services.saveRequests().back().initialDir, dir.path() + u'/');
+    ASSERT_EQ(answers.shown.size(), 2u);
+    EXPECT_EQ(answers.last().title, QStringLiteral("파일이 이미 존재합니다."));
+    EXPECT_TRUE(answers.last().question);
+    EXPECT_EQ(QFileInfo(path).size(), 10);
+    EXPECT_GT(before, 10);
+
+    // Cancelling the dialog says nothing.
+    window->cmdSaveJPG->click();
+    EXPECT_EQ(answers.shown.size(), 2u);
+}
+
+TEST_F(GraphTest, ColourDialogRecolours)
+{
+    open(kYarnCol, kQtyCol);
+    services.queueColor(QColor(10, 20, 30));
+    emit window->SS_TXT->Click(1, 2);
+    ASSERT_EQ(services.colorTitles().size(), 1u);
+    EXPECT_EQ(services.colorTitles().back(), QStringLiteral("그래프 색"));
+    EXPECT_EQ(window->colours()[1], QColor(10, 20, 30));
+    EXPECT_EQ(window->chtGraph->point(1).colour, QColor(10, 20, 30));
+    EXPECT_EQ(cellBack(1, 2), QColor(10, 20, 30));
+
+    // A line has one colour for all its points; a cancelled dialog changes nothing.
+    choose(0);
+    services.queueColor(QColor(200, 0, 0));
+    emit window->SS_TXT->Click(1, 4);
+    EXPECT_EQ(window->lineColour(), QColor(200, 0, 0));
+    EXPECT_EQ(window->chtGraph->point(0).colour, QColor(200, 0, 0));
+    EXPECT_EQ(cellBack(1, 1), QColor(200, 0, 0));
+    emit window->SS_TXT->Click(1, 4);
+    EXPECT_EQ(window->lineColour(), QColor(200, 0, 0));
+    // Other columns do not recolour.
+    emit window->SS_TXT->Click(2, 4);
+    EXPECT_EQ(services.colorTitles().size(), 3u);
+}
+
+TEST_F(GraphTest, PresetsAndMarks)
+{
+    open(kYarnCol, kQtyCol);
+    choose(2);
+    EXPECT_TRUE(window->chkView3D->isChecked());
+    EXPECT_TRUE(window->chkViewValue->isChecked());
+    EXPECT_EQ(window->cboValueType->currentText(), QStringLiteral("X값 Y값"));
+    EXPECT_FALSE(window->chkViewCross->isChecked());
+    EXPECT_FALSE(window->chkViewCross->isEnabled());
+    EXPECT_FALSE(window->lneStart->isHidden());
+
+    choose(0);
+    EXPECT_FALSE(window->chkView3D->isChecked());
+    EXPECT_FALSE(window->chkViewValue->isChecked());
+    EXPECT_TRUE(window->chkViewCross->isChecked());
+    EXPECT_TRUE(window->chkViewCross->isEnabled());
+    EXPECT_TRUE(window->lneStart->isHidden());
+    EXPECT_FALSE(window->cboValueType->isEnabled());
+
+    // Marks on a line leave room above the highest point.
+    const double highest = *std::max_element(window->values().begin(), window->values().end());
+    window->chkViewValue->setChecked(true);
+    EXPECT_DOUBLE_EQ(window->chtGraph->leftMaximum(), highest * 1.04);
+    EXPECT_TRUE(window->cboValueRatio->isEnabled());
+    window->cboValueRatio->setCurrentIndex(0);
+    EXPECT_EQ(window->chtGraph->marks().formats.value, QStringLiteral("###,###,###,##0"));
+    EXPECT_EQ(window->chtGraph->marks().formats.percent, QStringLiteral("0%"));
+    window->chkViewValue->setChecked(false);
+    EXPECT_DOUBLE_EQ(window->chtGraph->leftMaximum(), highest);
+}
+
+TEST_F(GraphTest, CrossHairReadsThePointAndHighlightsItsRow)
+{
+    open(kYarnCol, kQtyCol);
+    ASSERT_TRUE(window->chkViewCross->isChecked());
+    const QPoint at = window->chtGraph->pointPosition(2);
+    emit window->chtGraph->MouseMove(0, at.x(), at.y());
+    EXPECT_TRUE(window->crossShowing());
+    EXPECT_TRUE(window->lblViewCross[0]->text().startsWith(QStringLiteral("X: 3")));
+    EXPECT_TRUE(window->lblViewCross[0]->text().endsWith(QStringLiteral("(COTTON 30/2)")));
+    EXPECT_EQ(window->lastIndex(), 3);
+    EXPECT_EQ(cellBack(2, 3), QColor(255, 192, 192));
+    EXPECT_EQ(cellBack(4, 3), QColor(255, 192, 192));
+    EXPECT_EQ(cellBack(2, 2), QColor(Qt::white));
+
+    // Leaving the chart hides the lines and clears the row; the same spot shows it again.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window->chtGraph->viewport(), &leave);
+    EXPECT_FALSE(window->crossShowing());
+    EXPECT_EQ(cellBack(2, 3), QColor(Qt::white));
+    EXPECT_EQ(window->lastIndex(), 0);
+    emit window->chtGraph->MouseMove(0, at.x(), at.y());
+    EXPECT_EQ(cellBack(2, 3), QColor(255, 192, 192));
+
+    // No cross-hair on a pie.
+    choose(2);
+    emit window->chtGraph->MouseMove(0, at.x(), at.y());
+    EXPECT_FALSE(window->crossShowing());
+}
+
+TEST_F(GraphTest, CloseBoxOnlyHidesAndOptionsStay)
+{
+    open(kYarnCol, kQtyCol);
+    choose(0);
+    window->cboValueRatio->setCurrentIndex(4);
+    window->close();
+    settle();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->labels().empty());
+    EXPECT_EQ(&FrmSSGraph::instance(), window);
+    open(kYarnCol, kQtyCol);
+    EXPECT_TRUE(window->optType[0]->isChecked());
+    EXPECT_EQ(window->chtGraph->seriesKind(), chart::SeriesKind::Line);
+    EXPECT_EQ(window->cboValueRatio->currentIndex(), 4);
+
+    // F1 on the close button shows the editor button; losing the focus hides it.
+    window->activateWindow();
+    window->cmdCLOSE->setFocus();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->cmdCLOSE, &f1);
+    EXPECT_FALSE(window->cmdShowEdit->isHidden());
+    QFocusEvent away(QEvent::FocusOut);
+    QCoreApplication::sendEvent(window->cmdShowEdit, &away);
+    EXPECT_TRUE(window->cmdShowEdit->isHidden());
+
+    // The hidden window has no points left to draw when an option changes.
+    window->close();
+    choose(2);
+    EXPECT_EQ(window->chtGraph->pointCount(), 0);
+}
+
+TEST_F(GraphTest, LayoutFollowsTheSizeDownToItsMinimum)
+{
+    open(kStyleCol, kTodayCol);
+    window->resize(win::twipsToPixelsSize(12000, 8000));
+    settle();
+    const QRect chartAt = window->chtGraph->geometry();
+    const QRect listAt = window->SS_TXT->geometry();
+    // The totals strip sits on the list's last whole row.
+    EXPECT_EQ(window->picSS_SUM->y(), listAt.bottom());
+    window->resize(win::twipsToPixelsSize(10000, 8000));
+    settle();
+    EXPECT_EQ(window->chtGraph->geometry(), chartAt);
+    EXPECT_EQ(window->SS_TXT->geometry(), listAt);
+}

@@ -1,0 +1,158 @@
+// The lists' export: the file read back by an independent reader, the
+// questions and refusals with their exact texts, and the grid the same
+// afterwards whatever happened once its header rows were in.
+#include "app/grid/ListExport.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/TestApplication.h"
+#include "platform/xls/tests/XlsReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace gridkit;
+
+namespace {
+
+// A list as the receipt list shows it: two header rows, a subtotal row.
+void fillList(spread::SpreadModel &grid)
+{
+    grid.setMaxCols(3);
+    grid.setColHeaderRows(2);
+    grid.setMaxRows(3);
+    grid.setText(1, spread::kHeader, "스타일");
+    grid.setText(2, spread::kHeader, "입고");
+    grid.setText(2, spread::kHeader + 1, "BOX");
+    grid.setText(3, spread::kHeader + 1, "KG");
+    grid.setText(1, 1, "HB24-100");
+    grid.setText(2, 1, "12");
+    grid.setText(3, 1, "250.5");
+    grid.setText(1, 2, "O'NEIL");
+    grid.setText(1, 3, "HB24-100 계");
+    grid.setProtect(true);
+    grid.setScrollBars(spread::ScrollBarsVertical);
+}
+
+struct GridState {
+    int rows, headerRows;
+    QString first, last;
+    bool protect;
+    int scrollBars;
+    bool operator==(const GridState &) const = default;
+};
+
+GridState stateOf(const spread::SpreadModel &g)
+{
+    return {g.maxRows(), g.colHeaderRows(), g.cellText(1, 1), g.cellText(1, g.maxRows()), g.protect(), g.scrollBars()};
+}
+
+class ListExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qmtest::app();
+        services.setNow(QDateTime(QDate(2024, 5, 31), QTime(9, 30)));
+        fillList(grid);
+        before = stateOf(grid);
+    }
+    QString pathOf(const QString &name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    ui::ScriptedServices services;
+    ui::ScopedServices scoped{services};
+    spread::SpreadModel grid;
+    GridState before{};
+};
+
+TEST_F(ListExportTest, WritesHeaderRowsThenTheListAndReportsThePath)
+{
+    const QString path = pathOf("list.xls");
+    services.queueSaveFileName(path);
+    exportList(grid, " 원사 입고 반품 내역");
+
+    ASSERT_EQ(services.saveRequests().size(), 1u);
+    const ui::SaveFileRequest &asked = services.saveRequests()[0];
+    EXPECT_EQ(asked.fileName, "20240531 원사 입고 반품 내역");
+    EXPECT_EQ(asked.title, "엑셀로 내보내기");
+    EXPECT_EQ(asked.defaultExt, "xls");
+    EXPECT_TRUE(asked.filter.contains("*.xls"));
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].text, "아래 경로로 저장하였습니다.     \r\n\r\n경로 : " + path + "     ");
+    EXPECT_EQ(services.messages()[0].title, "저장성공");
+    EXPECT_EQ(services.messages()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(stateOf(grid), before);
+
+    const xlstest::ReadBook book = xlstest::readXls(path);
+    ASSERT_TRUE(book.ok) << qPrintable(book.error);
+    const xlstest::ReadSheet &sheet = book.sheets.at(0);
+    EXPECT_EQ(sheet.name, "Sheet1");
+    EXPECT_EQ(sheet.at(0, 0).text, "스타일");
+    EXPECT_EQ(sheet.at(0, 0).hAlign, 2) << "headers centred";
+    EXPECT_EQ(sheet.at(1, 1).text, "BOX");
+    EXPECT_EQ(sheet.at(1, 2).text, "KG");
+    EXPECT_EQ(sheet.at(2, 0).text, "HB24-100");
+    EXPECT_EQ(sheet.at(3, 0).text, "O'NEIL");
+    EXPECT_EQ(sheet.at(4, 0).text, "HB24-100 계");
+    EXPECT_EQ(sheet.rows.size(), 5u);
+}
+
+TEST_F(ListExportTest, RefusalsWriteNothing)
+{
+    // A cleared list: a message and no dialog.
+    spread::SpreadModel cleared;
+    cleared.setMaxCols(3);
+    cleared.setMaxRows(1);
+    exportList(cleared, " 원단출고 조회");
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].text, "조회된 데이타가 없습니다.     ");
+    EXPECT_EQ(services.messages()[0].title, "내보내기");
+    EXPECT_TRUE(services.saveRequests().empty());
+
+    // Cancel: nothing shown, nothing written.
+    services.queueSaveFileName(std::nullopt);
+    exportList(grid, " 원단출고 조회");
+    EXPECT_EQ(services.messages().size(), 1u);
+
+    // An existing file and No: the old file stays.
+    const QString path = pathOf("old.xls");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    services.queueSaveFileName(path);
+    services.queueAnswer(ui::vbNo);
+    exportList(grid, " 원단출고 조회");
+    ASSERT_EQ(services.messages().size(), 2u);
+    EXPECT_EQ(services.messages()[1].text, "파일이 이미 존재합니다. 파일을 덮어쓰시겠습니까?     ");
+    EXPECT_EQ(services.messages()[1].buttons, ui::Buttons::YesNo);
+    QFile check(path);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), "old");
+    EXPECT_EQ(stateOf(grid), before);
+
+    // One row whose first cell holds text is a list.
+    cleared.setText(1, 1, "x");
+    services.queueSaveFileName(pathOf("one.xls"));
+    exportList(cleared, " 원단출고 조회");
+    EXPECT_EQ(services.messages().back().title, "저장성공");
+}
+
+TEST_F(ListExportTest, AFailureOnceTheHeadersAreInRestoresTheGridAndSaysSo)
+{
+    const SheetWriter refuses = [](spread::SpreadModel &, const QString &) { return false; };
+    const SheetWriter throws = [](spread::SpreadModel &g, const QString &) -> bool {
+        EXPECT_EQ(g.maxRows(), 5);
+        EXPECT_FALSE(g.protect());
+        throw std::runtime_error("disk full");
+    };
+    for (const SheetWriter &writer : {refuses, throws}) {
+        services.queueSaveFileName(pathOf("x.xls"));
+        exportList(grid, " 원단출고 조회", writer);
+        EXPECT_EQ(services.messages().back().text, "저장을 실패하였습니다.     ");
+        EXPECT_EQ(services.messages().back().icon, ui::Icon::Exclamation);
+        EXPECT_EQ(stateOf(grid), before);
+        EXPECT_EQ(grid.cellText(2, spread::kHeader + 1), "BOX");
+    }
+}
+
+} // namespace

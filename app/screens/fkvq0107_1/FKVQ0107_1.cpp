@@ -1,0 +1,273 @@
+#include "app/screens/fkvq0107_1/FKVQ0107_1.h"
+
+#include "app/frame/FCFMAIN.h"
+#include "app/frame/Globals.h"
+#include "app/frame/ReportPrint.h"
+#include "app/frame/ScreenRegistry.h"
+#include "app/frame/Step.h"
+#include "app/frame/message/MsgScr.h"
+#include "app/frame/uitools/DateChecks.h"
+#include "app/frame/uitools/InputForm.h"
+#include "app/grid/SheetLayout.h"
+#include "app/grid/SheetServices.h"
+#include "app/screens/fkvq0107_1/NoticeColumns.h"
+#include "app/screens/fkvq0107_1/NoticeFill.h"
+#include "app/screens/fkvq0107_1/NoticeList.h"
+#include "app/screens/fkvq0107_1/Texts.h"
+#include "app/screens/fkvq0203/FKVQ0203.h"
+#include "app/services/ComboFill.h"
+#include "app/services/DateText.h"
+#include "controls/entry/cText.h"
+#include "controls/entry/dDate.h"
+#include "controls/layout/lTitle.h"
+#include "data/clsDataModule.h"
+#include "platform/spread/Spread.h"
+#include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+
+#include <QComboBox>
+
+namespace fkvq0107_1 {
+
+using frame::step;
+using services::Ime;
+using vb::Trim;
+
+namespace {
+
+notice::NoticeInstance yarnNotice()
+{
+    notice::NoticeInstance i;
+    i.formName = texts::formName;
+    i.caption = texts::caption;
+    i.titleFontSize = 10;
+    i.panelHeight = 1635;
+    i.frameHeight = 1230;
+    i.conditions.columnLefts = {0, 2970, 6525, 10080};
+    i.conditions.rowTops = {0, 405, 810};
+    i.conditions.titleWidth = 1215;
+    i.gubunColumn = 2;
+    i.gubunWidth = 2130;
+    i.gubunItems = {QString(), QStringLiteral("진행"), QStringLiteral("미진행")};
+    i.styleWidth = 3510;
+    i.dicInitAfterCombos = false;
+    i.defaultGraphTag = QStringLiteral("[1]2,14");
+    i.graphFirstX = 2;
+    i.graphLastX = 4;
+    i.graphFirstY = 14;
+    i.graphLastY = 17;
+    return i;
+}
+
+// The questions and notices of the query, in the message window.
+bool ask(const QString &title, const QString &text) { return gridkit::sheetMessage(3, 2, title, text); }
+void tell(const QString &title, const QString &text) { gridkit::sheetMessage(1, 1, title, text); }
+
+} // namespace
+
+FKVQ0107_1::FKVQ0107_1(QWidget *parent) : NoticeScreen(yarnNotice(), parent) {}
+
+FKVQ0107_1::~FKVQ0107_1() = default;
+
+void FKVQ0107_1::buildConditions(services::ConditionPanel &c)
+{
+    const services::ComboPair dyeing = c.titledComboPair(QStringLiteral("선염구분"), 1, 0, 2130);
+    CBOYNAME = dyeing.names;
+    CBOYCODE = dyeing.codes;
+    // Only the shown list is picked from; the codes follow it.
+    connect(CBOYNAME, &QComboBox::currentIndexChanged, this, [this](int index) { CBOYCODE->setCurrentIndex(index); });
+
+    auto *yarnTitle = c.title(QStringLiteral("사종/번수"), 3, 0);
+    yarnTitle->move(yarnTitle->x(), yarnTitle->y() + 2);
+    txtYARN_GROUP = c.field(Ime::English, true, 3, 0, 1980);
+    txtTHICK_NAME = c.field(Ime::English, true, 3, 0, 1500);
+    services::place(txtTHICK_NAME, 13365, c.rowTop(0), 1500, c.grid().fieldHeight);
+    txtYARN_GROUP1 = c.hidden(Ime::English);
+    txtTHICK_CODE = c.hidden(Ime::English);
+
+    TXTMI = c.titledField(QStringLiteral("MELANGE"), Ime::English, true, 1, 2, 2130);
+    TXTCOLOR = c.titledField(QStringLiteral("COLOR"), Ime::English, true, 2, 2, 2130);
+    TXTETC = c.titledField(QStringLiteral("기타명칭"), Ime::Hangul, true, 3, 2, 3510);
+    wireLookups();
+}
+
+void FKVQ0107_1::fillCombos()
+{
+    services::sbComboFill2(*CBOYCODE, *CBOYNAME,
+                           QStringLiteral("SELECT '' AS CLASS_CODE, '전체' AS CLASS_NAME UNION "
+                                          "SELECT CLASS_CODE, CLASS_NAME FROM TCF011 "
+                                          "WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '32' ORDER BY CLASS_CODE"));
+    CBOYCODE->setCurrentIndex(-1);
+    CBOYNAME->setCurrentIndex(-1);
+}
+
+void FKVQ0107_1::defineColumns() { defineNoticeColumns(sheet()); }
+
+Conditions FKVQ0107_1::conditions() const
+{
+    Conditions c;
+    c.noticeDay = NOWDate->Text();
+    c.customerCode = custCode();
+    c.progress = CBOGUBUN->currentText();
+    c.poNo = TXTPO_NO->Text();
+    c.dyeingCode = CBOYCODE->currentText();
+    c.yarnGroup = txtYARN_GROUP1->Text();
+    c.thickCode = txtTHICK_CODE->Text();
+    c.colour = TXTCOLOR->Text();
+    c.buyerCode = TXTBUY_CODE->Text();
+    c.melange = TXTMI->Text();
+    c.otherName = TXTETC->Text();
+    c.chargeManName = txtDIV_NAME->Text();
+    c.styleNo = TXTSTYLE_NO->Text();
+    return c;
+}
+
+// The query -----------------------------------------------------------------
+
+void FKVQ0107_1::fnDataSSQuery() { sbQueryNotice(); }
+
+void FKVQ0107_1::sbQueryNotice()
+{
+    if (!frame::fnIsDate(Trim(NOWDate->Text()))) {
+        tell(QStringLiteral("조회일자 확인"), QStringLiteral("일자가 입력되지 않았거나, 잘못 입력되었습니다.\r\n"
+                                                        "확인하여 다시 입력하여 주십시오.\r\n\r\n"
+                                                        "※ 형식 : YYYY/MM/DD (예:2000/01/01)"));
+        return;
+    }
+    if (queried()
+        && !ask(QStringLiteral("조회 확인"), QStringLiteral("조회된 데이타가 있습니다.\r\n다시 조회를 하시겠습니까?")))
+        return;
+    const QStringList unfilled = {QStringLiteral("NOWDate"), gridkit::controlName(QStringLiteral("txtSS_MOVE_GO"), 0),
+                                  gridkit::controlName(QStringLiteral("txtSS_MOVE_MAX"), 0),
+                                  gridkit::controlName(QStringLiteral("txtSS_MOVE_NOW"), 0)};
+    if (Trim(custCode()).isEmpty() && !frame::fnIsInputFilled(*this, unfilled)
+        && !ask(QStringLiteral("조회 확인"), QStringLiteral("입력된 조회조건이 없습니다.\r\n모든 데이타를 조회 하시겠습니까?")))
+        return;
+    if (!lookupsApplied())
+        return;
+
+    auto &ui = ui::services();
+    const quint32 start = ui.tickCount();
+    const QString progressTitle = QStringLiteral("조회중입니다.");
+    frame::fnMsgScr(0, 0, 1, progressTitle, QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."), 0, 1, 11);
+    gridkit::SS_SHEET &s = sheet();
+    step([&] { gridkit::sbSS_MOVE_ROWS(s, 0); });
+    step([&] { gridkit::sbSS_MOVE_CLEAR(s); });
+
+    data::clsDataModule &q = *query();
+    const bool opened = openNotice(q, conditions());
+    setJobState(notice::kStateNew);
+    if (!opened) {
+        frame::fnMsgScr(1, 0, 0, {}, {});
+        return;
+    }
+    FillOutcome outcome;
+    bool rows = false;
+    step([&] { rows = !q.Eof(); });
+    if (rows) {
+        frame::fnMsgScr(2, 0, 1, progressTitle, QStringLiteral("조회된 데이타를 화면에 표시중입니다."));
+        bool filled = false;
+        step([&] {
+            outcome = fillNotice(q, *s.grid, *s.totalGrid);
+            filled = true;
+        });
+        step([&] { sbSheetDefine(QStringLiteral("001")); });
+        if (filled)
+            setJobState(notice::kStateQueried);
+    }
+    frame::fnMsgScr(1, 0, 0, {}, {});
+    if (outcome.firstBadNumber)
+        ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)), frame::gMsgTitle);
+
+    QString tip = QStringLiteral("없음");
+    if (!queried()) {
+        step([&] { gridkit::sbSS_MOVE_ROWS(s, 1); });
+        tell(QStringLiteral("조회된 데이타가 없습니다."), QStringLiteral("조회조건을 다시한번 확인하여 주십시오."));
+    } else {
+        tip = resultTip(NOWDate->Text(), ui.now(), outcome.records, outcome.lines, qint64(ui.tickCount() - start));
+    }
+    step([&] { setResultTip(tip); });
+    step([&] { q.MClose(); });
+    s.grid->setFocus();
+}
+
+// The print and the row's way on ------------------------------------------------
+
+void FKVQ0107_1::Data_Print()
+{
+    spread::Spread &grid = *sheet().grid;
+    // Only the first row's customer and yarn say that a notice is shown.
+    if (grid.maxRows() < 1 || Trim(grid.cellText(1, 1)).isEmpty() || Trim(grid.cellText(8, 1)).isEmpty()) {
+        tell(QStringLiteral("인쇄 확인"), QStringLiteral("인쇄할 데이타가 없습니다.\r\n먼저 조회하여 주십시오."));
+        return;
+    }
+    const ReportRequest r = noticeReport(conditions(), frame::gLoginName, caption());
+    step([&] { frame::printReport(r.reportName, r.formulas, r.parameters); });
+}
+
+void FKVQ0107_1::SS_DblClick(int col, int row)
+{
+    spread::Spread &grid = *sheet().grid;
+    // The header row carries no notice line.
+    if (row < 1 || row > grid.maxRows())
+        return;
+    if (Trim(grid.cellText(1, row)).isEmpty() || Trim(grid.cellText(4, row)).isEmpty())
+        return;
+    if (col == kLotColumn)
+        drillDown(row);
+    else
+        sbPrintStyleDetail(row);
+}
+
+fkvq0203::DrillDown FKVQ0107_1::drillDownOf(int row) const
+{
+    fkvq0203::DrillDown d;
+    d.dyeingClassIndex = CBOYNAME->currentIndex();
+    d.yarnKind = txtYARN_GROUP->Text();
+    d.yarnCount = txtTHICK_NAME->Text();
+    d.colour = TXTCOLOR->Text();
+    d.melange = TXTMI->Text();
+    d.otherName = TXTETC->Text();
+    d.lotNo = Trim(sheet().grid->cellText(kLotColumn, row));
+    d.poNo = TXTPO_NO->Text();
+    d.styleNo = TXTSTYLE_NO->Text();
+    // The list is always the signed-in customer's, whatever the row says.
+    d.customerCode = frame::gComCode;
+    d.customerName = txtCust_NAME->Text();
+    d.buyerCode = TXTBUY_CODE->Text();
+    d.buyerName = TXTBUY_NAME->Text();
+    d.chargeManCode = txtDIV_CODE->Text();
+    d.chargeManName = txtDIV_NAME->Text();
+    step([&] {
+        // Three calendar months back; a shorter month ends on its last day.
+        QString day = NOWDate->Text();
+        const QString moved = services::fnDateAddFormat(QStringLiteral("m"), -3, day);
+        d.fromDate = vb::Mid(moved, 1, 4) + u'/' + vb::Mid(moved, 6, 2) + u'/' + vb::Mid(moved, 9, 2);
+    });
+    d.toDate = NOWDate->Text();
+    return d;
+}
+
+void FKVQ0107_1::drillDown(int row)
+{
+    if (!frame::gMainForm)
+        return;
+    const fkvq0203::DrillDown d = drillDownOf(row);
+    step([&] { fkvq0203::FKVQ0203::drillDown(*frame::gMainForm, d, formName()); });
+}
+
+void FKVQ0107_1::sbPrintStyleDetail(int row)
+{
+    const spread::Spread &grid = *sheet().grid;
+    QString weekDay;
+    step([&] { weekDay = services::fnWeekName(Trim(NOWDate->Text())); });
+    const ReportRequest r = rowReport(NOWDate->Text(), weekDay, frame::gLoginName, grid.cellText(4, row),
+                                      grid.cellText(kPoColumn, row), grid.cellText(1, row), grid.cellText(8, row));
+    step([&] { frame::printReport(r.reportName, r.formulas, r.parameters); });
+}
+
+} // namespace fkvq0107_1
+
+using fkvq0107_1::FKVQ0107_1;
+QM_REGISTER_SCREEN(FKVQ0107_1, "FKVQ0107_1")

@@ -1,0 +1,67 @@
+#include "app/screens/fkvq0107_1/NoticeFill.h"
+
+#include "app/grid/GridWrite.h"
+#include "app/grid/ListFill.h"
+#include "app/screens/fkvq0107_1/NoticeList.h"
+#include "app/services/RecordWalk.h"
+#include "app/services/Statement.h"
+#include "data/clsDataModule.h"
+#include "platform/spread/SpreadModel.h"
+
+#include <algorithm>
+#include <map>
+
+namespace fkvq0107_1 {
+
+bool openNotice(data::clsDataModule &query, const Conditions &conditions)
+{
+    return services::open(query, services::Statement(procedureCall(), procedureArguments(conditions)));
+}
+
+FillOutcome fillNotice(data::clsDataModule &query, spread::SpreadModel &grid, spread::SpreadModel &total)
+{
+    FillOutcome outcome;
+    outcome.opened = true;
+    const gridkit::ListRules &rules = noticeRules();
+    const gridkit::RedrawOff quiet(grid);
+    gridkit::ListFill fill(grid, rules);
+    std::vector<bool> summed(size_t(kColumns), false);
+    for (const gridkit::SummedField &s : rules.sums)
+        summed[size_t((s.column > 0 ? s.column : s.field + 1) - 1)] = true;
+
+    // Every data row has the columns' fonts, so the height its texts need
+    // follows from the most lines one of its cells holds: measured once per count.
+    std::map<int, double> heightOfLines;
+    auto fitRowHeight = [&](int at, const gridkit::ListRow &row) {
+        qsizetype lines = 1;
+        for (const QString &cell : row.cells)
+            lines = std::max(lines, cell.count(u'\n') + 1);
+        auto known = heightOfLines.find(int(lines));
+        if (known == heightOfLines.end())
+            known = heightOfLines.emplace(int(lines), grid.maxTextRowHeight(at)).first;
+        grid.setRowHeight(at, known->second);
+    };
+    gridkit::ListEngine engine(
+        rules,
+        [&](gridkit::ListRow &&row) {
+            if (row.kind == gridkit::RowKind::Total) {
+                gridkit::writeListRow(total, 1, row, summed);
+                return;
+            }
+            fill.row(row);
+            if (row.kind == gridkit::RowKind::Data)
+                fitRowHeight(grid.maxRows(), row);
+        },
+        fill.spanSink());
+    const int fields = std::min<int>(int(query.MaxCols().toLong()), kRecordFields);
+    services::forEachRecord(query, [&](data::clsDataModule &record) {
+        engine.add(noticeRecord(services::fieldTexts(record, fields)));
+    });
+    engine.finish();
+    outcome.records = engine.recordCount();
+    outcome.lines = grid.maxRows();
+    outcome.firstBadNumber = engine.firstBadNumber();
+    return outcome;
+}
+
+} // namespace fkvq0107_1

@@ -1,0 +1,215 @@
+// The yarn receipt notice as the main window opens it, on the demo database.
+#include "platform/ui/testing/ScreenFixture.h"
+#include "app/grid/tests/MessageAnswers.h"
+#include "app/screens/fkvq0107_1/FKVQ0107_1.h"
+#include "app/screens/fkvq0107_1/NoticeList.h"
+#include "app/screens/fkvq0203/FKVQ0203.h"
+#include "platform/ui/testing/LookPath.h"
+
+#include "app/frame/FCFMAIN.h"
+#include "app/frame/tooltip/ToolTip.h"
+#include "controls/entry/cText.h"
+#include "controls/entry/dDate.h"
+#include "platform/spread/Spread.h"
+#include "platform/ui/ScriptedServices.h"
+
+#include <QComboBox>
+
+using namespace fkvq0107_1;
+
+namespace {
+
+class NoticeScreenTest : public qmtest::ScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        m_screen = open<FKVQ0107_1>(QStringLiteral("FKVQ0107_1"));
+        ASSERT_NE(m_screen, nullptr);
+        m_answers = std::make_unique<sheettest::MessageAnswers>(m_scripted);
+    }
+    spread::Spread &grid() const { return *m_screen->sheet().grid; }
+    spread::Spread &total() const { return *m_screen->sheet().totalGrid; }
+    void query()
+    {
+        m_screen->Data_Query();
+        qmtest::settle();
+    }
+    // The first data row whose LOT NO is not empty.
+    int lotRow() const
+    {
+        for (int row = 1; row <= grid().maxRows(); ++row)
+            if (!grid().cellText(kLotColumn, row).isEmpty() && grid().cellText(9, row) != "계")
+                return row;
+        return 0;
+    }
+
+    FKVQ0107_1 *m_screen = nullptr;
+    std::unique_ptr<sheettest::MessageAnswers> m_answers;
+};
+
+TEST_F(NoticeScreenTest, OpensWithItsDefaults)
+{
+    EXPECT_EQ(m_screen->NOWDate->Text(), "2024/05/31");
+    EXPECT_EQ(m_screen->custCode(), "C001");
+    EXPECT_EQ(m_screen->txtCust_NAME->Text(), "한빛어패럴");
+    EXPECT_EQ(m_screen->CBOYNAME->itemText(0), "전체");
+    EXPECT_EQ(m_screen->CBOYNAME->currentIndex(), -1);
+    EXPECT_EQ(m_screen->CBOGUBUN->count(), 3);
+    EXPECT_EQ(m_screen->jobState(), notice::kStateNew);
+    EXPECT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(grid().cellText(kPoColumn, 0), "PO NO");
+    // A 선염구분 pick selects the code of the same item.
+    m_screen->CBOYNAME->setCurrentIndex(2);
+    EXPECT_EQ(m_screen->CBOYCODE->currentText(), "2");
+    // A reset keeps the customer known, so STYLE NO can still be looked up.
+    m_screen->Data_Insert();
+    EXPECT_EQ(m_screen->txtCust_NAME->Text(), "한빛어패럴");
+    EXPECT_EQ(m_screen->CBOYNAME->currentIndex(), -1);
+}
+
+TEST_F(NoticeScreenTest, QueryShowsTheCustomersNoticeWithTotalsTipAndMoveBar)
+{
+    query();
+    ASSERT_EQ(m_screen->jobState(), notice::kStateQueried);
+    ASSERT_GT(grid().maxRows(), 10);
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        ASSERT_EQ(grid().cellText(1, row), "C001") << "row " << row;
+    EXPECT_FALSE(total().cellText(11, 1).isEmpty());
+    const frame::ToolTip *tip = m_screen->sheet().tips[gridkit::tipTotal].get();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Title(), "조회정보");
+    EXPECT_TRUE(tip->TipText().startsWith("기준일자 : 2024/05/31\r\n조회일시 : 2024/05/31 09:30:"))
+        << tip->TipText().toStdString();
+    EXPECT_TRUE(m_screen->sheet().topButton->isEnabled() || m_screen->sheet().endButton->isEnabled());
+    EXPECT_TRUE(m_answers->shown.empty());
+    ASSERT_TRUE(mainWindow().grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0107_1.png"))));
+
+    // Asked again once a notice is shown; No leaves it as it is.
+    const QString before = grid().cellText(4, 1);
+    const int rows = grid().maxRows();
+    m_answers->next(3);
+    query();
+    ASSERT_EQ(m_answers->shown.size(), 1u);
+    EXPECT_EQ(m_answers->last().title, "조회 확인");
+    EXPECT_EQ(grid().maxRows(), rows);
+    EXPECT_EQ(grid().cellText(4, 1), before);
+}
+
+TEST_F(NoticeScreenTest, BadDaysAndEmptyResultsAreTold)
+{
+    struct Case {
+        const char *day;
+        const char *title;
+    };
+    for (const Case &c : {Case{"2024/02/30", "조회일자 확인"}, Case{"", "조회일자 확인"}, Case{"2024-05-31", "조회일자 확인"},
+                          Case{"2019/01/01", "조회된 데이타가 없습니다."}}) {
+        m_screen->NOWDate->putText(QString::fromUtf8(c.day));
+        m_answers->next(0);
+        query();
+        ASSERT_FALSE(m_answers->shown.empty()) << c.day;
+        EXPECT_EQ(m_answers->last().title, QString::fromUtf8(c.title)) << c.day;
+        EXPECT_EQ(m_screen->jobState(), notice::kStateNew);
+        EXPECT_EQ(grid().maxRows(), 1);
+    }
+    EXPECT_EQ(m_screen->sheet().tips[gridkit::tipTotal]->TipText(), "없음");
+}
+
+TEST_F(NoticeScreenTest, PrintWithoutANoticeSaysSo)
+{
+    m_answers->next(0);
+    m_screen->Data_Print();
+    ASSERT_EQ(m_answers->shown.size(), 1u);
+    EXPECT_TRUE(m_answers->last().text.startsWith("인쇄할 데이타가 없습니다."));
+}
+
+TEST_F(NoticeScreenTest, DrillDownPeriodIsThreeCalendarMonthsBack)
+{
+    query();
+    const int row = lotRow();
+    ASSERT_GT(row, 0);
+    for (const auto &[day, from] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"2024/05/31", "2024/02/29"}, {"2024/03/31", "2023/12/31"}, {"2024/01/15", "2023/10/15"}}) {
+        m_screen->NOWDate->putText(QString::fromUtf8(day));
+        const fkvq0203::DrillDown d = m_screen->drillDownOf(row);
+        EXPECT_EQ(d.fromDate, QString::fromUtf8(from)) << day;
+        EXPECT_EQ(d.toDate, QString::fromUtf8(day));
+    }
+}
+
+TEST_F(NoticeScreenTest, LotDoubleClickOpensTheReceiptListWithTheConditionsAndQueriesOnce)
+{
+    query();
+    const int row = lotRow();
+    ASSERT_GT(row, 0);
+    const QString lot = grid().cellText(kLotColumn, row);
+    // Conditions as the user left them after the query; the codes written
+    // after their names, as a lookup leaves them.
+    m_screen->CBOYNAME->setCurrentIndex(2);
+    const std::pair<QMOcx::cText *, const char *> typed[] = {
+        {m_screen->txtYARN_GROUP, "면"},       {m_screen->txtTHICK_NAME, "30/1"}, {m_screen->TXTCOLOR, "NAVY "},
+        {m_screen->TXTMI, "멜란지"},           {m_screen->TXTETC, "슬럽"},        {m_screen->TXTSTYLE_NO, "HB24-100"},
+        {m_screen->TXTPO_NO, "P24-00001"},     {m_screen->TXTBUY_NAME, "바이어"},  {m_screen->TXTBUY_CODE, "B001"},
+        {m_screen->txtDIV_NAME, "김민수"},     {m_screen->txtDIV_CODE, "김민수"}};
+    for (const auto &[box, text] : typed)
+        box->putText(QString::fromUtf8(text));
+    // The row's own customer never reaches the list: the signed-in one does.
+    grid().setText(1, row, "C002");
+
+    m_answers->next(0); // the list may find nothing under all of them
+    emit grid().DblClick(kLotColumn, row);
+    qmtest::settle();
+    auto *list = qobject_cast<fkvq0203::FKVQ0203 *>(mainWindow().ActiveForm());
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->Tag().isEmpty());
+    EXPECT_EQ(list->CBOYNAME->currentIndex(), 2);
+    EXPECT_EQ(list->CBOYCODE->currentText(), "2");
+    const std::pair<QMOcx::cText *, QString> expected[] = {
+        {list->TXTCM, "면"},           {list->TXTNUM, "30/1"},       {list->TXTCOLOR, "NAVY "},
+        {list->TXTMI, "멜란지"},       {list->TXTETC, "슬럽"},       {list->TXTLOT_NO, lot},
+        {list->TXTPO_NO, "P24-00001"}, {list->TXTSTYLE_NO, "HB24-100"}, {list->txtCust_NAME, "한빛어패럴"},
+        {list->TXTBUY_CODE, "B001"},   {list->TXTBUY_NAME, "바이어"},  {list->txtDIV_CODE, "김민수"},
+        {list->txtDIV_NAME, "김민수"}};
+    for (const auto &[box, text] : expected)
+        EXPECT_EQ(box->Text(), text) << box->objectName().toStdString();
+    EXPECT_EQ(list->custCode(), "C001");
+    EXPECT_EQ(list->cFromDate->Text(), "2024/02/29");
+    EXPECT_EQ(list->cToDate->Text(), "2024/05/31");
+
+    // The mark is spent: coming back to the list does not query again.
+    list->SS->setMaxRows(0);
+    mainWindow().openScreen(QStringLiteral("FKVQ0107_1"));
+    qmtest::settle();
+    mainWindow().openScreen(QStringLiteral("FKVQ0203"));
+    qmtest::settle();
+    EXPECT_EQ(list->SS->maxRows(), 0);
+
+    // Header cells and rows without a style do nothing.
+    mainWindow().openScreen(QStringLiteral("FKVQ0107_1"));
+    qmtest::settle();
+    const size_t windows = m_answers->windows();
+    emit grid().DblClick(kLotColumn, 0);
+    EXPECT_EQ(mainWindow().ActiveForm(), m_screen);
+    EXPECT_EQ(m_answers->windows(), windows);
+}
+
+TEST_F(NoticeScreenTest, EmptiedLookupBoxDropsItsCodeAndUnresolvedTextStopsTheQuery)
+{
+    m_screen->TXTBUY_NAME->putText("NIKE");
+    m_screen->TXTBUY_CODE->putText("B001");
+    m_screen->TXTBUY_NAME->putText(QString());
+    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "");
+
+    m_screen->txtDIV_NAME->putText("김민수");
+    m_screen->txtDIV_CODE->putText("김민수");
+    m_screen->txtDIV_NAME->putText(QString());
+    EXPECT_EQ(m_screen->txtDIV_CODE->Text(), "");
+
+    m_screen->TXTBUY_NAME->putText("없는 바이어");
+    query();
+    ASSERT_FALSE(m_scripted.messages().empty());
+    EXPECT_EQ(m_scripted.messages().back().text, "바이어 '없는 바이어'을(를) 찾을 수 없습니다.");
+    EXPECT_EQ(m_screen->jobState(), notice::kStateNew);
+}
+
+} // namespace

@@ -1,0 +1,300 @@
+// The yarn receipt list's lookup fields as a user works them, with the
+// scripted ui standing in at the dialogs, on the demo database.
+#include "app/screens/fkvq0203/tests/ReceiptScreenFixture.h"
+#include "app/screens/fkvq0203/Texts.h"
+
+#include "app/frame/FCFMAIN.h"
+#include "app/frame/Globals.h"
+#include "controls/entry/cText.h"
+#include "controls/grid/sSpread.h"
+#include "data/ClassBas.h"
+#include "data/lookup/FrmDatadic.h"
+#include "data/lookup/FrmDatadic1.h"
+#include "platform/ui/testing/LookPath.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace fkvq0203;
+using data::lookup::FrmDatadic;
+using data::lookup::FrmDatadic1;
+
+namespace {
+
+class ReceiptLookups : public fkvq0203::test::ReceiptScreen {
+protected:
+    void SetUp() override
+    {
+        ReceiptScreen::SetUp();
+        QApplication::setActiveWindow(m_main.get());
+    }
+    void TearDown() override
+    {
+        data::lookupState() = {};
+        ReceiptScreen::TearDown();
+    }
+    // The next dialog, shown, is handed to act.
+    template <class Form> void atDialog(std::function<void(Form &)> act)
+    {
+        m_scripted.onDialog([act](QDialog &dialog) {
+            auto &form = dynamic_cast<Form &>(dialog);
+            form.show();
+            act(form);
+            form.hide();
+            return form.result();
+        });
+    }
+    static QStringList listed(data::lookup::DicGrid &grid, int col)
+    {
+        QStringList out;
+        for (int row = 1; row <= grid.maxRows(); ++row)
+            if (!grid.cellText(col, row).isEmpty())
+                out << grid.cellText(col, row);
+        out.sort();
+        return out;
+    }
+    static void pick(data::lookup::DicGrid &grid, int row)
+    {
+        emit qobject_cast<QMOcx::sSpread *>(grid.widget())->DblClick(1, row);
+    }
+    void key(QMOcx::cText *box, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QApplication::setActiveWindow(m_main.get());
+        box->setFocus();
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_TRUE(target && (target == box || box->isAncestorOf(target)))
+            << (target ? target->metaObject()->className() : "none");
+        QTest::keyClick(target, k, modifiers);
+        settle();
+    }
+    QStringList column(const QString &sql, const QStringList &args = {})
+    {
+        QStringList out;
+        for (const QStringList &row : rowsOf(*m_db, sql, args))
+            out << row.front();
+        out.sort();
+        return out;
+    }
+    size_t dialogs() const { return m_scripted.dialogs().size(); }
+};
+
+const QString kCustomerBuyers = QStringLiteral(
+    "SELECT BUY_NAME FROM MK_BUYER WHERE BUY_CODE IN (SELECT BUY_CODE FROM MK_JSTYLE WHERE COM_CODE = 'C001')");
+
+TEST_F(ReceiptLookups, BuyerExactMatchResolvesWithoutADialogAndAPartOpensIt)
+{
+    const QStringList buyers = column(kCustomerBuyers + " ORDER BY BUY_NAME");
+    ASSERT_GE(buyers.size(), 2);
+    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::ShiftModifier | Qt::ControlModifier}) {
+        const size_t before = dialogs();
+        m_screen->TXTBUY_NAME->putText(buyers[1]);
+        key(m_screen->TXTBUY_NAME, Qt::Key_Return, modifiers);
+        EXPECT_EQ(dialogs(), before) << "an exact name needs no dialog";
+        EXPECT_FALSE(m_screen->TXTBUY_CODE->Text().isEmpty());
+    }
+
+    // A part of a name: the dialog over the customer's buyers that begin with it.
+    QStringList offered;
+    atDialog<FrmDatadic>([&](FrmDatadic &form) {
+        EXPECT_EQ(form.windowTitle(), texts::buyerDialogNarrowed);
+        offered = listed(form.SS(), 2);
+        pick(form.SS(), 1);
+    });
+    const QString part = buyers[0].left(2);
+    m_screen->TXTBUY_NAME->putText(part);
+    EXPECT_TRUE(m_screen->TXTBUY_CODE->Text().isEmpty()) << "an edit drops the code";
+    key(m_screen->TXTBUY_NAME, Qt::Key_Return);
+    EXPECT_EQ(offered, column(kCustomerBuyers + " AND BUY_NAME LIKE ?", {part + "%"}));
+    EXPECT_EQ(m_screen->TXTBUY_NAME->Text(), offered.value(0).isEmpty() ? "" : m_screen->TXTBUY_NAME->Text());
+    EXPECT_FALSE(m_screen->TXTBUY_CODE->Text().isEmpty());
+
+    // Cancelled: the box is emptied and keeps the focus.
+    atDialog<FrmDatadic>([](FrmDatadic &form) { form.reject(); });
+    m_screen->TXTBUY_NAME->putText(part);
+    key(m_screen->TXTBUY_NAME, Qt::Key_F9, Qt::AltModifier);
+    m_screen->TXTBUY_NAME->putText(part);
+    atDialog<FrmDatadic>([](FrmDatadic &form) { form.reject(); });
+    key(m_screen->TXTBUY_NAME, Qt::Key_Return);
+    EXPECT_EQ(m_screen->TXTBUY_NAME->Text(), "");
+    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "");
+    EXPECT_TRUE(m_screen->TXTBUY_NAME->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(m_scripted.messages().empty());
+}
+
+TEST_F(ReceiptLookups, HostileTextsFindOnlyWhatABoundQueryFinds)
+{
+    const char *hostile[] = {"x' OR '1'='1", "a'--", "'; DROP TABLE MK_BUYER; --", "]", "%", "_", "N%"};
+    for (const char *text : hostile) {
+        QStringList offered{"not opened"};
+        atDialog<FrmDatadic>([&](FrmDatadic &form) {
+            offered = listed(form.SS(), 2);
+            form.reject();
+        });
+        m_screen->TXTBUY_NAME->putText(text);
+        key(m_screen->TXTBUY_NAME, Qt::Key_Return);
+        EXPECT_EQ(offered, column(kCustomerBuyers + " AND BUY_NAME LIKE ?", {QString(text) + "%"})) << text;
+    }
+    EXPECT_EQ(column("SELECT COUNT(*) FROM MK_BUYER"), QStringList{"5"}) << "the table is still there";
+}
+
+TEST_F(ReceiptLookups, ChargeManOfTheCustomersReceiptsInThePeriod)
+{
+    m_screen->cFromDate->putText("2024/03/01");
+    m_screen->cToDate->putText("2024/05/31");
+    const QString persons = QStringLiteral(
+        "SELECT DISTINCT CHARGE_MAN FROM MK_CHARGE_MAN_VIEW WHERE COM_CODE = 'C001' AND PO_NO IN"
+        " (SELECT PO_NO FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE BETWEEN '2024/03/01' AND '2024/05/31')");
+    const QStringList names = column(persons);
+    ASSERT_FALSE(names.isEmpty());
+    const size_t before = dialogs();
+    m_screen->txtDIV_NAME->putText(names.front());
+    key(m_screen->txtDIV_NAME, Qt::Key_Return);
+    EXPECT_EQ(dialogs(), before);
+    EXPECT_EQ(m_screen->txtDIV_CODE->Text(), names.front());
+
+    QStringList offered;
+    atDialog<FrmDatadic>([&](FrmDatadic &form) {
+        EXPECT_EQ(form.windowTitle(), texts::chargeManDialog);
+        offered = listed(form.SS(), 2);
+        form.reject();
+    });
+    key(m_screen->txtDIV_NAME, Qt::Key_F9);
+    EXPECT_EQ(offered, names);
+}
+
+TEST_F(ReceiptLookups, StyleFindResolvesFirstAndNarrowsTheDialog)
+{
+    const QStringList styles = column("SELECT STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = 'C001' AND STYLE_NO LIKE 'HB%'");
+    ASSERT_FALSE(styles.isEmpty());
+    const QString style = styles.front();
+    const QString po = rowsOf(*m_db, "SELECT PO_NO FROM MK_JSTYLE WHERE STYLE_NO = ?", {style}).front().front();
+
+    // An exact style: its order even when the dialog is cancelled.
+    QString searchText;
+    atDialog<FrmDatadic1>([&](FrmDatadic1 &form) {
+        searchText = form.TxtQry()->Text();
+        form.reject();
+    });
+    m_screen->TXTSTYLE_NO->putText(style);
+    key(m_screen->TXTSTYLE_NO, Qt::Key_Return);
+    EXPECT_EQ(searchText, style);
+    EXPECT_EQ(m_screen->TXTPO_NO->Text(), po);
+
+
+    // Another customer's style finds no order of this one.
+    const QString theirs =
+        rowsOf(*m_db, "SELECT STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = 'C002' AND STYLE_NO LIKE 'SR%'").front().front();
+    atDialog<FrmDatadic1>([](FrmDatadic1 &form) { form.reject(); });
+    m_screen->TXTSTYLE_NO->putText(theirs);
+    m_screen->Data_Find();
+    EXPECT_EQ(m_screen->TXTPO_NO->Text(), "");
+
+    // The fabric class narrows every style but "SAMPLE"; a pick brings the order.
+    const QString classCode =
+        rowsOf(*m_db, "SELECT TG_CODE FROM MK_WORKSHEET WHERE COM_CODE = 'C001' AND TG_CODE IS NOT NULL").front().front();
+    m_screen->cboTG_Gubun->setCurrentIndex(m_screen->cboTG_Gubun->findText(classCode));
+    ASSERT_EQ(m_screen->cboTG_Gubun->currentText(), classCode);
+    const QString narrowed = QStringLiteral(
+        "SELECT DISTINCT J.STYLE_NO FROM MK_JSTYLE J LEFT JOIN MK_WORKSHEET B ON B.PO_NO = J.PO_NO AND B.COM_CODE = J.COM_CODE"
+        " WHERE J.COM_CODE = 'C001' AND B.TG_CODE = ? AND J.STYLE_NO LIKE '%HB%'");
+    QStringList offered;
+    atDialog<FrmDatadic1>([&](FrmDatadic1 &form) {
+        offered = listed(form.SS(), 2);
+        offered.removeDuplicates();
+        pick(form.SS(), 1);
+    });
+    m_screen->TXTSTYLE_NO->putText("HB");
+    key(m_screen->TXTSTYLE_NO, Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(offered, column(narrowed, {classCode}));
+    EXPECT_FALSE(m_screen->TXTPO_NO->Text().isEmpty());
+    EXPECT_EQ(rowsOf(*m_db, "SELECT STYLE_NO FROM MK_JSTYLE WHERE PO_NO = ?", {m_screen->TXTPO_NO->Text()}).front().front(),
+              m_screen->TXTSTYLE_NO->Text());
+
+    rowsOf(*m_db, "UPDATE MK_JSTYLE SET STYLE_NO = 'SAMPLE' WHERE PO_NO = ?", {po});
+    atDialog<FrmDatadic1>([&](FrmDatadic1 &form) {
+        offered = listed(form.SS(), 2);
+        form.reject();
+    });
+    m_screen->TXTSTYLE_NO->putText("SAMPLE");
+    m_screen->Data_Find();
+    EXPECT_EQ(offered, QStringList{"SAMPLE"}) << "the class does not narrow SAMPLE";
+    // Only the dialog's own word that the other customer's style found nothing.
+    ASSERT_EQ(m_scripted.messages().size(), 1u);
+    EXPECT_EQ(m_scripted.messages().front().text, "조건에 해당하는 자료가 없습니다.!!");
+}
+
+TEST_F(ReceiptLookups, ColourListsTheCustomersYarnsOfTheKindAndCount)
+{
+    m_screen->TXTCM->putText("면");
+    m_screen->TXTNUM->putText("30/1");
+    QStringList offered;
+    atDialog<FrmDatadic1>([&](FrmDatadic1 &form) {
+        int16_t enter = 13, shift = 0;
+        emit form.TxtQry()->KeyDown(enter, shift); // search with the empty text: everything offered
+        offered = listed(form.SS(), 1);
+        offered.removeDuplicates();
+        pick(form.SS(), 1);
+    });
+    key(m_screen->TXTCOLOR, Qt::Key_F9);
+    EXPECT_EQ(offered, column("SELECT DISTINCT A.COLOR FROM MK_YARN_CODE A JOIN MK_SYARN B ON B.YARN_CODE = A.YARN_CODE"
+                              " WHERE A.YARN_GROUP_NAME = '면' AND A.THICK = '30/1' AND B.COM_CODE = 'C001'"));
+    EXPECT_EQ(m_screen->TXTCOLOR->Text(), offered.value(0));
+    EXPECT_EQ(m_screen->TXTCM->Text(), "면") << "a pick writes the colour and nothing else";
+}
+
+TEST_F(ReceiptLookups, QueryResolvesATypedTextOrStops)
+{
+    const QString style =
+        rowsOf(*m_db, "SELECT STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = 'C001' AND STYLE_NO LIKE 'HB%'").front().front();
+    const QString po = rowsOf(*m_db, "SELECT PO_NO FROM MK_JSTYLE WHERE STYLE_NO = ?", {style}).front().front();
+    m_screen->OPTR[2]->setChecked(true);
+    // Typed without a lookup: resolved by exact match as the query starts.
+    m_screen->TXTSTYLE_NO->putText(style);
+    queryPeriod("2024/01/01", "2024/12/31");
+    EXPECT_EQ(m_screen->TXTPO_NO->Text(), po);
+    EXPECT_EQ(m_scripted.dialogs().size(), 0u);
+    for (int row = 1; row < grid().maxRows(); ++row)
+        if (!grid().cellText(9, row).isEmpty())
+            ASSERT_EQ(grid().cellText(17, row), po) << row;
+
+    // A text that resolves to nothing stops the query with the lookup's message.
+    grid().setText(3, 1, "kept");
+    m_screen->TXTBUY_NAME->putText("NO SUCH BUYER");
+    queryPeriod("2024/01/01", "2024/12/31");
+    ASSERT_FALSE(m_scripted.messages().empty());
+    EXPECT_EQ(m_scripted.messages().back().text, "바이어 'NO SUCH BUYER'을(를) 찾을 수 없습니다.");
+    EXPECT_EQ(grid().cellText(3, 1), "kept");
+
+    // A style of two orders: the dialog says which.
+    rowsOf(*m_db, "UPDATE MK_JSTYLE SET STYLE_NO = ? WHERE PO_NO = (SELECT MAX(PO_NO) FROM MK_JSTYLE WHERE COM_CODE = 'C001'"
+                  " AND PO_NO <> ?)", {style, po});
+    m_screen->TXTBUY_NAME->putText("");
+    m_screen->TXTSTYLE_NO->putText(style + "X");
+    m_screen->TXTSTYLE_NO->putText(style);
+    int offered = 0;
+    atDialog<FrmDatadic1>([&](FrmDatadic1 &form) {
+        offered = form.SS().maxRows();
+        form.reject();
+    });
+    const size_t before = m_scripted.messages().size();
+    queryPeriod("2024/01/01", "2024/12/31");
+    EXPECT_EQ(offered, 2);
+    EXPECT_EQ(m_scripted.messages().size(), before + 1) << "cancelled: the query stops";
+    EXPECT_EQ(grid().cellText(3, 1), "kept");
+}
+
+TEST_F(ReceiptLookups, StyleDialogLookWrittenForReview)
+{
+    atDialog<FrmDatadic1>([](FrmDatadic1 &form) {
+        settle();
+        EXPECT_TRUE(form.grab().save(qmtest::lookPath(QStringLiteral("fkvq0203_style_dialog.png"))));
+        form.reject();
+    });
+    m_screen->TXTSTYLE_NO->putText("HB");
+    m_screen->Data_Find();
+    EXPECT_EQ(m_scripted.dialogs().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+// The yarn receipt list as a user tries it: keys, edits, bad dates, wide
+// figures and rights, each on the screen the main window opens.
+#include "app/screens/fkvq0203/tests/ReceiptScreenFixture.h"
+
+#include "app/frame/FCFMAIN.h"
+#include "app/frame/Globals.h"
+#include "app/frame/Permissions.h"
+#include "platform/spread/SpreadPainter.h"
+#include "platform/spread/SpreadView.h"
+#include "platform/ui/testing/LookPath.h"
+
+#include "platform/ado/Connection.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <functional>
+
+using namespace fkvq0203;
+
+namespace {
+
+using fkvq0203::test::ReceiptScreen;
+
+TEST_F(ReceiptScreen, AltXFromEitherGridClosesWithoutAMessage)
+{
+    queryPeriod("2024/03/01", "2024/05/31");
+    for (int which : {0, 1}) {
+        FKVQ0203 *screen = which == 0 ? m_screen : open<FKVQ0203>(QStringLiteral("FKVQ0203"));
+        ASSERT_NE(screen, nullptr);
+        spread::Spread *target = which == 0 ? screen->SS : screen->SS1;
+        QApplication::setActiveWindow(m_main.get());
+        target->view()->setFocus();
+        settle();
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && target->isAncestorOf(focus)) << which;
+        QTest::keyClick(focus, Qt::Key_X, Qt::AltModifier);
+        settle();
+        EXPECT_EQ(frame::gFormCount, 0) << which;
+        EXPECT_TRUE(m_scripted.messages().empty()) << which << ": " << qPrintable(m_scripted.messages().front().text);
+    }
+}
+
+
+TEST_F(ReceiptScreen, DatabaseFailuresAreReportedAsWhatTheyAre)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> spoil, mend;
+        QString expected;
+    };
+    std::shared_ptr<ado::Connection> other = connect();
+    const Case cases[] = {
+        {"locked", [&] { rowsOf(*other, "BEGIN EXCLUSIVE"); }, [&] { rowsOf(*other, "ROLLBACK"); },
+         QStringLiteral("Conneciton이 지금 다른 곳에서 사용되고 있습니다. 잠시후 다시 시도해 주십시요.")},
+        {"no procedure", [&] { rowsOf(*m_db, "UPDATE sys_procedures SET name = 'GONE' WHERE name = 'FKVQ0203'"); },
+         [&] { rowsOf(*m_db, "UPDATE sys_procedures SET name = 'FKVQ0203' WHERE name = 'GONE'"); },
+         QStringLiteral("저장 프로시저 'FKVQ0203'을(를) 찾을 수 없습니다.")},
+    };
+    for (const Case &c : cases) {
+        FKVQ0203 *screen = open<FKVQ0203>(QStringLiteral("FKVQ0203"));
+        ASSERT_NE(screen, nullptr) << c.name;
+        const size_t before = m_scripted.messages().size();
+        m_db->setCommandTimeout(1); // a lock is waited for no longer than that
+        c.spoil();
+        screen->Data_Query();
+        settle();
+        c.mend();
+        ASSERT_GT(m_scripted.messages().size(), before) << c.name;
+        EXPECT_EQ(m_scripted.messages()[before].text, c.expected) << c.name;
+        EXPECT_EQ(m_scripted.messages()[before].title, "자료 관리") << c.name;
+    }
+}
+
+TEST_F(ReceiptScreen, ScreenOpenedWithoutAConnectionSaysSoOnce)
+{
+    m_screen->Data_Exit();
+    settle();
+    ASSERT_EQ(frame::gFormCount, 0);
+    const size_t before = m_scripted.messages().size();
+    m_db->close(); // as a start-up leaves a connection it could not open
+    EXPECT_EQ(open<FKVQ0203>(QStringLiteral("FKVQ0203")), nullptr);
+    ASSERT_EQ(m_scripted.messages().size(), before + 1);
+    EXPECT_EQ(m_scripted.messages().back().text, "작업중 서버와의 연결에 실패했습니다.");
+    EXPECT_EQ(frame::gFormCount, 0);
+}
+
+TEST_F(ReceiptScreen, ResultGridsTakeNoEdits)
+{
+    queryPeriod("2024/03/01", "2024/05/31");
+    QApplication::setActiveWindow(m_main.get());
+    for (spread::Spread *target : {m_screen->SS, m_screen->SS1}) {
+        const int col = target == m_screen->SS ? 11 : 1;
+        const QString before = target->cellText(col, 1);
+        target->setActiveCell(col, 1);
+        target->syncView();
+        target->view()->setFocus();
+        QTest::keyClick(target->view(), Qt::Key_F2, Qt::ShiftModifier);
+        QTest::keyClicks(target->view(), QStringLiteral("99"));
+        QTest::keyClick(target->view(), Qt::Key_F2);
+        QTest::keyClicks(target->view(), QStringLiteral("7"));
+        QTest::keyClick(target->view(), Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(target->editMode());
+        EXPECT_EQ(target->cellText(col, 1), before);
+    }
+    EXPECT_TRUE(m_scripted.messages().empty());
+}
+
+TEST_F(ReceiptScreen, QueryWithAnInvalidDateIsRefusedBeforeAnyStatement)
+{
+    struct Case {
+        const char *from, *to;
+    };
+    const Case cases[] = {{"2026/13/45", "2024/05/31"}, {"0000/00/00", "2024/05/31"}, {"2024/03/01", "2024/02/30"}};
+    for (const Case &c : cases) {
+        grid().setText(3, 1, QStringLiteral("kept"));
+        const size_t before = m_scripted.messages().size();
+        queryPeriod(c.from, c.to);
+        ASSERT_EQ(m_scripted.messages().size(), before + 1) << c.from << c.to;
+        EXPECT_EQ(m_scripted.messages().back().text, "날짜 형식이 잘못 되었습니다") << c.from << c.to;
+        EXPECT_EQ(grid().cellText(3, 1), "kept") << "no query ran: " << c.from << c.to;
+    }
+    queryPeriod("2024/03/01", "2024/05/31");
+    EXPECT_NE(grid().cellText(3, 1), "kept");
+}
+
+TEST_F(ReceiptScreen, RightsHoldOnTheOptionClickAndOnARefusedReset)
+{
+    // Save right only: no query from the toolbar, F2 or the grouping option.
+    frame::setRightsLookup([](const QString &, const QString &) { return frame::ScreenRights{"1", "0", "0", "0"}; });
+    m_screen->activate();
+    settle();
+    ASSERT_FALSE(frame::gBtnOn[0]);
+    grid().setText(3, 1, QStringLiteral("kept"));
+    m_screen->OPTSTYLE[1]->click();
+    settle();
+    EXPECT_EQ(grid().cellText(3, 0), "원사명") << "the layout follows the option";
+    EXPECT_EQ(grid().cellText(3, 1), "") << "laid out afresh, not queried";
+    EXPECT_EQ(grid().maxRows(), 1);
+
+    // Refused on a reset: the screen stays, with the exit only.
+    frame::setRightsLookup([](const QString &, const QString &) { return std::optional<frame::ScreenRights>(); });
+    m_screen->Data_Insert();
+    settle();
+    EXPECT_TRUE(m_screen->isVisible());
+    for (int i = 0; i < frame::kCommandCount - 1; ++i)
+        EXPECT_FALSE(frame::gBtnOn[size_t(i)]) << i;
+    EXPECT_TRUE(frame::gBtnOn[size_t(frame::kCommandCount - 1)]);
+    EXPECT_EQ(m_scripted.messages().back().text, frame::kNoRightsMessage);
+}
+
+// Receipt lines of one week of the first customer, one made small and one
+// made large, so that the list holds ".50" and eight-digit sums.
+class WideFigures : public ReceiptScreen {
+protected:
+    void SetUp() override
+    {
+        ReceiptScreen::SetUp();
+        const QString lines = QStringLiteral(
+            "SELECT L.IPHA_DATE, L.IPHA_NO, L.IPHA_SEQ FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H"
+            " ON H.IPHA_DATE = L.IPHA_DATE AND H.IPHA_NO = L.IPHA_NO WHERE H.COM_CODE = 'C001'"
+            " AND L.IPHA_DATE BETWEEN '2024/05/27' AND '2024/05/31' AND L.IO_GUBUN = '1' ORDER BY 1, 2, 3");
+        const std::vector<QStringList> found = rowsOf(*m_db, lines);
+        ASSERT_GE(found.size(), 2u);
+        const QString update = QStringLiteral(
+            "UPDATE MK_YARN_IPHA SET BOX_QTY = ?, KG_QTY = ? WHERE IPHA_DATE = ? AND IPHA_NO = ? AND IPHA_SEQ = ?");
+        rowsOf(*m_db, update, {"0", "0.5", found[0][0], found[0][1], found[0][2]});
+        rowsOf(*m_db, update, {"16147011", "363315963.87", found[1][0], found[1][1], found[1][2]});
+        m_screen->OPTR[2]->setChecked(true);
+        queryPeriod("2024/05/27", "2024/05/31");
+    }
+    int totalRow() const { return grid().maxRows(); }
+};
+
+TEST_F(WideFigures, FiguresShowAsTheFillWroteThem)
+{
+    int half = 0;
+    for (int row = 1; row <= grid().maxRows() && !half; ++row)
+        if (grid().cellText(11, row) == ".50")
+            half = row;
+    ASSERT_GT(half, 0) << "the half kilogram, as written";
+    EXPECT_EQ(grid().cellText(10, half), "") << "no box";
+    // Rows without returns show both return columns as the fill wrote them.
+    for (int row : {half, totalRow() - 1}) {
+        EXPECT_NE(grid().cellStyle(16, row).cellType, spread::CellFloat) << row;
+        EXPECT_NE(grid().cellStyle(15, row).cellType, spread::CellFloat) << row;
+    }
+    EXPECT_TRUE(grid().cellText(11, totalRow()).startsWith("363,3")) << qPrintable(grid().cellText(11, totalRow()));
+    EXPECT_TRUE(m_scripted.messages().empty());
+}
+
+TEST_F(WideFigures, EveryDigitOfTheTotalsShows)
+{
+    grid().syncView();
+    settle();
+    const int row = totalRow();
+    for (int col : {10, 11, 15, 16}) {
+        const QString text = grid().cellText(col, row);
+        const QFontMetrics metrics(spread::toQFont(grid().store().fontAt(grid().cellStyle(col, row).font)));
+        // The text and the cell's margins (three pixels each side and its line).
+        EXPECT_LE(metrics.horizontalAdvance(text) + 7, grid().view()->columnWidth(col - 1))
+            << col << " " << qPrintable(text);
+    }
+    const QFontMetrics header(spread::toQFont(grid().store().fontAt(grid().cellStyle(0, row).font)));
+    EXPECT_LE(header.horizontalAdvance(QString::number(row)) + 7, grid().view()->verticalHeader()->width());
+    EXPECT_TRUE(m_main->grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0203_wide_figures.png"))));
+}
+
+TEST_F(ReceiptScreen, BlockNamesShowWhole)
+{
+    queryPeriod("2024/03/01", "2024/05/31");
+    int dataRow = 0;
+    for (int row = 1; row <= grid().maxRows() && !dataRow; ++row)
+        if (!grid().cellText(9, row).isEmpty() && !grid().cellText(5, row).endsWith(" 계"))
+            dataRow = row;
+    ASSERT_GT(dataRow, 0);
+    emit grid().Click(3, dataRow);
+    spread::Spread &blocks = *m_screen->SS1;
+    blocks.syncView();
+    settle();
+    ASSERT_FALSE(blocks.cellText(1, 1).isEmpty());
+    for (int row = 1; row <= blocks.maxRows(); ++row) {
+        const QFontMetrics metrics(spread::toQFont(blocks.store().fontAt(blocks.cellStyle(1, row).font)));
+        EXPECT_LE(metrics.horizontalAdvance(blocks.cellText(1, row)) + 7, blocks.view()->columnWidth(0))
+            << qPrintable(blocks.cellText(1, row));
+    }
+    EXPECT_EQ(blocks.view()->horizontalScrollBar()->isVisible(), false) << "the names fit the list's width";
+}
+
+} // namespace

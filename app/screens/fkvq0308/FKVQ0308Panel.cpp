@@ -1,0 +1,144 @@
+// The window's two panels: period, order kind, the six grouping levels and
+// the export button above; the list below with a value filter over each
+// level's header cell. Placed in twips as the window was designed.
+#include "app/screens/fkvq0308/FKVQ0308.h"
+
+#include "app/screens/fkvq0308/Texts.h"
+#include "app/services/ConditionPanel.h"
+#include "controls/entry/FontObject.h"
+#include "controls/entry/dDate.h"
+#include "controls/layout/btnButton.h"
+#include "controls/layout/lTitle.h"
+#include "controls/layout/xPanel.h"
+#include "platform/spread/Spread.h"
+#include "platform/win/Twips.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fkvq0308 {
+
+using services::place;
+
+namespace {
+
+constexpr int kPanelTop = 30;
+constexpr int kPanelHeight = 1290;
+constexpr int kResultTop = 1380;
+constexpr int kGridLeft = 90;
+constexpr int kGridTop = 270;
+constexpr int kFieldHeight = 300;
+constexpr std::array<int, kLevelCount> kLevelLefts = {630, 2520, 4380, 6240, 8130, 10020};
+constexpr std::array<int, kLevelCount> kFilterLefts = {660, 2520, 4410, 6270, 8160, 10020};
+
+} // namespace
+
+void FKVQ0308::buildConditionPanel()
+{
+    xPanel1 = services::greyPanel(this);
+    QWidget *p = xPanel1;
+
+    auto *title = new QMOcx::lTitle(p);
+    title->putCaption(texts::period);
+    place(title, 660, 330, 1215, kFieldHeight);
+    FROMDATE = new QMOcx::dDate(p);
+    place(FROMDATE, 1905, 330, 1500, 315);
+    auto *tilde = new QMOcx::lTitle(p);
+    tilde->putCaption(texts::periodSeparator);
+    tilde->putIs3D(false);
+    place(tilde, 3420, 330, 195, kFieldHeight);
+    TODATE = new QMOcx::dDate(p);
+    place(TODATE, 3630, 330, 1500, 315);
+    for (QMOcx::dDate *d : {FROMDATE, TODATE})
+        d->putFont(QMOcx::gulimChe(9));
+
+    auto *frame = new QFrame(p);
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Sunken);
+    place(frame, 9360, 330, 2520, 435);
+    m_work = new QButtonGroup(this);
+    const QString captions[] = {texts::orderWork, texts::sampleWork, texts::allWork};
+    const int lefts[] = {90, 997, 1740};
+    for (int i = 0; i < 3; ++i) {
+        OPTR[size_t(i)] = new QRadioButton(captions[i], frame);
+        place(OPTR[size_t(i)], lefts[i], 105, i == 2 ? 720 : 870, 240);
+        m_work->addButton(OPTR[size_t(i)], i);
+    }
+    OPTR[0]->setChecked(true);
+
+    for (int level = 0; level < kLevelCount; ++level) {
+        CBOGUBUN[size_t(level)] = new QComboBox(p);
+        place(CBOGUBUN[size_t(level)], kLevelLefts[size_t(level)], 810, 1875, kFieldHeight);
+    }
+
+    CMD_EXCEL = new QMOcx::btnButton(p);
+    CMD_EXCEL->putCaption(texts::excelButton);
+    place(CMD_EXCEL, 13080, 480, 1155, 585);
+    connect(CMD_EXCEL, &QMOcx::btnButton::Click, this, [this] { CMD_EXCEL_Click(); });
+}
+
+void FKVQ0308::buildResultPanel()
+{
+    xPanel2 = services::greyPanel(this);
+    SS = new spread::Spread(xPanel2);
+    for (int level = 0; level < kLevelCount; ++level) {
+        auto *combo = new QComboBox(xPanel2);
+        // Typing is allowed, but only a pick from the list filters.
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setVisible(false);
+        place(combo, kFilterLefts[size_t(level)], 390, 1815, kFieldHeight);
+        connect(combo, &QComboBox::activated, this, [this, level] { CBOGUBUN1_Click(level); });
+        CBOGUBUN1[size_t(level)] = combo;
+    }
+    Form_Resize();
+}
+
+void FKVQ0308::resizeEvent(QResizeEvent *event)
+{
+    InquiryScreen::resizeEvent(event);
+    Form_Resize();
+}
+
+void FKVQ0308::Form_Resize()
+{
+    // Sizes follow the window; one that cannot be applied is not worth a message.
+    const double w = std::round(win::pixelsToTwips(width()) - 90);
+    const double h = std::round(win::pixelsToTwips(height()) - 90);
+    if (w <= 0)
+        return;
+    place(xPanel1, 45, kPanelTop, w, kPanelHeight);
+    if (h - kResultTop > 0)
+        place(xPanel2, 45, kResultTop, w, h - kResultTop);
+    const double gridWidth = win::pixelsToTwips(xPanel2->width()) - 180;
+    const double gridHeight = win::pixelsToTwips(xPanel2->height()) - 360;
+    if (gridWidth > 0 && gridHeight > 0)
+        place(SS, kGridLeft, kGridTop, gridWidth, gridHeight);
+    placeFilterCombos();
+}
+
+// Each filter stands over the header cell of its level's column where the
+// grid shows that column, else at its designed place. The column's left edge
+// and width are read from its first data row, whose place the grid reports
+// exactly; the header row gives the height.
+void FKVQ0308::placeFilterCombos()
+{
+    int hx = 0, hy = 0, hw = 0, hh = 0;
+    const bool header = SS->getCellPos(1, 0, hx, hy, hw, hh);
+    for (int level = 0; level < kLevelCount; ++level) {
+        QComboBox *combo = CBOGUBUN1[size_t(level)];
+        int x = 0, y = 0, cellWidth = 0, cellHeight = 0;
+        if (header && SS->getCellPos(level + 1, 1, x, y, cellWidth, cellHeight) && cellWidth > 0)
+            place(combo, kGridLeft + x, kGridTop + hy, cellWidth, hh);
+        else
+            place(combo, kFilterLefts[size_t(level)], 390, 1815, kFieldHeight);
+        combo->raise();
+    }
+}
+
+} // namespace fkvq0308

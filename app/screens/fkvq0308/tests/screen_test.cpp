@@ -1,0 +1,243 @@
+// The fabric shipment list as the main window opens it, on the demo database.
+#include "platform/ui/testing/LookPath.h"
+#include "platform/ui/testing/ScreenFixture.h"
+#include "app/screens/fkvq0308/FKVQ0308.h"
+
+#include "app/frame/FCFMAIN.h"
+#include "app/frame/Globals.h"
+#include "controls/entry/dDate.h"
+#include "platform/ado/Connection.h"
+#include "platform/spread/Spread.h"
+#include "platform/ui/ScriptedServices.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+using namespace fkvq0308;
+
+namespace {
+
+class ShipmentScreen : public qmtest::ScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        m_screen = open<FKVQ0308>(QStringLiteral("FKVQ0308"));
+        ASSERT_NE(m_screen, nullptr);
+        qmtest::settle();
+    }
+    spread::Spread &grid() const { return *m_screen->SS; }
+    void choose(std::array<int, kLevelCount> options)
+    {
+        for (int level = 0; level < kLevelCount; ++level)
+            m_screen->CBOGUBUN[size_t(level)]->setCurrentIndex(options[size_t(level)]);
+    }
+    void query(const QString &from = QStringLiteral("2023/01/01"), const QString &to = QStringLiteral("2024/05/31"))
+    {
+        m_screen->FROMDATE->putText(from);
+        m_screen->TODATE->putText(to);
+        m_screen->Data_Query();
+        qmtest::settle();
+    }
+    void pick(int level, const QString &value)
+    {
+        QComboBox *combo = m_screen->CBOGUBUN1[size_t(level)];
+        const int at = combo->findText(value);
+        ASSERT_GE(at, 0) << qPrintable(value);
+        combo->setCurrentIndex(at);
+        emit combo->activated(at);
+        qmtest::settle();
+    }
+    // Column col of every data row (the total row left out).
+    QStringList column(int col) const
+    {
+        QStringList out;
+        for (int row = 1; row < grid().maxRows(); ++row)
+            out << grid().cellText(col, row);
+        return out;
+    }
+    double scalar(const QString &sql, const QStringList &args = {})
+    {
+        return rowsOf(*connect(), sql, args).front().front().toDouble();
+    }
+
+    FKVQ0308 *m_screen = nullptr;
+};
+
+TEST_F(ShipmentScreen, OpensWithItsChoicesAndAnEmptyList)
+{
+    EXPECT_EQ(m_screen->caption(), "거래처 원단 출고 조회");
+    EXPECT_EQ(m_screen->FROMDATE->Text(), "2024/05/31");
+    EXPECT_EQ(m_screen->TODATE->Text(), "2024/05/31");
+    EXPECT_TRUE(m_screen->OPTR[0]->isChecked());
+    EXPECT_EQ(m_screen->CBOGUBUN[0]->count(), 13);
+    for (int level = 0; level < kLevelCount; ++level) {
+        EXPECT_EQ(m_screen->CBOGUBUN[size_t(level)]->currentText(), QString::number(level + 1) + "차 분류");
+        EXPECT_FALSE(m_screen->CBOGUBUN1[size_t(level)]->isVisible());
+    }
+    EXPECT_EQ(m_screen->CBOGUBUN[5]->count(), 16);
+    EXPECT_EQ(m_screen->CBOGUBUN[5]->itemText(15), "오더량");
+    EXPECT_EQ(grid().maxRows(), 20);
+    EXPECT_EQ(grid().maxCols(), 9);
+    EXPECT_EQ(grid().cellText(7, spread::kHeader), "절  수");
+    EXPECT_EQ(m_screen->state(), "");
+}
+
+TEST_F(ShipmentScreen, ThreeLevelsGroupSumAndFilter)
+{
+    choose({Destination, StyleNo, ShipDate, 0, 0, 0});
+    query();
+    ASSERT_EQ(m_screen->state(), "조회");
+    const int last = grid().maxRows();
+    ASSERT_GT(last, 3);
+    EXPECT_EQ(grid().cellText(1, last), "합  계");
+    const QString orders = "SELECT %1 FROM MK_CHULHA_LOT L JOIN MK_JSTYLE J ON J.PO_NO = L.PO_NO AND J.COM_CODE = L.COM_CODE"
+                           " WHERE L.COM_CODE = 'C001' AND J.STYLE_NO <> '샘플' AND L.CHULHA_DATE BETWEEN '2023/01/01' AND '2024/05/31'";
+    EXPECT_EQ(grid().cellText(7, last).toDouble(), scalar(orders.arg("SUM(L.TOT_ROLLS)")));
+    EXPECT_NEAR(grid().cellText(8, last).toDouble(), scalar(orders.arg("SUM(L.TOT_KG)")), 0.005);
+    // Headers from the filters; the unused levels have none.
+    EXPECT_EQ(grid().cellText(1, spread::kHeader), "출고처");
+    EXPECT_EQ(grid().cellText(2, spread::kHeader), "스타일 번호");
+    EXPECT_EQ(grid().cellText(3, spread::kHeader), "출고일자");
+    EXPECT_EQ(grid().cellText(4, spread::kHeader), "");
+    for (int level = 0; level < kLevelCount; ++level)
+        EXPECT_EQ(m_screen->CBOGUBUN1[size_t(level)]->isVisible(), level < 3) << level;
+
+    // One pick, then a second: only the groups that match both.
+    const QString mill = grid().cellText(1, 1), style = grid().cellText(2, 1);
+    pick(0, mill);
+    EXPECT_TRUE(column(1).count(mill) == column(1).size());
+    EXPECT_EQ(grid().cellText(1, spread::kHeader), mill);
+    const int millRows = grid().maxRows();
+    pick(1, style);
+    for (int row = 1; row < grid().maxRows(); ++row) {
+        EXPECT_EQ(grid().cellText(1, row), mill);
+        EXPECT_EQ(grid().cellText(2, row), style);
+    }
+    EXPECT_EQ(grid().cellText(2, spread::kHeader), style);
+    // The caption again drops that level's filter.
+    pick(0, "출고처");
+    EXPECT_TRUE(column(2).count(style) == column(2).size());
+    EXPECT_EQ(m_screen->state(), "조회");
+    pick(1, "스타일 번호");
+    EXPECT_EQ(grid().maxRows(), last);
+    EXPECT_LE(millRows, last);
+}
+
+TEST_F(ShipmentScreen, AnApostropheValueFiltersLikeAnyOther)
+{
+    choose({LotNo, InvoiceNo, 0, 0, 0, 0});
+    query();
+    pick(0, "O'NEIL-C001");
+    ASSERT_EQ(grid().maxRows(), 2);
+    EXPECT_EQ(grid().cellText(2, 1), "B'7-12") << "trailing blanks trimmed";
+    EXPECT_EQ(grid().cellText(9, 1), "10-0");
+    EXPECT_EQ(grid().cellText(8, 2).toDouble(), 61.25);
+}
+
+TEST_F(ShipmentScreen, PicksBeforeAQueryOrAfterAResetChangeNothing)
+{
+    choose({Destination, 0, 0, 0, 0, 0});
+    m_screen->CBOGUBUN1[0]->addItem("x");
+    m_screen->CBOGUBUN1[0]->addItem("y");
+    m_screen->CBOGUBUN1_Click(0);
+    EXPECT_EQ(grid().maxRows(), 20);
+    query();
+    m_screen->Data_Insert();
+    EXPECT_EQ(m_screen->state(), "추가");
+    EXPECT_EQ(grid().maxRows(), 20);
+    EXPECT_EQ(m_screen->CBOGUBUN[0]->currentIndex(), Destination) << "the reset keeps the grouping";
+    pick(0, grid().cellText(1, 1).isEmpty() ? m_screen->CBOGUBUN1[0]->itemText(1) : grid().cellText(1, 1));
+    EXPECT_EQ(grid().maxRows(), 20);
+    EXPECT_EQ(grid().cellText(1, 1), "");
+}
+
+TEST_F(ShipmentScreen, OrderQuantityOnlyWithTheComboName)
+{
+    choose({Destination, OrderQty, 0, 0, 0, 0});
+    query();
+    ASSERT_EQ(m_scripted.messages().size(), 1u);
+    EXPECT_EQ(m_scripted.messages()[0].text, " 오더량 조회시는 콤보를 선택해야 합니다.");
+    EXPECT_EQ(grid().maxRows(), 20) << "nothing ran";
+
+    choose({ComboName, OrderQty, 0, 0, 0, 0});
+    query();
+    ASSERT_EQ(m_screen->state(), "조회");
+    EXPECT_EQ(m_screen->CBOGUBUN1[1]->count(), 1) << "오더량 offers its caption alone";
+    bool formatted = false;
+    for (int row = 1; row < grid().maxRows(); ++row) {
+        grid().setCol(2);
+        grid().setRow(row);
+        EXPECT_EQ(grid().cellType(), spread::CellNumber);
+        formatted = formatted || grid().cellText(2, row).contains('.');
+    }
+    EXPECT_TRUE(formatted);
+    // The moves run without the check.
+    choose({Destination, OrderQty, 0, 0, 0, 0});
+    m_screen->Data_Top();
+    qmtest::settle();
+    EXPECT_EQ(m_scripted.messages().size(), 1u);
+    EXPECT_EQ(m_screen->state(), "조회");
+}
+
+TEST_F(ShipmentScreen, APeriodWithoutShipmentsSaysSoAndSamplesAloneMayFindNone)
+{
+    choose({Destination, 0, 0, 0, 0, 0});
+    query("2010/01/01", "2010/12/31");
+    ASSERT_EQ(m_scripted.messages().size(), 1u);
+    EXPECT_EQ(m_scripted.messages()[0].text, "조건에 맞는 데이터가 없습니다.");
+    EXPECT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(m_screen->state(), "추가");
+    EXPECT_EQ(m_screen->CBOGUBUN1[0]->count(), 0);
+
+    // The customer's sample lots of a day with order lots only: no message, the total row alone.
+    const auto days = rowsOf(*connect(), "SELECT L.CHULHA_DATE FROM MK_CHULHA_LOT L WHERE L.COM_CODE = 'C001' AND NOT EXISTS"
+                                         " (SELECT 1 FROM MK_CHULHA_LOT M WHERE M.COM_CODE = 'C001' AND M.CHULHA_DATE ="
+                                         " L.CHULHA_DATE AND M.SMP_NO IS NOT NULL) LIMIT 1");
+    ASSERT_FALSE(days.empty());
+    m_screen->OPTR[1]->setChecked(true);
+    query(days[0][0], days[0][0]);
+    EXPECT_EQ(m_scripted.messages().size(), 1u);
+    ASSERT_EQ(grid().maxRows(), 1);
+    EXPECT_EQ(grid().cellText(1, 1), "합  계");
+    EXPECT_EQ(grid().cellText(7, 1).toDouble(), 0);
+    EXPECT_EQ(m_screen->state(), "조회");
+}
+
+TEST_F(ShipmentScreen, AllLevelsZeroGiveOneRowAndTheTotal)
+{
+    m_screen->OPTR[2]->setChecked(true);
+    query();
+    ASSERT_EQ(grid().maxRows(), 2);
+    for (int col = 1; col <= 6; ++col)
+        EXPECT_EQ(grid().cellText(col, 1), "");
+    EXPECT_EQ(grid().cellText(8, 1), grid().cellText(8, 2));
+    EXPECT_NEAR(grid().cellText(8, 2).toDouble(),
+                scalar("SELECT SUM(TOT_KG) FROM MK_CHULHA_LOT WHERE COM_CODE = 'C001' AND CHULHA_DATE BETWEEN '2023/01/01' AND '2024/05/31'"),
+                0.005);
+}
+
+TEST_F(ShipmentScreen, EveryStatementCarriesTheSignedInCustomer)
+{
+    choose({LotNo, 0, 0, 0, 0, 0});
+    m_screen->OPTR[2]->setChecked(true);
+    query();
+    for (const QString &lot : column(1))
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM MK_CHULHA_LOT WHERE LOT_NO = ? AND COM_CODE <> 'C001'", {lot}), 0) << qPrintable(lot);
+    for (int i = 1; i < m_screen->CBOGUBUN1[0]->count(); ++i)
+        EXPECT_FALSE(m_screen->CBOGUBUN1[0]->itemText(i).contains("C002"));
+}
+
+TEST_F(ShipmentScreen, LookWrittenForReview)
+{
+    choose({Destination, FabricKind, ShipDate, 0, 0, 0});
+    m_screen->OPTR[2]->setChecked(true);
+    query("2024/01/01");
+    pick(0, grid().cellText(1, 1));
+    grid().syncView();
+    qmtest::settle();
+    ASSERT_GT(grid().maxRows(), 2);
+    ASSERT_TRUE(mainWindow().grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0308.png"))));
+}
+
+} // namespace
