@@ -329,8 +329,9 @@ TEST_F(MainWindow, CascadeLeavesEveryScreenUsable)
         EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         EXPECT_GE(screen->width(), area.width() / 2) << "not a bare title bar";
         EXPECT_GE(screen->height(), area.height() / 2) << "not a bare title bar";
-        if (!previous.isNull())
+        if (!previous.isNull()) {
             EXPECT_GT(frame.top(), previous.top()) << "each below the one before";
+        }
         previous = frame;
     }
 }

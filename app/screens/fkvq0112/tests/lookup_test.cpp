@@ -114,11 +114,13 @@ TEST_F(SampleLookupFlows, ButtonAndF9ListEachFieldUnderItsConditionsAndAPickFill
         EXPECT_EQ(seen->title2, c.title2);
         EXPECT_EQ(seen->letters, c.letters);
         ASSERT_FALSE(seen->names.empty());
-        if (!c.listed.empty())
+        if (!c.listed.empty()) {
             EXPECT_EQ(sorted(seen->names), sorted(c.listed));
+        }
         for (const QString &name : seen->names)
-            if (c.field == F::ChargeMan)
+            if (c.field == F::ChargeMan) {
                 EXPECT_TRUE(ownContacts.contains(name)) << qPrintable(name);
+            }
         // The pick: the code into the key box, the name into the name box.
         const bool visibleIsKey = c.field == F::FileNo;
         EXPECT_EQ(vb::Trim(visible(c.field).Text()), visibleIsKey ? seen->codes[0] : seen->names[0]);

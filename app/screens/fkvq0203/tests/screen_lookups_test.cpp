@@ -256,8 +256,9 @@ TEST_F(ReceiptLookups, QueryResolvesATypedTextOrStops)
     EXPECT_EQ(m_screen->TXTPO_NO->Text(), po);
     EXPECT_EQ(m_scripted.dialogs().size(), 0u);
     for (int row = 1; row < grid().maxRows(); ++row)
-        if (!grid().cellText(9, row).isEmpty())
+        if (!grid().cellText(9, row).isEmpty()) {
             ASSERT_EQ(grid().cellText(17, row), po) << row;
+        }
 
     // A text that resolves to nothing stops the query with the lookup's message.
     grid().setText(3, 1, "kept");

@@ -56,8 +56,9 @@ protected:
         const size_t before = m_scripted.dialogs().size();
         auto seen = pickRow >= 0 ? qmtest::atCodeDialog(m_scripted, pickRow) : std::make_shared<const CodeDialogSeen>();
         press(*s.TXTSTYLE_NO, kEnter);
-        if (pickRow < 0)
+        if (pickRow < 0) {
             EXPECT_EQ(m_scripted.dialogs().size(), before) << "no dialog was to open";
+        }
         return seen;
     }
 };
