@@ -27,12 +27,33 @@ void SharedStrings::reserve(size_t strings)
         rehash(size);
 }
 
-std::uint32_t SharedStrings::add(QStringView text)
+std::uint32_t SharedStrings::queue(QStringView text)
 {
     ++m_references;
     if (m_slots.empty())
         rehash(kFirstSlots);
     const auto hash = std::uint32_t(qHash(text, 0));
+    __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
+    m_waiting.push_back({hash, std::uint32_t(m_waitingChars.size()), std::uint32_t(text.size())});
+    m_waitingChars.insert(m_waitingChars.end(), text.utf16(), text.utf16() + text.size());
+    const auto ticket = std::uint32_t(m_ids.size());
+    m_ids.push_back(0);
+    if (m_waiting.size() == kBatch)
+        settle();
+    return ticket;
+}
+
+void SharedStrings::settle()
+{
+    auto ticket = std::uint32_t(m_ids.size() - m_waiting.size());
+    for (const Waiting &w : m_waiting)
+        m_ids[ticket++] = add(QStringView(m_waitingChars.data() + w.start, qsizetype(w.size)), w.hash);
+    m_waiting.clear();
+    m_waitingChars.clear();
+}
+
+std::uint32_t SharedStrings::add(QStringView text, std::uint32_t hash)
+{
     const size_t mask = m_slots.size() - 1;
     size_t i = hash & mask;
     for (; m_slots[i].idPlusOne; i = (i + 1) & mask)

@@ -7,6 +7,12 @@
 // one block already in the form the file stores them (one byte a character
 // when all fit in Latin-1, else UTF-16LE), and the index is an open-addressing
 // table of hash and id pairs.
+//
+// Such a table is far larger than the processor's caches, and looking a text
+// up waits for memory. So texts are taken a few at a time: a text's place in
+// the index is fetched as the text arrives and looked at only when the batch
+// is full, and the waits of a batch overlap instead of following one another.
+// A text gets a ticket at once and its id once the batch is settled.
 #include <QStringView>
 #include <cstdint>
 #include <vector>
@@ -15,8 +21,12 @@ namespace xls {
 
 class SharedStrings {
 public:
-    // The id of the text, adding it on first use; counts one reference.
-    std::uint32_t add(QStringView text);
+    // A ticket for the text's id; counts one reference.
+    std::uint32_t queue(QStringView text);
+    // Settles the texts still waiting; idOf needs it after the last queue.
+    void settle();
+    // The id of a queued text, adding it at its first use.
+    std::uint32_t idOf(std::uint32_t ticket) const { return m_ids[ticket]; }
     void reserve(size_t strings);
 
     std::uint32_t count() const { return std::uint32_t(m_starts.size() - 1); }
@@ -36,6 +46,14 @@ private:
         std::uint32_t hash = 0;
         std::uint32_t idPlusOne = 0; // 0: free
     };
+    struct Waiting {
+        std::uint32_t hash;
+        std::uint32_t start; // in m_waitingChars
+        std::uint32_t size;
+    };
+    static constexpr size_t kBatch = 16;
+
+    std::uint32_t add(QStringView text, std::uint32_t hash);
     bool equals(std::uint32_t id, QStringView text) const;
     void rehash(size_t size); // a power of two
 
@@ -44,6 +62,9 @@ private:
     // wide strings), with one more entry marking the end of the last.
     std::vector<std::uint64_t> m_starts{0};
     std::vector<Slot> m_slots;
+    std::vector<std::uint32_t> m_ids; // by ticket
+    std::vector<Waiting> m_waiting;
+    std::vector<char16_t> m_waitingChars;
     std::uint32_t m_references = 0;
 };
 

@@ -145,7 +145,7 @@ bool Sheet::setText(int row, int col, QStringView text, Alignment align)
     if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxCols)
         return false;
     CellEntry cell{std::uint16_t(row), std::uint8_t(col), Kind::Text, m_book->cellXf(0, align), {}};
-    cell.sst = m_book->m_strings.add(text.left(kMaxCellChars));
+    cell.sst = m_book->m_strings.queue(text.left(kMaxCellChars));
     m_cells.push_back(cell);
     return true;
 }
@@ -250,7 +250,7 @@ QByteArray Sheet::records(int windowFlags) const
         qToLittleEndian(std::uint16_t(cell.col), b + 2);
         qToLittleEndian(cell.xf, b + 4);
         if (cell.kind == Kind::Text) {
-            qToLittleEndian(cell.sst, b + 6);
+            qToLittleEndian(m_book->m_strings.idOf(cell.sst), b + 6);
             put(kLabelSst, b, 10);
         } else if (auto rk = rkValue(cell.number)) {
             qToLittleEndian(*rk, b + 6);
@@ -401,8 +401,9 @@ QByteArray Workbook::globals(const std::vector<std::uint32_t> &sheetOffsets) con
     return out;
 }
 
-std::vector<QByteArray> Workbook::workbookStream() const
+std::vector<QByteArray> Workbook::workbookStream()
 {
+    m_strings.settle();
     std::vector<QByteArray> sheets;
     for (size_t i = 0; i < m_sheets.size(); ++i)
         sheets.push_back(m_sheets[i].records(i == 0 ? 0x06B6 : 0x00B6));
@@ -422,12 +423,12 @@ std::vector<QByteArray> Workbook::workbookStream() const
     return parts;
 }
 
-QByteArray Workbook::toBytes() const
+QByteArray Workbook::toBytes()
 {
     return buildCompoundFile({{QStringLiteral("Workbook"), workbookStream()}});
 }
 
-bool Workbook::save(const QString &path, QString *error) const
+bool Workbook::save(const QString &path, QString *error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -60,7 +60,7 @@ private:
         std::uint16_t xf;
         union {
             double number;
-            std::uint32_t sst;
+            std::uint32_t sst; // the shared string's ticket
         };
     };
     static_assert(kMaxRows - 1 <= 0xFFFF && kMaxCols - 1 <= 0xFF, "a cell's place fits its entry");
@@ -90,9 +90,10 @@ public:
     // A number format code ("#,##0.00"); returns the format id setNumber takes.
     int numberFormat(const QString &code);
 
-    QByteArray toBytes() const; // the whole compound file
+    // Both settle the shared strings first.
+    QByteArray toBytes(); // the whole compound file
     // Writes through a temporary file, so a failed save leaves no broken file.
-    bool save(const QString &path, QString *error = nullptr) const;
+    bool save(const QString &path, QString *error = nullptr);
 
 private:
     friend class Sheet;
@@ -101,7 +102,7 @@ private:
     QByteArray globals(const std::vector<std::uint32_t> &sheetOffsets) const;
     QByteArray sharedStringRecords(std::uint32_t streamOffset) const;
     // The workbook stream in the order its parts run.
-    std::vector<QByteArray> workbookStream() const;
+    std::vector<QByteArray> workbookStream();
 
     std::deque<Sheet> m_sheets;
     SharedStrings m_strings;
