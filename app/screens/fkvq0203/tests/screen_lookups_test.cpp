@@ -61,13 +61,7 @@ protected:
     }
     void key(QMOcx::cText *box, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QApplication::setActiveWindow(m_main.get());
-        box->setFocus();
-        QWidget *target = QApplication::focusWidget();
-        ASSERT_TRUE(target && (target == box || box->isAncestorOf(target)))
-            << (target ? target->metaObject()->className() : "none");
-        QTest::keyClick(target, k, modifiers);
-        settle();
+        qmtest::pressIn(*box, k, modifiers);
     }
     QStringList column(const QString &sql, const QStringList &args = {})
     {
