@@ -2,6 +2,7 @@
 // scripted ui standing in at the dialogs, on the demo database.
 #include "app/screens/fkvq0203/tests/ReceiptScreenFixture.h"
 #include "app/screens/fkvq0203/Texts.h"
+#include "platform/ui/testing/CodeDialogScript.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
@@ -35,17 +36,7 @@ protected:
         data::lookupState() = {};
         ReceiptScreen::TearDown();
     }
-    // The next dialog, shown, is handed to act.
-    template <class Form> void atDialog(std::function<void(Form &)> act)
-    {
-        m_scripted.onDialog([act](QDialog &dialog) {
-            auto &form = dynamic_cast<Form &>(dialog);
-            form.show();
-            act(form);
-            form.hide();
-            return form.result();
-        });
-    }
+    template <class Form> void atDialog(std::function<void(Form &)> act) { qmtest::atDialog(m_scripted, std::move(act)); }
     static QStringList listed(data::lookup::DicGrid &grid, int col)
     {
         QStringList out;
