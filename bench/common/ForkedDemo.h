@@ -22,12 +22,13 @@ namespace bench {
 
 class ForkedDemo {
 public:
-    // receiptLines of demo data, then shape(databasePath) in the child.
-    ForkedDemo(const char *bench, int64_t receiptLines, const std::function<void(const QString &)> &shape = {})
+    // receiptLines of demo data around base, then shape(databasePath) in the child.
+    ForkedDemo(const char *bench, int64_t receiptLines, const std::function<void(const QString &)> &shape = {},
+               const QDate &base = QDate(2024, 6, 30))
         : m_bench(bench), m_folder(m_home.filePath(QStringLiteral("demo"))),
           m_path(m_folder + QStringLiteral("/QMSALE.db"))
     {
-        m_written = m_home.isValid() && write(receiptLines, shape);
+        m_written = m_home.isValid() && write(receiptLines, shape, base);
         qputenv("QM_HOME", m_home.path().toUtf8());
     }
     bool written() const { return m_written; }
@@ -49,12 +50,12 @@ public:
     ui::ScriptedServices &services() { return m_services; }
 
 private:
-    bool write(int64_t receiptLines, const std::function<void(const QString &)> &shape)
+    bool write(int64_t receiptLines, const std::function<void(const QString &)> &shape, const QDate &base)
     {
         const pid_t child = fork();
         if (child == 0) {
             try {
-                demo::createDemoDatabase(m_path, {receiptLines, 1, QDate(2024, 6, 30)});
+                demo::createDemoDatabase(m_path, {receiptLines, 1, base});
                 if (shape)
                     shape(m_path);
             } catch (const std::exception &e) {

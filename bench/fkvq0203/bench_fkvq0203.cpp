@@ -6,6 +6,7 @@
 //   bench_fkvq0203 [--quick] [--lines N]
 #include "bench/common/BenchSupport.h"
 #include "bench/common/ForkedDemo.h"
+#include "bench/common/ProcedureBench.h"
 #include "bench/common/GridFillPass.h"
 #include "bench/common/RawProcedure.h"
 #include "app/screens/fkvq0203/ReceiptFill.h"
@@ -32,32 +33,6 @@ fkvq0203::Conditions conditions()
     c.customerCode = kCustomer;
     c.orderKind = fkvq0203::OrderKind::All;
     return c;
-}
-
-void exec(sqlite3 *db, const char *sql)
-{
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "bench_fkvq0203: %s\n", error);
-        std::exit(1);
-    }
-}
-
-// Four of five receipts of the second customer move to the first one's
-// orders, so that one customer holds most of the lines.
-void concentrateOnOneCustomer(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    exec(db, "BEGIN");
-    exec(db, "CREATE TEMP TABLE target_po (n INTEGER PRIMARY KEY, PO_NO TEXT)");
-    exec(db, "INSERT INTO target_po (n, PO_NO) SELECT row_number() OVER (ORDER BY PO_NO) - 1, PO_NO"
-             " FROM MK_JSTYLE WHERE COM_CODE = 'C001'");
-    exec(db, "UPDATE MK_YARN_IPHA_MAIN SET COM_CODE = 'C001',"
-             " PO_NO = (SELECT PO_NO FROM target_po WHERE n = MK_YARN_IPHA_MAIN.rowid % (SELECT count(*) FROM target_po))"
-             " WHERE COM_CODE = 'C002' AND rowid % 5 <> 0");
-    exec(db, "COMMIT");
-    sqlite3_close(db);
 }
 
 struct Pass {
@@ -111,7 +86,9 @@ int main(int argc, char **argv)
     const int64_t lines = options.lines > 0 ? options.lines : options.quick ? 20000 : 1000000;
     const int rounds = options.rounds;
 
-    bench::ForkedDemo demo("bench_fkvq0203", lines, concentrateOnOneCustomer);
+    bench::ForkedDemo demo("bench_fkvq0203", lines, [](const QString &path) {
+        bench::shapeInOneTransaction(path, bench::gatherOnFirstCustomer);
+    });
     if (!demo.written())
         return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
