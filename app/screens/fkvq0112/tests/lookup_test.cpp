@@ -268,10 +268,11 @@ TEST_F(SampleLookupFlows, EnterTypedInTheBoxResolvesOrOpensTheListBeforeItMovesO
         // the focus for another try.
         QWidget *focus = QApplication::focusWidget();
         const bool inBox = focus && (focus == &box || box.isAncestorOf(focus));
-        if (c.pickRow < 0)
+        if (c.pickRow < 0) {
             EXPECT_FALSE(inBox);
-        else if (!c.resolved)
+        } else if (!c.resolved) {
             EXPECT_TRUE(inBox);
+        }
     }
 }
 
