@@ -179,7 +179,7 @@ void FKVQ0107_1::Data_Print()
         return;
     }
     const ReportRequest r = noticeReport(conditions(), frame::gLoginName, caption());
-    step([&] { frame::printReport(r.reportName, r.formulas, r.parameters); });
+    step([&] { frame::printReport(r); });
 }
 
 void FKVQ0107_1::SS_DblClick(int col, int row)
@@ -240,7 +240,7 @@ void FKVQ0107_1::sbPrintStyleDetail(int row)
     step([&] { weekDay = services::fnWeekName(Trim(NOWDate->Text())); });
     const ReportRequest r = rowReport(NOWDate->Text(), weekDay, frame::gLoginName, grid.cellText(4, row),
                                       grid.cellText(kPoColumn, row), grid.cellText(1, row), grid.cellText(8, row));
-    step([&] { frame::printReport(r.reportName, r.formulas, r.parameters); });
+    step([&] { frame::printReport(r); });
 }
 
 } // namespace fkvq0107_1
