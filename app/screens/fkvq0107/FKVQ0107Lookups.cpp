@@ -8,10 +8,8 @@
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/services/CodeLookup.h"
-#include "app/services/Statement.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
-#include "data/clsDataModule.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Strings.h"
 

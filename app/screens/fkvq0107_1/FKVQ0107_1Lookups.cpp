@@ -6,11 +6,9 @@
 
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
-#include "app/services/Statement.h"
 #include "app/screens/notice/NoticeScreen.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
-#include "data/clsDataModule.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Strings.h"
 
