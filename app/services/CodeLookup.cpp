@@ -3,6 +3,7 @@
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/services/ComboFill.h"
+#include "app/services/EnterTab.h"
 #include "controls/entry/cText.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Strings.h"
@@ -44,6 +45,14 @@ CodeLookup::CodeLookup(QMOcx::cText &visible, QMOcx::cText &hidden, LookupRules 
         if (!g_running)
             step([this, key] { keyDown(key); });
     });
+    // On a screen where Enter acts as Tab the box answers Enter before it
+    // can turn into a Tab, and decides whether the focus moves on.
+    handleEnterIn(m_visible, [this] {
+        bool tookMove = false;
+        if (!g_running)
+            step([this, &tookMove] { tookMove = keyDown(kEnter); });
+        return tookMove;
+    });
     connect(&m_visible, &QMOcx::cText::LostFocus, this, [this] {
         if (!g_running)
             step([this] { leaving(); });
@@ -54,14 +63,15 @@ CodeLookup::CodeLookup(QMOcx::cText &visible, QMOcx::cText &hidden, LookupRules 
     });
 }
 
-void CodeLookup::keyDown(int16_t keyCode)
+bool CodeLookup::keyDown(int16_t keyCode)
 {
     if (m_rules.keyInvalidates)
         forget();
     if (keyCode == kF9)
         openList(LookupUse::Key);
     else if (keyCode == kEnter)
-        enter();
+        return enter();
+    return false;
 }
 
 void CodeLookup::leaving()
@@ -133,19 +143,19 @@ int CodeLookup::resolve()
     return found;
 }
 
-void CodeLookup::enter()
+bool CodeLookup::enter()
 {
     Running running;
     if (m_precondition && !m_precondition(LookupUse::Direct))
-        return;
+        return true;
     const QString typed = vb::Trim(m_visible.Text());
     if (typed.isEmpty()) {
         switch (m_rules.emptyEnter) {
         case LookupRules::EmptyEnter::EmptiesPartner:
             forget();
-            return;
+            return false;
         case LookupRules::EmptyEnter::Stops:
-            return;
+            return false;
         case LookupRules::EmptyEnter::GoesOn:
             break;
         }
@@ -153,10 +163,12 @@ void CodeLookup::enter()
     const int found = resolve();
     const bool resolved = m_rules.resolvedOnlyByOne ? found == 1 : !vb::Trim(m_hidden.Text()).isEmpty();
     if (resolved)
-        return;
+        return false;
+    // From here the list had its say: a pick moved on by its own Tabs, and a
+    // text it did not resolve stays in hand for another try.
     openDialog(LookupUse::Fallback, typed);
     if (!vb::Trim(m_hidden.Text()).isEmpty())
-        return;
+        return true;
     switch (m_rules.afterFallback) {
     case LookupRules::Unresolved::Kept:
         break;
@@ -169,6 +181,7 @@ void CodeLookup::enter()
         m_visible.putText(QString());
         break;
     }
+    return true;
 }
 
 bool CodeLookup::applied()

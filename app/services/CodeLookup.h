@@ -36,8 +36,11 @@ public:
 
     // The lookup button (Button) or F9 (Key).
     void openList(LookupUse use);
-    // Enter, as the field's key handler runs it.
-    void enter();
+    // Enter, as the field's key handler runs it. True when the lookup moved
+    // or kept the focus itself: its list opened (a pick's Tabs follow, an
+    // unresolved text stays for another try) or its precondition stopped it;
+    // false when Enter is to move on (resolved, or an empty box).
+    bool enter();
     // The exact match of the typed text: -1 when the statement failed, 0
     // when the text was empty or nothing matched, else the rows found.
     int resolve();
@@ -47,7 +50,7 @@ public:
     bool applied();
 
 private:
-    void keyDown(int16_t keyCode);
+    bool keyDown(int16_t keyCode);
     void leaving();
     void changed();
     DicResult openDialog(LookupUse use, const QString &typed);

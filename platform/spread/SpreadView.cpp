@@ -346,7 +346,7 @@ QRect SpreadView::cellRect(int col, int row) const
             r = QRect(0, headerRowTop(m_grid, k), m_rowHeader->width(), h).translated(m_corner->pos());
         else
             r = QRect(columnViewportPosition(col - 1), headerRowTop(m_grid, k), columnWidth(col - 1), h)
-                    .translated(m_colHeader->pos() + QPoint(viewport()->x(), 0));
+                    .translated(m_colHeader->pos());
         return QRect(mapTo(&m_grid, r.topLeft()), r.size());
     }
     if (col == 0) {

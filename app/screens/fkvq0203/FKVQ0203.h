@@ -112,7 +112,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void sbScreenClear() override;
-    void Form_KeyDown(int16_t &keyCode, int16_t shift) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -151,9 +150,6 @@ private:
     services::CodeLookup *m_chargeManLookup = nullptr;
     QString m_styleResolvedFor; // the trimmed style the order in TXTPO_NO was found for
     bool m_inLookup = false;    // a lookup runs: the focus it moves and the boxes it writes are not the user's
-    // Enter in a lookup box: its lookup, true when that took the focus in
-    // hand (a dialog's pick, a box emptied for another try).
-    std::vector<std::pair<QMOcx::cText *, std::function<bool()>>> m_enterLookups;
 
     QButtonGroup *m_order = nullptr;
     QButtonGroup *m_grouping = nullptr;

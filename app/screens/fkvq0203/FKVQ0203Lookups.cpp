@@ -8,12 +8,12 @@
 #include "app/screens/fkvq0203/Texts.h"
 #include "app/services/ComboFill.h"
 #include "app/services/CodeLookup.h"
+#include "app/services/EnterTab.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Strings.h"
 
-#include <QApplication>
 #include <QComboBox>
 
 namespace fkvq0203 {
@@ -23,7 +23,6 @@ using services::DicResult;
 
 namespace {
 
-constexpr int16_t kEnter = 13;
 constexpr int16_t kF9 = 120;
 
 // Marks a lookup under way for as long as it runs.
@@ -132,8 +131,7 @@ void FKVQ0203::wireLookups()
         }
     });
 
-    // The button and F9 of the multi-column lookups, whatever the modifiers;
-    // their Enter comes through Form_KeyDown.
+    // The button and F9 of the multi-column lookups, whatever the modifiers.
     const auto onKeys = [this](QMOcx::cText *box, std::function<void()> button) {
         connect(box, &QMOcx::cText::BtnClick, this, [this, button] {
             LookupUnderWay run(m_inLookup);
@@ -146,48 +144,29 @@ void FKVQ0203::wireLookups()
             step(button);
         });
     };
-    // A pick leaves the focus where the lookup puts it; after a cancel Enter
-    // moves on as anywhere else.
-    const auto picked = [](std::function<DicResult()> lookup) {
-        return [lookup] { return lookup() == DicResult::Picked; };
+    // Enter runs the box's lookup before it can turn into a Tab. A pick
+    // leaves the focus where the lookup puts it; after a cancel Enter moves
+    // on as anywhere else.
+    const auto onEnter = [this](QMOcx::cText *box, std::function<DicResult()> lookup) {
+        services::handleEnterIn(*box, [this, lookup] {
+            if (m_inLookup)
+                return false;
+            LookupUnderWay run(m_inLookup);
+            bool picked = false;
+            step([&] { picked = lookup() == DicResult::Picked; });
+            return picked;
+        });
     };
     onKeys(TXTSTYLE_NO, [this] { Data_Find(); });
-    m_enterLookups.emplace_back(TXTSTYLE_NO, picked([this] { return findStyle(); }));
+    onEnter(TXTSTYLE_NO, [this] { return findStyle(); });
     const std::pair<QMOcx::cText *, YarnLookup> yarns[] = {
         {TXTCM, YarnLookup::Kind},      {TXTNUM, YarnLookup::Count}, {TXTMI, YarnLookup::Melange},
         {TXTCOLOR, YarnLookup::Colour}, {TXTETC, YarnLookup::OtherName},
     };
     for (const auto &[box, lookup] : yarns) {
         onKeys(box, [this, l = lookup] { yarnLookup(l); });
-        m_enterLookups.emplace_back(box, picked([this, l = lookup] { return yarnLookup(l); }));
+        onEnter(box, [this, l = lookup] { return yarnLookup(l); });
     }
-    // A resolution that failed has emptied its box and kept the focus there.
-    for (services::CodeLookup *lookup : {m_buyerLookup, m_chargeManLookup})
-        m_enterLookups.emplace_back(&lookup->visible(), [lookup] {
-            lookup->enter();
-            return vb::Trim(lookup->hidden().Text()).isEmpty();
-        });
-}
-
-void FKVQ0203::Form_KeyDown(int16_t &keyCode, int16_t shift)
-{
-    // Enter turns into a Tab before the box it was typed in sees it, so the
-    // box's lookup runs here, first. A lookup that took the focus in hand
-    // keeps the key from moving it on.
-    if (keyCode == kEnter && !m_inLookup) {
-        QWidget *focus = QApplication::focusWidget();
-        for (const auto &[box, lookup] : m_enterLookups) {
-            if (!focus || (focus != box && !box->isAncestorOf(focus)))
-                continue;
-            LookupUnderWay run(m_inLookup);
-            bool handled = false;
-            step([&] { handled = lookup(); });
-            if (handled)
-                keyCode = 0;
-            return;
-        }
-    }
-    InquiryScreen::Form_KeyDown(keyCode, shift);
 }
 
 LookupContext FKVQ0203::lookupContext() const

@@ -123,18 +123,14 @@ void FKVQ0308::Form_Resize()
 }
 
 // Each filter stands over the header cell of its level's column where the
-// grid shows that column, else at its designed place. The column's left edge
-// and width are read from its first data row, whose place the grid reports
-// exactly; the header row gives the height.
+// grid shows that column, else at its designed place.
 void FKVQ0308::placeFilterCombos()
 {
-    int hx = 0, hy = 0, hw = 0, hh = 0;
-    const bool header = SS->getCellPos(1, 0, hx, hy, hw, hh);
     for (int level = 0; level < kLevelCount; ++level) {
         QComboBox *combo = CBOGUBUN1[size_t(level)];
         int x = 0, y = 0, cellWidth = 0, cellHeight = 0;
-        if (header && SS->getCellPos(level + 1, 1, x, y, cellWidth, cellHeight) && cellWidth > 0)
-            place(combo, kGridLeft + x, kGridTop + hy, cellWidth, hh);
+        if (SS->getCellPos(level + 1, 0, x, y, cellWidth, cellHeight) && cellWidth > 0)
+            place(combo, kGridLeft + x, kGridTop + y, cellWidth, cellHeight);
         else
             place(combo, kFilterLefts[size_t(level)], 390, 1815, kFieldHeight);
         combo->raise();

@@ -1,6 +1,7 @@
 // The lookup wrappers as the screens call them, with the scripted ui
 // standing in for the user at the dialog.
 #include "app/services/CodeDic.h"
+#include "platform/ui/testing/CodeDialogScript.h"
 #include "platform/ui/testing/ScreenFixture.h"
 
 #include "app/frame/Globals.h"
@@ -48,17 +49,7 @@ protected:
         QWidget *f = QApplication::focusWidget();
         return f && (f == m_boxes[box] || m_boxes[box]->isAncestorOf(f));
     }
-    // The next dialog is shown and then handed to act.
-    template <class Form> void atDialog(std::function<void(Form &)> act)
-    {
-        m_scripted.onDialog([act](QDialog &dialog) {
-            auto &form = dynamic_cast<Form &>(dialog);
-            form.show();
-            act(form);
-            form.hide();
-            return form.result();
-        });
-    }
+    template <class Form> void atDialog(std::function<void(Form &)> act) { qmtest::atDialog(m_scripted, std::move(act)); }
     static void pick(data::lookup::DicGrid &grid, int row)
     {
         emit qobject_cast<QMOcx::sSpread *>(grid.widget())->DblClick(1, row);

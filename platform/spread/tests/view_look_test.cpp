@@ -170,4 +170,27 @@ TEST_F(SpreadLook, NoticeGridWithHeaderRowsSpansSubtotalsAndFrozenColumn)
     EXPECT_EQ(grid.view()->horizontalHeader()->height(), 2 * rowHeightToPixels(10.22));
 }
 
+TEST_F(SpreadLook, HeaderCellsStandOverTheirColumns)
+{
+    grid.resize(560, 260);
+    buildNotice(grid);
+    grid.show();
+    for (int leftCol : {1, 5}) {
+        grid.setLeftCol(leftCol);
+        grid.syncView();
+        QApplication::processEvents();
+        for (int col : {5, 6}) {
+            int x, y, w, h, dataX, dataY, dataW, dataH;
+            ASSERT_TRUE(grid.getCellPos(col, 1, dataX, dataY, dataW, dataH));
+            for (int headerRow : {0, -1000}) {
+                SCOPED_TRACE(testing::Message() << "left " << leftCol << " col " << col << " header row " << headerRow);
+                ASSERT_TRUE(grid.getCellPos(col, headerRow, x, y, w, h));
+                EXPECT_EQ(x, dataX);
+                EXPECT_EQ(w, dataW);
+                EXPECT_LT(y, dataY);
+            }
+        }
+    }
+}
+
 } // namespace

@@ -1,15 +1,31 @@
 #pragma once
-// The user at the code/name lookup dialog, for the screens' lookup tests:
-// what the next dialog showed (caption, columns, initial letters, the rows
-// it listed at once) is recorded, then a row is picked or the dialog is
-// cancelled.
+// The user at the lookup dialogs, for the services' and screens' lookup
+// tests: what the next code/name dialog showed (caption, columns, initial
+// letters, the rows it listed at once) is recorded, then a row is picked or
+// the dialog is cancelled; any other dialog is shown and handed to the test.
 #include "platform/ui/ScriptedServices.h"
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace qmtest {
+
+// The next dialog, shown as the user sees it, is handed to act as a Form;
+// its result is the dialog's answer.
+template <class Form>
+void atDialog(ui::ScriptedServices &ui, std::function<void(Form &)> act)
+{
+    ui.onDialog([act = std::move(act)](QDialog &dialog) {
+        auto &form = dynamic_cast<Form &>(dialog);
+        form.show();
+        act(form);
+        form.hide();
+        return form.result();
+    });
+}
 
 struct CodeDialogSeen {
     bool opened = false;

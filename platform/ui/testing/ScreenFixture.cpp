@@ -8,7 +8,26 @@
 #include "app/frame/SharedConnection.h"
 #include "data/clsDataInit.h"
 
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
 namespace qmtest {
+
+void pressIn(QWidget &box, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QApplication::setActiveWindow(box.window());
+    box.setFocus();
+    QWidget *target = QApplication::focusWidget();
+    ASSERT_TRUE(target && (target == &box || box.isAncestorOf(target)))
+        << (target ? target->metaObject()->className() : "no focus");
+    QTest::keyClick(target, key, modifiers);
+    settle();
+    // A closed modal dialog hands the activation back to the window it was
+    // opened over; a scripted one leaves none active.
+    if (!QApplication::activeWindow())
+        QApplication::setActiveWindow(box.window());
+}
 
 void DemoTest::SetUp()
 {

@@ -12,6 +12,7 @@
 #include "platform/ui/testing/TestApplication.h"
 
 #include <QString>
+#include <Qt>
 #include <memory>
 
 namespace frame {
@@ -19,7 +20,14 @@ class FCFMAIN;
 class InquiryScreen;
 } // namespace frame
 
+class QWidget;
+
 namespace qmtest {
+
+// The user puts the focus in box (its window made active) and presses key
+// there: the key goes to the widget that took the focus, through the
+// screen's key preview, as a real key press does.
+void pressIn(QWidget &box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 class DemoTest : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include "controls/entry/dDate.h"
 #include "platform/vb/Strings.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 using namespace fkvq0112;
@@ -230,6 +231,48 @@ TEST_F(SampleLookupFlows, KeysThatDropAPartnerAndKeysThatOpenNothing)
     EXPECT_EQ(visible(F::FileNo).Text(), file);
     EXPECT_EQ(hidden(F::FileNo).Text(), "");
     EXPECT_TRUE(m_scripted.messages().empty());
+}
+
+// Enter typed in the box itself, on a screen where Enter moves on like Tab:
+// the lookup sees it first and decides where the focus goes. The consultant
+// does nothing on leaving, so only Enter can resolve it.
+TEST_F(SampleLookupFlows, EnterTypedInTheBoxResolvesOrOpensTheListBeforeItMovesOn)
+{
+    using F = LookupField;
+    struct Case {
+        QString typed;
+        int pickRow; // -1: no list expected; 0: cancelled; else the row picked
+        QString textAfter;
+        bool resolved;
+    };
+    const Case cases[] = {
+        {"송재현", -1, "송재현", true},
+        {"윤", 1, "윤도현", true},
+        {"없는 사람", 0, "없는 사람", false},
+    };
+    QMOcx::cText &box = visible(F::TalkMan);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.typed));
+        clearPair(F::TalkMan);
+        box.putText(c.typed);
+        const size_t dialogsBefore = m_scripted.dialogs().size();
+        const auto seen = c.pickRow >= 0 ? qmtest::atCodeDialog(m_scripted, c.pickRow) : nullptr;
+        qmtest::pressIn(box, Qt::Key_Return);
+        if (seen)
+            EXPECT_TRUE(seen->opened);
+        else
+            EXPECT_EQ(m_scripted.dialogs().size(), dialogsBefore);
+        EXPECT_EQ(box.Text(), c.textAfter);
+        EXPECT_EQ(hidden(F::TalkMan).Text().isEmpty(), !c.resolved);
+        // An exact match moves on by Enter's Tab; an unresolved box keeps
+        // the focus for another try.
+        QWidget *focus = QApplication::focusWidget();
+        const bool inBox = focus && (focus == &box || box.isAncestorOf(focus));
+        if (c.pickRow < 0)
+            EXPECT_FALSE(inBox);
+        else if (!c.resolved)
+            EXPECT_TRUE(inBox);
+    }
 }
 
 } // namespace

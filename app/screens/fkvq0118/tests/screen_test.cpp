@@ -16,6 +16,7 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Strings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 
@@ -268,6 +269,38 @@ TEST_F(StyleHistoryScreen, LookupsResolveByExactMatchOrThroughTheirList)
     EXPECT_EQ(m_scripted.dialogs().size(), dialogs);
     ASSERT_FALSE(m_scripted.messages().empty());
     EXPECT_EQ(m_scripted.messages().back().text, "담당자 조회시 거래처를 입력해야 합니다");
+}
+
+// Enter typed in the buyer box goes to its lookup before it can move on as a
+// Tab: an exact name resolves and moves on, a start of one opens the list.
+TEST_F(StyleHistoryScreen, EnterTypedInTheBuyerBoxResolvesItOrOpensTheList)
+{
+    QMOcx::cText &box = *m_screen->TXTBUY_NAME;
+    const auto inBox = [&box] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && (focus == &box || box.isAncestorOf(focus));
+    };
+    box.putText("NORDIC WEAR");
+    qmtest::pressIn(box, Qt::Key_Return);
+    EXPECT_TRUE(m_scripted.dialogs().empty());
+    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "B001");
+    EXPECT_FALSE(inBox()) << "a resolved box moves on";
+    QWidget *afterOneTab = QApplication::focusWidget();
+
+    box.putText("NORDIC");
+    auto seen = qmtest::atCodeDialog(m_scripted, 1);
+    qmtest::pressIn(box, Qt::Key_Return);
+    EXPECT_TRUE(seen->opened);
+    EXPECT_EQ(seen->names, QStringList{"NORDIC WEAR"});
+    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "B001");
+    EXPECT_EQ(QApplication::focusWidget(), afterOneTab) << "the list's own Tab moves on, and Enter adds none";
+
+    box.putText("없는 이름");
+    seen = qmtest::atCodeDialog(m_scripted, 0);
+    qmtest::pressIn(box, Qt::Key_Return);
+    EXPECT_TRUE(seen->opened);
+    EXPECT_EQ(m_screen->TXTBUY_CODE->Text(), "");
+    EXPECT_TRUE(inBox()) << "an unresolved box keeps the focus for another try";
 }
 
 TEST_F(StyleHistoryScreen, AQueryNeverRunsWithATextItDoesNotApply)

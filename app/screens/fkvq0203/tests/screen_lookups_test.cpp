@@ -2,6 +2,7 @@
 // scripted ui standing in at the dialogs, on the demo database.
 #include "app/screens/fkvq0203/tests/ReceiptScreenFixture.h"
 #include "app/screens/fkvq0203/Texts.h"
+#include "platform/ui/testing/CodeDialogScript.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
@@ -35,17 +36,7 @@ protected:
         data::lookupState() = {};
         ReceiptScreen::TearDown();
     }
-    // The next dialog, shown, is handed to act.
-    template <class Form> void atDialog(std::function<void(Form &)> act)
-    {
-        m_scripted.onDialog([act](QDialog &dialog) {
-            auto &form = dynamic_cast<Form &>(dialog);
-            form.show();
-            act(form);
-            form.hide();
-            return form.result();
-        });
-    }
+    template <class Form> void atDialog(std::function<void(Form &)> act) { qmtest::atDialog(m_scripted, std::move(act)); }
     static QStringList listed(data::lookup::DicGrid &grid, int col)
     {
         QStringList out;
@@ -61,13 +52,7 @@ protected:
     }
     void key(QMOcx::cText *box, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QApplication::setActiveWindow(m_main.get());
-        box->setFocus();
-        QWidget *target = QApplication::focusWidget();
-        ASSERT_TRUE(target && (target == box || box->isAncestorOf(target)))
-            << (target ? target->metaObject()->className() : "none");
-        QTest::keyClick(target, k, modifiers);
-        settle();
+        qmtest::pressIn(*box, k, modifiers);
     }
     QStringList column(const QString &sql, const QStringList &args = {})
     {

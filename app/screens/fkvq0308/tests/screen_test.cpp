@@ -102,6 +102,17 @@ TEST_F(ShipmentScreen, ThreeLevelsGroupSumAndFilter)
     EXPECT_EQ(grid().cellText(4, spread::kHeader), "");
     for (int level = 0; level < kLevelCount; ++level)
         EXPECT_EQ(m_screen->CBOGUBUN1[size_t(level)]->isVisible(), level < 3) << level;
+    // Each filter stands over its level's header cell, as wide as its column.
+    for (int level = 0; level < 3; ++level) {
+        const QComboBox *combo = m_screen->CBOGUBUN1[size_t(level)];
+        int x = 0, y = 0, w = 0, h = 0;
+        ASSERT_TRUE(grid().getCellPos(level + 1, 1, x, y, w, h));
+        const QPoint column = grid().mapTo(m_screen, QPoint(x / 15, 0));
+        EXPECT_NEAR(combo->mapTo(m_screen, QPoint(0, 0)).x(), column.x(), 1) << level;
+        EXPECT_NEAR(combo->width(), w / 15, 1) << level;
+        ASSERT_TRUE(grid().getCellPos(level + 1, 0, x, y, w, h));
+        EXPECT_NEAR(combo->mapTo(m_screen, QPoint(0, 0)).y(), grid().mapTo(m_screen, QPoint(0, y / 15)).y(), 1) << level;
+    }
 
     // One pick, then a second: only the groups that match both.
     const QString mill = grid().cellText(1, 1), style = grid().cellText(2, 1);
