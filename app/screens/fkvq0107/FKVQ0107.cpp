@@ -15,7 +15,6 @@
 #include "app/screens/fkvq0107/NoticePrint.h"
 #include "app/screens/fkvq0107/NoticeSheet.h"
 #include "app/screens/fkvq0107/Texts.h"
-#include "app/screens/fkvq0107_1/NoticeList.h"
 #include "app/services/CodeLookup.h"
 #include "app/services/ComboFill.h"
 #include "app/services/ConditionPanel.h"
@@ -65,10 +64,6 @@ notice::NoticeInstance shipmentNotice()
     i.graphLastY = 14;
     return i;
 }
-
-// The questions and notices of the query, in the message window.
-bool ask(const QString &title, const QString &text) { return gridkit::sheetMessage(3, 2, title, text); }
-void tell(const QString &title, const QString &text) { gridkit::sheetMessage(1, 1, title, text); }
 
 // A grid row's cells by column.
 RowCells cellsOf(const spread::Spread &grid, int row)
@@ -169,20 +164,7 @@ void FKVQ0107::fnDataSSQuery() { sbQueryNotice(); }
 
 void FKVQ0107::sbQueryNotice()
 {
-    if (!frame::fnIsDate(Trim(NOWDate->Text()))) {
-        tell(texts::dayTitle, texts::dayText);
-        return;
-    }
-    if (queried() && !ask(texts::queryTitle, texts::requeryText))
-        return;
-    // The customer code counts as a condition: only without it is everything asked for.
-    const QStringList unfilled = {QStringLiteral("NOWDate"), gridkit::controlName(QStringLiteral("txtSS_MOVE_GO"), 0),
-                                  gridkit::controlName(QStringLiteral("txtSS_MOVE_MAX"), 0),
-                                  gridkit::controlName(QStringLiteral("txtSS_MOVE_NOW"), 0)};
-    if (Trim(custCode()).isEmpty() && !frame::fnIsInputFilled(*this, unfilled)
-        && !ask(texts::queryTitle, texts::allDataText))
-        return;
-    if (!services::lookupsApplied(m_lookups))
+    if (!noticeQueryAllowed(m_lookups))
         return;
     const std::optional<data::BoundText> statement = noticeStatement(conditions());
     if (!statement) {
@@ -190,8 +172,7 @@ void FKVQ0107::sbQueryNotice()
         return;
     }
 
-    auto &ui = ui::services();
-    const quint32 start = ui.tickCount();
+    const quint32 start = ui::services().tickCount();
     frame::fnMsgScr(0, 0, 1, texts::busyTitle, texts::busyText, 0, 0, 11);
     gridkit::SS_SHEET &s = sheet();
     step([&] { gridkit::sbSS_MOVE_ROWS(s, 0); });
@@ -210,16 +191,7 @@ void FKVQ0107::sbQueryNotice()
     if (!outcome.opened || (outcome.rows && !outcome.completed))
         return;
 
-    QString tip = texts::tipNone;
-    if (!queried()) {
-        step([&] { gridkit::sbSS_MOVE_ROWS(s, 1); });
-        tell(texts::noRowsTitle, texts::noRowsText);
-    } else {
-        // The sister notice's tip, word for word.
-        tip = fkvq0107_1::resultTip(NOWDate->Text(), ui.now(), outcome.records, outcome.lines,
-                                    qint64(ui.tickCount() - start));
-    }
-    step([&] { setResultTip(tip); });
+    showNoticeOutcome(outcome.records, outcome.lines, start);
     s.grid->setFocus();
 }
 

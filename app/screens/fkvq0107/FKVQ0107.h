@@ -55,7 +55,6 @@ protected:
     void fillCombos() override;
     void defineColumns() override;
     void SS_DblClick(int col, int row) override;
-    void TxtCust_CODE_Change() override;
 
 private:
     void sbQueryNotice();
@@ -65,7 +64,6 @@ private:
     // Lookups (FKVQ0107Lookups.cpp).
     void wireLookups();
     LookupContext lookupContext() const;
-    bool fnCheckCustForStyle();
     bool chargeNameAllowed(services::LookupUse use);
 
     std::vector<services::CodeLookup *> m_lookups;

@@ -8,10 +8,8 @@
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/services/CodeLookup.h"
-#include "app/services/Statement.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
-#include "data/clsDataModule.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Strings.h"
 
@@ -67,17 +65,6 @@ LookupContext FKVQ0107::lookupContext() const
     return c;
 }
 
-bool FKVQ0107::fnCheckCustForStyle()
-{
-    if (!Trim(custCode()).isEmpty() && !Trim(txtCust_NAME->Text()).isEmpty())
-        return true;
-    ui::services().messageBox(QStringLiteral("STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "),
-                              QStringLiteral("입력 확인"), ui::Icon::Information);
-    TXTSTYLE_NO->putText(QString());
-    TXTPO_NO->putText(QString());
-    return false;
-}
-
 bool FKVQ0107::chargeNameAllowed(services::LookupUse use)
 {
     // The contacts are the customer's own: without its code there is none to list.
@@ -87,25 +74,6 @@ bool FKVQ0107::chargeNameAllowed(services::LookupUse use)
     if (refused)
         ui::services().messageBox(QStringLiteral("담당자 조회시 거래처를 입력해야 합니다"), frame::gMsgTitle);
     return !refused;
-}
-
-void FKVQ0107::TxtCust_CODE_Change()
-{
-    // Style and person in charge belong to a customer.
-    for (QMOcx::cText *box : {TXTSTYLE_NO, TXTPO_NO, txtDIV_CODE, txtDIV_NAME})
-        step([&] { box->putText(QString()); });
-    QString name;
-    step([&] {
-        data::clsDataModule &q = *query();
-        const data::BoundText statement(QStringLiteral("SELECT DISTINCT code, sname FROM tsl15 WHERE code = ?"),
-                                        {com::Variant(Trim(custCode()))});
-        if (Trim(custCode()).isEmpty() || !services::open(q, statement))
-            return;
-        if (!q.Eof())
-            name = q.GData(1);
-        q.MClose();
-    });
-    step([&] { txtCust_NAME->putText(name); });
 }
 
 } // namespace fkvq0107

@@ -1,6 +1,6 @@
 #include "app/screens/fkvq0107/NoticeLookups.h"
 
-#include "app/screens/fkvq0112/SampleLookups.h"
+#include "app/services/FabricClassLookups.h"
 #include "platform/vb/Strings.h"
 
 namespace fkvq0107 {
@@ -16,18 +16,12 @@ BoundText like(const QString &column, const QString &pattern) { return bound(col
 
 bool isClass(LookupField field) { return field == LookupField::Formation || field == LookupField::SubFormation; }
 
-fkvq0112::LookupField sampleField(LookupField field)
+services::FabricClass fabricClass(LookupField field)
 {
-    return field == LookupField::Formation ? fkvq0112::LookupField::Formation : fkvq0112::LookupField::SubFormation;
+    return field == LookupField::Formation ? services::FabricClass::Formation : services::FabricClass::SubFormation;
 }
 
-fkvq0112::LookupContext sampleContext(const LookupContext &c)
-{
-    fkvq0112::LookupContext s;
-    s.textileGroupCode = c.textileGroupCode;
-    s.formationCode = c.formationCode;
-    return s;
-}
+services::FabricClassContext fabricClassContext(const LookupContext &c) { return {c.textileGroupCode, c.formationCode}; }
 
 // The customer's orders, narrowed by fabric class and by progress on the day.
 BoundText styleCondition(const LookupContext &c)
@@ -92,7 +86,7 @@ services::DicLook lookOf(LookupField field, LookupUse use)
 services::LookupRules lookupRules(LookupField field)
 {
     if (isClass(field)) {
-        services::LookupRules r = fkvq0112::lookupRules(sampleField(field));
+        services::LookupRules r = services::fabricClassRules(fabricClass(field));
         r.caption = sourceOf(field).caption;
         return r;
     }
@@ -113,7 +107,7 @@ services::LookupRules lookupRules(LookupField field)
 BoundText lookupCondition(LookupField field, LookupUse use, const LookupContext &c, const QString &typed)
 {
     if (isClass(field))
-        return fkvq0112::lookupCondition(sampleField(field), use, sampleContext(c), typed);
+        return services::fabricClassCondition(fabricClass(field), use, fabricClassContext(c), typed);
     const bool fallback = use == LookupUse::Fallback;
     BoundText where;
     switch (field) {
@@ -146,7 +140,7 @@ BoundText lookupCondition(LookupField field, LookupUse use, const LookupContext 
 services::LookupRun lookupRun(LookupField field, LookupUse use, const LookupContext &context, const QString &typed)
 {
     if (isClass(field))
-        return fkvq0112::lookupRun(sampleField(field), use, sampleContext(context), typed);
+        return services::fabricClassRun(fabricClass(field), use, fabricClassContext(context), typed);
     const Source s = sourceOf(field);
     return {s.table, s.keyColumn, s.nameColumn, lookupCondition(field, use, context, typed), lookOf(field, use)};
 }

@@ -61,7 +61,6 @@ notice::NoticeInstance yarnNotice()
 }
 
 // The questions and notices of the query, in the message window.
-bool ask(const QString &title, const QString &text) { return gridkit::sheetMessage(3, 2, title, text); }
 void tell(const QString &title, const QString &text) { gridkit::sheetMessage(1, 1, title, text); }
 
 } // namespace
@@ -129,26 +128,10 @@ void FKVQ0107_1::fnDataSSQuery() { sbQueryNotice(); }
 
 void FKVQ0107_1::sbQueryNotice()
 {
-    if (!frame::fnIsDate(Trim(NOWDate->Text()))) {
-        tell(QStringLiteral("조회일자 확인"), QStringLiteral("일자가 입력되지 않았거나, 잘못 입력되었습니다.\r\n"
-                                                        "확인하여 다시 입력하여 주십시오.\r\n\r\n"
-                                                        "※ 형식 : YYYY/MM/DD (예:2000/01/01)"));
-        return;
-    }
-    if (queried()
-        && !ask(QStringLiteral("조회 확인"), QStringLiteral("조회된 데이타가 있습니다.\r\n다시 조회를 하시겠습니까?")))
-        return;
-    const QStringList unfilled = {QStringLiteral("NOWDate"), gridkit::controlName(QStringLiteral("txtSS_MOVE_GO"), 0),
-                                  gridkit::controlName(QStringLiteral("txtSS_MOVE_MAX"), 0),
-                                  gridkit::controlName(QStringLiteral("txtSS_MOVE_NOW"), 0)};
-    if (Trim(custCode()).isEmpty() && !frame::fnIsInputFilled(*this, unfilled)
-        && !ask(QStringLiteral("조회 확인"), QStringLiteral("입력된 조회조건이 없습니다.\r\n모든 데이타를 조회 하시겠습니까?")))
-        return;
-    if (!lookupsApplied())
+    if (!noticeQueryAllowed(m_lookups))
         return;
 
-    auto &ui = ui::services();
-    const quint32 start = ui.tickCount();
+    const quint32 start = ui::services().tickCount();
     const QString progressTitle = QStringLiteral("조회중입니다.");
     frame::fnMsgScr(0, 0, 1, progressTitle, QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."), 0, 1, 11);
     gridkit::SS_SHEET &s = sheet();
@@ -180,14 +163,7 @@ void FKVQ0107_1::sbQueryNotice()
     if (outcome.firstBadNumber)
         ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)), frame::gMsgTitle);
 
-    QString tip = QStringLiteral("없음");
-    if (!queried()) {
-        step([&] { gridkit::sbSS_MOVE_ROWS(s, 1); });
-        tell(QStringLiteral("조회된 데이타가 없습니다."), QStringLiteral("조회조건을 다시한번 확인하여 주십시오."));
-    } else {
-        tip = resultTip(NOWDate->Text(), ui.now(), outcome.records, outcome.lines, qint64(ui.tickCount() - start));
-    }
-    step([&] { setResultTip(tip); });
+    showNoticeOutcome(outcome.records, outcome.lines, start);
     step([&] { q.MClose(); });
     s.grid->setFocus();
 }
@@ -203,7 +179,7 @@ void FKVQ0107_1::Data_Print()
         return;
     }
     const ReportRequest r = noticeReport(conditions(), frame::gLoginName, caption());
-    step([&] { frame::printReport(r.reportName, r.formulas, r.parameters); });
+    step([&] { frame::printReport(r); });
 }
 
 void FKVQ0107_1::SS_DblClick(int col, int row)
@@ -264,7 +240,7 @@ void FKVQ0107_1::sbPrintStyleDetail(int row)
     step([&] { weekDay = services::fnWeekName(Trim(NOWDate->Text())); });
     const ReportRequest r = rowReport(NOWDate->Text(), weekDay, frame::gLoginName, grid.cellText(4, row),
                                       grid.cellText(kPoColumn, row), grid.cellText(1, row), grid.cellText(8, row));
-    step([&] { frame::printReport(r.reportName, r.formulas, r.parameters); });
+    step([&] { frame::printReport(r); });
 }
 
 } // namespace fkvq0107_1

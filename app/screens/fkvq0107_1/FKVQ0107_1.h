@@ -55,7 +55,6 @@ protected:
     void sbForm_DicInit() override;
     void defineColumns() override;
     void SS_DblClick(int col, int row) override;
-    void TxtCust_CODE_Change() override;
 
 private:
     void sbQueryNotice();
@@ -66,8 +65,6 @@ private:
     void wireLookups();
     LookupContext lookupContext() const;
     bool fnCheckYarnGroup();
-    bool fnCheckCustForStyle();
-    bool lookupsApplied() { return services::lookupsApplied(m_lookups); }
 
     std::vector<services::CodeLookup *> m_lookups; // in the order of Lookup
     std::vector<services::DIC_ITEM> m_colourItems, m_otherItems, m_melangeItems;

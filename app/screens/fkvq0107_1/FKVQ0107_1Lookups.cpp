@@ -6,11 +6,9 @@
 
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
-#include "app/services/Statement.h"
 #include "app/screens/notice/NoticeScreen.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
-#include "data/clsDataModule.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Strings.h"
 
@@ -119,36 +117,6 @@ bool FKVQ0107_1::fnCheckYarnGroup()
     txtTHICK_NAME->putText(QString());
     txtYARN_GROUP->setFocus();
     return false;
-}
-
-bool FKVQ0107_1::fnCheckCustForStyle()
-{
-    if (!Trim(custCode()).isEmpty() && !Trim(txtCust_NAME->Text()).isEmpty())
-        return true;
-    ui::services().messageBox(QStringLiteral("STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "),
-                              QStringLiteral("입력 확인"), ui::Icon::Information);
-    TXTSTYLE_NO->putText(QString());
-    TXTPO_NO->putText(QString());
-    // The customer box is hidden here; the style box keeps the focus.
-    TXTSTYLE_NO->setFocus();
-    return false;
-}
-
-void FKVQ0107_1::TxtCust_CODE_Change()
-{
-    for (QMOcx::cText *box : {TXTSTYLE_NO, TXTPO_NO, txtDIV_CODE, txtDIV_NAME})
-        step([&] { box->putText(QString()); });
-    QString name;
-    step([&] {
-        data::clsDataModule &q = *query();
-        if (!services::open(q, services::Statement(QStringLiteral("SELECT sname FROM TSL15 WHERE code = ?"),
-                                                   QStringList{Trim(custCode())})))
-            return;
-        if (!q.Eof())
-            name = q.GData(0);
-        q.MClose();
-    });
-    step([&] { txtCust_NAME->putText(name); });
 }
 
 } // namespace fkvq0107_1

@@ -4,7 +4,6 @@
 // "거래처계" between customers, and the grand total for the total grid.
 #include "app/grid/ListEngine.h"
 
-#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -50,9 +49,5 @@ std::vector<QString> noticeRecord(std::vector<QString> &&fields);
 int columnOfField(int field);
 
 const gridkit::ListRules &noticeRules();
-
-// The total grid's result tip after a fill.
-QString resultTip(const QString &noticeDay, const QDateTime &now, int64_t records, int64_t lines,
-                  int64_t elapsedMs);
 
 } // namespace fkvq0107_1

@@ -32,11 +32,7 @@ inline constexpr int kArgumentCount = 14;
 QString procedureCall();
 QStringList procedureArguments(const Conditions &c);
 
-struct ReportRequest {
-    QString reportName;
-    frame::ReportFormulas formulas;
-    QStringList parameters;
-};
+using frame::ReportRequest;
 
 // The printed notice: USER, JOB_GUBUN, STYLE and sixteen parameters.
 ReportRequest noticeReport(const Conditions &c, const QString &userName, const QString &caption);

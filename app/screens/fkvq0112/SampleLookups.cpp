@@ -1,6 +1,7 @@
 #include "app/screens/fkvq0112/SampleLookups.h"
 
 #include "app/screens/fkvq0112/Texts.h"
+#include "app/services/FabricClassLookups.h"
 #include "platform/vb/Strings.h"
 
 namespace fkvq0112 {
@@ -15,6 +16,15 @@ BoundText startsWith(const QString &column, const QString &typed)
 {
     return bound(column + QStringLiteral(" LIKE ?"), vb::Trim(typed) + u'%');
 }
+
+services::FabricClass fabricClass(LookupField field)
+{
+    return field == LookupField::Formation ? services::FabricClass::Formation : services::FabricClass::SubFormation;
+}
+
+bool isFabricClass(LookupField field) { return field == LookupField::Formation || field == LookupField::SubFormation; }
+
+services::FabricClassContext fabricClassContext(const LookupContext &c) { return {c.textileGroupCode, c.formationCode}; }
 
 } // namespace
 
@@ -44,6 +54,8 @@ LookupSource lookupSource(LookupField field)
 BoundText lookupCondition(LookupField field, LookupUse use, const LookupContext &c, const QString &typed)
 {
     using vb::Trim;
+    if (isFabricClass(field))
+        return services::fabricClassCondition(fabricClass(field), use, fabricClassContext(c), typed);
     BoundText where;
     switch (field) {
     case LookupField::ChargeMan:
@@ -84,15 +96,7 @@ BoundText lookupCondition(LookupField field, LookupUse use, const LookupContext 
             where.andAlso(startsWith(QStringLiteral("TEAM_NAME"), typed));
         break;
     case LookupField::Formation:
-        where = bound(QStringLiteral("TG_CODE = ?"), Trim(c.textileGroupCode));
-        if (use == LookupUse::Fallback)
-            where.andAlso(startsWith(QStringLiteral("TF_NAME"), typed));
-        break;
     case LookupField::SubFormation:
-        where = bound(QStringLiteral("TG_CODE = ?"), Trim(c.textileGroupCode));
-        where.andAlso(bound(QStringLiteral("TF_CODE = ?"), Trim(c.formationCode)));
-        if (use == LookupUse::Fallback)
-            where.andAlso(startsWith(QStringLiteral("TFS_NAME"), typed));
         break;
     }
     return where;
@@ -105,7 +109,7 @@ namespace fkvq0112 {
 services::LookupRules lookupRules(LookupField field)
 {
     using R = services::LookupRules;
-    R r;
+    R r = isFabricClass(field) ? services::fabricClassRules(fabricClass(field)) : R{};
     r.caption = lookupSource(field).caption;
     r.visibleIsKey = lookupSource(field).byCode;
     switch (field) {
@@ -131,13 +135,7 @@ services::LookupRules lookupRules(LookupField field)
         r.leaving = R::Leaving::AsEnter;
         break;
     case LookupField::Formation:
-        r.keyInvalidates = true;
-        r.leaving = R::Leaving::WhenUnresolved;
-        r.emptyEnter = R::EmptyEnter::GoesOn;
-        break;
     case LookupField::SubFormation:
-        r.keyInvalidates = true;
-        r.emptyEnter = R::EmptyEnter::GoesOn;
         break;
     }
     return r;
@@ -145,7 +143,6 @@ services::LookupRules lookupRules(LookupField field)
 
 services::DicLook lookupLook(LookupField field, LookupUse use)
 {
-    const bool button = use == LookupUse::Button;
     const bool fallback = use == LookupUse::Fallback;
     // caption, column 1, width, column 2, width, letters, Tabs after a pick
     switch (field) {
@@ -163,10 +160,8 @@ services::DicLook lookupLook(LookupField field, LookupUse use)
     case LookupField::Team:
         return {"영업팀 찾기 ", "영업팀코드", 9, "영업팀명", 27, "H", "N", 1};
     case LookupField::Formation:
-        return {button ? "중분류 찾기" : "중분류 찾기 ", "중분류 코드", 9, "중분류 명", 27, "E", "N", button ? 1 : 2};
     case LookupField::SubFormation:
-        return {button ? "소분류 찾기" : "소분류 찾기 ", "소분류 코드", 9,
-                use == LookupUse::Key ? "소분류" : "소분류 명", 27, "E", "N", button ? 1 : 2};
+        return services::fabricClassLook(fabricClass(field), use);
     }
     return {};
 }

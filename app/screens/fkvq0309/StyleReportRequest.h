@@ -36,11 +36,7 @@ struct Conditions {
     QString factoryName;
 };
 
-struct ReportRequest {
-    QString reportName;
-    frame::ReportFormulas formulas;
-    QStringList parameters;
-};
+using frame::ReportRequest;
 
 inline constexpr int kParameterCount = 7;
 

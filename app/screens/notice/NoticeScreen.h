@@ -13,9 +13,15 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 class QComboBox;
 class QToolButton;
+
+namespace services {
+class CodeLookup;
+}
 
 namespace QMOcx {
 class cText;
@@ -121,8 +127,18 @@ protected:
     virtual void defineColumns() = 0;
     // A double-click on a cell of the data grid.
     virtual void SS_DblClick(int col, int row);
-    // The hidden customer code changed (activation, reset).
-    virtual void TxtCust_CODE_Change() {}
+    // The hidden customer code changed (activation, reset): the boxes that
+    // belong to a customer are emptied and the customer's name looked up.
+    virtual void TxtCust_CODE_Change();
+    // STYLE NO is looked up within a customer: without one, tells the user,
+    // empties the style and returns false.
+    bool fnCheckCustForStyle();
+    // The checks before a query: a valid notice day, a yes to querying again
+    // and to querying without conditions, every visible lookup resolved.
+    bool noticeQueryAllowed(const std::vector<services::CodeLookup *> &lookups);
+    // After the fill: the no-rows message, or the result tip of the query
+    // that began at startTick.
+    void showNoticeOutcome(int64_t records, int64_t lines, quint32 startTick);
 
     void Form_Load() override;
     void Form_Activate() override;
