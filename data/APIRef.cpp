@@ -1,6 +1,6 @@
-#include "APIRef.h"
+#include "data/APIRef.h"
 
-#include "ComponentState.h"
+#include "data/ComponentState.h"
 #include "platform/ado/Connection.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"

@@ -1,4 +1,4 @@
-#include "BoundText.h"
+#include "data/BoundText.h"
 
 namespace data {
 

@@ -1,4 +1,4 @@
-#include "ClassBas.h"
+#include "data/ClassBas.h"
 
 #include "platform/vb/Error.h"
 

@@ -2,7 +2,7 @@
 // What both lookup dialogs and their objects share, once per process: the
 // table, the columns, the condition, the outcome and the picked values. Only
 // one lookup can therefore be open at a time; LookupSession enforces it.
-#include "BoundText.h"
+#include "data/BoundText.h"
 #include "platform/com/Dispatch.h"
 
 #include <QObject>

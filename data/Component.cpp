@@ -1,7 +1,7 @@
-#include "Component.h"
+#include "data/Component.h"
 
-#include "clsDataInit.h"
-#include "clsDataModule.h"
+#include "data/clsDataInit.h"
+#include "data/clsDataModule.h"
 
 namespace data {
 

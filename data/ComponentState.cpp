@@ -1,4 +1,4 @@
-#include "ComponentState.h"
+#include "data/ComponentState.h"
 
 namespace data {
 

@@ -1,4 +1,4 @@
-#include "DicStatements.h"
+#include "data/DicStatements.h"
 
 #include "platform/vb/Error.h"
 

@@ -4,7 +4,7 @@
 // multi-column search with its qualification rules and its "All" suffix.
 // Search texts always travel as bound values; the initial-letter conditions
 // are constants of the program.
-#include "BoundText.h"
+#include "data/BoundText.h"
 
 #include <QString>
 #include <QStringList>

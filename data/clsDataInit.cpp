@@ -1,7 +1,7 @@
-#include "clsDataInit.h"
+#include "data/clsDataInit.h"
 
-#include "APIRef.h"
-#include "ComponentState.h"
+#include "data/APIRef.h"
+#include "data/ComponentState.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/ConnectionString.h"
 #include "platform/ado/Recordset.h"

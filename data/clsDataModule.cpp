@@ -1,7 +1,7 @@
-#include "clsDataModule.h"
+#include "data/clsDataModule.h"
 
-#include "APIRef.h"
-#include "ComponentState.h"
+#include "data/APIRef.h"
+#include "data/ComponentState.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"

@@ -1,5 +1,5 @@
 // The query object's member table for callers that bind by name.
-#include "clsDataModule.h"
+#include "data/clsDataModule.h"
 
 #include "platform/vb/Error.h"
 

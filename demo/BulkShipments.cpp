@@ -1,9 +1,9 @@
 // Shipment lots beyond what the orders give, for runs that measure the
 // shipment screen over a large table. A generator of its own keeps every
 // other row of the database the same whatever the count asked for.
-#include "DemoData.h"
+#include "demo/DemoData.h"
 
-#include "SqliteWriter.h"
+#include "demo/SqliteWriter.h"
 
 #include <cmath>
 

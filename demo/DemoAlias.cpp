@@ -1,4 +1,4 @@
-#include "DemoAlias.h"
+#include "demo/DemoAlias.h"
 
 #include "platform/ado/DataSources.h"
 #include "platform/win/Files.h"

@@ -1,7 +1,7 @@
-#include "DemoData.h"
+#include "demo/DemoData.h"
 
-#include "ShipmentNotices.h"
-#include "SqliteWriter.h"
+#include "demo/ShipmentNotices.h"
+#include "demo/SqliteWriter.h"
 
 #include <cmath>
 

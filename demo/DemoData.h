@@ -1,7 +1,7 @@
 #pragma once
 // The generated content of the demo database. Seeded, so the same options
 // always give the same rows.
-#include "DemoDatabase.h"
+#include "demo/DemoDatabase.h"
 
 #include <random>
 

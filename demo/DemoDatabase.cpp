@@ -1,8 +1,8 @@
-#include "DemoDatabase.h"
+#include "demo/DemoDatabase.h"
 
-#include "DemoData.h"
-#include "Procedures.h"
-#include "SqliteWriter.h"
+#include "demo/DemoData.h"
+#include "demo/Procedures.h"
+#include "demo/SqliteWriter.h"
 
 #include <QDir>
 #include <QFile>

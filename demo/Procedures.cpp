@@ -1,6 +1,6 @@
-#include "Procedures.h"
+#include "demo/Procedures.h"
 
-#include "SqliteWriter.h"
+#include "demo/SqliteWriter.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "ShipmentNotices.h"
+#include "demo/ShipmentNotices.h"
 
-#include "SqliteWriter.h"
+#include "demo/SqliteWriter.h"
 
 #include <cmath>
 #include <map>

@@ -1,4 +1,4 @@
-#include "SqliteWriter.h"
+#include "demo/SqliteWriter.h"
 
 namespace demo {
 

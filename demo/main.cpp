@@ -4,8 +4,8 @@
 // config/datasources.ini as a sqlite data source for
 // the folder of OUTPUT, so that "Data Source=NAME;Initial Catalog=<file name
 // without .db>" reaches it.
-#include "DemoDatabase.h"
-#include "DemoAlias.h"
+#include "demo/DemoAlias.h"
+#include "demo/DemoDatabase.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

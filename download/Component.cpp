@@ -1,4 +1,4 @@
 // The QMdown component's exported entry points.
-#include "ComponentClasses.h"
+#include "download/ComponentClasses.h"
 
 QM_COM_COMPONENT(download::componentClasses())

@@ -1,6 +1,6 @@
-#include "ComponentClasses.h"
+#include "download/ComponentClasses.h"
 
-#include "VelDownload.h"
+#include "download/VelDownload.h"
 
 namespace download {
 

@@ -1,6 +1,6 @@
-#include "ComponentRegistration.h"
+#include "download/ComponentRegistration.h"
 
-#include "VelDownbas.h"
+#include "download/VelDownbas.h"
 #include "platform/ui/Services.h"
 #include "platform/win/Process.h"
 

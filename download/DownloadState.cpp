@@ -1,4 +1,4 @@
-#include "DownloadState.h"
+#include "download/DownloadState.h"
 
 #include <QUrl>
 

@@ -5,7 +5,7 @@
 // hashed as it arrives and checked against the signed release manifest; only
 // then does it replace the local copy and take the server's time. Anything
 // short of that leaves the local copy exactly as it was.
-#include "Signature.h"
+#include "download/Signature.h"
 
 #include <QList>
 #include <QString>

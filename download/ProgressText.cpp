@@ -1,6 +1,6 @@
-#include "ProgressText.h"
+#include "download/ProgressText.h"
 
-#include "VelDownbas.h"
+#include "download/VelDownbas.h"
 #include "platform/vb/Convert.h"
 
 #include <algorithm>

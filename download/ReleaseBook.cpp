@@ -1,4 +1,4 @@
-#include "ReleaseBook.h"
+#include "download/ReleaseBook.h"
 
 #include "platform/win/Registry.h"
 

@@ -1,7 +1,7 @@
-#include "ServerAnswer.h"
+#include "download/ServerAnswer.h"
 
-#include "VelDownload.h"
-#include "Waiting.h"
+#include "download/VelDownload.h"
+#include "download/Waiting.h"
 #include "platform/inet/Inet.h"
 #include "platform/vb/Error.h"
 

@@ -1,4 +1,4 @@
-#include "Signature.h"
+#include "download/Signature.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "UpdateCheck.h"
+#include "download/UpdateCheck.h"
 
-#include "DownloadState.h"
-#include "ReleaseBook.h"
-#include "ServerAnswer.h"
-#include "VelDownbas.h"
-#include "Waiting.h"
+#include "download/DownloadState.h"
+#include "download/ReleaseBook.h"
+#include "download/ServerAnswer.h"
+#include "download/VelDownbas.h"
+#include "download/Waiting.h"
 #include "platform/inet/HttpDate.h"
 #include "platform/inet/Inet.h"
 

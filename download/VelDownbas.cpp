@@ -1,4 +1,4 @@
-#include "VelDownbas.h"
+#include "download/VelDownbas.h"
 
 #include "platform/vb/Convert.h"
 #include "platform/vb/Format.h"

@@ -1,9 +1,9 @@
-#include "VelDownload.h"
+#include "download/VelDownload.h"
 
-#include "DownloadState.h"
-#include "ReleaseBook.h"
-#include "UpdateCheck.h"
-#include "frmDown.h"
+#include "download/DownloadState.h"
+#include "download/ReleaseBook.h"
+#include "download/UpdateCheck.h"
+#include "download/frmDown.h"
 #include "platform/inet/Inet.h"
 #include "platform/ui/Services.h"
 

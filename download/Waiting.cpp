@@ -1,4 +1,4 @@
-#include "Waiting.h"
+#include "download/Waiting.h"
 
 #include "platform/inet/Inet.h"
 #include "platform/ui/Services.h"

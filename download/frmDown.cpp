@@ -1,7 +1,7 @@
-#include "frmDown.h"
+#include "download/frmDown.h"
 
-#include "DownloadState.h"
-#include "ProgressText.h"
+#include "download/DownloadState.h"
+#include "download/ProgressText.h"
 #include "platform/ui/Services.h"
 #include "platform/win/Twips.h"
 

@@ -2,7 +2,7 @@
 // The progress window: borderless, centred, off the task bar, shown modally
 // only while a file's bytes arrive; it shows the progress, the percentage and
 // the remaining time.
-#include "FileDownload.h"
+#include "download/FileDownload.h"
 #include "platform/inet/Inet.h"
 
 #include <QDialog>

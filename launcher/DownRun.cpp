@@ -1,4 +1,4 @@
-#include "DownRun.h"
+#include "launcher/DownRun.h"
 
 #include "download/VelDownload.h"
 #include "download/frmDown.h"

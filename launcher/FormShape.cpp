@@ -1,4 +1,4 @@
-#include "FormShape.h"
+#include "launcher/FormShape.h"
 
 namespace launcher {
 

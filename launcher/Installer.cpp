@@ -1,8 +1,8 @@
-#include "Installer.h"
+#include "launcher/Installer.h"
 
-#include "InstallerRegistry.h"
-#include "LauncherSettings.h"
 #include "app/record/DatRecord.h"
+#include "launcher/InstallerRegistry.h"
+#include "launcher/LauncherSettings.h"
 
 namespace launcher {
 

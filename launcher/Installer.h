@@ -1,7 +1,7 @@
 #pragma once
 // The installer's work: refresh the components and the launcher when the
 // registry switch asks for it, then start the launcher once.
-#include "DownRun.h"
+#include "launcher/DownRun.h"
 
 namespace launcher {
 

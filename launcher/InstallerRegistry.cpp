@@ -1,4 +1,4 @@
-#include "InstallerRegistry.h"
+#include "launcher/InstallerRegistry.h"
 
 #include "platform/vb/Strings.h"
 #include "platform/win/Registry.h"

@@ -1,4 +1,4 @@
-#include "LauncherSession.h"
+#include "launcher/LauncherSession.h"
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/ConnectionString.h"

@@ -3,8 +3,8 @@
 // database host and web address in use, the signed-in customer, and the one
 // database connection. The sign-in check and the settings record live here
 // too, so the login window only reads its boxes and moves the focus.
-#include "LauncherSettings.h"
 #include "app/record/DatRecord.h"
+#include "launcher/LauncherSettings.h"
 #include "platform/com/Variant.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "LauncherSettings.h"
+#include "launcher/LauncherSettings.h"
 
 #include "platform/win/Files.h"
 #include "platform/win/IniFile.h"

@@ -1,8 +1,8 @@
-#include "LauncherWindow.h"
+#include "launcher/LauncherWindow.h"
 
-#include "FormShape.h"
 #include "controls/layout/btnButton.h"
 #include "controls/layout/lTitle.h"
+#include "launcher/FormShape.h"
 #include "platform/ui/Services.h"
 #include "platform/win/Region.h"
 #include "platform/win/Twips.h"

@@ -1,4 +1,4 @@
-#include "LoginPicture.h"
+#include "launcher/LoginPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>

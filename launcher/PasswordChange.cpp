@@ -1,6 +1,6 @@
-#include "PasswordChange.h"
+#include "launcher/PasswordChange.h"
 
-#include "LauncherSession.h"
+#include "launcher/LauncherSession.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Fields.h"
 #include "platform/ado/Recordset.h"

@@ -1,7 +1,7 @@
-#include "QMCopy.h"
+#include "launcher/QMCopy.h"
 
-#include "Installer.h"
-#include "LauncherWindow.h"
+#include "launcher/Installer.h"
+#include "launcher/LauncherWindow.h"
 #include "platform/win/SingleInstance.h"
 #include "platform/win/Twips.h"
 

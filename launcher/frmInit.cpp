@@ -1,9 +1,9 @@
-#include "frmInit.h"
+#include "launcher/frmInit.h"
 
-#include "DownRun.h"
-#include "LauncherSession.h"
-#include "LauncherWindow.h"
-#include "LoginPicture.h"
+#include "launcher/DownRun.h"
+#include "launcher/LauncherSession.h"
+#include "launcher/LauncherWindow.h"
+#include "launcher/LoginPicture.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "frmLogin.h"
+#include "launcher/frmLogin.h"
 
-#include "LauncherSession.h"
-#include "LauncherWindow.h"
-#include "LoginPicture.h"
 #include "app/record/DatRecord.h"
 #include "controls/layout/btnButton.h"
 #include "controls/layout/xPanel.h"
-#include "frmPwChg.h"
+#include "launcher/LauncherSession.h"
+#include "launcher/LauncherWindow.h"
+#include "launcher/LoginPicture.h"
+#include "launcher/frmPwChg.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Strings.h"
 

@@ -1,10 +1,10 @@
-#include "frmPwChg.h"
+#include "launcher/frmPwChg.h"
 
-#include "LauncherWindow.h"
-#include "PasswordChange.h"
 #include "controls/layout/btnButton.h"
 #include "controls/layout/lTitle.h"
 #include "controls/layout/xPanel.h"
+#include "launcher/LauncherWindow.h"
+#include "launcher/PasswordChange.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
 // The control library component's exported entry points.
-#include "ComponentClasses.h"
+#include "controls/component/ComponentClasses.h"
 
 QM_COM_COMPONENT(QMOcx::componentClasses())

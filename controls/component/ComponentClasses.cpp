@@ -1,4 +1,4 @@
-#include "ComponentClasses.h"
+#include "controls/component/ComponentClasses.h"
 
 #include "controls/entry/ImeMode.h"
 #include "controls/entry/cFloat.h"

@@ -1,7 +1,7 @@
-#include "Calculator.h"
+#include "controls/entry/Calculator.h"
 
-#include "FontObject.h"
-#include "Glyphs.h"
+#include "controls/entry/FontObject.h"
+#include "controls/entry/Glyphs.h"
 
 #include "platform/ui/Services.h"
 #include "platform/win/KeyCodes.h"

@@ -2,7 +2,7 @@
 // The modal four-function calculator the number box opens: the readout, the
 // keypad in four rows, the keyboard map; OK ("☞" or Enter) hands back the
 // result, Esc or the close box cancels.
-#include "CalculatorEngine.h"
+#include "controls/entry/CalculatorEngine.h"
 
 #include <QDialog>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "CalculatorEngine.h"
+#include "controls/entry/CalculatorEngine.h"
 
 #include "platform/controls3d/NumberMask.h"
 #include "platform/vb/Convert.h"

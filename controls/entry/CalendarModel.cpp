@@ -1,6 +1,6 @@
-#include "CalendarModel.h"
+#include "controls/entry/CalendarModel.h"
 
-#include "DateText.h"
+#include "controls/entry/DateText.h"
 
 #include "platform/vb/Convert.h"
 #include "platform/vb/DateTime.h"

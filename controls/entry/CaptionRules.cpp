@@ -1,4 +1,4 @@
-#include "CaptionRules.h"
+#include "controls/entry/CaptionRules.h"
 
 #include <cstdlib>
 #include <exception>

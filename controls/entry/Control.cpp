@@ -1,4 +1,4 @@
-#include "Control.h"
+#include "controls/entry/Control.h"
 
 #include "platform/vb/Error.h"
 #include "platform/win/Twips.h"

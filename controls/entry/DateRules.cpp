@@ -1,6 +1,6 @@
-#include "DateRules.h"
+#include "controls/entry/DateRules.h"
 
-#include "DateText.h"
+#include "controls/entry/DateText.h"
 
 #include "platform/vb/Strings.h"
 

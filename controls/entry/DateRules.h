@@ -2,7 +2,7 @@
 // What the date box does to its text, caret and keys, apart from the widget:
 // typing with separators put in place, stepping a part, the calendar's start
 // date and place, and the test when the box is left.
-#include "PopupPlacement.h"
+#include "controls/entry/PopupPlacement.h"
 
 #include <QPoint>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "DateText.h"
+#include "controls/entry/DateText.h"
 
 #include "platform/ui/Services.h"
 #include "platform/vb/DateTime.h"

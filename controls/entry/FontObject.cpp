@@ -1,4 +1,4 @@
-#include "FontObject.h"
+#include "controls/entry/FontObject.h"
 
 #include "platform/vb/Error.h"
 

@@ -1,6 +1,6 @@
-#include "FrmDate.h"
+#include "controls/entry/FrmDate.h"
 
-#include "Glyphs.h"
+#include "controls/entry/Glyphs.h"
 
 #include "platform/win/OleColor.h"
 #include "platform/win/Twips.h"

@@ -2,7 +2,7 @@
 // The month calendar window a date box opens below itself: month arrows, a
 // year list, 42 day cells; a day click or Enter hands the date back through
 // gPickDate, Esc closes without a pick.
-#include "CalendarModel.h"
+#include "controls/entry/CalendarModel.h"
 
 #include <QDialog>
 

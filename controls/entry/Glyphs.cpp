@@ -1,4 +1,4 @@
-#include "Glyphs.h"
+#include "controls/entry/Glyphs.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "ImeMode.h"
+#include "controls/entry/ImeMode.h"
 
 namespace QMOcx {
 

@@ -1,6 +1,6 @@
-#include "MaskedControl.h"
+#include "controls/entry/MaskedControl.h"
 
-#include "FontObject.h"
+#include "controls/entry/FontObject.h"
 
 #include "platform/com/PropertyBag.h"
 #include "platform/controls3d/MaskedBox.h"

@@ -2,7 +2,7 @@
 // What the number box and the masked box share as wrappers of a masked box:
 // its face (colours, font, border, read-only flag, the surface's back style),
 // the first keys of their saved properties, and the relay of its events.
-#include "Control.h"
+#include "controls/entry/Control.h"
 
 #include <QFont>
 #include <cstdint>

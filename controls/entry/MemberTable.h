@@ -10,8 +10,8 @@
 //
 // Members of another shape (indexed, with arguments, kept as a raw value) go
 // through object() with hand-written calls.
-#include "Control.h"
-#include "FontObject.h"
+#include "controls/entry/Control.h"
+#include "controls/entry/FontObject.h"
 
 #include <QFont>
 #include <QString>

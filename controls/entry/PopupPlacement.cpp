@@ -1,4 +1,4 @@
-#include "PopupPlacement.h"
+#include "controls/entry/PopupPlacement.h"
 
 namespace QMOcx {
 

@@ -1,6 +1,6 @@
-#include "SpinButton.h"
+#include "controls/entry/SpinButton.h"
 
-#include "Glyphs.h"
+#include "controls/entry/Glyphs.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "TextLayout.h"
+#include "controls/entry/TextLayout.h"
 
 namespace QMOcx {
 

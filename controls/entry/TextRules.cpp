@@ -1,4 +1,4 @@
-#include "TextRules.h"
+#include "controls/entry/TextRules.h"
 
 #include "platform/vb/Error.h"
 #include "platform/win/Cp949.h"

@@ -1,9 +1,9 @@
-#include "cFloat.h"
+#include "controls/entry/cFloat.h"
 
-#include "Calculator.h"
-#include "FontObject.h"
-#include "Glyphs.h"
-#include "PopupPlacement.h"
+#include "controls/entry/Calculator.h"
+#include "controls/entry/FontObject.h"
+#include "controls/entry/Glyphs.h"
+#include "controls/entry/PopupPlacement.h"
 
 #include "platform/controls3d/MaskedNumberBox.h"
 #include "platform/ui/Services.h"

@@ -2,7 +2,7 @@
 // The number box: a masked number box whose Text and Value read any text by
 // the leading-number rule, the whole number selected when it gets the focus,
 // and the calculator on its optional button, on F4 or on sbShowCalc.
-#include "MaskedControl.h"
+#include "controls/entry/MaskedControl.h"
 
 #include <QFont>
 #include <cstdint>

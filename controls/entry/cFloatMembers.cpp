@@ -1,7 +1,7 @@
 // The number box's member table with the dispatch ids hosts bind to, and its saved properties.
-#include "FontObject.h"
-#include "MemberTable.h"
-#include "cFloat.h"
+#include "controls/entry/FontObject.h"
+#include "controls/entry/MemberTable.h"
+#include "controls/entry/cFloat.h"
 
 #include "platform/com/PropertyBag.h"
 #include "platform/controls3d/MaskedNumberBox.h"

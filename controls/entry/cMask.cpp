@@ -1,7 +1,7 @@
-#include "cMask.h"
+#include "controls/entry/cMask.h"
 
-#include "CaptionRules.h"
-#include "FontObject.h"
+#include "controls/entry/CaptionRules.h"
+#include "controls/entry/FontObject.h"
 
 #include "platform/controls3d/MaskedTextBox.h"
 #include "platform/vb/Convert.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The masked box: a masked text box with a caption to its left, coloured blue
 // for a key field and green for a query field.
-#include "MaskedControl.h"
+#include "controls/entry/MaskedControl.h"
 
 #include <QFont>
 #include <cstdint>

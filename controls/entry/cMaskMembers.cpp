@@ -1,7 +1,7 @@
 // The masked box's member table with the dispatch ids hosts bind to, and its saved properties.
-#include "FontObject.h"
-#include "MemberTable.h"
-#include "cMask.h"
+#include "controls/entry/FontObject.h"
+#include "controls/entry/MemberTable.h"
+#include "controls/entry/cMask.h"
 
 #include "platform/com/PropertyBag.h"
 #include "platform/controls3d/MaskedTextBox.h"

@@ -1,9 +1,9 @@
-#include "cText.h"
+#include "controls/entry/cText.h"
 
-#include "FontObject.h"
-#include "Glyphs.h"
-#include "TextLayout.h"
-#include "TextRules.h"
+#include "controls/entry/FontObject.h"
+#include "controls/entry/Glyphs.h"
+#include "controls/entry/TextLayout.h"
+#include "controls/entry/TextRules.h"
 
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The framed one-line text box: optional lookup button, digits-only filter,
 // a length limit counted in code-page bytes, and the input-method mode.
-#include "Control.h"
-#include "ImeMode.h"
+#include "controls/entry/Control.h"
+#include "controls/entry/ImeMode.h"
 
 #include <QFont>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The text box's member table with the dispatch ids hosts bind to.
-#include "FontObject.h"
-#include "MemberTable.h"
-#include "TextRules.h"
-#include "cText.h"
+#include "controls/entry/FontObject.h"
+#include "controls/entry/MemberTable.h"
+#include "controls/entry/TextRules.h"
+#include "controls/entry/cText.h"
 
 #include "platform/com/PropertyBag.h"
 

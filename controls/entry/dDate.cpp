@@ -1,11 +1,11 @@
-#include "dDate.h"
+#include "controls/entry/dDate.h"
 
-#include "DateRules.h"
-#include "DateText.h"
-#include "FontObject.h"
-#include "FrmDate.h"
-#include "SpinButton.h"
-#include "cText.h"
+#include "controls/entry/DateRules.h"
+#include "controls/entry/DateText.h"
+#include "controls/entry/FontObject.h"
+#include "controls/entry/FrmDate.h"
+#include "controls/entry/SpinButton.h"
+#include "controls/entry/cText.h"
 
 #include "platform/ui/Services.h"
 #include "platform/win/OleColor.h"

@@ -2,7 +2,7 @@
 // The date box: digits typed with the separators put in place, the part under
 // the caret stepped by the spin button or the arrow keys, a month calendar on
 // F4 or a double click, and a test of the date when the box is left.
-#include "Control.h"
+#include "controls/entry/Control.h"
 
 #include <QFont>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The date box's member table and its saved properties.
-#include "FontObject.h"
-#include "MemberTable.h"
-#include "cText.h"
-#include "dDate.h"
+#include "controls/entry/FontObject.h"
+#include "controls/entry/MemberTable.h"
+#include "controls/entry/cText.h"
+#include "controls/entry/dDate.h"
 
 #include "platform/com/PropertyBag.h"
 #include "platform/vb/Error.h"

@@ -1,4 +1,4 @@
-#include "FieldFlags.h"
+#include "controls/grid/FieldFlags.h"
 
 #include "platform/vb/Error.h"
 

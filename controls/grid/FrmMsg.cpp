@@ -1,4 +1,4 @@
-#include "FrmMsg.h"
+#include "controls/grid/FrmMsg.h"
 
 #include "controls/entry/cFloat.h"
 #include "platform/win/Twips.h"

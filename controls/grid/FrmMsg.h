@@ -3,7 +3,7 @@
 // "%진행". Modeless and repainted only by the fill; it redraws when the whole
 // percentage moves, at most every tenth of a second, so a long fill does not
 // spend its time painting.
-#include "GridFill.h"
+#include "controls/grid/GridFill.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

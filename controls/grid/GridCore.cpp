@@ -1,5 +1,5 @@
 // The relays' extra steps and the row operations of the grid control.
-#include "GridCore.h"
+#include "controls/grid/GridCore.h"
 
 #include "platform/spread/SpreadTypes.h"
 #include "platform/vb/Error.h"

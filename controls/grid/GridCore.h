@@ -5,7 +5,7 @@
 // the set-up helpers, the locks and colours, and the row operations. sSpread
 // (sSpread.h) wires it to its window, tool strip and events; tests drive it on
 // a bare grid model.
-#include "FieldFlags.h"
+#include "controls/grid/FieldFlags.h"
 
 #include "platform/spread/SpreadModel.h"
 

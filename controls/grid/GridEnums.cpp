@@ -1,4 +1,4 @@
-#include "GridEnums.h"
+#include "controls/grid/GridEnums.h"
 
 namespace QMOcx {
 

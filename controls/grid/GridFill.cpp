@@ -1,6 +1,6 @@
-#include "GridFill.h"
+#include "controls/grid/GridFill.h"
 
-#include "GridCore.h"
+#include "controls/grid/GridCore.h"
 
 #include "platform/com/Dispatch.h"
 #include "platform/spread/SpreadTypes.h"

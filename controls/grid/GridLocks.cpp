@@ -1,7 +1,7 @@
 // Column locks and colours driven by the flag words or by explicit arguments.
 // Every call treats every flagged column: a column described after an earlier
 // call, or a grid whose rows were refilled, gets its locks and colours again.
-#include "GridCore.h"
+#include "controls/grid/GridCore.h"
 
 #include "platform/spread/SpreadTypes.h"
 

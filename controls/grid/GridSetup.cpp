@@ -1,5 +1,5 @@
 // The cell and column set-up helpers: cell kinds, cell access, clearing and combo lists.
-#include "GridCore.h"
+#include "controls/grid/GridCore.h"
 
 #include "platform/com/Dispatch.h"
 #include "platform/spread/SpreadTypes.h"

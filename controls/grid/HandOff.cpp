@@ -1,4 +1,4 @@
-#include "HandOff.h"
+#include "controls/grid/HandOff.h"
 
 #include "platform/spread/SpreadModel.h"
 #include "platform/spread/SpreadTypes.h"

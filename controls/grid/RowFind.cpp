@@ -1,4 +1,4 @@
-#include "RowFind.h"
+#include "controls/grid/RowFind.h"
 
 #include "platform/ui/Services.h"
 #include "platform/win/Twips.h"

@@ -2,7 +2,7 @@
 // The row search and replace window "쉬트 검색": finds a text in the grid's
 // active column up or down, or replaces it once or throughout. Modal, one
 // window per opening, so its find and replace rows start afresh each time.
-#include "RowSearch.h"
+#include "controls/grid/RowSearch.h"
 
 #include <QDialog>
 

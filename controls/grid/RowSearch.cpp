@@ -1,4 +1,4 @@
-#include "RowSearch.h"
+#include "controls/grid/RowSearch.h"
 
 #include "platform/spread/SpreadModel.h"
 #include "platform/spread/SpreadTypes.h"

@@ -1,6 +1,6 @@
-#include "sSpread.h"
+#include "controls/grid/sSpread.h"
 
-#include "FrmMsg.h"
+#include "controls/grid/FrmMsg.h"
 
 #include "platform/controls3d/MaskedNumberBox.h"
 #include "platform/spread/SpreadDispatch.h"

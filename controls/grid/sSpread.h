@@ -10,8 +10,8 @@
 // setCol, setText, activeRow …) and the control's own through the members
 // below; the events are the signals, in the order of the control's event
 // interface.
-#include "GridCore.h"
-#include "GridFill.h"
+#include "controls/grid/GridCore.h"
+#include "controls/grid/GridFill.h"
 
 #include "controls/entry/Control.h"
 #include "platform/spread/Spread.h"

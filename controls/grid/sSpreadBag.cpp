@@ -1,6 +1,6 @@
 // The grid control's stored settings: every key in the order of loading, each
 // applied the moment it is read, and written with the same default.
-#include "sSpread.h"
+#include "controls/grid/sSpread.h"
 
 #include "controls/entry/FontObject.h"
 #include "platform/com/PropertyBag.h"

@@ -1,7 +1,7 @@
 // The grid control's member table for hosts that bind by name or dispatch id:
 // the public variables, the pass-throughs to the grid (some renamed), the
 // control's own properties and the methods, in interface order.
-#include "sSpread.h"
+#include "controls/grid/sSpread.h"
 
 #include "controls/entry/MemberTable.h"
 #include "platform/spread/SpreadDispatch.h"

@@ -1,7 +1,7 @@
 // The windows the tool strip opens: the row search and the spreadsheet hand-off.
-#include "HandOff.h"
-#include "RowFind.h"
-#include "sSpread.h"
+#include "controls/grid/HandOff.h"
+#include "controls/grid/RowFind.h"
+#include "controls/grid/sSpread.h"
 
 #include "platform/spread/SpreadTypes.h"
 #include "platform/ui/Services.h"

@@ -1,4 +1,4 @@
-#include "Artwork.h"
+#include "controls/layout/Artwork.h"
 
 #include "controls/entry/Glyphs.h"
 

@@ -1,4 +1,4 @@
-#include "SkinLayout.h"
+#include "controls/layout/SkinLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ToolbarIndex.h"
+#include "controls/layout/ToolbarIndex.h"
 
 namespace QMOcx {
 

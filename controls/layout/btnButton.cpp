@@ -1,6 +1,6 @@
-#include "btnButton.h"
+#include "controls/layout/btnButton.h"
 
-#include "Artwork.h"
+#include "controls/layout/Artwork.h"
 
 #include "controls/entry/FontObject.h"
 #include "controls/entry/MemberTable.h"

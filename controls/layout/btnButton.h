@@ -2,7 +2,7 @@
 // A push button drawn as a rounded skin that stretches to any size, with a
 // centred caption and an optional icon at its left; normal, pressed and
 // disabled looks; Click on a mouse click or on Space released.
-#include "SkinLayout.h"
+#include "controls/layout/SkinLayout.h"
 
 #include "controls/entry/Control.h"
 

@@ -1,13 +1,13 @@
-#include "lTitle.h"
+#include "controls/layout/lTitle.h"
 
-#include "SkinLayout.h"
+#include "controls/layout/SkinLayout.h"
 
 #include "controls/entry/FontObject.h"
 #include "controls/entry/MemberTable.h"
 
 #include "platform/com/PropertyBag.h"
-#include "platform/win/OleColor.h"
 #include "platform/vb/Error.h"
+#include "platform/win/OleColor.h"
 #include "platform/win/Twips.h"
 
 #include <QPainter>

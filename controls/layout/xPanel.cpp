@@ -1,6 +1,6 @@
-#include "xPanel.h"
+#include "controls/layout/xPanel.h"
 
-#include "SkinLayout.h"
+#include "controls/layout/SkinLayout.h"
 
 #include "controls/entry/FontObject.h"
 #include "controls/entry/MemberTable.h"

@@ -1,8 +1,8 @@
-#include "xToolbar.h"
+#include "controls/layout/xToolbar.h"
 
-#include "Artwork.h"
-#include "SkinLayout.h"
-#include "ToolbarIndex.h"
+#include "controls/layout/Artwork.h"
+#include "controls/layout/SkinLayout.h"
+#include "controls/layout/ToolbarIndex.h"
 
 #include "controls/entry/MemberTable.h"
 

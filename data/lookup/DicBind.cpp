@@ -1,4 +1,4 @@
-#include "DicBind.h"
+#include "data/lookup/DicBind.h"
 
 #include "controls/entry/Control.h"
 #include "platform/ui/Services.h"

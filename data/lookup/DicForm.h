@@ -4,10 +4,10 @@
 // the shared connection, Esc, the fill of the grid and its messages. A
 // window runs its first search when it is shown; the outcome goes into the
 // shared lookup state.
-#include "DicGrid.h"
-#include "ProgressPanel.h"
 #include "data/DicStatements.h"
 #include "data/clsDataModule.h"
+#include "data/lookup/DicGrid.h"
+#include "data/lookup/ProgressPanel.h"
 
 #include <QDialog>
 #include <array>

@@ -1,4 +1,4 @@
-#include "DicLayout.h"
+#include "data/lookup/DicLayout.h"
 
 #include "platform/win/Twips.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The code/name lookup window: a code box, a name box, which of the two is
 // searched, the sort, the two-column grid and the initial-letter buttons.
-#include "DicForm.h"
+#include "data/lookup/DicForm.h"
 
 namespace QMOcx {
 class cText;

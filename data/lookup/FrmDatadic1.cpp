@@ -1,9 +1,9 @@
-#include "FrmDatadic1.h"
+#include "data/lookup/FrmDatadic1.h"
 
-#include "DicLayout.h"
-#include "data/ClassBas.h"
 #include "controls/entry/cText.h"
 #include "controls/layout/lTitle.h"
+#include "data/ClassBas.h"
+#include "data/lookup/DicLayout.h"
 
 #include <QComboBox>
 

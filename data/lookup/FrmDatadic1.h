@@ -1,7 +1,7 @@
 #pragma once
 // The multi-column lookup window: a search box, the search-column list, the
 // sort, a grid with one column per item and the initial-letter buttons.
-#include "DicForm.h"
+#include "data/lookup/DicForm.h"
 
 class QComboBox;
 

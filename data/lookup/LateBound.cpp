@@ -1,4 +1,4 @@
-#include "LateBound.h"
+#include "data/lookup/LateBound.h"
 
 #include "controls/entry/Control.h"
 #include "platform/vb/Error.h"

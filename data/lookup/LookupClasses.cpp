@@ -1,7 +1,7 @@
-#include "LookupClasses.h"
+#include "data/lookup/LookupClasses.h"
 
-#include "clsDataDic.h"
-#include "clsDataDic1.h"
+#include "data/lookup/clsDataDic.h"
+#include "data/lookup/clsDataDic1.h"
 
 namespace data::lookup {
 

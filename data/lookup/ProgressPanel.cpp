@@ -1,8 +1,8 @@
-#include "ProgressPanel.h"
+#include "data/lookup/ProgressPanel.h"
 
-#include "DicLayout.h"
 #include "controls/entry/cFloat.h"
 #include "controls/layout/xPanel.h"
+#include "data/lookup/DicLayout.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 // The lookup grid on the library's grid control, set as the lookup windows
 // store it: single-row selection in light yellow, no tool strip, no row
 // adding or deleting.
-#include "DicGrid.h"
+#include "data/lookup/DicGrid.h"
 
 #include "controls/grid/sSpread.h"
 #include "platform/spread/SpreadDispatch.h"

@@ -3,8 +3,8 @@
 // takes the settings, shows the window modally and writes the pick into the
 // caller's code and name boxes (or a cell of the caller's grid). The member
 // table keeps the interface's order, since callers bind to it early.
-#include "FrmDatadic.h"
 #include "data/BoundText.h"
+#include "data/lookup/FrmDatadic.h"
 #include "platform/com/Dispatch.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
-#include "clsDataDic1.h"
+#include "data/lookup/clsDataDic1.h"
 
-#include "DicBind.h"
-#include "LateBound.h"
-#include "data/ClassBas.h"
 #include "controls/entry/cText.h"
+#include "data/ClassBas.h"
+#include "data/lookup/DicBind.h"
+#include "data/lookup/LateBound.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
 

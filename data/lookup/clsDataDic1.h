@@ -3,8 +3,8 @@
 // columns and offers some of them as search columns, shows the window
 // modally and has the picked row's values written into its controls (or into
 // a row of its grid). The member table keeps the interface's order.
-#include "FrmDatadic1.h"
 #include "data/BoundText.h"
+#include "data/lookup/FrmDatadic1.h"
 #include "platform/com/Dispatch.h"
 
 #include <QObject>

@@ -1,5 +1,5 @@
 // The connection object: connecting, the shared connection, the catalogue.
-#include "DemoFixture.h"
+#include "data/tests/DemoFixture.h"
 
 using namespace data;
 using datatest::DemoFixture;

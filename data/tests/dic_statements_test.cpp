@@ -1,7 +1,7 @@
 // The lookup dialogs' statements: built as texts with their bound values, then
 // run on the demo database against queries written here by hand.
-#include "DemoFixture.h"
 #include "data/DicStatements.h"
+#include "data/tests/DemoFixture.h"
 #include "platform/ui/testing/ErrorNumber.h"
 
 using namespace data;

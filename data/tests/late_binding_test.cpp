@@ -1,7 +1,7 @@
 // The query object as the grid control and the lookup dialogs see it: by
 // member name, and as a class of the registered component.
-#include "DemoFixture.h"
 #include "data/Component.h"
+#include "data/tests/DemoFixture.h"
 
 #include <dlfcn.h>
 #include <map>

@@ -1,6 +1,6 @@
 // The query object on the real demo database.
-#include "DemoFixture.h"
 #include "data/APIRef.h"
+#include "data/tests/DemoFixture.h"
 #include "platform/ui/testing/ErrorNumber.h"
 
 using namespace data;

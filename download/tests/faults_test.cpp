@@ -2,9 +2,9 @@
 // sizes, fails, or serves files signed for something else. Whatever it does,
 // the working copy keeps its bytes and time, no stray file is left, the user
 // gets one clear message, and a large body never sits in memory.
-#include "DownloadFixture.h"
 #include "download/ReleaseBook.h"
 #include "download/frmDown.h"
+#include "download/tests/DownloadFixture.h"
 #include "platform/vb/Error.h"
 
 #include <functional>

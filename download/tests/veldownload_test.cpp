@@ -1,9 +1,9 @@
 // VelDownload against a loopback web server: when a file is fetched, what the
 // local copy looks like afterwards, and that a failed or unsigned download
 // never costs the working copy.
-#include "DownloadFixture.h"
 #include "download/ComponentClasses.h"
 #include "download/frmDown.h"
+#include "download/tests/DownloadFixture.h"
 #include "platform/com/Component.h"
 #include "platform/ui/testing/LookPath.h"
 #include "platform/vb/Error.h"

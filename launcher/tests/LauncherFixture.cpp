@@ -1,4 +1,4 @@
-#include "LauncherFixture.h"
+#include "launcher/tests/LauncherFixture.h"
 
 #include "app/record/DatRecord.h"
 #include "demo/DemoDatabase.h"

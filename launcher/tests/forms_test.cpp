@@ -1,16 +1,16 @@
 // The launcher's windows: what they preset, where the focus goes, which key
 // does what, and how they look.
-#include "LauncherFixture.h"
 #include "app/record/DatRecord.h"
 #include "launcher/DownRun.h"
 #include "launcher/FormShape.h"
 #include "launcher/Installer.h"
-#include "launcher/QMCopy.h"
 #include "launcher/LauncherSession.h"
 #include "launcher/PasswordChange.h"
+#include "launcher/QMCopy.h"
 #include "launcher/frmInit.h"
 #include "launcher/frmLogin.h"
 #include "launcher/frmPwChg.h"
+#include "launcher/tests/LauncherFixture.h"
 #include "platform/ui/testing/LookPath.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Process.h"

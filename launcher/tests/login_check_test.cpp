@@ -1,9 +1,9 @@
 // Sign-in against the demo database: what the check accepts, what it tells
 // the user, and the settings record it leaves after every attempt.
-#include "LauncherFixture.h"
 #include "app/record/DatRecord.h"
 #include "demo/DemoDatabase.h"
 #include "launcher/LauncherSession.h"
+#include "launcher/tests/LauncherFixture.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ConnectionString.h"
 #include "platform/vb/Strings.h"

@@ -1,8 +1,8 @@
 // The password change: its checks, the stored form of the new password, and
 // that what it stores signs in afterwards.
-#include "LauncherFixture.h"
 #include "launcher/LauncherSession.h"
 #include "launcher/PasswordChange.h"
+#include "launcher/tests/LauncherFixture.h"
 #include "platform/ado/Connection.h"
 
 namespace launcher::testing {

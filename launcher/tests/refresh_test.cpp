@@ -1,12 +1,12 @@
 // The refresh and start steps of the launcher's start window and of the
 // installer, against a loopback web server, with a process starter that
 // records instead of starting.
-#include "LauncherFixture.h"
 #include "app/record/DatRecord.h"
 #include "download/Signature.h"
 #include "launcher/DownRun.h"
 #include "launcher/Installer.h"
 #include "launcher/InstallerRegistry.h"
+#include "launcher/tests/LauncherFixture.h"
 #include "platform/inet/tests/LoopbackHttpServer.h"
 #include "platform/win/FileTime.h"
 #include "platform/win/Paths.h"

@@ -1,7 +1,7 @@
 // The launcher's settings file: what it holds, how it is read, who may read it.
-#include "LauncherFixture.h"
 #include "demo/DemoAlias.h"
 #include "launcher/LauncherSettings.h"
+#include "launcher/tests/LauncherFixture.h"
 #include "platform/win/Paths.h"
 
 #include <QDir>

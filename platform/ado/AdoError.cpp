@@ -1,4 +1,4 @@
-#include "AdoError.h"
+#include "platform/ado/AdoError.h"
 
 #include <QHash>
 

@@ -2,9 +2,9 @@
 // What a database engine gives the connection: run one request and hand back
 // every result it produced, read whole; transactions; its SQL dialect.
 // Failures are thrown as ProviderError with the engine's entries.
-#include "Dialect.h"
-#include "RowStore.h"
-#include "Types.h"
+#include "platform/ado/Dialect.h"
+#include "platform/ado/RowStore.h"
+#include "platform/ado/Types.h"
 #include "platform/com/Variant.h"
 
 #include <memory>

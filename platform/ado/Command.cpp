@@ -1,9 +1,9 @@
-#include "Command.h"
+#include "platform/ado/Command.h"
 
-#include "AdoError.h"
-#include "Backend.h"
-#include "Connection.h"
-#include "Recordset.h"
+#include "platform/ado/AdoError.h"
+#include "platform/ado/Backend.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
 
 namespace ado {
 

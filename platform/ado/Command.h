@@ -1,7 +1,7 @@
 #pragma once
 // A prepared statement: text, type, time-out and ordered parameters. Values
 // are always bound, never written into the text.
-#include "Types.h"
+#include "platform/ado/Types.h"
 #include "platform/com/Dispatch.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
-#include "Connection.h"
+#include "platform/ado/Connection.h"
 
-#include "AdoError.h"
-#include "DataSources.h"
-#include "Recordset.h"
+#include "platform/ado/AdoError.h"
+#include "platform/ado/DataSources.h"
+#include "platform/ado/Recordset.h"
 
 namespace ado {
 

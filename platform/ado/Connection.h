@@ -3,10 +3,10 @@
 // the system writes it ("Provider=…;Data Source=host,port;Initial Catalog=…;
 // User ID=…;Password=…"); the Data Source host picks the engine (see
 // DataSources.h). The password is used to connect and is never read back.
-#include "Backend.h"
-#include "ConnectionString.h"
-#include "Errors.h"
-#include "Types.h"
+#include "platform/ado/Backend.h"
+#include "platform/ado/ConnectionString.h"
+#include "platform/ado/Errors.h"
+#include "platform/ado/Types.h"
 #include "platform/com/Dispatch.h"
 
 #include <memory>

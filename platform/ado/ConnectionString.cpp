@@ -1,4 +1,4 @@
-#include "ConnectionString.h"
+#include "platform/ado/ConnectionString.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "DataSources.h"
+#include "platform/ado/DataSources.h"
 
-#include "OdbcBackend.h"
-#include "SqliteBackend.h"
-#include "SqliteErrors.h"
+#include "platform/ado/OdbcBackend.h"
+#include "platform/ado/SqliteBackend.h"
+#include "platform/ado/SqliteErrors.h"
 #include "platform/win/Paths.h"
 
 #include <QDir>

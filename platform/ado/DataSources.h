@@ -16,8 +16,8 @@
 //   tds_version=7.4
 //
 // Any host that is no alias is SQL Server over TDS through unixODBC.
-#include "Backend.h"
-#include "ConnectionString.h"
+#include "platform/ado/Backend.h"
+#include "platform/ado/ConnectionString.h"
 #include "platform/win/IniFile.h"
 
 #include <QString>

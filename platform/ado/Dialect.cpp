@@ -1,4 +1,4 @@
-#include "Dialect.h"
+#include "platform/ado/Dialect.h"
 
 namespace ado {
 

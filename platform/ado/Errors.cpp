@@ -1,4 +1,4 @@
-#include "Errors.h"
+#include "platform/ado/Errors.h"
 
 namespace ado {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The connection's error list: the entries the database reported for the
 // latest operation, in the order reported.
-#include "AdoError.h"
+#include "platform/ado/AdoError.h"
 
 #include <vector>
 

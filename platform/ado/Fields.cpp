@@ -1,7 +1,7 @@
-#include "Fields.h"
+#include "platform/ado/Fields.h"
 
-#include "AdoError.h"
-#include "Recordset.h"
+#include "platform/ado/AdoError.h"
+#include "platform/ado/Recordset.h"
 
 namespace ado {
 

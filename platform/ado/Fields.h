@@ -1,7 +1,7 @@
 #pragma once
 // The fields of a recordset's current row. Field i is a view onto the
 // recordset, valid as long as the recordset is.
-#include "RowStore.h"
+#include "platform/ado/RowStore.h"
 #include "platform/com/Dispatch.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "OdbcBackend.h"
+#include "platform/ado/OdbcBackend.h"
 
-#include "AdoError.h"
-#include "SqlText.h"
+#include "platform/ado/AdoError.h"
+#include "platform/ado/SqlText.h"
 #include "platform/vb/DateTime.h"
 
 #include <sql.h>

@@ -3,7 +3,7 @@
 // any driver an alias names. Statements run with bound parameters; every
 // result is read whole; driver diagnostics become error entries with the
 // older SQL states.
-#include "Backend.h"
+#include "platform/ado/Backend.h"
 
 #include <QString>
 

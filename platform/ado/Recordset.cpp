@@ -1,8 +1,8 @@
-#include "Recordset.h"
+#include "platform/ado/Recordset.h"
 
-#include "AdoError.h"
-#include "Command.h"
-#include "Connection.h"
+#include "platform/ado/AdoError.h"
+#include "platform/ado/Command.h"
+#include "platform/ado/Connection.h"
 
 namespace ado {
 

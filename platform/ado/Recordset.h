@@ -2,10 +2,10 @@
 // A result read whole into memory (client-side cursor): the record count and
 // positions are exact, every move is free, and nothing stays open on the
 // connection. Edits (AddNew, field values, Delete) change this copy only.
-#include "Backend.h"
-#include "Fields.h"
-#include "RowStore.h"
-#include "Types.h"
+#include "platform/ado/Backend.h"
+#include "platform/ado/Fields.h"
+#include "platform/ado/RowStore.h"
+#include "platform/ado/Types.h"
 #include "platform/com/Dispatch.h"
 
 #include <deque>

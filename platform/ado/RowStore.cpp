@@ -1,4 +1,4 @@
-#include "RowStore.h"
+#include "platform/ado/RowStore.h"
 
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"

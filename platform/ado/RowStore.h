@@ -3,7 +3,7 @@
 // 8-byte payload and one kind byte per cell, texts as UTF-8 in large chunks.
 // Rows are reached through an order list so that deleting a row does not move
 // the others.
-#include "Types.h"
+#include "platform/ado/Types.h"
 #include "platform/com/Variant.h"
 
 #include <QString>

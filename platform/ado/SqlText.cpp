@@ -1,4 +1,4 @@
-#include "SqlText.h"
+#include "platform/ado/SqlText.h"
 
 namespace ado::sqltext {
 

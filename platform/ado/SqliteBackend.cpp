@@ -1,8 +1,8 @@
-#include "SqliteBackend.h"
+#include "platform/ado/SqliteBackend.h"
 
-#include "SqlText.h"
-#include "SqliteErrors.h"
-#include "SqliteFunctions.h"
+#include "platform/ado/SqlText.h"
+#include "platform/ado/SqliteErrors.h"
+#include "platform/ado/SqliteFunctions.h"
 #include "platform/vb/DateTime.h"
 
 #include <QRegularExpression>

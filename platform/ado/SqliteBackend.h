@@ -3,7 +3,7 @@
 // server's dialect for every statement the system sends (see SqlText.h and
 // SqliteFunctions.h) and runs stored procedures kept in the table
 // sys_procedures(name, body), whose body is SQL with numbered parameters ?1, ?2, …
-#include "Backend.h"
+#include "platform/ado/Backend.h"
 
 #include <QString>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "SqliteErrors.h"
+#include "platform/ado/SqliteErrors.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // SQLite failures as the data access layer reports them: an error entry with
 // the nearest state of the server's error table.
-#include "AdoError.h"
+#include "platform/ado/AdoError.h"
 
 struct sqlite3;
 

@@ -1,6 +1,6 @@
-#include "SqliteFunctions.h"
+#include "platform/ado/SqliteFunctions.h"
 
-#include "RowStore.h"
+#include "platform/ado/RowStore.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

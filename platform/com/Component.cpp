@@ -1,6 +1,6 @@
-#include "Component.h"
+#include "platform/com/Component.h"
 
-#include "Library.h"
+#include "platform/com/Library.h"
 #include "platform/vb/Error.h"
 #include "platform/win/Registry.h"
 

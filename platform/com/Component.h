@@ -6,7 +6,7 @@
 //   HKEY_CLASSES_ROOT\CLSID\<class id>\ProgID             = ProgID
 //   HKEY_CLASSES_ROOT\CLSID\<class id>\InprocServer32     = library path
 // and createObject() follows the same road back.
-#include "Dispatch.h"
+#include "platform/com/Dispatch.h"
 
 #include <QString>
 #include <cstdint>

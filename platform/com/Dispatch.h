@@ -7,7 +7,7 @@
 // (int &keyCode), so a host's handler that writes into them changes what the
 // control goes on with. Connect them with Qt::DirectConnection semantics (the
 // default within one thread).
-#include "Variant.h"
+#include "platform/com/Variant.h"
 
 #include <QHash>
 #include <QString>

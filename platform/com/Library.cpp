@@ -1,4 +1,4 @@
-#include "Library.h"
+#include "platform/com/Library.h"
 
 #include <QFileInfo>
 #include <QHash>

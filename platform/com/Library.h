@@ -1,7 +1,7 @@
 #pragma once
 // Loading component libraries: each is loaded once and stays loaded for the
 // life of the process (its code backs objects that may outlive any caller).
-#include "Component.h"
+#include "platform/com/Component.h"
 
 #include <QString>
 

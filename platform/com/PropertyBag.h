@@ -3,7 +3,7 @@
 // (the property's name). A value equal to its default is not written, so the
 // host's form data holds only what differs; a missing key reads back as the
 // default the reader gives, which may differ from the one used when saving.
-#include "Variant.h"
+#include "platform/com/Variant.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "RegSvr.h"
+#include "platform/com/RegSvr.h"
 
-#include "Library.h"
+#include "platform/com/Library.h"
 
 namespace com {
 

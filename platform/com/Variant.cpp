@@ -1,4 +1,4 @@
-#include "Variant.h"
+#include "platform/com/Variant.h"
 
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"

@@ -1,4 +1,4 @@
-#include "MaskedBox.h"
+#include "platform/controls3d/MaskedBox.h"
 
 #include "platform/win/KeyCodes.h"
 #include "platform/win/OleColor.h"

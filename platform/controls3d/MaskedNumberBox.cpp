@@ -1,4 +1,4 @@
-#include "MaskedNumberBox.h"
+#include "platform/controls3d/MaskedNumberBox.h"
 
 #include "platform/vb/Convert.h"
 #include "platform/win/Twips.h"

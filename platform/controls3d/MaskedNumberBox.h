@@ -1,8 +1,8 @@
 #pragma once
 // The masked number box: a number shown through its mask, typed digits kept
 // in groups as they come, an optional up-down button that steps the value.
-#include "MaskedBox.h"
-#include "NumberMask.h"
+#include "platform/controls3d/MaskedBox.h"
+#include "platform/controls3d/NumberMask.h"
 
 class QToolButton;
 

@@ -1,6 +1,6 @@
-#include "MaskedTextBox.h"
+#include "platform/controls3d/MaskedTextBox.h"
 
-#include "TextMask.h"
+#include "platform/controls3d/TextMask.h"
 
 #include "platform/vb/Format.h"
 

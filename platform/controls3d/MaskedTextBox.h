@@ -1,7 +1,7 @@
 #pragma once
 // The masked text box: a text kept to an input mask (see TextMask.h), a
 // length limit, insert or overwrite typing, and a display format.
-#include "MaskedBox.h"
+#include "platform/controls3d/MaskedBox.h"
 
 namespace controls3d {
 

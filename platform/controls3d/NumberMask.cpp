@@ -1,4 +1,4 @@
-#include "NumberMask.h"
+#include "platform/controls3d/NumberMask.h"
 
 #include "platform/vb/Convert.h"
 #include "platform/vb/Format.h"

@@ -1,4 +1,4 @@
-#include "TextMask.h"
+#include "platform/controls3d/TextMask.h"
 
 #include <vector>
 

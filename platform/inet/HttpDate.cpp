@@ -1,4 +1,4 @@
-#include "HttpDate.h"
+#include "platform/inet/HttpDate.h"
 
 #include <QLocale>
 #include <curl/curl.h>

@@ -1,4 +1,4 @@
-#include "Inet.h"
+#include "platform/inet/Inet.h"
 
 #include "platform/vb/Error.h"
 

@@ -1,4 +1,4 @@
-#include "FormulaLiteral.h"
+#include "platform/report/FormulaLiteral.h"
 
 namespace report {
 

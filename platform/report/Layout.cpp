@@ -1,5 +1,5 @@
-#include "Layout.h"
-#include "TemplateReader.h"
+#include "platform/report/Layout.h"
+#include "platform/report/TemplateReader.h"
 #include "platform/vb/Format.h"
 
 #include <QLocale>

@@ -2,8 +2,8 @@
 // Bands to pages: the widget-free half of rendering. Each page is a list of
 // items placed in twips on the paper, texts already formatted and page numbers
 // already filled in, so painting is a plain walk over the items.
-#include "ReportData.h"
-#include "Template.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/Template.h"
 
 #include <QColor>
 #include <QRect>

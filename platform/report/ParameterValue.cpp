@@ -1,5 +1,5 @@
-#include "ParameterValue.h"
-#include "TemplateReader.h"
+#include "platform/report/ParameterValue.h"
+#include "platform/report/TemplateReader.h"
 
 #include <QDate>
 #include <QLocale>

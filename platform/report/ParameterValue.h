@@ -1,6 +1,6 @@
 #pragma once
-#include "Template.h"
 #include "platform/com/Variant.h"
+#include "platform/report/Template.h"
 
 namespace report {
 

@@ -1,5 +1,5 @@
-#include "Renderer.h"
-#include "TemplateReader.h"
+#include "platform/report/Renderer.h"
+#include "platform/report/TemplateReader.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #pragma once
 // Paints laid-out pages with QPainter onto any device: a widget at a zoom,
 // a PDF writer, a printer.
-#include "Layout.h"
+#include "platform/report/Layout.h"
 
 class QPainter;
 class QPagedPaintDevice;

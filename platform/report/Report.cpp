@@ -1,8 +1,8 @@
-#include "Report.h"
-#include "FormulaLiteral.h"
-#include "ParameterValue.h"
-#include "Renderer.h"
-#include "TemplateReader.h"
+#include "platform/report/Report.h"
+#include "platform/report/FormulaLiteral.h"
+#include "platform/report/ParameterValue.h"
+#include "platform/report/Renderer.h"
+#include "platform/report/TemplateReader.h"
 
 namespace report {
 

@@ -4,9 +4,9 @@
 // once run, its rows laid out in pages. Callers address formula fields by
 // number or upper-cased name and parameters by 1-based position, as the
 // screens' print routines do.
-#include "Layout.h"
-#include "ReportData.h"
-#include "Template.h"
+#include "platform/report/Layout.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/Template.h"
 
 #include <memory>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "ReportData.h"
-#include "TemplateReader.h"
+#include "platform/report/ReportData.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ConnectionString.h"
 #include "platform/ado/Recordset.h"
+#include "platform/report/TemplateReader.h"
 #include "platform/vb/Error.h"
 
 namespace report {

@@ -1,4 +1,4 @@
-#include "Template.h"
+#include "platform/report/Template.h"
 
 #include <QPageSize>
 

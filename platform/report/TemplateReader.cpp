@@ -1,5 +1,5 @@
-#include "TemplateReader.h"
-#include "ParameterValue.h"
+#include "platform/report/TemplateReader.h"
+#include "platform/report/ParameterValue.h"
 
 #include <QFile>
 #include <QFileInfo>

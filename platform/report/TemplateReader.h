@@ -1,6 +1,6 @@
 #pragma once
 // Reads a template's text into its model; every fault names the line.
-#include "Template.h"
+#include "platform/report/Template.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "CellFormat.h"
+#include "platform/spread/CellFormat.h"
 
 #include "platform/vb/Convert.h"
 

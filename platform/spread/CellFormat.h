@@ -1,6 +1,6 @@
 #pragma once
 // How a number cell shows its value and reads what is written to it.
-#include "SpreadStore.h"
+#include "platform/spread/SpreadStore.h"
 
 #include <QString>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "CellText.h"
+#include "platform/spread/CellText.h"
 
 #include <cstdlib>
 #include <new>

@@ -1,8 +1,8 @@
-#include "Spread.h"
+#include "platform/spread/Spread.h"
 
-#include "CellFormat.h"
-#include "SpreadPainter.h"
-#include "SpreadView.h"
+#include "platform/spread/CellFormat.h"
+#include "platform/spread/SpreadPainter.h"
+#include "platform/spread/SpreadView.h"
 #include "platform/ui/Services.h"
 
 #include <QFontMetricsF>

@@ -18,7 +18,7 @@
 // twips from the control's top-left corner.
 //
 // Link qm_spread.
-#include "SpreadModel.h"
+#include "platform/spread/SpreadModel.h"
 
 #include <QWidget>
 #include <cstdint>

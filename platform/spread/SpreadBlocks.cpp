@@ -1,8 +1,8 @@
 // Operations on blocks of cells: rows in and out, copies, clip text, search,
 // sort and the Action verbs.
-#include "SpreadModel.h"
+#include "platform/spread/SpreadModel.h"
 
-#include "CellFormat.h"
+#include "platform/spread/CellFormat.h"
 #include "platform/vb/Error.h"
 
 #include <QStringList>

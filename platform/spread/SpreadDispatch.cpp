@@ -1,4 +1,4 @@
-#include "SpreadDispatch.h"
+#include "platform/spread/SpreadDispatch.h"
 
 #include "platform/vb/Error.h"
 

@@ -4,8 +4,8 @@
 // by id alone (number cells 361 to 367, static word wrap 185, text-tip look 302,
 // DestCol 41, and 194 and 390, which are kept and returned). Typed callers use
 // Spread directly; this serves hosts that forward members by name.
-#include "Spread.h"
 #include "platform/com/Dispatch.h"
+#include "platform/spread/Spread.h"
 
 namespace spread {
 

@@ -1,9 +1,9 @@
 // The grid's data cells as a .xls workbook: numbers of number cells as numbers
 // in the cell's own look, everything else as text, each placed in its box as
 // the grid shows it (centred header rows, right-aligned totals).
-#include "SpreadModel.h"
+#include "platform/spread/SpreadModel.h"
 
-#include "CellFormat.h"
+#include "platform/spread/CellFormat.h"
 #include "platform/xls/Workbook.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "SpreadHeaders.h"
+#include "platform/spread/SpreadHeaders.h"
 
-#include "Spread.h"
-#include "SpreadPainter.h"
+#include "platform/spread/Spread.h"
+#include "platform/spread/SpreadPainter.h"
 
 #include <QPainter>
 #include <QPaintEvent>

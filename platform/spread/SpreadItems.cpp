@@ -1,8 +1,8 @@
-#include "SpreadItems.h"
+#include "platform/spread/SpreadItems.h"
 
-#include "Spread.h"
-#include "SpreadPainter.h"
-#include "SpreadView.h"
+#include "platform/spread/Spread.h"
+#include "platform/spread/SpreadPainter.h"
+#include "platform/spread/SpreadView.h"
 
 #include <QComboBox>
 #include <QLineEdit>

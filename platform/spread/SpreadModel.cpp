@@ -1,6 +1,6 @@
-#include "SpreadModel.h"
+#include "platform/spread/SpreadModel.h"
 
-#include "CellFormat.h"
+#include "platform/spread/CellFormat.h"
 #include "platform/vb/Error.h"
 
 #include <QStringList>

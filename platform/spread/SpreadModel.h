@@ -44,8 +44,8 @@
 // ReDraw off: no change notification leaves the model; turning it on sends one
 // reset. Programmatic writes are stored as given (the Min/Max of a number cell
 // bound what the user may type, not what the program writes).
-#include "SpreadTypes.h"
-#include "SpreadStore.h"
+#include "platform/spread/SpreadStore.h"
+#include "platform/spread/SpreadTypes.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "SpreadPainter.h"
+#include "platform/spread/SpreadPainter.h"
 
-#include "CellFormat.h"
+#include "platform/spread/CellFormat.h"
 #include "platform/win/OleColor.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // Draws one cell of the grid (data, header or row header) the way its style,
 // type and the grid-wide settings say: colours, fonts, alignment, check boxes,
 // buttons, borders, grid lines, merges and the active-cell frame.
-#include "SpreadModel.h"
+#include "platform/spread/SpreadModel.h"
 
 #include <QColor>
 #include <QFont>

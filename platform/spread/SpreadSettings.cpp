@@ -1,5 +1,5 @@
 // Grid-wide settings: stored, shown by the view where they have a look.
-#include "SpreadModel.h"
+#include "platform/spread/SpreadModel.h"
 
 #include "platform/vb/Error.h"
 

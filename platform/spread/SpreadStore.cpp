@@ -1,4 +1,4 @@
-#include "SpreadStore.h"
+#include "platform/spread/SpreadStore.h"
 
 #include <QHash>
 #include <algorithm>

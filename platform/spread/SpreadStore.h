@@ -2,9 +2,9 @@
 // Cell storage: rows of compact cells (text + interned style id), header rows,
 // per-column and per-row settings, spans. Rows that were never written hold no
 // cells at all and show their columns' settings.
-#include "CellText.h"
-#include "SpreadTypes.h"
-#include "SpreadUnits.h"
+#include "platform/spread/CellText.h"
+#include "platform/spread/SpreadTypes.h"
+#include "platform/spread/SpreadUnits.h"
 
 #include <QString>
 #include <cstdint>

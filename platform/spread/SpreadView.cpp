@@ -1,8 +1,8 @@
-#include "SpreadView.h"
+#include "platform/spread/SpreadView.h"
 
-#include "Spread.h"
-#include "SpreadHeaders.h"
-#include "SpreadItems.h"
+#include "platform/spread/Spread.h"
+#include "platform/spread/SpreadHeaders.h"
+#include "platform/spread/SpreadItems.h"
 #include "platform/win/KeyCodes.h"
 #include "platform/win/OleColor.h"
 

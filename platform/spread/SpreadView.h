@@ -2,7 +2,7 @@
 // The grid's table view: lays the model out (sizes, hidden rows and columns,
 // spans, frozen columns, headers), follows it when it changes, and turns what
 // the user does into the grid's events.
-#include "SpreadPainter.h"
+#include "platform/spread/SpreadPainter.h"
 
 #include <QPointer>
 #include <QTableView>

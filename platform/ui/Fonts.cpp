@@ -1,4 +1,4 @@
-#include "Services.h"
+#include "platform/ui/Services.h"
 
 #include <QFont>
 

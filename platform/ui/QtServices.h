@@ -1,7 +1,7 @@
 #pragma once
 // The service as the user meets it: real modal windows, the system clipboard,
 // the wall clock and the screen the program runs on.
-#include "Services.h"
+#include "platform/ui/Services.h"
 
 #include <QElapsedTimer>
 

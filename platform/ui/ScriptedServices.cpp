@@ -1,4 +1,4 @@
-#include "ScriptedServices.h"
+#include "platform/ui/ScriptedServices.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -9,7 +9,7 @@
 // Save and colour dialogs: queued answers in order; empty queue = cancel.
 // Own dialogs: handlers in order, each returns the result code; with none
 // left the dialog is rejected.
-#include "Services.h"
+#include "platform/ui/Services.h"
 
 #include <QDialog>
 #include <deque>

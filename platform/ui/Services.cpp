@@ -1,6 +1,6 @@
-#include "Services.h"
+#include "platform/ui/Services.h"
 
-#include "QtServices.h"
+#include "platform/ui/QtServices.h"
 #include "platform/vb/Error.h"
 
 #include <utility>

@@ -1,5 +1,5 @@
-#include "Convert.h"
-#include "Error.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
 
 #include <charconv>
 #include <cmath>

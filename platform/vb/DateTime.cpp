@@ -1,6 +1,6 @@
-#include "DateTime.h"
-#include "Convert.h"
-#include "Error.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Error.h"
+#include "platform/vb/Error.h"
 
 namespace vb {
 

@@ -1,6 +1,6 @@
-#include "Format.h"
-#include "Convert.h"
-#include "Error.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Convert.h"
+#include "platform/vb/Error.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "Strings.h"
-#include "Error.h"
+#include "platform/vb/Strings.h"
+#include "platform/vb/Error.h"
 
 namespace vb {
 

@@ -1,4 +1,4 @@
-#include "Files.h"
+#include "platform/win/Files.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "IniFile.h"
-#include "Files.h"
+#include "platform/win/IniFile.h"
+#include "platform/win/Files.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "KeyCodes.h"
+#include "platform/win/KeyCodes.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "OleColor.h"
+#include "platform/win/OleColor.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "Region.h"
+#include "platform/win/Region.h"
 
 #include <QWidget>
 

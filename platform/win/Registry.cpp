@@ -1,7 +1,7 @@
-#include "Registry.h"
-#include "Files.h"
-#include "Paths.h"
-#include "RegistryHive.h"
+#include "platform/win/Registry.h"
+#include "platform/win/Files.h"
+#include "platform/win/Paths.h"
+#include "platform/win/RegistryHive.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "RegistryHive.h"
-#include "Registry.h"
+#include "platform/win/RegistryHive.h"
+#include "platform/win/Registry.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "platform/win/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "CompoundFile.h"
+#include "platform/xls/CompoundFile.h"
 
 #include <QBuffer>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "SharedStrings.h"
+#include "platform/xls/SharedStrings.h"
 
 #include <QHashFunctions>
 #include <QtEndian>

@@ -1,6 +1,6 @@
-#include "Workbook.h"
+#include "platform/xls/Workbook.h"
 
-#include "CompoundFile.h"
+#include "platform/xls/CompoundFile.h"
 
 #include <QSaveFile>
 #include <QtEndian>

@@ -7,7 +7,7 @@
 //   sheet.setText(0, 0, "스타일");
 //   sheet.setNumber(1, 0, 1234.5, book.numberFormat("#,##0.00"));
 //   book.save(path, &error);
-#include "SharedStrings.h"
+#include "platform/xls/SharedStrings.h"
 
 #include <QByteArray>
 #include <QString>

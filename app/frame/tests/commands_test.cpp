@@ -1,4 +1,4 @@
-#include "FakeFrameView.h"
+#include "app/frame/tests/FakeFrameView.h"
 
 #include "app/frame/Commands.h"
 #include "app/frame/FrameStatus.h"

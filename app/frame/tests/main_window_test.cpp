@@ -1,4 +1,4 @@
-#include "TestScreen.h"
+#include "app/frame/tests/TestScreen.h"
 
 #include "app/frame/Commands.h"
 #include "app/frame/FCFMAIN.h"
@@ -8,8 +8,8 @@
 #include "app/frame/Permissions.h"
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/SharedConnection.h"
-#include "data/clsDataInit.h"
 #include "controls/layout/xToolbar.h"
+#include "data/clsDataInit.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/ui/testing/LookPath.h"
 #include "platform/ui/testing/TemporaryHome.h"

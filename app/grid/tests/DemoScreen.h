@@ -1,7 +1,7 @@
 #pragma once
 // The demo sheet on an inquiry screen of the main window, so that the main
 // window's repeat timer drives it through sbSS_MOVE_AUTO.
-#include "DemoSheet.h"
+#include "app/grid/tests/DemoSheet.h"
 
 #include "app/frame/InquiryScreen.h"
 #include "app/grid/ControlTag.h"

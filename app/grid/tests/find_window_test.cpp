@@ -1,7 +1,7 @@
 // The find window on the demo sheet.
-#include "DemoSheet.h"
+#include "app/grid/tests/DemoSheet.h"
 
-#include "MessageAnswers.h"
+#include "app/grid/tests/MessageAnswers.h"
 
 #include "app/grid/FrmSSFind.h"
 #include "platform/ui/ScriptedServices.h"

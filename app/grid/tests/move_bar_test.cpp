@@ -1,7 +1,7 @@
 // The move bar on screen: moves, the scroll bar and the grid following each
 // other without echo, the go-to panel, and the repeat while a button is held.
-#include "DemoScreen.h"
-#include "DemoSheet.h"
+#include "app/grid/tests/DemoScreen.h"
+#include "app/grid/tests/DemoSheet.h"
 
 #include "app/frame/Commands.h"
 #include "app/frame/FCFMAIN.h"

@@ -1,6 +1,6 @@
 // Column definitions reaching both grids: cell types, colours, hidden
 // columns, header texts and spans, and the four arrangement modes.
-#include "DemoSheet.h"
+#include "app/grid/tests/DemoSheet.h"
 
 #include "app/grid/ControlTag.h"
 #include "app/grid/SheetMath.h"

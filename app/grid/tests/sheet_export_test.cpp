@@ -1,9 +1,9 @@
 // Exporting a sheet: the file read back by an independent reader, the
 // questions and refusals with their exact texts, and the grid the same
 // afterwards whatever happened.
-#include "DemoSheet.h"
+#include "app/grid/tests/DemoSheet.h"
 
-#include "MessageAnswers.h"
+#include "app/grid/tests/MessageAnswers.h"
 
 #include "app/grid/SheetExport.h"
 #include "platform/ui/ScriptedServices.h"

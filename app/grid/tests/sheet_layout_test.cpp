@@ -1,5 +1,5 @@
 // Laying out a sheet and keeping the move bar in step with the rows.
-#include "DemoSheet.h"
+#include "app/grid/tests/DemoSheet.h"
 
 #include "app/grid/ControlTag.h"
 #include "app/grid/SheetMath.h"

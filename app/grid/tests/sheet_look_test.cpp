@@ -1,6 +1,6 @@
 // The demo sheet as the user sees it: grid, total grid, move bar and the find
 // window beside it, written to the build's look folder.
-#include "DemoSheet.h"
+#include "app/grid/tests/DemoSheet.h"
 
 #include "app/grid/FrmSSFind.h"
 #include "app/grid/SheetMath.h"

@@ -1,5 +1,5 @@
 // The refresh and graph buttons' pop-up menus.
-#include "DemoSheet.h"
+#include "app/grid/tests/DemoSheet.h"
 
 #include "app/grid/ControlTag.h"
 #include "app/grid/PopupMenu.h"

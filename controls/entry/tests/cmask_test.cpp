@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "controls/entry/tests/TestSupport.h"
 
 #include "controls/entry/CaptionRules.h"
 #include "controls/entry/cMask.h"

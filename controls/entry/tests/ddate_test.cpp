@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "controls/entry/tests/TestSupport.h"
 
 #include "controls/entry/DateText.h"
 #include "controls/entry/FrmDate.h"

@@ -2,7 +2,7 @@
 // colours, set-up helpers and the row edit status.
 #include "controls/grid/GridCore.h"
 
-#include "GridTestSupport.h"
+#include "controls/grid/tests/GridTestSupport.h"
 #include "platform/vb/Error.h"
 
 #include "platform/spread/SpreadTypes.h"

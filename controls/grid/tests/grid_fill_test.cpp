@@ -3,7 +3,7 @@
 #include "controls/grid/GridCore.h"
 #include "controls/grid/GridFill.h"
 
-#include "GridTestSupport.h"
+#include "controls/grid/tests/GridTestSupport.h"
 #include "platform/vb/Error.h"
 
 #include "platform/spread/SpreadTypes.h"

@@ -3,7 +3,7 @@
 #include "controls/grid/RowFind.h"
 #include "controls/grid/RowSearch.h"
 
-#include "GridTestSupport.h"
+#include "controls/grid/tests/GridTestSupport.h"
 
 #include "platform/spread/SpreadModel.h"
 #include "platform/spread/SpreadTypes.h"

@@ -1,6 +1,6 @@
 // The grid control's frame: stored settings, layout, member surface, tool
 // strip and menu commands, and the pictures of the control and its search window.
-#include "GridTestSupport.h"
+#include "controls/grid/tests/GridTestSupport.h"
 #include "platform/vb/Error.h"
 
 #include "controls/grid/RowFind.h"

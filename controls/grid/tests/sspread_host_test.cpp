@@ -1,6 +1,6 @@
 // The grid control as a lookup dialog places it: stored design settings,
 // a fill from a data object, reading cells by name, and the events it handles.
-#include "GridTestSupport.h"
+#include "controls/grid/tests/GridTestSupport.h"
 
 #include "controls/grid/sSpread.h"
 #include "platform/com/PropertyBag.h"

@@ -1,8 +1,8 @@
 // The code/name lookup: its object, its window and their flows on the demo database.
-#include "LookupFixture.h"
+#include "controls/layout/btnButton.h"
 #include "data/lookup/FrmDatadic.h"
 #include "data/lookup/clsDataDic.h"
-#include "controls/layout/btnButton.h"
+#include "data/lookup/tests/LookupFixture.h"
 #include "platform/spread/SpreadDispatch.h"
 #include "platform/ui/testing/ErrorNumber.h"
 

@@ -1,10 +1,10 @@
 // The multi-column lookup: columns, search-column list, search, pick and the
 // write-back by control kind, on the demo database.
-#include "LookupFixture.h"
-#include "data/lookup/FrmDatadic1.h"
-#include "data/lookup/clsDataDic1.h"
 #include "controls/entry/cFloat.h"
 #include "controls/layout/btnButton.h"
+#include "data/lookup/FrmDatadic1.h"
+#include "data/lookup/clsDataDic1.h"
+#include "data/lookup/tests/LookupFixture.h"
 #include "platform/ui/testing/ErrorNumber.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // What both engines must do alike: the embedded one, and unixODBC with the
 // SQLite ODBC driver standing in for the server's driver.
-#include "AdoFixture.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/tests/AdoFixture.h"
 
 using namespace ado;
 using adotest::Engine;

@@ -1,6 +1,6 @@
-#include "AdoFixture.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/tests/AdoFixture.h"
 #include "platform/ui/testing/ErrorNumber.h"
 
 #include <QFile>

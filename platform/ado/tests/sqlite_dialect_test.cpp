@@ -1,9 +1,9 @@
 // The server's dialect on the embedded engine: functions, procedures and the
 // states its failures report.
-#include "AdoFixture.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/SqliteFunctions.h"
+#include "platform/ado/tests/AdoFixture.h"
 
 #include <QRegularExpression>
 

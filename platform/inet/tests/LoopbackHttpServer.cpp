@@ -1,4 +1,4 @@
-#include "LoopbackHttpServer.h"
+#include "platform/inet/tests/LoopbackHttpServer.h"
 
 #include "platform/inet/HttpDate.h"
 

@@ -1,9 +1,9 @@
 // Bands to pages: groups and their sums, the report total, paging with a
 // header and footer on every page, and the faults of a result that does not
 // fit its template.
-#include "ReportTestSupport.h"
 #include "platform/report/Layout.h"
 #include "platform/report/TemplateReader.h"
+#include "platform/report/tests/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // A report written as PDF and read back by an independent reader (pdftotext
 // of poppler-utils): the lines a reader sees, Hangul included.
-#include "ReportTestSupport.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Renderer.h"
 #include "platform/report/TemplateReader.h"
+#include "platform/report/tests/ReportTestSupport.h"
 #include "platform/ui/testing/TestApplication.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 // A template's data on the demo database: the procedure it names gets the
 // report's parameters by position, bound, so the customer code decides what
 // is printed and no value can widen it.
-#include "ReportTestSupport.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateReader.h"
+#include "platform/report/tests/ReportTestSupport.h"
 #include "platform/vb/Format.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // Reading templates: a sound one comes back whole, a damaged one is refused
 // with a message that names the line and the fault.
-#include "ReportTestSupport.h"
 #include "platform/report/TemplateReader.h"
+#include "platform/report/tests/ReportTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

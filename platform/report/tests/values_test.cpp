@@ -1,10 +1,10 @@
 // What callers hand a report: formula texts by name and parameter values by
 // position, each read as what it is and nothing more.
-#include "ReportTestSupport.h"
 #include "platform/report/FormulaLiteral.h"
 #include "platform/report/ParameterValue.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateReader.h"
+#include "platform/report/tests/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PageView.h"
+#include "platform/report/viewer/PageView.h"
 #include "platform/report/Renderer.h"
 #include "platform/report/Report.h"
 

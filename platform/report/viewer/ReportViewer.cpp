@@ -1,7 +1,7 @@
-#include "ReportViewer.h"
-#include "PageView.h"
+#include "platform/report/viewer/ReportViewer.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateReader.h"
+#include "platform/report/viewer/PageView.h"
 #include "platform/ui/Services.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The grid's members for late-bound callers, by name and by dispatch id.
-#include "SpreadTestSupport.h"
 #include "platform/spread/SpreadDispatch.h"
+#include "platform/spread/tests/SpreadTestSupport.h"
 #include "platform/vb/Error.h"
 
 using namespace spread;

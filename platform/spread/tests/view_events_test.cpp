@@ -1,7 +1,7 @@
 // The grid's events as a host receives them, driven through the widget offscreen.
-#include "SpreadTestSupport.h"
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
+#include "platform/spread/tests/SpreadTestSupport.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

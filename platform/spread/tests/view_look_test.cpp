@@ -1,8 +1,8 @@
 // The grid's look: two header rows with spans, grey subtotal rows darkening by
 // level, a frozen column, number columns. Writes the picture into the build folder.
-#include "SpreadTestSupport.h"
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
+#include "platform/spread/tests/SpreadTestSupport.h"
 #include "platform/ui/testing/LookPath.h"
 
 #include <QHeaderView>

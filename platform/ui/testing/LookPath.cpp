@@ -1,4 +1,4 @@
-#include "LookPath.h"
+#include "platform/ui/testing/LookPath.h"
 
 #include <QDir>
 

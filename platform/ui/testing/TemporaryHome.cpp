@@ -1,4 +1,4 @@
-#include "TemporaryHome.h"
+#include "platform/ui/testing/TemporaryHome.h"
 
 #include <QDir>
 #include <QFile>

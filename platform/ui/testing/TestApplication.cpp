@@ -1,7 +1,7 @@
-#include "TestApplication.h"
+#include "platform/ui/testing/TestApplication.h"
 
-#include "TemporaryHome.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/testing/TemporaryHome.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

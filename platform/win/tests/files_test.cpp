@@ -1,5 +1,5 @@
-#include "HostileFiles.h"
 #include "platform/ui/testing/TemporaryHome.h"
+#include "platform/win/tests/HostileFiles.h"
 
 #include "platform/win/FileTime.h"
 #include "platform/win/Files.h"

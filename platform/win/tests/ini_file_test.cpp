@@ -1,5 +1,5 @@
-#include "HostileFiles.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/tests/HostileFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>

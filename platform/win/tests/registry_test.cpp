@@ -1,5 +1,5 @@
-#include "HostileFiles.h"
 #include "platform/ui/testing/TemporaryHome.h"
+#include "platform/win/tests/HostileFiles.h"
 
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"

@@ -1,6 +1,6 @@
 #include "platform/xls/CompoundFile.h"
 #include "platform/xls/Workbook.h"
-#include "XlsReader.h"
+#include "platform/xls/tests/XlsReader.h"
 
 #include <QCryptographicHash>
 #include <QFile>

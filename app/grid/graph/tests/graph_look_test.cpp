@@ -1,6 +1,6 @@
 // The graph window as the user sees it, as a line, bar and pie chart of the
 // demo sheet, written to the build's look folder.
-#include "GraphFixture.h"
+#include "app/grid/graph/tests/GraphFixture.h"
 
 #include "platform/ui/testing/LookPath.h"
 

@@ -2,7 +2,7 @@
 // graph button, a chart of each kind, the pie's rules in chart and list,
 // paging with repeat, the JPEG picture, recolouring through the colour
 // dialog, presets, the cross-hair, closing and the layout's minimum.
-#include "GraphFixture.h"
+#include "app/grid/graph/tests/GraphFixture.h"
 
 #include "app/grid/SheetMenus.h"
 #include "app/grid/graph/GraphPaging.h"
