@@ -5,6 +5,7 @@
 // out as the screen lays it out, number cells included.
 //   bench_fkvq0203 [--quick] [--lines N]
 #include "bench/common/BenchSupport.h"
+#include "bench/common/DemoBench.h"
 #include "bench/common/ForkedDemo.h"
 #include "bench/common/ProcedureBench.h"
 #include "bench/common/GridFillPass.h"
@@ -35,11 +36,6 @@ fkvq0203::Conditions conditions()
     return c;
 }
 
-struct Pass {
-    double seconds = 0;
-    int64_t records = 0;
-};
-
 bench::FillPass fillPass(data::clsDataInit &init)
 {
     const auto layout = [](spread::Spread &grid) {
@@ -51,31 +47,6 @@ bench::FillPass fillPass(data::clsDataInit &init)
         const fkvq0203::FillOutcome outcome = fkvq0203::queryAndFill(query, grid, conditions());
         return outcome.opened ? int64_t(outcome.records) : int64_t(-1);
     });
-}
-
-// The query object alone: open and read every field, nothing written anywhere.
-Pass readPass(data::clsDataInit &init)
-{
-    QElapsedTimer t;
-    t.start();
-    data::clsDataModule query;
-    query.setConnect(init.Connect());
-    QString call = fkvq0203::procedureCall();
-    com::Args values;
-    for (const QString &v : fkvq0203::procedureArguments(conditions()))
-        values.emplace_back(v);
-    Pass p;
-    if (query.OpenResult(call, 1, 3, values)) {
-        int64_t characters = 0;
-        for (; !query.Eof(); query.MoveNext(), ++p.records)
-            for (int16_t f = 0; f < fkvq0203::kFieldCount; ++f)
-                characters += query.GData(f).size();
-        query.MClose();
-        if (characters == 0)
-            p.records = -1;
-    }
-    p.seconds = double(t.nsecsElapsed()) / 1e9;
-    return p;
 }
 
 } // namespace
@@ -97,8 +68,12 @@ int main(int argc, char **argv)
         return 1;
     data::clsDataInit &init = demo.init();
 
+    com::Args values;
+    for (const QString &v : fkvq0203::procedureArguments(conditions()))
+        values.emplace_back(v);
+
     bench::RawPass raw;
-    Pass read;
+    bench::Pass read;
     bench::FillPass fill;
     bench::Samples rawTimes, readTimes, fillTimes;
     long rawPeak = 0;
@@ -106,13 +81,13 @@ int main(int argc, char **argv)
         raw = bench::rawProcedurePass(demo.databasePath(), "FKVQ0203", fkvq0203::procedureArguments(conditions()));
         if (r == 0)
             rawPeak = bench::peakMegabytes();
-        read = readPass(init);
+        read = bench::readThroughQueryObject(init, fkvq0203::procedureCall(), values);
         fill = fillPass(init);
         rawTimes.add(raw.seconds);
         readTimes.add(read.seconds);
         fillTimes.add(fill.seconds);
     }
-    if (raw.records <= 0 || raw.records != fill.records || read.records != fill.records || fill.gridRows <= fill.records || !demo.services().messages().empty()) {
+    if (raw.records <= 0 || raw.records != fill.records || read.rows != fill.records || fill.gridRows <= fill.records || !demo.services().messages().empty()) {
         std::fprintf(stderr, "bench_fkvq0203: the two sides disagree (%lld raw records, %lld filled, %lld grid rows)\n",
                      (long long)raw.records, (long long)fill.records, (long long)fill.gridRows);
         return 1;
