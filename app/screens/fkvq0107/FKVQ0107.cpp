@@ -168,7 +168,7 @@ void FKVQ0107::sbQueryNotice()
         return;
     const std::optional<data::BoundText> statement = noticeStatement(conditions());
     if (!statement) {
-        ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)), frame::gMsgTitle);
+        frame::reportBadNumber();
         return;
     }
 

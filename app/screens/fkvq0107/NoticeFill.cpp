@@ -109,8 +109,7 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
         outcome.lines = grid.maxRows();
         outcome.firstBadNumber = engine.firstBadNumber();
         if (outcome.firstBadNumber)
-            ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)),
-                          frame::gMsgTitle);
+            frame::reportBadNumber();
     }
     step([&] { query.MClose(); });
     return outcome;

@@ -161,7 +161,7 @@ void FKVQ0107_1::sbQueryNotice()
     }
     frame::fnMsgScr(1, 0, 0, {}, {});
     if (outcome.firstBadNumber)
-        ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)), frame::gMsgTitle);
+        frame::reportBadNumber();
 
     showNoticeOutcome(outcome.records, outcome.lines, start);
     step([&] { q.MClose(); });

@@ -160,7 +160,7 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
     }
     outcome.records = builder.recordCount();
     if (builder.firstBadNumber())
-        ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)), frame::gMsgTitle);
+        frame::reportBadNumber();
     return outcome;
 }
 

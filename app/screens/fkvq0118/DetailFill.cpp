@@ -65,7 +65,7 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
         });
     }
     if (bad)
-        ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)), frame::gMsgTitle);
+        frame::reportBadNumber();
     return true;
 }
 

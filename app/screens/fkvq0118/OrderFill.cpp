@@ -96,8 +96,7 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
             outcome.records = builder.recordCount();
             outcome.lastKeys = builder.lastKeys();
             if (builder.firstBadNumber())
-                ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)),
-                              frame::gMsgTitle);
+                frame::reportBadNumber();
         }
     }
     step([&] { query.MClose(); });

@@ -49,8 +49,7 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
             step([&] { builder.finish(); });
             outcome.records = builder.recordCount();
             if (builder.firstBadNumber())
-                ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)),
-                              frame::gMsgTitle);
+                frame::reportBadNumber();
         }
     }
     step([&] { query.MClose(); });

@@ -104,7 +104,7 @@ FillOutcome showGroupGrid(data::clsDataModule &query, spread::SpreadModel &grid,
             write(emptyTotalRow());
         outcome.groups = int32_t(builder.recordCount());
         if (builder.firstBadNumber())
-            ui::showError(vb::Error(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch)), frame::gMsgTitle);
+            frame::reportBadNumber();
     }
     step([&] { query.MClose(); });
     return outcome;
