@@ -9,9 +9,9 @@
 namespace spread {
 
 namespace {
-// Whether a text of only digits, a leading minus and one point reads the same
-// here as through the general path: the look gives none of those characters
-// another meaning.
+// Whether a text of only digits, group separators, a leading minus and one
+// point reads the same here as through the general path: the look gives none
+// of those characters another meaning.
 bool plainDecimalsRead(const NumberLook &look)
 {
     const auto special = [](QChar c) { return c.isDigit() || c == u'.' || c == u'-'; };
@@ -19,28 +19,32 @@ bool plainDecimalsRead(const NumberLook &look)
         && (look.currencyChar.isNull() || !special(look.currencyChar));
 }
 
-// The value of a text such as "-1234.50", which is what number cells mostly
-// hold, read at once; anything else is left to the general path. Both end in
-// the same conversion, so a text reads the same either way.
-template <class Char> std::optional<double> plainDecimal(const Char *chars, qsizetype size)
+// The value of a text such as "-1,234.50", which is what number cells mostly
+// hold, read at once; anything else is left to the general path. Group
+// separators are dropped as the general path drops them, and both end in the
+// same conversion, so a text reads the same either way.
+template <class Char> std::optional<double> plainDecimal(const Char *chars, qsizetype size, QChar sepChar)
 {
     char ascii[40] = {};
-    if (size == 0 || size > qsizetype(sizeof ascii))
-        return std::nullopt;
+    qsizetype n = 0;
     bool digits = false, point = false;
     for (qsizetype i = 0; i < size; ++i) {
         const auto c = char16_t(chars[i]);
+        if (c == u',' || c == sepChar.unicode())
+            continue;
         if (c >= u'0' && c <= u'9')
             digits = true;
         else if (c == u'.' && !point)
             point = true;
-        else if (!(c == u'-' && i == 0))
+        else if (!(c == u'-' && n == 0))
             return std::nullopt;
-        ascii[i] = char(c);
+        if (n == qsizetype(sizeof ascii))
+            return std::nullopt;
+        ascii[n++] = char(c);
     }
     double value = 0;
-    const auto read = std::from_chars(ascii, ascii + size, value);
-    if (!digits || read.ec != std::errc() || read.ptr != ascii + size)
+    const auto read = std::from_chars(ascii, ascii + n, value);
+    if (!digits || read.ec != std::errc() || read.ptr != ascii + n)
         return std::nullopt;
     return value;
 }
@@ -76,7 +80,7 @@ std::optional<NumberLook> numberLook(const CellStyle &style, const TypeSettings 
 std::optional<double> parseNumber(QStringView text, const NumberLook &look)
 {
     if (plainDecimalsRead(look))
-        if (const auto value = plainDecimal(text.utf16(), text.size()))
+        if (const auto value = plainDecimal(text.utf16(), text.size(), look.sepChar))
             return value;
     QString plain;
     plain.reserve(text.size());
@@ -95,7 +99,7 @@ std::optional<double> parseNumber(QStringView text, const NumberLook &look)
 std::optional<double> parseNumber(QLatin1String text, const NumberLook &look)
 {
     if (plainDecimalsRead(look))
-        if (const auto value = plainDecimal(reinterpret_cast<const unsigned char *>(text.data()), text.size()))
+        if (const auto value = plainDecimal(reinterpret_cast<const unsigned char *>(text.data()), text.size(), look.sepChar))
             return value;
     return parseNumber(QStringView(QString(text)), look);
 }

@@ -199,6 +199,8 @@ TEST(SpreadNumberText, PlainAndGeneralTextsReadAlike)
     NumberLook comma;
     comma.decimalChar = u',';
     comma.sepChar = u'.';
+    NumberLook quote;
+    quote.sepChar = u'\'';
     NumberLook money;
     money.currencyChar = u'-';
     struct Case {
@@ -212,6 +214,8 @@ TEST(SpreadNumberText, PlainAndGeneralTextsReadAlike)
         {"1.2.3", &plain, std::nullopt}, {"-", &plain, std::nullopt},   {"", &plain, std::nullopt},
         {"1-2", &plain, std::nullopt},   {"1e3", &plain, 1000},         {"abc", &plain, std::nullopt},
         {"1.234,5", &comma, 1234.5},     {"12.5", &comma, 125},         {"-5", &money, 5},
+        {"-1,234,567.25", &plain, -1234567.25}, {",5", &plain, 5},    {"5,-", &plain, std::nullopt},
+        {"1'234.5", &quote, 1234.5},     {"1'234,5", &quote, 12345},
         {"123456789012345678901234567890.5", &plain, 123456789012345678901234567890.5},
     };
     for (const Case &c : cases) {
