@@ -138,6 +138,25 @@ TEST_F(SheetExportTest, ExistingFileIsReplacedOnlyOnYes)
     EXPECT_TRUE(xlstest::readXls(path).ok);
 }
 
+TEST_F(SheetExportTest, AFailedOverwriteKeepsTheOldFile)
+{
+    const QString path = pathOf(QStringLiteral("old.xls"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("keep me");
+    old.close();
+    const SheetWriter failing = [](spread::SpreadModel &, const QString &) { return false; };
+
+    services.queueSaveFileName(path);
+    answers.next(2); // Yes
+    answers.next();
+    sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true, failing);
+    EXPECT_EQ(lastMessage().title, QStringLiteral("저장을 실패하였습니다."));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("keep me"));
+    EXPECT_EQ(demo.snapshot(), before);
+}
+
 TEST_F(SheetExportTest, GridIsPutBackAfterAFailure)
 {
     int calls = 0;
