@@ -2,6 +2,8 @@
 
 #include "platform/xls/CompoundFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
@@ -9,6 +11,10 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace xls {
 
@@ -119,6 +125,18 @@ QByteArray xfRecord(std::uint16_t font, std::uint16_t format, bool style, Alignm
     b.u32(0).u32(0);
     b.u16(0x20C0); // pattern colours: window text on window background
     return b.data();
+}
+
+// A file committed is on disk, but its name only once its folder is; an
+// export the user is told was saved must survive a power cut. 0 or errno.
+int syncFolderOf(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0; // a folder we may not read: the system keeps the name as it will
+    const int failed = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    return failed;
 }
 
 // The 30-bit packed number form, when it holds the value exactly.
@@ -460,6 +478,11 @@ bool Workbook::save(const QString &path, QString *error)
     if (!writeCompoundFile(file, {{QStringLiteral("Workbook"), workbookStream()}}) || !file.commit()) {
         if (error)
             *error = file.errorString();
+        return false;
+    }
+    if (const int failed = syncFolderOf(path)) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(failed));
         return false;
     }
     return true;
