@@ -31,6 +31,14 @@ protected:
     }
     QString pathOf(const QString &name) const { return dir.filePath(name); }
     const sheettest::ShownMessage &lastMessage() const { return answers.last(); }
+    // A file the user has already saved under the name chosen.
+    static bool writeOldFile(QFile &old)
+    {
+        if (!old.open(QIODevice::WriteOnly) || old.write("keep me") != 7)
+            return false;
+        old.close();
+        return true;
+    }
 
     QTemporaryDir dir;
     ui::ScriptedServices services;
@@ -114,9 +122,7 @@ TEST_F(SheetExportTest, ExistingFileIsReplacedOnlyOnYes)
 {
     const QString path = pathOf(QStringLiteral("old.xls"));
     QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("keep me");
-    old.close();
+    ASSERT_TRUE(writeOldFile(old));
 
     services.queueSaveFileName(path);
     answers.next(3); // No
@@ -142,9 +148,7 @@ TEST_F(SheetExportTest, AFailedOverwriteKeepsTheOldFile)
 {
     const QString path = pathOf(QStringLiteral("old.xls"));
     QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("keep me");
-    old.close();
+    ASSERT_TRUE(writeOldFile(old));
     const SheetWriter failing = [](spread::SpreadModel &, const QString &) { return false; };
 
     services.queueSaveFileName(path);
