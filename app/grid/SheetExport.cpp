@@ -7,7 +7,6 @@
 #include "platform/win/Paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace gridkit {
@@ -118,7 +117,11 @@ void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders, con
         if (QFileInfo::exists(path)) {
             if (!sheetMessage(3, 2, QStringLiteral("파일이 이미 존재합니다."), QStringLiteral("파일을 덮어쓰시겠습니까?"), 2))
                 return;
-            if (!QFile::remove(path))
+            // The old file stays until the new one has replaced it whole (the
+            // writer saves through a temporary file), so a failed export loses
+            // nothing; a folder that would not let it be replaced is refused
+            // here, as removing it first was.
+            if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable())
                 vb::raise(vb::errPermissionDenied);
         }
         prepared = true;

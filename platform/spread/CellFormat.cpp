@@ -3,9 +3,52 @@
 #include "platform/vb/Convert.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace spread {
+
+namespace {
+// Whether a text of only digits, group separators, a leading minus and one
+// point reads the same here as through the general path: the look gives none
+// of those characters another meaning.
+bool plainDecimalsRead(const NumberLook &look)
+{
+    const auto special = [](QChar c) { return c.isDigit() || c == u'.' || c == u'-'; };
+    return look.decimalChar == u'.' && !special(look.sepChar)
+        && (look.currencyChar.isNull() || !special(look.currencyChar));
+}
+
+// The value of a text such as "-1,234.50", which is what number cells mostly
+// hold, read at once; anything else is left to the general path. Group
+// separators are dropped as the general path drops them, and both end in the
+// same conversion, so a text reads the same either way.
+template <class Char> std::optional<double> plainDecimal(const Char *chars, qsizetype size, QChar sepChar)
+{
+    char ascii[40] = {};
+    qsizetype n = 0;
+    bool digits = false, point = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = char16_t(chars[i]);
+        if (c == u',' || c == sepChar.unicode())
+            continue;
+        if (c >= u'0' && c <= u'9')
+            digits = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else if (!(c == u'-' && n == 0))
+            return std::nullopt;
+        if (n == qsizetype(sizeof ascii))
+            return std::nullopt;
+        ascii[n++] = char(c);
+    }
+    double value = 0;
+    const auto read = std::from_chars(ascii, ascii + n, value);
+    if (!digits || read.ec != std::errc() || read.ptr != ascii + n)
+        return std::nullopt;
+    return value;
+}
+} // namespace
 
 std::optional<NumberLook> numberLook(const CellStyle &style, const TypeSettings &t, const GridSettings &grid)
 {
@@ -34,8 +77,11 @@ std::optional<NumberLook> numberLook(const CellStyle &style, const TypeSettings 
     }
 }
 
-std::optional<double> parseNumber(const QString &text, const NumberLook &look)
+std::optional<double> parseNumber(QStringView text, const NumberLook &look)
 {
+    if (plainDecimalsRead(look))
+        if (const auto value = plainDecimal(text.utf16(), text.size(), look.sepChar))
+            return value;
     QString plain;
     plain.reserve(text.size());
     for (QChar ch : text) {
@@ -48,6 +94,14 @@ std::optional<double> parseNumber(const QString &text, const NumberLook &look)
     if (plain.isEmpty() || !vb::isNumeric(plain))
         return std::nullopt;
     return vb::CDbl(plain);
+}
+
+std::optional<double> parseNumber(QLatin1String text, const NumberLook &look)
+{
+    if (plainDecimalsRead(look))
+        if (const auto value = plainDecimal(reinterpret_cast<const unsigned char *>(text.data()), text.size(), look.sepChar))
+            return value;
+    return parseNumber(QStringView(QString(text)), look);
 }
 
 QString formatNumber(double value, const NumberLook &look)

@@ -22,7 +22,8 @@ std::optional<NumberLook> numberLook(const CellStyle &style, const TypeSettings 
 // The number in a text typed or written into a number cell: blanks, group
 // separators and the currency sign are ignored, the decimal character is the
 // cell's. Empty or not a number: nothing.
-std::optional<double> parseNumber(const QString &text, const NumberLook &look);
+std::optional<double> parseNumber(QStringView text, const NumberLook &look);
+std::optional<double> parseNumber(QLatin1String text, const NumberLook &look);
 
 // The number as the cell shows it (rounded to the cell's decimals).
 QString formatNumber(double value, const NumberLook &look);

@@ -49,6 +49,22 @@ public:
     int size() const;
     QString toString() const;
     bool equals(const QString &text) const;
+    // Hands the characters to use without building a QString: a QLatin1String
+    // for texts kept one byte a character, else a QStringView (an inline one
+    // copied out first, as its bytes need not sit on a two-byte boundary).
+    template <class Use> decltype(auto) read(Use &&use) const
+    {
+        switch (tag()) {
+        case kEmpty: return use(QStringView());
+        case kLatin1: return use(QLatin1String(reinterpret_cast<const char *>(m_bytes), inlineLength()));
+        case kUtf16: {
+            char16_t chars[7];
+            std::memcpy(chars, m_bytes, size_t(inlineLength()) * 2);
+            return use(QStringView(chars, inlineLength()));
+        }
+        default: return use(QStringView(heap(), qsizetype(heapLength())));
+        }
+    }
     size_t heapBytes() const { return tag() == kHeap ? size_t(heapLength()) * 2 : 0; }
 
 private:

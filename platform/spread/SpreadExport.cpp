@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QTextStream>
+#include <optional>
+#include <vector>
 
 namespace spread {
 
@@ -66,7 +68,14 @@ bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, c
         if (m_store.column(c).hidden)
             sheet.setColumnHidden(c - 1, true);
     }
-    std::unordered_map<std::uint32_t, int> formats; // style id → format id, 0 for text
+    // What a cell's style makes of it, worked out once per style.
+    struct Writing {
+        bool known = false;
+        std::optional<NumberLook> look; // number cells
+        int format = 0;
+        xls::Alignment align;
+    };
+    std::vector<Writing> styles;
     int cut = 0;
     for (int r = 1; r <= rows; ++r) {
         const RowData &row = m_store.rowData(r);
@@ -74,23 +83,26 @@ bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, c
             const Cell &cell = row.cells[size_t(c)];
             if (cell.text.isEmpty())
                 continue;
-            const QString text = cell.text.toString();
-            auto known = formats.find(cell.style);
-            if (known == formats.end()) {
+            if (cell.style >= styles.size())
+                styles.resize(cell.style + 1);
+            Writing &writing = styles[cell.style];
+            if (!writing.known) {
                 const CellStyle &style = m_store.styleAt(cell.style);
                 const TypeSettings &types = m_store.typesAt(style.types);
-                const auto look = numberLook(style, types, m_settings);
-                known = formats.emplace(cell.style, look ? book.numberFormat(formatCode(*look, types.negRed)) : 0).first;
+                writing = {true, numberLook(style, types, m_settings), 0, alignmentOf(style)};
+                if (writing.look)
+                    writing.format = book.numberFormat(formatCode(*writing.look, types.negRed));
             }
-            const CellStyle &style = m_store.styleAt(cell.style);
-            if (known->second) {
-                if (const auto number = parseNumber(text, *numberLook(style, m_store.typesAt(style.types), m_settings))) {
-                    sheet.setNumber(r - 1, c - 1, *number, known->second, alignmentOf(style));
-                    continue;
+            cell.text.read([&](auto text) {
+                if (writing.look) {
+                    if (const auto number = parseNumber(text, *writing.look)) {
+                        sheet.setNumber(r - 1, c - 1, *number, writing.format, writing.align);
+                        return;
+                    }
                 }
-            }
-            cut += text.size() > xls::kMaxCellChars;
-            sheet.setText(r - 1, c - 1, text, alignmentOf(style));
+                cut += text.size() > xls::kMaxCellChars;
+                sheet.setText(r - 1, c - 1, text, writing.align);
+            });
         }
     }
     QString error;

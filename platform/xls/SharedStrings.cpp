@@ -3,118 +3,130 @@
 #include <QHashFunctions>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
+#include <new>
 
 namespace xls {
 
 namespace {
 constexpr size_t kFirstSlots = 1024;
-
-bool fitsLatin1(QStringView s)
-{
-    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 0xFF; });
-}
 } // namespace
 
-void SharedStrings::reserve(size_t strings)
+void SharedStrings::reserve(size_t texts)
 {
-    m_starts.reserve(strings + 1);
-    // A short text each, on the spreadsheet's typical cells.
-    m_bytes.reserve(strings * 8);
+    // Reserved room is only address space until written, so it is sized for
+    // every text being distinct and a dozen bytes long.
+    m_starts.reserve(texts);
+    m_bytes.reserve(texts * 12);
+    // The index, which is touched all over, is sized for half of them distinct.
     size_t size = kFirstSlots;
-    while (size < strings * 2)
+    while (size < texts)
         size *= 2;
-    if (size > m_slots.size())
+    if (size > m_slotCount)
         rehash(size);
 }
 
-std::uint32_t SharedStrings::queue(QStringView text)
+void SharedStrings::queue(QStringView text, QByteArray &target, qsizetype at)
+{
+    const auto start = std::uint32_t(m_waitingBytes.size());
+    const auto n = size_t(text.size());
+    m_waitingBytes.resize(start + n);
+    char *out = m_waitingBytes.data() + start;
+    const char16_t *chars = text.utf16();
+    size_t i = 0;
+    for (; i < n && chars[i] <= 0xFF; ++i)
+        out[i] = char(chars[i]);
+    const bool wide = i < n;
+    if (wide) {
+        m_waitingBytes.resize(start + n * 2);
+        out = m_waitingBytes.data() + start;
+        for (i = 0; i < n; ++i)
+            qToLittleEndian(chars[i], out + i * 2);
+    }
+    wait(start, wide, target, at);
+}
+
+void SharedStrings::queue(QLatin1String text, QByteArray &target, qsizetype at)
+{
+    const auto start = std::uint32_t(m_waitingBytes.size());
+    m_waitingBytes.insert(m_waitingBytes.end(), text.data(), text.data() + text.size());
+    wait(start, false, target, at);
+}
+
+void SharedStrings::wait(std::uint32_t start, bool wide, QByteArray &target, qsizetype at)
 {
     ++m_references;
-    if (m_slots.empty())
+    if (!m_slotCount)
         rehash(kFirstSlots);
-    const auto hash = std::uint32_t(qHash(text, 0));
-    __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
-    m_waiting.push_back({hash, std::uint32_t(m_waitingChars.size()), std::uint32_t(text.size())});
-    m_waitingChars.insert(m_waitingChars.end(), text.utf16(), text.utf16() + text.size());
-    const auto ticket = std::uint32_t(m_ids.size());
-    m_ids.push_back(0);
+    const auto size = std::uint32_t(m_waitingBytes.size() - start);
+    const auto hash = std::uint32_t(qHashBits(m_waitingBytes.data() + start, size, wide ? 1 : 0));
+    __builtin_prefetch(&m_slots[hash & (m_slotCount - 1)]);
+    m_waiting.push_back({hash, start, size, wide, &target, at});
     if (m_waiting.size() == kBatch)
         settle();
-    return ticket;
 }
 
 void SharedStrings::settle()
 {
-    auto ticket = std::uint32_t(m_ids.size() - m_waiting.size());
-    for (const Waiting &w : m_waiting)
-        m_ids[ticket++] = add(QStringView(m_waitingChars.data() + w.start, qsizetype(w.size)), w.hash);
+    for (const Waiting &w : m_waiting) {
+        const std::uint32_t id = add(m_waitingBytes.data() + w.start, w.size, w.wide, w.hash);
+        qToLittleEndian(id, w.target->data() + w.at);
+    }
     m_waiting.clear();
-    m_waitingChars.clear();
+    m_waitingBytes.clear();
 }
 
-std::uint32_t SharedStrings::add(QStringView text, std::uint32_t hash)
+std::uint32_t SharedStrings::add(const char *bytes, std::uint32_t size, bool wide, std::uint32_t hash)
 {
-    const size_t mask = m_slots.size() - 1;
+    const size_t mask = m_slotCount - 1;
     size_t i = hash & mask;
     for (; m_slots[i].idPlusOne; i = (i + 1) & mask)
-        if (m_slots[i].hash == hash && equals(m_slots[i].idPlusOne - 1, text))
+        if (m_slots[i].hash == hash && equals(m_slots[i].idPlusOne - 1, bytes, size, wide))
             return m_slots[i].idPlusOne - 1;
 
     const std::uint32_t id = count();
-    const bool wide = !fitsLatin1(text);
-    const size_t start = m_bytes.size();
-    m_bytes.resize(start + size_t(text.size()) * (wide ? 2 : 1));
-    char *out = m_bytes.data() + start;
-    for (QChar c : text) {
-        if (wide) {
-            qToLittleEndian(c.unicode(), out);
-            out += 2;
-        } else {
-            *out++ = char(c.unicode());
-        }
-    }
-    m_starts.back() = std::uint64_t(start) << 1 | (wide ? 1 : 0);
-    m_starts.push_back(std::uint64_t(m_bytes.size()) << 1);
+    char header[kHeaderBytes];
+    qToLittleEndian(std::uint16_t(wide ? size / 2 : size), header);
+    header[2] = char(wide ? 1 : 0);
+    m_starts.push_back(m_bytes.size());
+    m_bytes.insert(m_bytes.end(), header, header + kHeaderBytes);
+    m_bytes.insert(m_bytes.end(), bytes, bytes + size);
     m_slots[i] = {hash, id + 1};
     // Kept at most half full, so that probes stay short.
-    if (size_t(count()) * 2 > m_slots.size())
-        rehash(m_slots.size() * 2);
+    if (size_t(count()) * 2 > m_slotCount)
+        rehash(m_slotCount * 2);
     return id;
 }
 
 SharedStrings::Stored SharedStrings::at(std::uint32_t id) const
 {
-    const std::uint64_t start = m_starts[id] >> 1, end = m_starts[id + 1] >> 1;
-    const bool wide = m_starts[id] & 1;
-    return {m_bytes.data() + start, qsizetype(wide ? (end - start) / 2 : end - start), wide};
+    const char *header = m_bytes.data() + m_starts[id];
+    return {header, header + kHeaderBytes, qFromLittleEndian<std::uint16_t>(header), header[2] != 0};
 }
 
-bool SharedStrings::equals(std::uint32_t id, QStringView text) const
+bool SharedStrings::equals(std::uint32_t id, const char *bytes, std::uint32_t size, bool wide) const
 {
     const Stored s = at(id);
-    if (s.characters != text.size())
-        return false;
-    for (qsizetype k = 0; k < s.characters; ++k) {
-        const char16_t stored = s.wide ? qFromLittleEndian<char16_t>(s.bytes + 2 * k) : char16_t(std::uint8_t(s.bytes[k]));
-        if (stored != text[k].unicode())
-            return false;
-    }
-    return true;
+    return s.wide == wide && size_t(s.characters) * (wide ? 2 : 1) == size && std::memcmp(s.bytes, bytes, size) == 0;
 }
 
 void SharedStrings::rehash(size_t size)
 {
-    std::vector<Slot> old(size);
-    old.swap(m_slots);
-    const size_t mask = m_slots.size() - 1;
-    for (const Slot &slot : old) {
+    std::unique_ptr<Slot[], FreeSlots> table(static_cast<Slot *>(std::calloc(size, sizeof(Slot))));
+    if (!table)
+        throw std::bad_alloc();
+    const size_t mask = size - 1;
+    for (size_t k = 0; k < m_slotCount; ++k) {
+        const Slot &slot = m_slots[k];
         if (!slot.idPlusOne)
             continue;
         size_t i = slot.hash & mask;
-        while (m_slots[i].idPlusOne)
+        while (table[i].idPlusOne)
             i = (i + 1) & mask;
-        m_slots[i] = slot;
+        table[i] = slot;
     }
+    m_slots = std::move(table);
+    m_slotCount = size;
 }
 
 } // namespace xls

@@ -2,6 +2,8 @@
 
 #include "platform/xls/CompoundFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
@@ -9,6 +11,10 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace xls {
 
@@ -121,6 +127,18 @@ QByteArray xfRecord(std::uint16_t font, std::uint16_t format, bool style, Alignm
     return b.data();
 }
 
+// A file committed is on disk, but its name only once its folder is; an
+// export the user is told was saved must survive a power cut. 0 or errno.
+int syncFolderOf(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0; // a folder we may not read: the system keeps the name as it will
+    const int failed = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    return failed;
+}
+
 // The 30-bit packed number form, when it holds the value exactly.
 std::optional<std::uint32_t> rkValue(double v)
 {
@@ -140,30 +158,77 @@ std::optional<std::uint32_t> rkValue(double v)
 
 // ---- sheet ----------------------------------------------------------------------
 
-bool Sheet::setText(int row, int col, QStringView text, Alignment align)
+char *Sheet::cellRecord(int row, int col, std::uint16_t type, int size)
+{
+    if (row < m_lastRow || (row == m_lastRow && col <= m_lastCol))
+        m_ordered = false;
+    m_lastRow = row;
+    m_lastCol = col;
+    m_rowFirst = std::min(m_rowFirst, row);
+    m_rowLast = std::max(m_rowLast, row);
+    m_colFirst = std::min(m_colFirst, col);
+    m_colLast = std::max(m_colLast, col);
+    const qsizetype at = m_cells.size();
+    m_cells.resize(at + 4 + size);
+    char *out = m_cells.data() + at;
+    qToLittleEndian(type, out);
+    qToLittleEndian(std::uint16_t(size), out + 2);
+    return out + 4;
+}
+
+qsizetype Sheet::textRecord(int row, int col, Alignment align)
 {
     if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxCols)
-        return false;
-    CellEntry cell{std::uint16_t(row), std::uint8_t(col), Kind::Text, m_book->cellXf(0, align), {}};
-    cell.sst = m_book->m_strings.queue(text.left(kMaxCellChars));
-    m_cells.push_back(cell);
-    return true;
+        return -1;
+    const std::uint16_t xf = m_book->cellXf(0, align);
+    char *body = cellRecord(row, col, kLabelSst, 10);
+    qToLittleEndian(std::uint16_t(row), body);
+    qToLittleEndian(std::uint16_t(col), body + 2);
+    qToLittleEndian(xf, body + 4);
+    return body + 6 - m_cells.constData();
+}
+
+bool Sheet::setText(int row, int col, QStringView text, Alignment align)
+{
+    const qsizetype id = textRecord(row, col, align);
+    if (id >= 0)
+        m_book->m_strings.queue(text.left(kMaxCellChars), m_cells, id);
+    return id >= 0;
+}
+
+bool Sheet::setText(int row, int col, QLatin1String text, Alignment align)
+{
+    const qsizetype id = textRecord(row, col, align);
+    if (id >= 0)
+        m_book->m_strings.queue(text.left(kMaxCellChars), m_cells, id);
+    return id >= 0;
 }
 
 bool Sheet::setNumber(int row, int col, double value, int format, Alignment align)
 {
     if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxCols || !std::isfinite(value))
         return false;
-    CellEntry cell{std::uint16_t(row), std::uint8_t(col), Kind::Number, m_book->cellXf(format, align), {}};
-    cell.number = value;
-    m_cells.push_back(cell);
+    const std::uint16_t xf = m_book->cellXf(format, align);
+    const std::optional<std::uint32_t> rk = rkValue(value);
+    char *body = cellRecord(row, col, rk ? kRk : kNumber, rk ? 10 : 14);
+    qToLittleEndian(std::uint16_t(row), body);
+    qToLittleEndian(std::uint16_t(col), body + 2);
+    qToLittleEndian(xf, body + 4);
+    if (rk) {
+        qToLittleEndian(*rk, body + 6);
+    } else {
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, 8);
+        qToLittleEndian(bits, body + 6);
+    }
     return true;
 }
 
 void Sheet::reserveCells(size_t cells)
 {
-    m_cells.reserve(cells);
-    m_book->m_strings.reserve(std::min<size_t>(cells / 2, 1u << 22));
+    // Most cells take fourteen bytes; room not written is only address space.
+    m_cells.reserve(qsizetype(cells) * 14);
+    m_book->m_strings.reserve(std::min<size_t>(cells, 1u << 23));
 }
 
 void Sheet::setColumnWidth(int col, double characters)
@@ -184,89 +249,56 @@ void Sheet::setColumnHidden(int col, bool hidden)
     m_columns[size_t(col)].hidden = hidden;
 }
 
-QByteArray Sheet::records(int windowFlags) const
+QByteArray Sheet::orderedCells() const
 {
+    if (m_ordered)
+        return m_cells;
+    struct Place {
+        std::uint16_t row;
+        std::uint16_t col;
+        std::uint32_t size;
+        qsizetype at;
+    };
+    std::vector<Place> places;
+    const char *data = m_cells.constData();
+    for (qsizetype at = 0; at < m_cells.size();) {
+        const auto size = std::uint32_t(4 + qFromLittleEndian<std::uint16_t>(data + at + 2));
+        places.push_back({qFromLittleEndian<std::uint16_t>(data + at + 4),
+                          qFromLittleEndian<std::uint16_t>(data + at + 6), size, at});
+        at += size;
+    }
+    const auto before = [](const Place &a, const Place &b) { return a.row != b.row ? a.row < b.row : a.col < b.col; };
+    std::stable_sort(places.begin(), places.end(), before);
     QByteArray out;
-    record(out, kBof, Bytes().u16(0x0600).u16(0x0010).u16(0x0DBB).u16(0x07CC).u32(0).u32(6).data());
+    out.reserve(m_cells.size());
+    for (size_t i = 0; i < places.size(); ++i)
+        if (i + 1 == places.size() || before(places[i], places[i + 1]))
+            out.append(data + places[i].at, places[i].size);
+    return out;
+}
 
+std::vector<QByteArray> Sheet::records(int windowFlags) const
+{
+    QByteArray head;
+    record(head, kBof, Bytes().u16(0x0600).u16(0x0010).u16(0x0DBB).u16(0x07CC).u32(0).u32(6).data());
     for (size_t c = 0; c < m_columns.size(); ++c) {
         const Column &col = m_columns[c];
         if (col.width < 0 && !col.hidden)
             continue;
         const double chars = col.width < 0 ? 8.43 : std::min(col.width, 255.0);
-        record(out, kColInfo,
+        record(head, kColInfo,
                Bytes().u16(std::uint16_t(c)).u16(std::uint16_t(c)).u16(std::uint16_t(std::lround(chars * 256)))
                    .u16(15).u16(col.hidden ? 1 : 0).u16(0).data());
     }
+    const bool empty = m_rowLast < 0;
+    record(head, kDimensions,
+           Bytes().u32(empty ? 0 : std::uint32_t(m_rowFirst)).u32(empty ? 0 : std::uint32_t(m_rowLast + 1))
+               .u16(empty ? 0 : std::uint16_t(m_colFirst)).u16(empty ? 0 : std::uint16_t(m_colLast + 1)).u16(0).data());
 
-    // Rows ascending, columns ascending; of two writes to one cell the later counts.
-    const auto before = [](const CellEntry &a, const CellEntry &b) {
-        return a.row != b.row ? a.row < b.row : a.col < b.col;
-    };
-    // Cells written row by row, each once, are taken as they are.
-    const bool ordered = std::adjacent_find(m_cells.begin(), m_cells.end(), [&](const CellEntry &a, const CellEntry &b) {
-                             return !before(a, b);
-                         }) == m_cells.end();
-    std::vector<CellEntry> deduplicated;
-    if (!ordered) {
-        std::vector<CellEntry> sorted = m_cells;
-        std::stable_sort(sorted.begin(), sorted.end(), before);
-        deduplicated.reserve(sorted.size());
-        for (const auto &cell : sorted) {
-            if (!deduplicated.empty() && deduplicated.back().row == cell.row && deduplicated.back().col == cell.col)
-                deduplicated.back() = cell;
-            else
-                deduplicated.push_back(cell);
-        }
-    }
-    const std::vector<CellEntry> &unique = ordered ? m_cells : deduplicated;
-
-    std::uint32_t rowFirst = 0, rowLast = 0;
-    std::uint16_t colFirst = 0, colLast = 0;
-    if (!unique.empty()) {
-        rowFirst = unique.front().row;
-        rowLast = unique.back().row + 1;
-        colFirst = kMaxCols;
-        for (const auto &cell : unique) {
-            colFirst = std::min(colFirst, std::uint16_t(cell.col));
-            colLast = std::max(colLast, std::uint16_t(cell.col + 1));
-        }
-    }
-    record(out, kDimensions, Bytes().u32(rowFirst).u32(rowLast).u16(colFirst).u16(colLast).u16(0).data());
-
-    // Written in place: a record per cell, at most 18 bytes each.
-    const qsizetype start = out.size();
-    out.resize(start + qsizetype(unique.size()) * 18);
-    char *at = out.data() + start;
-    const auto put = [&at](std::uint16_t type, const char *body, int size) {
-        qToLittleEndian(type, at);
-        qToLittleEndian(std::uint16_t(size), at + 2);
-        std::memcpy(at + 4, body, size_t(size));
-        at += 4 + size;
-    };
-    for (const auto &cell : unique) {
-        char b[14];
-        qToLittleEndian(cell.row, b);
-        qToLittleEndian(std::uint16_t(cell.col), b + 2);
-        qToLittleEndian(cell.xf, b + 4);
-        if (cell.kind == Kind::Text) {
-            qToLittleEndian(m_book->m_strings.idOf(cell.sst), b + 6);
-            put(kLabelSst, b, 10);
-        } else if (auto rk = rkValue(cell.number)) {
-            qToLittleEndian(*rk, b + 6);
-            put(kRk, b, 10);
-        } else {
-            std::uint64_t bits;
-            std::memcpy(&bits, &cell.number, 8);
-            qToLittleEndian(bits, b + 6);
-            put(kNumber, b, 14);
-        }
-    }
-    out.resize(at - out.constData());
-
-    record(out, kWindow2, Bytes().u16(std::uint16_t(windowFlags)).u16(0).u16(0).u32(64).u16(0).u16(0).u32(0).data());
-    record(out, kEof, {});
-    return out;
+    QByteArray tail;
+    record(tail, kWindow2, Bytes().u16(std::uint16_t(windowFlags)).u16(0).u16(0).u32(64).u16(0).u16(0).u32(0).data());
+    record(tail, kEof, {});
+    return {head, orderedCells(), tail};
 }
 
 // ---- workbook -------------------------------------------------------------------
@@ -320,22 +352,28 @@ QByteArray Workbook::sharedStringRecords(std::uint32_t streamOffset) const
 {
     // Strings run on into CONTINUE records; a string's length and option
     // byte never split, and its characters resume after a fresh option byte.
-    QByteArray out;
-    QByteArray body;
+    // Room for every string, and a record header and an option byte for each
+    // record they run over.
+    const auto payload = qsizetype(8 + m_strings.bytes());
+    QByteArray out(payload + (payload / (kMaxRecordData / 2) + 2) * 5, Qt::Uninitialized);
+    char *const base = out.data();
+    char *recordStart = base;
+    char *at = base + 4;
     std::uint16_t type = kSst;
-    auto flush = [&] {
-        record(out, type, body);
-        body.resize(0);
-        type = kContinue;
+    const auto used = [&] { return qsizetype(at - recordStart - 4); };
+    const auto close = [&] {
+        qToLittleEndian(type, recordStart);
+        qToLittleEndian(std::uint16_t(used()), recordStart + 2);
     };
-    // Every string's header and characters, with a record header and an
-    // option byte for each record they run over.
-    const auto payload = qsizetype(m_strings.bytes() + 3 * size_t(m_strings.count()));
-    out.reserve(payload + payload / kMaxRecordData * 5 + 1024);
-    Bytes head;
-    head.u32(m_strings.references()).u32(m_strings.count());
-    body = head.data();
-    body.reserve(kMaxRecordData + 16);
+    const auto next = [&] {
+        close();
+        type = kContinue;
+        recordStart = at;
+        at += 4;
+    };
+    qToLittleEndian(m_strings.references(), at);
+    qToLittleEndian(m_strings.count(), at + 4);
+    at += 8;
 
     const std::uint32_t unique = m_strings.count();
     const std::uint32_t perBucket = std::max<std::uint32_t>(8, (unique + 127) / 128);
@@ -345,31 +383,30 @@ QByteArray Workbook::sharedStringRecords(std::uint32_t streamOffset) const
     for (std::uint32_t i = 0; i < unique; ++i) {
         const SharedStrings::Stored s = m_strings.at(i);
         const int charBytes = s.wide ? 2 : 1;
-        if (body.size() + 3 + (s.characters ? charBytes : 0) > kMaxRecordData)
-            flush();
-        if (i % perBucket == 0) {
-            const auto inRecord = std::uint32_t(4 + body.size());
-            ext.u32(streamOffset + std::uint32_t(out.size()) + inRecord).u16(std::uint16_t(inRecord)).u16(0);
-        }
-        char head[3];
-        qToLittleEndian(std::uint16_t(s.characters), head);
-        head[2] = char(s.wide ? 1 : 0);
-        body.append(head, 3);
-        const qsizetype bytes = s.characters * charBytes;
-        qsizetype done = 0;
-        while (done < bytes) {
-            const qsizetype room = (kMaxRecordData - body.size()) / charBytes * charBytes;
+        if (used() + SharedStrings::kHeaderBytes + (s.characters ? charBytes : 0) > kMaxRecordData)
+            next();
+        if (i % perBucket == 0)
+            ext.u32(streamOffset + std::uint32_t(at - base)).u16(std::uint16_t(at - recordStart)).u16(0);
+        std::memcpy(at, s.header, SharedStrings::kHeaderBytes);
+        at += SharedStrings::kHeaderBytes;
+        const char *from = s.bytes;
+        qsizetype left = s.characters * charBytes;
+        while (left > 0) {
+            const qsizetype room = (kMaxRecordData - used()) / charBytes * charBytes;
             if (room <= 0) {
-                flush();
-                body.append(char(s.wide ? 1 : 0));
+                next();
+                *at++ = char(s.wide ? 1 : 0);
                 continue;
             }
-            const qsizetype n = std::min(room, bytes - done);
-            body.append(s.bytes + done, n);
-            done += n;
+            const qsizetype n = std::min(room, left);
+            std::memcpy(at, from, size_t(n));
+            at += n;
+            from += n;
+            left -= n;
         }
     }
-    flush();
+    close();
+    out.resize(at - base);
     record(out, kExtSst, ext.data());
     return out;
 }
@@ -404,7 +441,7 @@ QByteArray Workbook::globals(const std::vector<std::uint32_t> &sheetOffsets) con
 std::vector<QByteArray> Workbook::workbookStream()
 {
     m_strings.settle();
-    std::vector<QByteArray> sheets;
+    std::vector<std::vector<QByteArray>> sheets;
     for (size_t i = 0; i < m_sheets.size(); ++i)
         sheets.push_back(m_sheets[i].records(i == 0 ? 0x06B6 : 0x00B6));
     // The globals' size does not depend on the offsets they carry, so the
@@ -416,10 +453,12 @@ std::vector<QByteArray> Workbook::workbookStream()
     std::uint32_t at = headSize + std::uint32_t(strings.size());
     for (size_t i = 0; i < sheets.size(); ++i) {
         offsets[i] = at;
-        at += std::uint32_t(sheets[i].size());
+        for (const QByteArray &part : sheets[i])
+            at += std::uint32_t(part.size());
     }
     std::vector<QByteArray> parts{globals(offsets), std::move(strings)};
-    std::move(sheets.begin(), sheets.end(), std::back_inserter(parts));
+    for (auto &sheet : sheets)
+        std::move(sheet.begin(), sheet.end(), std::back_inserter(parts));
     return parts;
 }
 
@@ -439,6 +478,11 @@ bool Workbook::save(const QString &path, QString *error)
     if (!writeCompoundFile(file, {{QStringLiteral("Workbook"), workbookStream()}}) || !file.commit()) {
         if (error)
             *error = file.errorString();
+        return false;
+    }
+    if (const int failed = syncFolderOf(path)) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(failed));
         return false;
     }
     return true;

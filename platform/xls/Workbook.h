@@ -10,6 +10,7 @@
 #include "platform/xls/SharedStrings.h"
 
 #include <QByteArray>
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -39,8 +40,10 @@ class Sheet {
 public:
     const QString &name() const { return m_name; }
     // Rows and columns from 0. Cells outside the format's limits are refused
-    // (false); a text longer than kMaxCellChars is cut to it.
+    // (false); a text longer than kMaxCellChars is cut to it. Of two writes to
+    // one cell the later counts.
     bool setText(int row, int col, QStringView text, Alignment align = {});
+    bool setText(int row, int col, QLatin1String text, Alignment align = {});
     bool setNumber(int row, int col, double value, int format = 0, Alignment align = {});
     void setColumnWidth(int col, double characters);
     void setColumnHidden(int col, bool hidden);
@@ -51,28 +54,30 @@ private:
     friend class Workbook;
     Sheet(Workbook &book, QString name) : m_book(&book), m_name(std::move(name)) {}
 
-    enum class Kind : std::uint8_t { Text, Number };
-    // Sixteen bytes a cell: a full sheet holds millions of them.
-    struct CellEntry {
-        std::uint16_t row;
-        std::uint8_t col;
-        Kind kind;
-        std::uint16_t xf;
-        union {
-            double number;
-            std::uint32_t sst; // the shared string's ticket
-        };
-    };
-    static_assert(kMaxRows - 1 <= 0xFFFF && kMaxCols - 1 <= 0xFF, "a cell's place fits its entry");
     struct Column {
         double width = -1;
         bool hidden = false;
     };
-    QByteArray records(int firstSheetFlags) const;
+    // Room for a cell record of size bytes after its four-byte header; notes
+    // the cell's place.
+    char *cellRecord(int row, int col, std::uint16_t type, int size);
+    // A text cell's record; where its shared string id goes, or -1 for a
+    // place outside the sheet.
+    qsizetype textRecord(int row, int col, Alignment align);
+    // The cell records ordered by row and column, each cell once.
+    QByteArray orderedCells() const;
+    // The sheet's records in the order they run.
+    std::vector<QByteArray> records(int windowFlags) const;
 
     Workbook *m_book;
     QString m_name;
-    std::vector<CellEntry> m_cells;
+    // A grid of a million cells is written as it arrives, each cell straight
+    // into the record the file holds, so nothing is kept twice. A text's
+    // shared string id is filled in once its batch settles.
+    QByteArray m_cells;
+    bool m_ordered = true; // every cell after the one before it
+    int m_lastRow = -1, m_lastCol = -1;
+    int m_rowFirst = kMaxRows, m_rowLast = -1, m_colFirst = kMaxCols, m_colLast = -1;
     std::vector<Column> m_columns;
 };
 

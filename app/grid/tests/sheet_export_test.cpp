@@ -31,6 +31,14 @@ protected:
     }
     QString pathOf(const QString &name) const { return dir.filePath(name); }
     const sheettest::ShownMessage &lastMessage() const { return answers.last(); }
+    // A file the user has already saved under the name chosen.
+    static bool writeOldFile(QFile &old)
+    {
+        if (!old.open(QIODevice::WriteOnly) || old.write("keep me") != 7)
+            return false;
+        old.close();
+        return true;
+    }
 
     QTemporaryDir dir;
     ui::ScriptedServices services;
@@ -114,9 +122,7 @@ TEST_F(SheetExportTest, ExistingFileIsReplacedOnlyOnYes)
 {
     const QString path = pathOf(QStringLiteral("old.xls"));
     QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("keep me");
-    old.close();
+    ASSERT_TRUE(writeOldFile(old));
 
     services.queueSaveFileName(path);
     answers.next(3); // No
@@ -136,6 +142,23 @@ TEST_F(SheetExportTest, ExistingFileIsReplacedOnlyOnYes)
     sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
     EXPECT_EQ(lastMessage().title, QStringLiteral("저장하였습니다."));
     EXPECT_TRUE(xlstest::readXls(path).ok);
+}
+
+TEST_F(SheetExportTest, AFailedOverwriteKeepsTheOldFile)
+{
+    const QString path = pathOf(QStringLiteral("old.xls"));
+    QFile old(path);
+    ASSERT_TRUE(writeOldFile(old));
+    const SheetWriter failing = [](spread::SpreadModel &, const QString &) { return false; };
+
+    services.queueSaveFileName(path);
+    answers.next(2); // Yes
+    answers.next();
+    sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true, failing);
+    EXPECT_EQ(lastMessage().title, QStringLiteral("저장을 실패하였습니다."));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("keep me"));
+    EXPECT_EQ(demo.snapshot(), before);
 }
 
 TEST_F(SheetExportTest, GridIsPutBackAfterAFailure)

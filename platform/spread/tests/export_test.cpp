@@ -1,4 +1,5 @@
 // ExportToExcel read back by an independent reader (python3-xlrd).
+#include "platform/spread/CellFormat.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/xls/Workbook.h"
 #include "platform/xls/tests/XlsReader.h"
@@ -186,3 +187,42 @@ TEST_F(SpreadExport, FailuresAreReportedAndLogged)
     EXPECT_TRUE(ok.exportToExcel(path("one.xls"), QString(), QString()));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).filter(QStringLiteral(".log")).size(), 1);
 }
+
+namespace {
+
+// Number cells are read at once when their text is plain decimals; the look's
+// characters, and anything else in the text, take the general path. Both must
+// agree, whether the cell keeps its text as Latin-1 or as UTF-16.
+TEST(SpreadNumberText, PlainAndGeneralTextsReadAlike)
+{
+    NumberLook plain;
+    NumberLook comma;
+    comma.decimalChar = u',';
+    comma.sepChar = u'.';
+    NumberLook quote;
+    quote.sepChar = u'\'';
+    NumberLook money;
+    money.currencyChar = u'-';
+    struct Case {
+        const char *text;
+        const NumberLook *look;
+        std::optional<double> value;
+    };
+    const std::vector<Case> cases = {
+        {"1234.50", &plain, 1234.5},     {"-0.25", &plain, -0.25},      {".5", &plain, 0.5},
+        {"007", &plain, 7},              {"1,234.5", &plain, 1234.5},   {" 12 ", &plain, 12},
+        {"1.2.3", &plain, std::nullopt}, {"-", &plain, std::nullopt},   {"", &plain, std::nullopt},
+        {"1-2", &plain, std::nullopt},   {"1e3", &plain, 1000},         {"abc", &plain, std::nullopt},
+        {"1.234,5", &comma, 1234.5},     {"12.5", &comma, 125},         {"-5", &money, 5},
+        {"-1,234,567.25", &plain, -1234567.25}, {",5", &plain, 5},    {"5,-", &plain, std::nullopt},
+        {"1'234.5", &quote, 1234.5},     {"1'234,5", &quote, 12345},
+        {"123456789012345678901234567890.5", &plain, 123456789012345678901234567890.5},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(parseNumber(QStringView(text), *c.look), c.value) << c.text;
+        EXPECT_EQ(parseNumber(QLatin1String(c.text), *c.look), c.value) << c.text;
+    }
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using xlstest::ReadCell;
@@ -82,6 +83,65 @@ TEST_F(WorkbookTest, ManySharedStringsSplitAcrossRecords)
         EXPECT_EQ(read.sheets[0].at(i, 1).text, text);
     }
     EXPECT_EQ(read.sheets[0].at(count - 1, 1).text, QStringLiteral("item-3999"));
+}
+
+TEST_F(WorkbookTest, CellsWrittenOutOfOrderOrTwiceKeepTheLastWrite)
+{
+    // Written bottom up, with some cells written twice in either kind.
+    xls::Workbook book;
+    xls::Sheet &sheet = book.addSheet(QStringLiteral("O"));
+    for (int r = 5; r >= 0; --r)
+        for (int c = 3; c >= 0; --c)
+            sheet.setText(r, c, QStringLiteral("r%1c%2").arg(r).arg(c));
+    sheet.setNumber(2, 1, 7.5);
+    sheet.setText(3, 2, QStringLiteral("다시"));
+    sheet.setNumber(4, 3, 1);
+    sheet.setText(4, 3, QLatin1String("again"));
+    ASSERT_TRUE(book.save(path("order.xls")));
+
+    const auto read = xlstest::readXls(path("order.xls"));
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    const xlstest::ReadSheet &got = read.sheets.at(0);
+    ASSERT_EQ(got.rows.size(), 6u);
+    for (int r = 0; r <= 5; ++r)
+        for (int c = 0; c <= 3; ++c) {
+            const ReadCell &cell = got.at(r, c);
+            if (r == 2 && c == 1) {
+                EXPECT_EQ(cell.kind, ReadCell::Number);
+                EXPECT_EQ(cell.number, 7.5);
+            } else {
+                const QString want = r == 3 && c == 2 ? QStringLiteral("다시")
+                                     : r == 4 && c == 3 ? QStringLiteral("again")
+                                                        : QStringLiteral("r%1c%2").arg(r).arg(c);
+                EXPECT_EQ(cell.text, want) << r << ',' << c;
+            }
+        }
+}
+
+TEST(SharedStringsTest, ATextHasOneIdWhateverFormItCameIn)
+{
+    // Ids land where they are asked for once the batch settles.
+    xls::SharedStrings strings;
+    QByteArray ids(4 * 6, '\0');
+    const QString wide = QStringLiteral("원사");
+    strings.queue(QLatin1String("STYLE-1"), ids, 0);
+    strings.queue(QStringView(u"STYLE-1"), ids, 4);
+    strings.queue(QStringView(wide), ids, 8);
+    strings.queue(QLatin1String("Caf\xe9"), ids, 12);
+    strings.queue(QStringView(QStringLiteral("Café")), ids, 16);
+    strings.queue(QStringView(u"STYLE-2"), ids, 20);
+    strings.settle();
+    const auto id = [&](int i) { return qFromLittleEndian<std::uint32_t>(ids.constData() + 4 * i); };
+    EXPECT_EQ(id(0), 0u);
+    EXPECT_EQ(id(1), 0u);
+    EXPECT_EQ(id(2), 1u);
+    EXPECT_EQ(id(3), 2u);
+    EXPECT_EQ(id(4), 2u);
+    EXPECT_EQ(id(5), 3u);
+    EXPECT_EQ(strings.count(), 4u);
+    EXPECT_EQ(strings.references(), 6u);
+    EXPECT_TRUE(strings.at(1).wide);
+    EXPECT_FALSE(strings.at(2).wide);
 }
 
 TEST_F(WorkbookTest, NumbersKeepTheirValueInEveryEncoding)
