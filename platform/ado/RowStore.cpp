@@ -43,33 +43,27 @@ QString numberText(double v)
 }
 
 RowStore::RowStore(std::vector<ColumnInfo> columns)
-    : m_columns(std::move(columns)), m_width(std::max<size_t>(m_columns.size(), 1))
+    : m_columns(std::move(columns)), m_width(std::max<size_t>(m_columns.size(), 1)),
+      m_tagsOffset(size_t(kBlockRows) * m_width * sizeof(uint64_t))
 {
 }
 
 void RowStore::appendRow()
 {
     const uint32_t phys = m_physicalRows++;
-    if ((phys & (kBlockRows - 1)) == 0) {
-        const size_t cells = size_t(kBlockRows) * m_width;
-        m_payload.emplace_back(new uint64_t[cells]);
-        m_kinds.emplace_back(new Kind[cells]());
-    }
+    if ((phys & (kBlockRows - 1)) == 0)
+        m_blocks.push_back(m_memory.allocate(m_tagsOffset + size_t(kBlockRows) * m_width));
+    char *block = m_blocks.back();
+    m_lastPayload = reinterpret_cast<uint64_t *>(block) + cellIndex(phys, 0);
+    m_lastTags = reinterpret_cast<uint8_t *>(block + m_tagsOffset) + cellIndex(phys, 0);
+    std::memset(m_lastTags, 0, m_width); // all Null
     m_order.push_back(phys);
 }
 
-void RowStore::setCell(int col, Kind k, uint64_t payload)
+void RowStore::setCellAt(int64_t row, int col, uint8_t tag, uint64_t payload)
 {
-    const uint32_t phys = m_physicalRows - 1;
-    const size_t at = offsetInBlock(phys, col);
-    m_payload[phys >> kBlockShift][at] = payload;
-    m_kinds[phys >> kBlockShift][at] = k;
-}
-
-void RowStore::setCellAt(int64_t row, int col, Kind k, uint64_t payload)
-{
-    *payloadAt(row, col) = payload;
-    *kindAt(row, col) = k;
+    *const_cast<uint64_t *>(payloadAt(row, col)) = payload;
+    *const_cast<uint8_t *>(tagAt(row, col)) = tag;
 }
 
 void RowStore::setReal(int col, double v) { setCell(col, Kind::Real, bitsOf(v)); }
@@ -77,26 +71,31 @@ void RowStore::setDate(int col, double oaDate) { setCell(col, Kind::Date, bitsOf
 
 double RowStore::real(int64_t row, int col) const { return doubleOf(*payloadAt(row, col)); }
 
-uint64_t RowStore::storeBytes(std::string_view bytes)
+void RowStore::setBytes(int col, Kind k, std::string_view bytes)
 {
-    const uint32_t len = uint32_t(bytes.size());
-    const uint64_t need = uint64_t(len) + sizeof(uint32_t);
-    if (m_chunks.empty() || m_chunkUsed + need > m_chunkCapacity) {
-        m_chunkCapacity = uint32_t(std::max<uint64_t>(kChunkSize, need));
-        m_chunks.emplace_back(new char[m_chunkCapacity]);
-        m_chunkUsed = 0;
-    }
-    char *at = m_chunks.back().get() + m_chunkUsed;
-    std::memcpy(at, &len, sizeof len);
-    std::memcpy(at + sizeof len, bytes.data(), len);
-    const uint64_t payload = (uint64_t(m_chunks.size() - 1) << 32) | m_chunkUsed;
-    m_chunkUsed += uint32_t(need);
-    return payload;
+    m_lastTags[col] = storeBytes(k, bytes, m_lastPayload[col]);
 }
 
-std::string_view RowStore::bytesAt(uint64_t payload) const
+uint8_t RowStore::storeBytes(Kind k, std::string_view bytes, uint64_t &payload)
 {
-    const char *at = m_chunks[size_t(payload >> 32)].get() + uint32_t(payload);
+    if (bytes.size() <= kInlineBytes) {
+        payload = 0;
+        std::memcpy(&payload, bytes.data(), bytes.size());
+        return uint8_t(uint8_t(k) | ((bytes.size() + 1) << kKindBits));
+    }
+    const uint32_t len = uint32_t(bytes.size());
+    char *at = m_memory.allocate(sizeof len + len);
+    std::memcpy(at, &len, sizeof len);
+    std::memcpy(at + sizeof len, bytes.data(), len);
+    payload = uint64_t(reinterpret_cast<uintptr_t>(at));
+    return uint8_t(k);
+}
+
+std::string_view RowStore::bytesOf(uint8_t tag, const uint64_t *payload)
+{
+    if (const unsigned inlineLength = tag >> kKindBits)
+        return {reinterpret_cast<const char *>(payload), inlineLength - 1};
+    const char *at = reinterpret_cast<const char *>(uintptr_t(*payload));
     uint32_t len;
     std::memcpy(&len, at, sizeof len);
     return {at + sizeof len, len};
@@ -104,17 +103,19 @@ std::string_view RowStore::bytesAt(uint64_t payload) const
 
 QString RowStore::displayText(int64_t row, int col) const
 {
-    switch (kind(row, col)) {
+    const uint8_t tag = *tagAt(row, col);
+    const uint64_t *payload = payloadAt(row, col);
+    switch (kindOf(tag)) {
     case Kind::Null: return QString();
     case Kind::Integer:
         if (m_columns[size_t(col)].type == adBoolean)
-            return integer(row, col) ? QStringLiteral("True") : QStringLiteral("False");
-        return QString::number(integer(row, col));
-    case Kind::Real: return numberText(real(row, col));
-    case Kind::Date: return com::Variant::fromDate(real(row, col)).toString();
+            return *payload ? QStringLiteral("True") : QStringLiteral("False");
+        return QString::number(int64_t(*payload));
+    case Kind::Real: return numberText(doubleOf(*payload));
+    case Kind::Date: return com::Variant::fromDate(doubleOf(*payload)).toString();
     case Kind::Text:
     case Kind::Blob: {
-        const std::string_view b = bytes(row, col);
+        const std::string_view b = bytesOf(tag, payload);
         return QString::fromUtf8(b.data(), qsizetype(b.size()));
     }
     }
@@ -159,17 +160,19 @@ void RowStore::setValue(int64_t row, int col, const com::Variant &v)
         vb::raise(vb::errSubscript);
     switch (v.type()) {
     case com::VarType::Empty:
-    case com::VarType::Null: setCellAt(row, col, Kind::Null, 0); return;
-    case com::VarType::Boolean: setCellAt(row, col, Kind::Integer, v.toBool() ? 1 : 0); return;
+    case com::VarType::Null: setCellAt(row, col, uint8_t(Kind::Null), 0); return;
+    case com::VarType::Boolean: setCellAt(row, col, uint8_t(Kind::Integer), v.toBool() ? 1 : 0); return;
     case com::VarType::Integer:
-    case com::VarType::Long: setCellAt(row, col, Kind::Integer, uint64_t(int64_t(v.toLong()))); return;
+    case com::VarType::Long: setCellAt(row, col, uint8_t(Kind::Integer), uint64_t(int64_t(v.toLong()))); return;
     case com::VarType::Single:
     case com::VarType::Double:
-    case com::VarType::Currency: setCellAt(row, col, Kind::Real, bitsOf(v.toDouble())); return;
-    case com::VarType::Date: setCellAt(row, col, Kind::Date, bitsOf(v.toDate())); return;
+    case com::VarType::Currency: setCellAt(row, col, uint8_t(Kind::Real), bitsOf(v.toDouble())); return;
+    case com::VarType::Date: setCellAt(row, col, uint8_t(Kind::Date), bitsOf(v.toDate())); return;
     case com::VarType::String: {
         const QByteArray text = v.toString().toUtf8();
-        setCellAt(row, col, Kind::Text, storeBytes({text.constData(), size_t(text.size())}));
+        uint64_t payload;
+        const uint8_t tag = storeBytes(Kind::Text, {text.constData(), size_t(text.size())}, payload);
+        setCellAt(row, col, tag, payload);
         return;
     }
     case com::VarType::Object:

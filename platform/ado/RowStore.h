@@ -1,16 +1,15 @@
 #pragma once
 // A whole result held in memory, compact enough for a million rows: one
-// 8-byte payload and one kind byte per cell, texts as UTF-8 in large chunks.
-// Rows are reached through an order list so that deleting a row does not move
-// the others.
+// 8-byte payload and one tag byte per cell, longer texts as UTF-8 beside them,
+// all in the result's own memory (RowMemory.h). Rows are reached through an
+// order list so that deleting a row does not move the others.
+#include "platform/ado/RowMemory.h"
 #include "platform/ado/Types.h"
 #include "platform/com/Variant.h"
 
 #include <QString>
 #include <cstdint>
-#include <memory>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace ado {
@@ -42,13 +41,13 @@ public:
     void setInteger(int col, int64_t v) { setCell(col, Kind::Integer, uint64_t(v)); }
     void setReal(int col, double v);
     void setDate(int col, double oaDate);
-    void setText(int col, std::string_view utf8) { setCell(col, Kind::Text, storeBytes(utf8)); }
-    void setBlob(int col, std::string_view bytes) { setCell(col, Kind::Blob, storeBytes(bytes)); }
+    void setText(int col, std::string_view utf8) { setBytes(col, Kind::Text, utf8); }
+    void setBlob(int col, std::string_view bytes) { setBytes(col, Kind::Blob, bytes); }
 
-    Kind kind(int64_t row, int col) const { return *kindAt(row, col); }
+    Kind kind(int64_t row, int col) const { return kindOf(*tagAt(row, col)); }
     int64_t integer(int64_t row, int col) const { return int64_t(*payloadAt(row, col)); }
     double real(int64_t row, int col) const;
-    std::string_view bytes(int64_t row, int col) const { return bytesAt(*payloadAt(row, col)); }
+    std::string_view bytes(int64_t row, int col) const { return bytesOf(*tagAt(row, col), payloadAt(row, col)); }
 
     // The value as the system reads it as text: Null as "", numbers in the
     // runtime's standard form.
@@ -60,44 +59,50 @@ public:
     void removeRow(int64_t row);
 
 private:
-    static constexpr int kBlockShift = 10; // 1024 rows a block
+    // A cell is an 8-byte payload and a tag byte. The tag's low bits hold the
+    // kind; a text or blob of up to 8 bytes sits in the payload itself, its
+    // length + 1 in the tag's high bits, and a longer one is a pointer to its
+    // length and bytes. Codes and dates, most of what a result holds, thus
+    // cost no more than a number.
+    static constexpr int kKindBits = 3;
+    static constexpr size_t kInlineBytes = sizeof(uint64_t);
+    static constexpr int kBlockShift = 8; // 256 rows a block
     static constexpr int64_t kBlockRows = int64_t(1) << kBlockShift;
-    static constexpr uint32_t kChunkSize = 1u << 20;
 
-    size_t offsetInBlock(uint32_t phys, int col) const
-    {
-        return size_t(phys & (kBlockRows - 1)) * m_width + size_t(col);
-    }
+    static Kind kindOf(uint8_t tag) { return Kind(tag & ((1 << kKindBits) - 1)); }
+    static std::string_view bytesOf(uint8_t tag, const uint64_t *payload);
+
+    // A block holds kBlockRows rows: their payloads, then their tags.
+    size_t cellIndex(uint32_t phys, int col) const { return size_t(phys & (kBlockRows - 1)) * m_width + size_t(col); }
     const uint64_t *payloadAt(int64_t row, int col) const
     {
         const uint32_t phys = m_order[size_t(row)];
-        return m_payload[phys >> kBlockShift].get() + offsetInBlock(phys, col);
+        return reinterpret_cast<const uint64_t *>(m_blocks[phys >> kBlockShift]) + cellIndex(phys, col);
     }
-    uint64_t *payloadAt(int64_t row, int col)
-    {
-        return const_cast<uint64_t *>(std::as_const(*this).payloadAt(row, col));
-    }
-    const Kind *kindAt(int64_t row, int col) const
+    const uint8_t *tagAt(int64_t row, int col) const
     {
         const uint32_t phys = m_order[size_t(row)];
-        return m_kinds[phys >> kBlockShift].get() + offsetInBlock(phys, col);
+        return reinterpret_cast<const uint8_t *>(m_blocks[phys >> kBlockShift] + m_tagsOffset) + cellIndex(phys, col);
     }
-    Kind *kindAt(int64_t row, int col) { return const_cast<Kind *>(std::as_const(*this).kindAt(row, col)); }
-    void setCell(int col, Kind k, uint64_t payload);
-    void setCellAt(int64_t row, int col, Kind k, uint64_t payload);
-    uint64_t storeBytes(std::string_view bytes);
-    std::string_view bytesAt(uint64_t payload) const;
+    void setCell(int col, Kind k, uint64_t payload)
+    {
+        m_lastPayload[col] = payload;
+        m_lastTags[col] = uint8_t(k);
+    }
+    void setBytes(int col, Kind k, std::string_view bytes);
+    void setCellAt(int64_t row, int col, uint8_t tag, uint64_t payload);
+    // Writes bytes as the cell's payload and returns the tag.
+    uint8_t storeBytes(Kind k, std::string_view bytes, uint64_t &payload);
 
     std::vector<ColumnInfo> m_columns;
     size_t m_width;
+    size_t m_tagsOffset;            // of a block's tags from its start
     std::vector<uint32_t> m_order;  // logical row → physical row
     uint32_t m_physicalRows = 0;
-    // Cells in blocks of kBlockRows rows, so growing never copies what is stored.
-    std::vector<std::unique_ptr<uint64_t[]>> m_payload;
-    std::vector<std::unique_ptr<Kind[]>> m_kinds;
-    std::vector<std::unique_ptr<char[]>> m_chunks;
-    uint32_t m_chunkUsed = 0;
-    uint32_t m_chunkCapacity = 0;
+    std::vector<char *> m_blocks;
+    uint64_t *m_lastPayload = nullptr;
+    uint8_t *m_lastTags = nullptr;
+    RowMemory m_memory;
 };
 
 // The runtime's standard text of a double, fast for the common magnitudes.

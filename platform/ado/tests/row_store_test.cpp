@@ -58,3 +58,55 @@ TEST(RowStoreTest, ValuesTakeTheColumnsType)
     EXPECT_EQ(store.value(0, 3).type(), com::VarType::Double);
     EXPECT_EQ(store.displayText(0, 3), QStringLiteral("5000000000"));
 }
+
+TEST(RowStoreTest, TextsOfEveryLengthComeBackWhole)
+{
+    // Short texts sit in the cell itself, longer ones beside it; the border
+    // and the empty text (which is no Null) must survive either way.
+    const std::string texts[] = {"", "a", "1234567", "12345678", "123456789", "가나다", "가나다라마", std::string(40, 'z')};
+    RowStore store({{QStringLiteral("t"), adVarWChar}, {QStringLiteral("b"), adVarBinary}});
+    for (const std::string &t : texts) {
+        store.appendRow();
+        store.setText(0, t);
+        store.setBlob(1, t);
+    }
+    for (int64_t r = 0; r < store.rowCount(); ++r) {
+        const std::string &t = texts[r];
+        EXPECT_EQ(store.kind(r, 0), RowStore::Kind::Text) << t;
+        EXPECT_EQ(store.kind(r, 1), RowStore::Kind::Blob) << t;
+        EXPECT_EQ(store.bytes(r, 0), t);
+        EXPECT_EQ(store.bytes(r, 1), t);
+        EXPECT_EQ(store.value(r, 0), com::Variant(QString::fromStdString(t)));
+    }
+    store.setValue(4, 0, com::Variant(QStringLiteral("짧음")));
+    store.setValue(1, 0, com::Variant(QStringLiteral("이제는 긴 글")));
+    EXPECT_EQ(store.displayText(4, 0), QStringLiteral("짧음"));
+    EXPECT_EQ(store.displayText(1, 0), QStringLiteral("이제는 긴 글"));
+}
+
+TEST(RowStoreTest, MemoryOfAFinishedResultServesTheNextAsNew)
+{
+    // Large enough for slabs; the second store gets the first one's memory
+    // back and must still see rows of nulls, not what was written there before.
+    const auto fill = [](RowStore &store, int rows, bool values) {
+        for (int i = 0; i < rows; ++i) {
+            store.appendRow();
+            if (values) {
+                store.setInteger(0, i);
+                store.setText(1, "값 " + std::to_string(i) + " 의 긴 글");
+            }
+        }
+    };
+    const int rows = 200000;
+    {
+        RowStore first({{QStringLiteral("n"), adInteger}, {QStringLiteral("t"), adVarWChar}});
+        fill(first, rows, true);
+    }
+    EXPECT_GT(RowMemory::keptSlabs(), 0u);
+    RowStore second({{QStringLiteral("n"), adInteger}, {QStringLiteral("t"), adVarWChar}});
+    fill(second, rows, false);
+    for (int64_t r : {int64_t(0), int64_t(rows / 2), int64_t(rows - 1)}) {
+        EXPECT_EQ(second.kind(r, 0), RowStore::Kind::Null) << r;
+        EXPECT_EQ(second.kind(r, 1), RowStore::Kind::Null) << r;
+    }
+}
