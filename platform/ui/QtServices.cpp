@@ -1,5 +1,7 @@
 #include "platform/ui/QtServices.h"
 
+#include "platform/ui/DefaultServices.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -162,6 +164,12 @@ void QtServices::beep()
 void QtServices::processEvents()
 {
     QCoreApplication::processEvents();
+}
+
+Services *defaultServices()
+{
+    static QtServices qtServices;
+    return &qtServices;
 }
 
 } // namespace ui

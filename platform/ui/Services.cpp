@@ -1,8 +1,9 @@
 #include "platform/ui/Services.h"
 
-#include "platform/ui/QtServices.h"
+#include "platform/ui/DefaultServices.h"
 #include "platform/vb/Error.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace ui {
@@ -36,8 +37,9 @@ Services &services()
 {
     if (g_installed)
         return *g_installed;
-    static QtServices qtServices;
-    return qtServices;
+    if (defaultServices)
+        return *defaultServices();
+    throw std::logic_error("no ui service: this program links no Qt implementation and installed none");
 }
 
 Services *setServices(Services *s)

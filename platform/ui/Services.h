@@ -83,6 +83,7 @@ public:
 };
 
 // The process-wide service; the Qt implementation unless a test installed another.
+// A program that links no Qt implementation (qm_ui) installs one of its own.
 Services &services();
 // Installs a service (not owned); nullptr goes back to the Qt implementation.
 // Gives the one installed before (nullptr for the Qt implementation).

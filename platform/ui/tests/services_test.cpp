@@ -138,6 +138,18 @@ TEST(ScopedServicesTest, NestedScopesPutBackThePreviousService)
     EXPECT_NE(&services(), &outer);
 }
 
+// The interface names no Qt implementation; linking qm_ui is what makes it the default.
+TEST(ScopedServicesTest, WithNoneInstalledTheQtImplementationServes)
+{
+    EXPECT_NE(dynamic_cast<QtServices *>(&services()), nullptr);
+    ScriptedServices scripted;
+    {
+        ScopedServices scope(scripted);
+        EXPECT_EQ(dynamic_cast<QtServices *>(&services()), nullptr);
+    }
+    EXPECT_NE(dynamic_cast<QtServices *>(&services()), nullptr);
+}
+
 TEST(TryStepTest, FailingStepShowsItsTextAndTheNextStepRuns)
 {
     ScriptedServices scripted;
