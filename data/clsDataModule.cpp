@@ -2,12 +2,14 @@
 
 #include "data/APIRef.h"
 #include "data/ComponentState.h"
+#include "data/DicFill.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/win/Cp949.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace data {
 
@@ -238,62 +240,110 @@ void clsDataModule::SSRowCnt(int32_t value)
     m_rowCountSet = true;
 }
 
+namespace {
+
+// A caller's grid reached by member name, the ids looked up once.
+class GridByName final : public DicFillGrid {
+public:
+    explicit GridByName(com::Dispatch &grid, bool byType)
+        : m_grid(grid), m_colId(grid.dispIdOf(QStringLiteral("Col"))), m_rowId(grid.dispIdOf(QStringLiteral("Row"))),
+          m_textId(grid.dispIdOf(QStringLiteral("Text"))),
+          m_valueId(byType ? grid.dispIdOf(QStringLiteral("Value")) : m_textId),
+          m_typeId(byType ? grid.dispIdOf(QStringLiteral("CellType")) : m_textId)
+    {
+    }
+    void putCell(int32_t col, int32_t row, const QString &text, bool byType) override
+    {
+        // The row stays put while the columns move along it.
+        if (row != m_row) {
+            put(m_rowId, com::Variant(row));
+            m_row = row;
+        }
+        put(m_colId, com::Variant(col));
+        const bool numberCell = byType && m_grid.invoke(m_typeId, com::InvokeKind::PropertyGet, m_none).toLong() == 2;
+        put(numberCell ? m_valueId : m_textId, com::Variant(text));
+    }
+
+private:
+    void put(int id, const com::Variant &value) { m_grid.invoke(id, com::InvokeKind::PropertyPut, m_none, value); }
+
+    com::Dispatch &m_grid;
+    const int m_colId, m_rowId, m_textId, m_valueId, m_typeId;
+    int32_t m_row = 0;
+    com::Args m_none;
+};
+
+// A caller's window whose progress controls the fill reaches by name.
+class ProgressByName final : public DicFillProgress {
+public:
+    explicit ProgressByName(com::Dispatch &form) : m_form(form) {}
+    void fillStarted(int32_t maximum) override
+    {
+        m_bar = control("ProgressBar1");
+        m_rate = control("FltRate");
+        m_bar->put(QStringLiteral("Min"), com::Variant(int32_t(0)));
+        m_bar->put(QStringLiteral("Max"), com::Variant(maximum));
+        m_bar->put(QStringLiteral("Value"), com::Variant(int32_t(0)));
+        m_rate->put(QStringLiteral("Value"), com::Variant(int32_t(0)));
+        const com::ObjectRef panel = control("PanQry");
+        panel->put(QStringLiteral("Visible"), com::Variant(true));
+        panel->call(QStringLiteral("Refresh"));
+        m_barValueId = m_bar->dispIdOf(QStringLiteral("Value"));
+        m_rateValueId = m_rate->dispIdOf(QStringLiteral("Value"));
+        m_rateRefreshId = m_rate->dispIdOf(QStringLiteral("Refresh"));
+    }
+    void rowStarted(int32_t row, double percent) override
+    {
+        m_bar->invoke(m_barValueId, com::InvokeKind::PropertyPut, m_none, com::Variant(row));
+        m_rate->invoke(m_rateValueId, com::InvokeKind::PropertyPut, m_none, com::Variant(percent));
+        m_rate->invoke(m_rateRefreshId, com::InvokeKind::Method, m_none);
+    }
+    void fillEnded() override { control("PanQry")->put(QStringLiteral("Visible"), com::Variant(false)); }
+
+private:
+    com::ObjectRef control(const char *name) { return m_form.get(QString::fromLatin1(name)).toObject(); }
+
+    com::Dispatch &m_form;
+    com::ObjectRef m_bar, m_rate;
+    int m_barValueId = 0, m_rateValueId = 0, m_rateRefreshId = 0;
+    com::Args m_none;
+};
+
+} // namespace
+
 void clsDataModule::SSDataDic(com::ObjectRef mform, const com::Variant &MaxCol)
 {
     if (!m_grid)
         objectNotSet();
-    com::Dispatch &grid = *m_grid;
     const int32_t total = RowCount();
-    auto control = [&](const char *name) { return mform->get(QString::fromLatin1(name)).toObject(); };
-    com::ObjectRef bar, rate;
-    if (mform) {
-        bar = control("ProgressBar1");
-        rate = control("FltRate");
-        bar->put(QStringLiteral("Min"), com::Variant(int32_t(0)));
+    // The lookup windows' own grid and panel are written directly; any other
+    // object by member name.
+    std::optional<ProgressByName> formByName;
+    DicFillProgress *progress = dynamic_cast<DicFillProgress *>(mform.get());
+    if (mform && !progress)
+        progress = &formByName.emplace(*mform);
+    if (progress)
         // A bar refuses a maximum of 0; an empty result then shows an empty list.
-        bar->put(QStringLiteral("Max"), com::Variant(std::max<int32_t>(total, 1)));
-        bar->put(QStringLiteral("Value"), com::Variant(int32_t(0)));
-        rate->put(QStringLiteral("Value"), com::Variant(int32_t(0)));
-        const com::ObjectRef panel = control("PanQry");
-        panel->put(QStringLiteral("Visible"), com::Variant(true));
-        panel->call(QStringLiteral("Refresh"));
-    }
+        progress->fillStarted(std::max<int32_t>(total, 1));
     const bool allColumns = !MaxCol.isMissing() && !MaxCol.isEmpty();
     const int32_t columns = allColumns ? MaxCol.toLong() : 2;
-    // Ids once, not a name lookup per cell.
-    const int colId = grid.dispIdOf(QStringLiteral("Col"));
-    const int rowId = grid.dispIdOf(QStringLiteral("Row"));
-    const int textId = grid.dispIdOf(QStringLiteral("Text"));
-    const int valueId = allColumns ? grid.dispIdOf(QStringLiteral("Value")) : textId;
-    const int typeId = allColumns ? grid.dispIdOf(QStringLiteral("CellType")) : textId;
-    const int barValueId = bar ? bar->dispIdOf(QStringLiteral("Value")) : 0;
-    const int rateValueId = rate ? rate->dispIdOf(QStringLiteral("Value")) : 0;
-    const int rateRefreshId = rate ? rate->dispIdOf(QStringLiteral("Refresh")) : 0;
-    com::Args none;
-    auto put = [&](com::Dispatch &target, int id, const com::Variant &value) {
-        target.invoke(id, com::InvokeKind::PropertyPut, none, value);
-    };
+    std::optional<GridByName> gridByName;
+    DicFillGrid *grid = dynamic_cast<DicFillGrid *>(m_grid.get());
+    if (!grid)
+        grid = &gridByName.emplace(*m_grid, allColumns);
     // 32-bit: a lookup over more than 32,767 rows is no error.
     int32_t row = 0;
     ado::Recordset &r = rs();
     while (!r.eof()) {
         ++row;
-        if (bar) {
-            put(*bar, barValueId, com::Variant(row));
-            put(*rate, rateValueId, com::Variant(double(row) / double(total) * 100.0));
-            rate->invoke(rateRefreshId, com::InvokeKind::Method, none);
-        }
-        // The row stays put while the columns move along it.
-        put(grid, rowId, com::Variant(row));
-        for (int32_t j = 0; j < columns; ++j) {
-            put(grid, colId, com::Variant(int32_t(j + 1)));
-            const bool numberCell = allColumns && grid.invoke(typeId, com::InvokeKind::PropertyGet, none).toLong() == 2;
-            put(grid, numberCell ? valueId : textId, com::Variant(r.fieldText(j)));
-        }
+        if (progress)
+            progress->rowStarted(row, double(row) / double(total) * 100.0);
+        for (int32_t j = 0; j < columns; ++j)
+            grid->putCell(j + 1, row, r.fieldText(j), allColumns);
         r.moveNext();
     }
-    if (mform)
-        control("PanQry")->put(QStringLiteral("Visible"), com::Variant(false));
+    if (progress)
+        progress->fillEnded();
 }
 
 int16_t clsDataModule::hlen(const QString &Str) const

@@ -22,10 +22,11 @@ const QString kDataTitle = QStringLiteral("자료 관리");
 // The component's own title, which its plain message boxes carry.
 const QString kComponentTitle = QStringLiteral("QMDll_osta");
 
-// The window as the query object's fill reaches it: its progress controls by name.
-class FormObject final : public com::Dispatch {
+// The window as the query object's fill reaches it: its progress controls by
+// name, and the panel itself for the fill that knows it.
+class FormObject final : public com::Dispatch, public DicFillProgress {
 public:
-    explicit FormObject(const ProgressPanel &progress)
+    explicit FormObject(ProgressPanel &progress) : m_progress(progress)
     {
         int id = 1;
         for (const char *name : {"PanQry", "ProgressBar1", "FltRate"}) {
@@ -34,6 +35,12 @@ public:
         }
     }
     QString typeName() const override { return QStringLiteral("Form"); }
+    void fillStarted(int32_t maximum) override { m_progress.fillStarted(maximum); }
+    void rowStarted(int32_t row, double percent) override { m_progress.rowStarted(row, percent); }
+    void fillEnded() override { m_progress.fillEnded(); }
+
+private:
+    ProgressPanel &m_progress;
 };
 
 class RedrawOff {

@@ -56,38 +56,71 @@ ProgressPanel::ProgressPanel(QWidget *parent, int leftTwips, int topTwips, int w
                      [this](Args &, const Variant &v) { m_bar->setMinimum(v.toLong()); });
     bar->addProperty(QStringLiteral("Max"), 2, [this](Args &) { return Variant(int32_t(m_bar->maximum())); },
                      [this](Args &, const Variant &v) { m_bar->setMaximum(v.toLong()); });
-    // The fill sets the bar and the percentage once a row and repaints once a
-    // row. Both are kept and shown at most every tenth of a second: a short
-    // fill shows none of its progress, a long one moves smoothly, and neither
-    // spends more time painting than filling.
     bar->addProperty(QStringLiteral("Value"), 3, [this](Args &) { return Variant(m_barValue); },
-                     [this](Args &, const Variant &v) {
-                         m_barValue = v.toLong();
-                         if (m_barValue == m_bar->minimum()) {
-                             m_bar->setValue(m_barValue);
-                             m_sincePaint.start();
-                         }
-                     });
+                     [this](Args &, const Variant &v) { setBarValue(v.toLong()); });
     m_barObject = bar;
 
     auto rate = std::make_shared<Members>(QStringLiteral("cFloat"));
     rate->addProperty(QStringLiteral("Value"), 1, [this](Args &) { return Variant(m_percent); },
-                      [this](Args &, const Variant &v) {
-                          m_percent = v.toDouble();
-                          if (m_percent == 0)
-                              m_rate->putValue(Variant(int32_t(0)));
-                      });
+                      [this](Args &, const Variant &v) { setPercent(v.toDouble()); });
     rate->addMethod(QStringLiteral("Refresh"), 2, [this](Args &) {
-        if (m_panel->isVisible() && (!m_sincePaint.isValid() || m_sincePaint.elapsed() >= 100)) {
-            m_bar->setValue(m_barValue);
-            m_rate->putValue(Variant(int32_t(m_percent)));
-            m_rate->Refresh();
-            m_sincePaint.start();
-        }
+        refreshIfDue();
         return Variant();
     });
     m_rateObject = rate;
 }
+
+// The fill sets the bar and the percentage once a row and asks for a repaint
+// once a row. Both are kept and shown at most every tenth of a second: a
+// short fill shows none of its progress, a long one moves smoothly, and
+// neither spends more time painting than filling.
+void ProgressPanel::setBarValue(int32_t value)
+{
+    m_barValue = value;
+    if (m_barValue == m_bar->minimum()) {
+        m_bar->setValue(m_barValue);
+        m_sincePaint.start();
+    }
+}
+
+void ProgressPanel::setPercent(double percent)
+{
+    m_percent = percent;
+    if (m_percent == 0)
+        m_rate->putValue(Variant(int32_t(0)));
+}
+
+void ProgressPanel::refreshIfDue()
+{
+    if (m_panel->isVisible() && (!m_sincePaint.isValid() || m_sincePaint.elapsed() >= 100)) {
+        m_bar->setValue(m_barValue);
+        m_rate->putValue(Variant(int32_t(m_percent)));
+        m_rate->Refresh();
+        m_sincePaint.start();
+    }
+}
+
+void ProgressPanel::fillStarted(int32_t maximum)
+{
+    m_bar->setMinimum(0);
+    m_bar->setMaximum(maximum);
+    setBarValue(0);
+    setPercent(0);
+    m_panel->setVisible(true);
+    m_panel->repaint();
+}
+
+void ProgressPanel::rowStarted(int32_t row, double percent)
+{
+    setBarValue(row);
+    setPercent(percent);
+    // A row takes microseconds: looking at the clock once in 64 rows still
+    // shows a long fill every tenth of a second.
+    if (row % 64 == 0)
+        refreshIfDue();
+}
+
+void ProgressPanel::fillEnded() { m_panel->setVisible(false); }
 
 QWidget *ProgressPanel::panel() const { return m_panel; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The panel a lookup dialog shows while its grid fills: a bar and a
-// percentage, reached by the query object's fill through the names
-// PanQry, ProgressBar1 and FltRate.
+// percentage, driven by the query object's fill directly or, for callers
+// that reach the window by name, through PanQry, ProgressBar1 and FltRate.
+#include "data/DicFill.h"
 #include "platform/com/Dispatch.h"
 
 #include <QElapsedTimer>
@@ -17,7 +18,7 @@ class xPanel;
 
 namespace data::lookup {
 
-class ProgressPanel {
+class ProgressPanel final : public DicFillProgress {
 public:
     // width in twips: the panels of the two dialogs differ only in width.
     ProgressPanel(QWidget *parent, int leftTwips, int topTwips, int widthTwips, const QString &caption);
@@ -31,7 +32,17 @@ public:
     // The late-bound objects the fill asks the dialog for; nothing for another name.
     com::ObjectRef control(const QString &name) const;
 
+    void fillStarted(int32_t maximum) override;
+    void rowStarted(int32_t row, double percent) override;
+    void fillEnded() override;
+
 private:
+    void setBarValue(int32_t value);
+    void setPercent(double percent);
+    // Shows the kept bar value and percentage when the last showing is a
+    // tenth of a second old.
+    void refreshIfDue();
+
     QMOcx::xPanel *m_panel;
     QProgressBar *m_bar;
     QMOcx::cFloat *m_rate;

@@ -4,21 +4,41 @@
 #include "data/lookup/DicGrid.h"
 
 #include "controls/grid/sSpread.h"
+#include "data/DicFill.h"
 #include "platform/spread/SpreadDispatch.h"
 
 #include <cmath>
-
-
 
 namespace data::lookup {
 
 namespace {
 
+// The grid's members by name for the dialogs' callers, and the cells of the
+// query object's fill straight into the grid.
+class DicGridObject final : public spread::SpreadDispatch, public DicFillGrid {
+public:
+    using SpreadDispatch::SpreadDispatch;
+    void putCell(int32_t col, int32_t row, const QString &text, bool byType) override
+    {
+        spread::Spread &g = grid();
+        g.setRow(row);
+        g.setCol(col);
+        // A number cell reads its value with the plain decimal point, and a
+        // block takes the text in every cell it spans: both go the members' way.
+        if (byType && g.cellType() == spread::CellFloat)
+            g.setValue(text);
+        else if (g.blockMode())
+            g.setText(text);
+        else
+            g.setText(col, row, text);
+    }
+};
+
 class SSpreadDicGrid final : public DicGrid {
 public:
     explicit SSpreadDicGrid(QWidget *parent)
         : m_control(new QMOcx::sSpread(parent)), m_grid(m_control->grid()),
-          m_cells(std::make_shared<spread::SpreadDispatch>(m_grid))
+          m_cells(std::make_shared<DicGridObject>(m_grid))
     {
         m_control->putShowToolBar(false);
         m_control->putEnterMaxRowsAdd(false);
@@ -118,7 +138,7 @@ private:
 
     QMOcx::sSpread *m_control;
     spread::Spread &m_grid;
-    std::shared_ptr<spread::SpreadDispatch> m_cells;
+    std::shared_ptr<DicGridObject> m_cells;
 };
 
 } // namespace

@@ -245,13 +245,16 @@ void SpreadView::updateFrozen()
         // while the main view scrolls under it.
         auto *frozen = new FrozenView(this);
         frozen->setHorizontalHeader(new SpreadHeaderView(Qt::Horizontal, m_grid, m_painter, frozen));
+        // Rows made at the height they will have: a later change of the
+        // default resizes (and reports) every row one by one.
+        frozen->verticalHeader()->setMinimumSectionSize(0);
+        frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
         frozen->setModel(m_items);
         frozen->setSelectionModel(selectionModel());
         // A delegate of its own: one shared by two views sends each view the
         // other's editors to commit and close.
         frozen->setItemDelegate(new SpreadDelegate(m_grid, m_painter, frozen));
         frozen->verticalHeader()->hide();
-        frozen->verticalHeader()->setMinimumSectionSize(0);
         frozen->setShowGrid(false);
         frozen->setWordWrap(false);
         frozen->setFocusPolicy(Qt::NoFocus);
