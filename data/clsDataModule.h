@@ -9,13 +9,14 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Dispatch.h"
+#include "platform/com/RecordSource.h"
 
 #include <QString>
 #include <memory>
 
 namespace data {
 
-class clsDataModule : public com::Dispatch {
+class clsDataModule : public com::Dispatch, public com::RecordSource {
 public:
     static constexpr const char *kClassId = "{958479D8-8FF6-43B8-A427-150FD4CA32DE}";
     static constexpr const char *kProgId = "QMDll_osta.clsDataModule";
@@ -63,6 +64,10 @@ public:
     int32_t RowCount() const;
     std::shared_ptr<ado::Fields> Fields() const;
     com::Variant Fields(int16_t index) const; // the value of field index of the current row
+
+    bool recordEof() override { return Eof(); }
+    bool recordMoveNext() override { return MoveNext(); }
+    com::Variant recordField(int index) override { return Fields(int16_t(index)); }
     // Field Col of the current row as text; Null and every failure give "".
     QString GData(int16_t Col) const;
 

@@ -3,6 +3,7 @@
 #include "controls/grid/GridCore.h"
 
 #include "platform/com/Dispatch.h"
+#include "platform/com/RecordSource.h"
 #include "platform/spread/SpreadTypes.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Convert.h"
@@ -16,19 +17,19 @@ using namespace spread;
 namespace {
 
 // The data object's members, looked up once per fill: a fill calls them for
-// every cell.
+// every cell. A data object with the record face is walked through it.
 class DataObject {
 public:
-    explicit DataObject(com::Dispatch &d) : m_d(d) {}
+    explicit DataObject(com::Dispatch &d) : m_d(d), m_source(dynamic_cast<com::RecordSource *>(&d)) {}
 
     int32_t rowCount() { return get(m_rowCount, "RowCount").toLong(); }
     bool hasRecordCount() const { return m_d.hasMember(QStringLiteral("RecordCount")); }
     int32_t recordCount() { return get(m_recordCount, "RecordCount").toLong(); }
-    bool eof() { return get(m_eof, "EOF").toBool(); }
-    bool moveNext() { return call(m_moveNext, "MoveNext"); }
+    bool eof() { return m_source ? m_source->recordEof() : get(m_eof, "EOF").toBool(); }
+    bool moveNext() { return m_source ? m_source->recordMoveNext() : call(m_moveNext, "MoveNext"); }
     bool moveFirst() { return call(m_moveFirst, "MoveFirst"); }
     int absolutePosition() { return get(m_position, "AbsolutePosition").toLong(); }
-    com::Variant field(int i) { return getAt(m_fields, "Fields", i); }
+    com::Variant field(int i) { return m_source ? m_source->recordField(i) : getAt(m_fields, "Fields", i); }
     QString gData(int i) { return getAt(m_gData, "GData", i).displayText(); }
     std::optional<int> fieldCount()
     {
@@ -65,6 +66,7 @@ private:
 
     static constexpr int kUnknown = INT32_MIN;
     com::Dispatch &m_d;
+    com::RecordSource *m_source;
     com::Args m_index;
     int m_rowCount = kUnknown, m_recordCount = kUnknown, m_eof = kUnknown, m_moveNext = kUnknown,
         m_moveFirst = kUnknown, m_position = kUnknown, m_fields = kUnknown, m_gData = kUnknown,

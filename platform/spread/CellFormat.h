@@ -16,6 +16,12 @@ struct NumberLook {
     QChar currencyChar; // null: none
 };
 
+// The cell types that have a number look.
+inline bool isNumberCell(const CellStyle &style)
+{
+    return style.cellType == CellFloat || style.cellType == CellInteger || style.cellType == CellNumber;
+}
+
 std::optional<NumberLook> numberLook(const CellStyle &style, const TypeSettings &types,
                                      const GridSettings &grid);
 

@@ -305,7 +305,12 @@ void SpreadModel::setText(const QString &text)
 void SpreadModel::setText(int col, int row, const QString &text)
 {
     checkCell(col, row);
-    m_store.setText(col, row, storedText(m_store.style(col, row), text, false));
+    const CellStyle &style = m_store.style(col, row);
+    // Only number cells store a text other than the one given.
+    if (isNumberCell(style) && !text.isEmpty())
+        m_store.setText(col, row, storedText(style, text, false));
+    else
+        m_store.setText(col, row, text);
     notify(SpreadObserver::Change::Cells, col, row, col, row);
 }
 

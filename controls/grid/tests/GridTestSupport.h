@@ -2,6 +2,7 @@
 // What the grid control's tests share: the application, a scripted service,
 // and a small data object that answers to the members the fills call.
 #include "platform/com/Dispatch.h"
+#include "platform/com/RecordSource.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/ui/testing/TestApplication.h"
 
@@ -21,7 +22,7 @@ struct Scripted {
 // Rows of values (a missing Variant is Null) walked by EOF and MoveNext.
 // rowCount is what RowCount reports (-1: the count is not known); failAtRow
 // makes Fields raise on that row (1-based), as a broken connection would.
-class TableData final : public com::Dispatch {
+class TableData : public com::Dispatch {
 public:
     TableData(std::vector<std::vector<com::Variant>> rows, int rowCount, int fields, bool withRecordCount = false)
         : m_rows(std::move(rows)), m_rowCount(rowCount)
@@ -74,6 +75,16 @@ private:
     std::vector<std::vector<com::Variant>> m_rows;
     int m_rowCount;
     int m_pos = 0;
+};
+
+// The same rows offering the record face as well, as the query object does;
+// the face answers through the members, so both ways read the same values.
+class RecordTable final : public TableData, public com::RecordSource {
+public:
+    using TableData::TableData;
+    bool recordEof() override { return get(QStringLiteral("Eof")).toBool(); }
+    bool recordMoveNext() override { return call(QStringLiteral("MoveNext")).toBool(); }
+    com::Variant recordField(int index) override { return get(QStringLiteral("Fields"), {com::Variant(int16_t(index))}); }
 };
 
 // n rows of fields columns: "r<row>c<col>".

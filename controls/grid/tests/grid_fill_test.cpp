@@ -213,6 +213,39 @@ TEST(GridFill, AFailedReadStopsWithOneMessage)
     EXPECT_EQ(g.scripted.services.messages().size(), 1u);
 }
 
+TEST(GridFill, TheRecordFaceFillsWhatTheMembersFill)
+{
+    std::vector<std::vector<Variant>> rows = tests::numberedRows(60, 3);
+    rows[4][1] = Variant::null();
+    rows[7][2] = Variant(12.5);
+    const struct {
+        FillVariant variant;
+        int reported, failAtRow;
+        std::optional<int> rowLen, start;
+    } cases[] = {
+        {FillVariant::Fill, 60, 0, {}, {}},    {FillVariant::Fill, -1, 0, {}, {}},
+        {FillVariant::Fill2, 60, 0, {}, {}},   {FillVariant::Fill3, 60, 0, {}, {}},
+        {FillVariant::Fill, 60, 0, 10, {}},    {FillVariant::Fill, 60, 0, {}, 3},
+        {FillVariant::Fill, 60, 9, {}, {}},    {FillVariant::Fill3, 60, 9, {}, {}},
+    };
+    for (const auto &c : cases) {
+        auto filled = [&](tests::TableData &data) {
+            Filled g(3);
+            data.failAtRow = c.failAtRow;
+            QStringList out{g.fill(data, c.variant, c.rowLen, c.start) ? "ok" : "failed"};
+            out << QString::number(g.ss.maxRows()) << QString::number(g.core.gRowCount)
+                << QString::number(g.scripted.services.messages().size());
+            for (int r = 1; r <= g.ss.maxRows(); ++r)
+                for (int col = 1; col <= 3; ++col)
+                    out << g.ss.cellText(col, r);
+            return out;
+        };
+        tests::TableData byName(rows, c.reported, 3);
+        tests::RecordTable byFace(rows, c.reported, 3);
+        EXPECT_EQ(filled(byFace), filled(byName)) << int(c.variant) << " " << c.reported << " " << c.failAtRow;
+    }
+}
+
 TEST(GridFill, ComboListFromAStatement)
 {
     SpreadModel ss;
