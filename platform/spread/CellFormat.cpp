@@ -107,26 +107,29 @@ std::optional<double> parseNumber(QLatin1String text, const NumberLook &look)
 QString formatNumber(double value, const NumberLook &look)
 {
     const int decimals = std::clamp(look.decimals, 0, 15);
-    QString digits = QString::number(std::fabs(value), 'f', decimals);
+    const QString digits = QString::number(std::fabs(value), 'f', decimals);
     // A value that rounds to zero shows no sign.
     const bool negative = value < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) {
         return c >= u'1' && c <= u'9';
     });
     const qsizetype point = digits.indexOf(u'.');
-    QString whole = point < 0 ? digits : digits.left(point);
-    const QString fraction = point < 0 ? QString() : digits.mid(point + 1);
-    if (look.separator)
-        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-            whole.insert(i, look.sepChar);
+    const qsizetype wholeLength = point < 0 ? digits.size() : point;
+    // Built in one piece: number cells are written by the hundred thousand.
     QString out;
+    out.reserve(digits.size() + wholeLength / 3 + 3);
     if (negative)
         out.append(u'-');
     if (!look.currencyChar.isNull())
         out.append(look.currencyChar);
-    out.append(whole);
+    for (qsizetype i = 0; i < wholeLength; ++i) {
+        if (look.separator && i > 0 && (wholeLength - i) % 3 == 0)
+            out.append(look.sepChar);
+        out.append(digits.at(i));
+    }
     if (decimals > 0) {
         out.append(look.decimalChar);
-        out.append(fraction);
+        if (point >= 0)
+            out.append(QStringView(digits).mid(point + 1));
     }
     return out;
 }
