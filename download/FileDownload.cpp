@@ -9,12 +9,10 @@
 #include "platform/inet/Inet.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
+#include "platform/win/Files.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <unistd.h>
@@ -136,15 +134,7 @@ void makeRunnable(const QString &path)
     QFile::setPermissions(path, permissions);
 }
 
-// The system's own reason, read before anything else can replace it. err is
-// the errno of the failed call, when there is one.
-QString writeFailure(const QSaveFile &file, int err = 0)
-{
-    const QString reason = err != 0 ? QString::fromLocal8Bit(std::strerror(err)) : file.errorString();
-    if (err == ENOSPC || err == EDQUOT || file.error() == QFileDevice::ResourceError)
-        return QStringLiteral("디스크 공간이 부족합니다 (%1)").arg(reason);
-    return reason;
-}
+QString writeFailure(const win::ReplacingFile &file) { return win::systemMessage(file.error()); }
 
 [[noreturn]] void raiseWriteError(const QString &path, const QString &reason)
 {
@@ -221,9 +211,9 @@ DownloadOutcome fetchAndInstall(inet::Inet &inet, const DownloadState &state, Pr
     listener.transferStarted(total);
 
     ensureFolder(state.saveLoc);
-    QSaveFile file(state.localPath);
-    // Unbuffered, so that a full disk is told by the write that met it.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // A link standing at the path is replaced, so that a file it points to elsewhere is never overwritten.
+    win::ReplacingFile file(state.localPath);
+    if (!file.open())
         raiseWriteError(state.localPath, writeFailure(file));
 
     ContentHash hash;
@@ -231,9 +221,8 @@ DownloadOutcome fetchAndInstall(inet::Inet &inet, const DownloadState &state, Pr
     qint64 received = 0;
     const qint64 expected = manifest ? manifest->size : total;
     const BodyEnd end = streamBody(inet, manifest ? manifest->size : maxBytes, received, [&](const QByteArray &chunk) {
-        errno = 0;
-        if (file.write(chunk) != chunk.size()) {
-            failure = writeFailure(file, errno);
+        if (!file.write(chunk)) {
+            failure = writeFailure(file);
             return false;
         }
         if (manifest)
@@ -242,7 +231,7 @@ DownloadOutcome fetchAndInstall(inet::Inet &inet, const DownloadState &state, Pr
         return true;
     });
     if (end != BodyEnd::Complete) {
-        file.cancelWriting();
+        file.cancel();
         if (end == BodyEnd::Stopped)
             raiseWriteError(state.localPath, failure);
         if (manifest)
@@ -253,14 +242,14 @@ DownloadOutcome fetchAndInstall(inet::Inet &inet, const DownloadState &state, Pr
     }
     // A connection that merely closed early, with no length announced, shows in the signed size.
     if (inet.ResponseCode() != 0 || (expected >= 0 && received != expected)) {
-        file.cancelWriting();
+        file.cancel();
         const QString reason = inet.ResponseCode() != 0 ? transferFailure(inet)
                                                         : QStringLiteral("%1 / %2 bytes").arg(received).arg(expected);
         raiseDownloadError(QStringLiteral("파일을 끝까지 받지 못해 기존 파일을 그대로 두었습니다.\r\n%1\r\n(%2)").arg(name, reason));
     }
     listener.transferProgress(received, total >= 0 ? total : received);
     if (manifest && hash.finish() != manifest->sha256) {
-        file.cancelWriting();
+        file.cancel();
         return {false, SignatureRefusal::Mismatch};
     }
 

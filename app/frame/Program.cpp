@@ -62,7 +62,7 @@ bool Program::Main(const QStringList &arguments)
             return;
         QPixmap picture;
         if (!picture.load(picturePath))
-            vb::raise(kInvalidPicture, QStringLiteral("Invalid picture"));
+            vb::raise(kInvalidPicture);
         m_mainForm->setBackgroundPicture(picture);
     });
 

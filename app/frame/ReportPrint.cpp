@@ -8,9 +8,12 @@
 #include "platform/report/TemplateReader.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
 #include "platform/win/Paths.h"
 
 #include <QDir>
+
+#include <new>
 
 namespace frame {
 
@@ -80,6 +83,10 @@ std::shared_ptr<report::Report> openReport(const QString &reportName, const Repo
         opened->run();
     } catch (const report::ReportError &e) {
         warn(QString::fromStdString(e.what()));
+        return nullptr;
+    } catch (const std::bad_alloc &) {
+        // A report too large for memory stops this print only, in the system's words.
+        warn(QStringLiteral("보고서 %1: %2").arg(name, vb::standardDescription(vb::errOutOfMemory)));
         return nullptr;
     }
     if (!opened->warnings().isEmpty())

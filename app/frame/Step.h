@@ -1,6 +1,8 @@
 #pragma once
 // The routines' trap: a step that fails shows its error in a warning box
 // titled gMsgTitle, and the routine goes on with its next step.
+#include <QString>
+
 #include <functional>
 
 namespace frame {
@@ -8,8 +10,10 @@ namespace frame {
 // True when the step ran through.
 bool step(const std::function<void()> &body);
 
-// The one type-mismatch box a fill shows when a figure was not a number;
-// fills call it once per query, never once per cell.
-void reportBadNumber();
+// The one type-mismatch box a fill shows when a figure was not a number,
+// naming the column by its heading and the first grid row it was met on,
+// titled with the active screen's caption; fills call it once per query,
+// never once per cell.
+void reportBadNumber(const QString &column, int row);
 
 } // namespace frame

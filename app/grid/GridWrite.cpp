@@ -41,4 +41,14 @@ void centreRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol
     grid.setBlockMode(false);
 }
 
+QString columnHeading(const spread::SpreadModel &grid, int col)
+{
+    for (int h = grid.colHeaderRows() - 1; h >= 0; --h) {
+        const QString text = grid.cellText(col, spread::kHeader + h).trimmed();
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::number(col);
+}
+
 } // namespace gridkit

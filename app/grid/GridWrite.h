@@ -4,6 +4,7 @@
 #include "platform/spread/SpreadModel.h"
 
 #include <QColor>
+#include <QString>
 #include <optional>
 
 namespace gridkit {
@@ -25,6 +26,11 @@ private:
 // and, when given, fore as text colour.
 void shadeRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &back,
                   const std::optional<QColor> &fore = std::nullopt);
+// The heading the customer reads over a column: its lowest header row's text
+// that is set (a spanned band above names the group, not the column); the
+// column's number when no header row names it.
+QString columnHeading(const spread::SpreadModel &grid, int col);
+
 // Columns firstCol..lastCol of row centred.
 void centreRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol);
 

@@ -90,8 +90,9 @@ void ListEngine::takeSums(std::vector<QString> &record)
         }
         const auto value = numberIn(text);
         if (!value) {
+            // The closing rows before it are out already: the data row comes next.
             if (!m_firstBadNumber)
-                m_firstBadNumber = text;
+                m_firstBadNumber = BadNumber{text, s.field + 1, m_rows};
             continue; // shown as it came, left out of the sums
         }
         const bool counted =

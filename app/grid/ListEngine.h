@@ -8,6 +8,7 @@
 //
 // Columns are grid columns (1-based): field k of a record goes to column
 // k + 1 unless the rules say otherwise.
+#include "app/grid/BadNumber.h"
 #include "app/grid/NumberText.h"
 
 #include <QColor>
@@ -125,7 +126,7 @@ public:
     int64_t rowCount() const { return m_rows; }
     // The first summed text that was no number, for one message per query;
     // such a text is left out of every sum and shown as it stands.
-    const std::optional<QString> &firstBadNumber() const { return m_firstBadNumber; }
+    const std::optional<BadNumber> &firstBadNumber() const { return m_firstBadNumber; }
 
 private:
     int firstBreak(const std::vector<QString> &record) const;
@@ -144,14 +145,14 @@ private:
     std::vector<QString> m_last;
     std::vector<std::vector<double>> m_levelSums; // per level, then the total's
     std::vector<int32_t> m_groupRows;            // rows written since each level's group began
-    std::optional<QString> m_firstBadNumber;
+    std::optional<BadNumber> m_firstBadNumber;
 };
 
 // The whole list at once, for callers that hold the records already.
 struct ListOutput {
     std::vector<ListRow> rows;
     std::vector<CellSpan> spans;
-    std::optional<QString> firstBadNumber;
+    std::optional<BadNumber> firstBadNumber;
 };
 ListOutput buildList(const ListRules &rules, std::vector<std::vector<QString>> records);
 

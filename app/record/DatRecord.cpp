@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+
 namespace frame {
 
 namespace {
@@ -232,8 +234,9 @@ QString fnDatRecord(const DatRecordValues &values)
 void sbDatWriteTo(const QString &path, const DatRecordValues &values)
 {
     const QByteArray line = fnDatRecord(values).toLatin1() + "\r\n";
+    // The system's reason (a folder standing at the path, no right to write) says what to mend.
     if (!win::writeOwnerOnlyFile(path, line))
-        vb::raise(75);
+        vb::raise(vb::errPathFileAccess, QStringLiteral("%1\r\n%2").arg(win::systemMessage(errno), path));
 }
 
 void sbDatWrite(const DatRecordValues &values)

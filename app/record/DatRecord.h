@@ -84,7 +84,7 @@ QString fnDatPlainRecord(const DatRecordValues &values);
 QString fnDatRecord(const DatRecordValues &values);
 
 // Creates or replaces the record file (owner-only, CR LF after the line).
-// A failed write raises vb::Error 75 ("Path/File access error").
+// A failed write raises vb::Error 75 with the system's reason and the path.
 void sbDatWrite(const DatRecordValues &values);
 void sbDatWriteTo(const QString &path, const DatRecordValues &values);
 

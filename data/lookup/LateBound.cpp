@@ -34,7 +34,7 @@ void Members::property(const char *name, Getter get, Setter put)
 const com::Variant &arg(const com::Args &args, size_t i)
 {
     if (!given(args, i))
-        vb::raise(449, QStringLiteral("Argument not optional"));
+        vb::raise(449);
     return args[i];
 }
 

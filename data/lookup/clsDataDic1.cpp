@@ -13,7 +13,7 @@ namespace data::lookup {
 
 namespace {
 
-[[noreturn]] void badIndex() { vb::raise(381, QStringLiteral("Invalid property array index")); }
+[[noreturn]] void badIndex() { vb::raise(381); }
 
 template <class Item> Item &grownTo(std::vector<Item> &items, int16_t index)
 {

@@ -203,7 +203,7 @@ TEST_F(FaultTest, AWriteThatFailsIsToldWithItsOwnReason)
 
     EXPECT_TRUE(told.raised);
     EXPECT_TRUE(told.text.contains("파일을 저장할 수 없어")) << told.text.toStdString();
-    EXPECT_TRUE(told.text.contains("File too large")) << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains("파일이 너무 큽니다.")) << told.text.toStdString();
     EXPECT_EQ(readAll(local("QMsale_cust.exe")), "working program");
     EXPECT_EQ(leftovers(), QStringList{"QMsale_cust.exe"});
 }

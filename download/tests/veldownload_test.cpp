@@ -8,6 +8,7 @@
 #include "platform/ui/testing/LookPath.h"
 #include "platform/vb/Error.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -239,6 +240,21 @@ TEST_F(DownloadTest, ShorterTemplateLeavesNoOldBytes)
     VelDownload component;
     ASSERT_TRUE(download(component, "R.RPT"));
     EXPECT_EQ(readAll(local("R.RPT")), "short");
+}
+
+TEST_F(DownloadTest, ALinkInPlaceOfTheFileIsReplacedAndWhatItPointsToIsLeftAlone)
+{
+    const QString elsewhere = m_home.filePath("users-own.txt");
+    writeFile(elsewhere, "the user's own file", kServerTime.addDays(-1));
+    ASSERT_TRUE(QFile::link(elsewhere, local("R.RPT")));
+    publish("R.RPT", "template", false);
+    VelDownload component;
+    ASSERT_TRUE(download(component, "R.RPT"));
+    EXPECT_FALSE(QFileInfo(local("R.RPT")).isSymLink());
+    EXPECT_EQ(readAll(local("R.RPT")), "template");
+    EXPECT_EQ(readAll(elsewhere), "the user's own file");
+    EXPECT_EQ(QFileInfo(elsewhere).lastModified(), kServerTime.addDays(-1));
+    EXPECT_EQ(leftovers(), QStringList{"R.RPT"});
 }
 
 TEST_F(DownloadTest, ComponentIsUnregisteredOnlyOnceItsNewCopyIsInPlace)

@@ -136,6 +136,7 @@ TEST_F(LoginCheckTest, DatabaseFailureDuringTheCheckIsReportedAndTheRecordStillW
     EXPECT_EQ(signIn(ConnectionMode::Internal, "UPPER", "secret"), LoginCheck::Failed);
     ASSERT_EQ(m_ui.messages().size(), 1u);
     EXPECT_EQ(m_ui.messages()[0].title, "에러");
+    EXPECT_EQ(m_ui.messages()[0].text, "데이터베이스에 없는 테이블입니다 (no such table: TCFUSER_CUST).");
     EXPECT_EQ(writtenRecord(), expectedRecord(ConnectionMode::Internal, "", ""));
 }
 
@@ -146,6 +147,8 @@ TEST_F(LoginCheckTest, RecordThatCannotBeWrittenFailsTheSignIn)
     EXPECT_EQ(signIn(ConnectionMode::External, "UPPER", "secret"), LoginCheck::Failed);
     ASSERT_EQ(m_ui.messages().size(), 1u);
     EXPECT_EQ(m_ui.messages()[0].title, "에러");
+    EXPECT_EQ(m_ui.messages()[0].text,
+              QStringLiteral("같은 이름의 폴더가 있어 파일을 쓸 수 없습니다.\r\n") + frame::datFilePath());
 }
 
 TEST_F(LoginCheckTest, UnreachableServerIsReportedOnceAndNothingIsChecked)

@@ -38,16 +38,44 @@ void failWith(const QString &odbc3State, int native, const QString &description,
     throw ProviderError(number, {{legacySqlState(odbc3State), native, QStringLiteral("SQLite"), description}});
 }
 
+namespace {
+
+// What the engine refused, in the system's own words; the engine's text
+// follows it for whoever looks into the cause.
+QString systemText(int base, const QString &state)
+{
+    switch (base) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return QStringLiteral("데이터베이스 파일이 손상되었습니다");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("데이터베이스를 다른 곳에서 사용하고 있습니다");
+    case SQLITE_INTERRUPT: return QStringLiteral("제한 시간이 만료되었습니다");
+    case SQLITE_CANTOPEN: return QStringLiteral("데이터베이스 파일을 열 수 없습니다");
+    case SQLITE_FULL: return QStringLiteral("디스크 공간이 부족합니다");
+    case SQLITE_READONLY: return QStringLiteral("데이터베이스에 쓸 수 없습니다");
+    case SQLITE_NOMEM: return QStringLiteral("메모리가 부족합니다");
+    case SQLITE_CONSTRAINT: return QStringLiteral("이미 입력된 자료이거나 필수 입력 항목이 비어 있습니다");
+    default: break;
+    }
+    if (state == QLatin1String("S0002"))
+        return QStringLiteral("데이터베이스에 없는 테이블입니다");
+    if (state == QLatin1String("S0022"))
+        return QStringLiteral("테이블에 없는 열입니다");
+    return QStringLiteral("데이터베이스 오류입니다");
+}
+
+} // namespace
+
 void failSqlite(sqlite3 *db, int resultCode)
 {
-    QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(resultCode));
+    const QString engineText = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(resultCode));
     const int base = resultCode & 0xff;
-    if (base == SQLITE_CORRUPT || base == SQLITE_NOTADB)
-        message = QStringLiteral("데이터베이스 파일이 손상되었습니다 (%1).").arg(message);
+    const QString state = sqliteSqlState(resultCode, engineText);
+    const QString message = QStringLiteral("%1 (%2).").arg(systemText(base, state), engineText);
     const int number = base == SQLITE_INTERRUPT ? adErrTimeout
         : (base == SQLITE_CANTOPEN || base == SQLITE_NOTADB) ? adErrProviderFailure
                                                               : adErrProvider;
-    throw ProviderError(number, {{sqliteSqlState(resultCode, message), resultCode, QStringLiteral("SQLite"), message}});
+    throw ProviderError(number, {{state, resultCode, QStringLiteral("SQLite"), message}});
 }
 
 } // namespace ado

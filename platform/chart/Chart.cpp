@@ -473,14 +473,14 @@ void Chart::saveJpeg(const QString &path, int width, int height)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         const bool folderThere = QFileInfo(path).dir().exists();
-        vb::raise(folderThere ? vb::errPermissionDenied : vb::errPathNotFound, file.errorString());
+        vb::raise(folderThere ? vb::errPermissionDenied : vb::errPathNotFound);
     }
     QImageWriter writer(&file, "jpg");
     writer.setQuality(100);
     if (!writer.write(image))
-        vb::raise(75, writer.errorString());
+        vb::raise(vb::errPathFileAccess);
     if (!file.commit())
-        vb::raise(vb::errPermissionDenied, file.errorString());
+        vb::raise(vb::errPermissionDenied);
 }
 
 // ---- events ----------------------------------------------------------------------------

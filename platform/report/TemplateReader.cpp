@@ -1,7 +1,7 @@
 #include "platform/report/TemplateReader.h"
 #include "platform/report/ParameterValue.h"
+#include "platform/win/Files.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -446,6 +446,11 @@ private:
     int m_line = 0;
 };
 
+[[noreturn]] void refuseFile(const QString &name, const QString &reason)
+{
+    throw ReportError(QStringLiteral("보고서 양식 %1을(를) 열 수 없습니다: %2").arg(name, reason).toStdString());
+}
+
 } // namespace
 
 Template parseTemplate(const QString &text, const QString &name)
@@ -457,14 +462,18 @@ Template parseTemplate(const QString &text, const QString &name)
 Template readTemplateFile(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ReportError(QStringLiteral("보고서 양식 %1을(를) 열 수 없습니다: %2").arg(name, file.errorString()).toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ReportError(QStringLiteral("보고서 양식 %1을(를) 읽을 수 없습니다: %2").arg(name, file.errorString()).toStdString());
+    // A pipe, a device or a huge file in the template folder would hang the print or exhaust memory.
+    const win::SmallFile file = win::readSmallFile(path, kMaxTemplateBytes);
+    switch (file.status) {
+    case win::ReadStatus::Ok: break;
+    case win::ReadStatus::Missing: refuseFile(name, QStringLiteral("파일이 없습니다"));
+    case win::ReadStatus::NotAFile: refuseFile(name, QStringLiteral("일반 파일이 아닙니다"));
+    case win::ReadStatus::TooLarge:
+        refuseFile(name, QStringLiteral("파일이 너무 큽니다 (최대 %1 바이트)").arg(kMaxTemplateBytes));
+    case win::ReadStatus::Unreadable: refuseFile(name, QStringLiteral("파일을 읽을 수 없습니다"));
+    }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(bytes);
+    const QString text = decoder(file.bytes);
     if (decoder.hasError())
         throw ReportError(QStringLiteral("보고서 양식 %1은(는) UTF-8 문서가 아닙니다").arg(name).toStdString());
     return parseTemplate(text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text, name);

@@ -14,7 +14,11 @@ public:
 
 // name is the template's name for messages ("FKVQ0215.RPT").
 Template parseTemplate(const QString &text, const QString &name);
-// Reads the file as UTF-8 (a byte-order mark is allowed).
+// No sound template comes near this; a larger file is refused unread.
+inline constexpr qint64 kMaxTemplateBytes = qint64(4) << 20;
+
+// Reads the file as UTF-8 (a byte-order mark is allowed). Only a regular file
+// (or a link to one) of at most kMaxTemplateBytes is read.
 Template readTemplateFile(const QString &path);
 
 } // namespace report

@@ -12,7 +12,7 @@ using Setter = std::function<void(Args &, const Variant &)>;
 int argInt(const Args &args, size_t i)
 {
     if (i >= args.size())
-        vb::raise(449, QStringLiteral("Argument not optional"));
+        vb::raise(449);
     return args[i].toLong();
 }
 

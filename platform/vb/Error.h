@@ -15,6 +15,7 @@ enum ErrorNumber : int {
     errTypeMismatch = 13,
     errFileNotFound = 53,
     errPermissionDenied = 70,
+    errPathFileAccess = 75,    // "Path/File access error"
     errPathNotFound = 76,
     errObjectNotSet = 91,      // "Object variable or With block variable not set"
     errInvalidUseOfNull = 94,
@@ -38,13 +39,14 @@ private:
     QString m_source;
 };
 
-// The runtime's own text for a number ("Overflow", "Type mismatch", …).
+// The runtime's own text for a number, as a Korean system gives it
+// ("오버플로입니다.", "형식이 일치하지 않습니다.", …).
 QString standardDescription(int number);
 
 [[noreturn]] void raise(int number, const QString &description = {}, const QString &source = {});
 
-// The description a trap shows for any exception: a vb::Error's own text,
-// otherwise what() of the standard exception.
+// The description a trap shows for any exception: a vb::Error's own text, a
+// failed allocation's error 7, otherwise what() of the standard exception.
 QString describe(const std::exception &e);
 
 } // namespace vb

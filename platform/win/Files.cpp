@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +15,8 @@
 namespace win {
 
 namespace {
+
+mode_t defaultFileMode();
 
 bool writeAll(int fd, const QByteArray &bytes)
 {
@@ -36,21 +39,10 @@ bool writeAll(int fd, const QByteArray &bytes)
 // secret is never readable by others, not even for a moment.
 bool writeThroughTemp(const QString &path, const QByteArray &bytes, mode_t mode)
 {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QByteArray tmpl = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
-                                        + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok)
-        ok = std::rename(tmpl.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) == 0;
-    if (!ok)
-        ::unlink(tmpl.constData());
-    return ok;
+    ReplacingFile file(path, mode);
+    return file.open() && file.write(bytes) && file.commit();
 }
 
 // The process's umask, read without the set-and-restore dance of umask(2),
@@ -82,6 +74,95 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes)
 bool writeOwnerOnlyFile(const QString &path, const QByteArray &bytes)
 {
     return writeThroughTemp(path, bytes, 0600);
+}
+
+QString systemMessage(int err)
+{
+    switch (err) {
+    case EACCES:
+    case EPERM: return QStringLiteral("액세스가 거부되었습니다.");
+    case ENOENT: return QStringLiteral("지정된 파일을 찾을 수 없습니다.");
+    case ENOTDIR: return QStringLiteral("지정된 경로를 찾을 수 없습니다.");
+    case EISDIR: return QStringLiteral("같은 이름의 폴더가 있어 파일을 쓸 수 없습니다.");
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("디스크 공간이 부족합니다.");
+    case EROFS: return QStringLiteral("미디어가 쓰기 금지되어 있습니다.");
+    case EFBIG: return QStringLiteral("파일이 너무 큽니다.");
+    case EIO: return QStringLiteral("장치 입/출력 오류입니다.");
+    default: return QStringLiteral("파일 작업에 실패했습니다 (오류 %1).").arg(err);
+    }
+}
+
+ReplacingFile::ReplacingFile(QString path, mode_t mode) : m_path(std::move(path)), m_mode(mode) {}
+
+ReplacingFile::~ReplacingFile() { cancel(); }
+
+bool ReplacingFile::fail()
+{
+    m_error = errno;
+    cancel();
+    errno = m_error;
+    return false;
+}
+
+bool ReplacingFile::open()
+{
+    cancel();
+    m_error = 0;
+    const QFileInfo info(m_path);
+    mode_t mode = m_mode;
+    struct stat existing {};
+    if (mode == 0)
+        mode = ::lstat(QFile::encodeName(m_path).constData(), &existing) == 0 && S_ISREG(existing.st_mode)
+                   ? existing.st_mode & 07777
+                   : defaultFileMode();
+    m_temp =
+        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    m_fd = ::mkostemp(m_temp.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        m_error = errno;
+        m_temp.clear();
+        return false;
+    }
+    return ::fchmod(m_fd, mode) == 0 || fail();
+}
+
+bool ReplacingFile::write(const QByteArray &bytes)
+{
+    if (m_fd < 0) {
+        m_error = errno = EBADF;
+        return false;
+    }
+    return writeAll(m_fd, bytes) || fail();
+}
+
+bool ReplacingFile::commit()
+{
+    if (m_fd < 0) {
+        m_error = errno = EBADF;
+        return false;
+    }
+    if (::fsync(m_fd) != 0)
+        return fail();
+    const int fd = std::exchange(m_fd, -1);
+    if (::close(fd) != 0)
+        return fail();
+    // rename() replaces a link at the path itself, not the file it points to.
+    if (std::rename(m_temp.constData(), QFile::encodeName(QFileInfo(m_path).absoluteFilePath()).constData()) != 0)
+        return fail();
+    m_temp.clear();
+    return true;
+}
+
+void ReplacingFile::cancel()
+{
+    const int saved = errno;
+    if (m_fd >= 0)
+        ::close(std::exchange(m_fd, -1));
+    if (!m_temp.isEmpty())
+        ::unlink(m_temp.constData());
+    m_temp.clear();
+    errno = saved;
 }
 
 SmallFile readSmallFile(const QString &path, qint64 maxBytes)

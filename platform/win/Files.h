@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 namespace win {
 
 // Reading a small file of our own (a settings record, an ini file, a hive).
@@ -28,5 +30,40 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes);
 // As writeFileAtomically, with the file readable and writable by its owner only
 // (mode 0600) from its first byte: for files that hold a password.
 bool writeOwnerOnlyFile(const QString &path, const QByteArray &bytes);
+
+// The system's own message for a failed file call's errno, in the words a
+// Korean system uses, so that no library's English reaches the customer.
+QString systemMessage(int err);
+
+// A file written under a temporary name beside its path and renamed onto it
+// on commit: readers see the old or the new whole file, and whatever stands
+// at the path (a link to a file elsewhere, too) is replaced, never written
+// through. Dropped uncommitted, nothing at the path changes. Every failure
+// leaves its errno in error().
+class ReplacingFile {
+public:
+    // mode 0: an existing regular file's own permissions, else the umask's.
+    explicit ReplacingFile(QString path, mode_t mode = 0);
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile &) = delete;
+    ReplacingFile &operator=(const ReplacingFile &) = delete;
+
+    // The folder must exist.
+    bool open();
+    bool write(const QByteArray &bytes);
+    // Flushes to the disk and renames into place.
+    bool commit();
+    void cancel();
+    int error() const { return m_error; }
+
+private:
+    bool fail();
+
+    QString m_path;
+    mode_t m_mode;
+    QByteArray m_temp;
+    int m_fd = -1;
+    int m_error = 0;
+};
 
 } // namespace win

@@ -130,8 +130,8 @@ long updateHive(HKEY root, Change change)
         const QByteArray after = hive.serialize();
         // The previous hive stays beside it, so a bad write can be undone by hand.
         if (after != before
-            && ((!file.text.isEmpty() && !writeFileAtomically(hivePath(root) + QStringLiteral(".bak"), file.text))
-                || !writeFileAtomically(hivePath(root), after)))
+            && ((!file.text.isEmpty() && !writeOwnerOnlyFile(hivePath(root) + QStringLiteral(".bak"), file.text))
+                || !writeOwnerOnlyFile(hivePath(root), after)))
             result = ERROR_ACCESS_DENIED;
     }
     ::flock(fd, LOCK_UN);

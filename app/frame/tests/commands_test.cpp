@@ -114,8 +114,8 @@ TEST_F(Commands, DispatchFailuresAreShownInAWarningBoxTitledGMsgTitle)
 {
     QObject bare;
     const struct { QObject *screen; int16_t index; const char *text; } cases[] = {
-        {nullptr, 0, "Object variable or With block variable not set"},
-        {&bare, 0, "Object doesn't support this property or method"},
+        {nullptr, 0, "개체 변수 또는 With 블록 변수가 설정되지 않았습니다."},
+        {&bare, 0, "개체가 이 속성 또는 메서드를 지원하지 않습니다."},
         {&screen, 7, "save failed"},
     };
     for (const auto &c : cases) {
@@ -124,7 +124,7 @@ TEST_F(Commands, DispatchFailuresAreShownInAWarningBoxTitledGMsgTitle)
         sbButtonClick(c.index);
         ASSERT_EQ(services.messages().size(), before + 1) << c.text;
         const ui::RecordedMessage &m = services.messages().back();
-        EXPECT_EQ(m.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(m.text, QString::fromUtf8(c.text));
         EXPECT_EQ(m.title, QString());
         EXPECT_EQ(m.icon, ui::Icon::Exclamation);
     }

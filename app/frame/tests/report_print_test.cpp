@@ -15,6 +15,7 @@
 #include "platform/ui/testing/LookPath.h"
 #include "platform/win/FileTime.h"
 #include "platform/win/Paths.h"
+#include "platform/win/tests/HostileFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,6 +169,22 @@ TEST_F(ReportPrint, ATemplateThatCannotBeHadStopsThePrintAndKeepsThePreviousRepo
     EXPECT_EQ(messageTexts().last(), "보고서 매개변수 1(FROM_DATE)의 값 '2024/13/45'은(는) 날짜(YYYY/MM/DD)이(가) 아닙니다.");
     EXPECT_EQ(gRptReport, previous);
     EXPECT_EQ(m_ui.dialogs().size(), 1u);
+}
+
+TEST_F(ReportPrint, ATemplateThatIsNoFileOrTooLargeStopsThePrintWithOneMessage)
+{
+    QDir().mkpath(fnRptPath());
+    for (const wintest::Hostile kind : wintest::kHostileFiles) {
+        SCOPED_TRACE(wintest::hostileName(kind));
+        const size_t before = m_ui.messages().size();
+        QFile::remove(localTemplate(QStringLiteral("FKVQ0997.RPT")));
+        ASSERT_TRUE(wintest::makeHostile(kind, localTemplate(QStringLiteral("FKVQ0997.RPT"))));
+        EXPECT_FALSE(printReport(QStringLiteral("FKVQ0997"), {}, kWholePeriod));
+        ASSERT_EQ(m_ui.messages().size(), before + 1) << messageTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(messageTexts().last().startsWith(u"보고서 양식 FKVQ0997.RPT을(를) 열 수 없습니다: "))
+            << messageTexts().last().toStdString();
+        EXPECT_EQ(m_ui.dialogs().size(), 0u);
+    }
 }
 
 TEST_F(ReportPrint, AFailedDownloadPrintsFromTheLocalCopy)

@@ -209,7 +209,7 @@ TEST_F(StartUp, APictureThatCannotBeLoadedIsReportedAndTheWindowOpens)
     broken.close();
 
     ASSERT_TRUE(start({QStringLiteral("4242")}));
-    expectOnlyMessage(QStringLiteral("Invalid picture"), QString(), ui::Icon::Exclamation);
+    expectOnlyMessage(QStringLiteral("그림이 잘못되었습니다."), QString(), ui::Icon::Exclamation);
     EXPECT_TRUE(gMainForm->isVisible());
     EXPECT_TRUE(gMainForm->workspace()->backgroundPicture().isNull());
 }

@@ -163,7 +163,7 @@ void FrmSSGraph::saveJpg()
                 return;
             QFile old(path);
             if (!old.remove())
-                vb::raise(vb::errPermissionDenied, old.errorString());
+                vb::raise(vb::errPermissionDenied);
         }
         chtGraph->saveJpeg(path, chtGraph->width(), chtGraph->height());
         sheetMessage(1, 1, QStringLiteral("저장하였습니다."),

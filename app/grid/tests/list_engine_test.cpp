@@ -147,8 +147,18 @@ TEST(ListEngine, NumbersStayExact)
     };
     const ListOutput out = buildList(rules, records);
     ASSERT_TRUE(out.firstBadNumber);
-    EXPECT_EQ(*out.firstBadNumber, "x");
+    EXPECT_EQ(out.firstBadNumber->text, "x");
+    EXPECT_EQ(out.firstBadNumber->column, 5);
+    EXPECT_EQ(out.firstBadNumber->row, 1);
     EXPECT_EQ(out.rows[1].text(5), "x");
+    // Met after a break, it names the data row that follows the closing rows.
+    const ListOutput afterBreak =
+        buildList(rules, {rec("C1", "B1", "S1", "1", "0.1"), rec("C2", "B1", "S1", "1", "z")});
+    ASSERT_TRUE(afterBreak.firstBadNumber);
+    ASSERT_LT(afterBreak.firstBadNumber->row, int64_t(afterBreak.rows.size()));
+    EXPECT_GT(afterBreak.firstBadNumber->row, 1) << "closing rows stand between the two records";
+    EXPECT_EQ(afterBreak.rows[size_t(afterBreak.firstBadNumber->row)].kind, RowKind::Data);
+    EXPECT_EQ(afterBreak.rows[size_t(afterBreak.firstBadNumber->row)].text(5), "z");
     EXPECT_EQ(out.rows[4].text(5), "") << "an empty field shows empty";
     EXPECT_EQ(out.rows.back().text(5), ".30");
 

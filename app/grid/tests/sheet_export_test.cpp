@@ -194,6 +194,6 @@ TEST_F(SheetExportTest, GridIsPutBackAfterAFailure)
     answers.next();
     sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true, denied);
     EXPECT_EQ(lastMessage().title, QStringLiteral("오류가 발생했습니다."));
-    EXPECT_EQ(lastMessage().text, QStringLiteral("Permission denied\r\n파일이 사용중이면 닫아주십시오."));
+    EXPECT_EQ(lastMessage().text, QStringLiteral("사용 권한이 없습니다.\r\n파일이 사용중이면 닫아주십시오."));
     EXPECT_EQ(demo.snapshot(), before);
 }

@@ -168,7 +168,8 @@ void FKVQ0107::sbQueryNotice()
         return;
     const std::optional<data::BoundText> statement = noticeStatement(conditions());
     if (!statement) {
-        frame::reportBadNumber();
+        // The needle count box holds no number: the routine's conversion fails as the runtime's would.
+        ui::showError(vb::Error(vb::errTypeMismatch), frame::gMsgTitle);
         return;
     }
 

@@ -108,8 +108,8 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
         outcome.records = int32_t(engine.recordCount());
         outcome.lines = grid.maxRows();
         outcome.firstBadNumber = engine.firstBadNumber();
-        if (outcome.firstBadNumber)
-            frame::reportBadNumber();
+        if (const auto &bad = outcome.firstBadNumber)
+            frame::reportBadNumber(gridkit::columnHeading(grid, bad->column), int(bad->row) + 1);
     }
     step([&] { query.MClose(); });
     return outcome;

@@ -3,6 +3,7 @@
 // on the screen's query object, its rows through the list rules into the data
 // grid (subtotal rows, spans, row heights) and the grand total into the total
 // grid. No window here, so tests and the benchmark run it as the screen does.
+#include "app/grid/BadNumber.h"
 #include "data/BoundText.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ struct FillOutcome {
     int32_t records = 0;
     int32_t lines = 0;      // rows of the data grid, subtotal rows included
     // The first summed text that was no number; the fill reports it once.
-    std::optional<QString> firstBadNumber;
+    std::optional<gridkit::BadNumber> firstBadNumber;
 };
 
 // Runs the statement and, when it has rows, fills the data grid from row 1 on

@@ -8,6 +8,7 @@
 #include "app/frame/message/MsgScr.h"
 #include "app/frame/uitools/DateChecks.h"
 #include "app/frame/uitools/InputForm.h"
+#include "app/grid/GridWrite.h"
 #include "app/grid/SheetLayout.h"
 #include "app/grid/SheetServices.h"
 #include "app/screens/fkvq0107_1/NoticeColumns.h"
@@ -160,8 +161,8 @@ void FKVQ0107_1::sbQueryNotice()
             setJobState(notice::kStateQueried);
     }
     frame::fnMsgScr(1, 0, 0, {}, {});
-    if (outcome.firstBadNumber)
-        frame::reportBadNumber();
+    if (const auto &bad = outcome.firstBadNumber)
+        frame::reportBadNumber(gridkit::columnHeading(*s.grid, bad->column), int(bad->row) + 1);
 
     showNoticeOutcome(outcome.records, outcome.lines, start);
     step([&] { q.MClose(); });

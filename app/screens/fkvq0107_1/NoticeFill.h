@@ -3,6 +3,7 @@
 // grids, without the window: the procedure's records through the list
 // engine, each row written as it comes, the spans made as groups close, the
 // grand total into the total grid.
+#include "app/grid/BadNumber.h"
 #include "app/screens/fkvq0107_1/NoticeQuery.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ struct FillOutcome {
     bool opened = false;  // false: the query object has reported the failure
     int64_t records = 0;  // result records read
     int64_t lines = 0;    // data and subtotal rows written
-    std::optional<QString> firstBadNumber;
+    std::optional<gridkit::BadNumber> firstBadNumber;
 };
 
 // Opens the procedure for the conditions on query.

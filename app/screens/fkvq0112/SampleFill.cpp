@@ -159,8 +159,8 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
             append(row);
     }
     outcome.records = builder.recordCount();
-    if (builder.firstBadNumber())
-        frame::reportBadNumber();
+    if (const auto &bad = builder.firstBadNumber())
+        frame::reportBadNumber(gridkit::columnHeading(grid, bad->column), int(bad->row) + 1);
     return outcome;
 }
 

@@ -55,7 +55,7 @@ GridRow SampleListBuilder::add(const Record &record)
         if (const auto total = numberOf(record[fYearTotal]))
             m_yearTotal = *total;
         else
-            noteBad(record[fYearTotal]);
+            noteBad(record[fYearTotal], cKnitQty); // it has no column of its own; its "년계" stands here
     }
     // Only filled quantities count; an empty one adds nothing.
     const QString &quantity = record[fKnitQty];
@@ -63,7 +63,7 @@ GridRow SampleListBuilder::add(const Record &record)
         if (const auto value = numberOf(quantity))
             m_subtotal += *value;
         else
-            noteBad(quantity);
+            noteBad(quantity, cKnitQty);
     }
     ++m_records;
     return row;
@@ -82,13 +82,14 @@ std::vector<GridRow> SampleListBuilder::finish() const
     return rows;
 }
 
-void SampleListBuilder::noteBad(const QString &text)
+void SampleListBuilder::noteBad(const QString &text, int column)
 {
     if (!m_firstBadNumber)
-        m_firstBadNumber = text;
+        m_firstBadNumber = gridkit::BadNumber{text, column, m_records};
 }
 
-std::vector<GridRow> buildSampleList(const std::vector<Record> &records, std::optional<QString> *firstBadNumber)
+std::vector<GridRow> buildSampleList(const std::vector<Record> &records,
+                                     std::optional<gridkit::BadNumber> *firstBadNumber)
 {
     SampleListBuilder builder;
     std::vector<GridRow> rows;

@@ -3,6 +3,8 @@
 // one grid row (the field-to-column map), and the list ends with two closing
 // rows, "소계" (the knitted quantity over the rows shown) and "년계" (the year
 // total the procedure reports in its first row).
+#include "app/grid/BadNumber.h"
+
 #include <QString>
 
 #include <array>
@@ -53,19 +55,19 @@ public:
     double yearTotal() const { return m_yearTotal; }
     // The first quantity or year total that is not a number, to be reported
     // once for the whole query; such a value counts as 0.
-    const std::optional<QString> &firstBadNumber() const { return m_firstBadNumber; }
+    const std::optional<gridkit::BadNumber> &firstBadNumber() const { return m_firstBadNumber; }
 
 private:
-    void noteBad(const QString &text);
+    void noteBad(const QString &text, int column);
 
     int32_t m_records = 0;
     double m_subtotal = 0;
     double m_yearTotal = 0;
-    std::optional<QString> m_firstBadNumber;
+    std::optional<gridkit::BadNumber> m_firstBadNumber;
 };
 
 // The whole list at once.
 std::vector<GridRow> buildSampleList(const std::vector<Record> &records,
-                                     std::optional<QString> *firstBadNumber = nullptr);
+                                     std::optional<gridkit::BadNumber> *firstBadNumber = nullptr);
 
 } // namespace fkvq0112

@@ -31,7 +31,7 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
     });
     step([&] { query.MClose(); });
 
-    std::optional<QString> bad;
+    std::optional<gridkit::BadNumber> bad;
     const std::vector<DetailRow> rows = buildDetailGrid(kind, records, &bad);
     const gridkit::RedrawOff quiet(grid);
     if (rows.empty()) {
@@ -65,7 +65,7 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
         });
     }
     if (bad)
-        frame::reportBadNumber();
+        frame::reportBadNumber(gridkit::columnHeading(grid, bad->column), int(bad->row) + 1);
     return true;
 }
 

@@ -120,13 +120,13 @@ int detailColumnCount(DetailGrid grid) { return int(shapeOf(grid).columns.size()
 int detailLabelColumn(DetailGrid grid) { return shapeOf(grid).labelCol; }
 
 std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::vector<QString>> &records,
-                                       std::optional<QString> *firstBadNumber)
+                                       std::optional<gridkit::BadNumber> *firstBadNumber)
 {
     const Shape &shape = shapeOf(grid);
     const size_t columns = shape.columns.size();
     std::vector<DetailRow> rows;
     std::vector<double> sums(columns, 0.0);
-    std::optional<QString> bad;
+    std::optional<gridkit::BadNumber> bad;
     rows.reserve(records.size() + 1);
     for (const std::vector<QString> &record : records) {
         DetailRow row;
@@ -142,7 +142,7 @@ std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::v
                 sums[c] += value;
             } catch (const vb::Error &) {
                 if (!bad)
-                    bad = text;
+                    bad = gridkit::BadNumber{text, int(c) + 1, int64_t(rows.size())};
             }
         }
         rows.push_back(std::move(row));

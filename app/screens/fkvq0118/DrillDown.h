@@ -64,6 +64,6 @@ int detailLabelColumn(DetailGrid grid);
 // result gives no rows at all. The first text that is no number is kept in
 // firstBadNumber for one message.
 std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::vector<QString>> &records,
-                                       std::optional<QString> *firstBadNumber = nullptr);
+                                       std::optional<gridkit::BadNumber> *firstBadNumber = nullptr);
 
 } // namespace fkvq0118

@@ -95,8 +95,8 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
             step([&] { builder.finish(); });
             outcome.records = builder.recordCount();
             outcome.lastKeys = builder.lastKeys();
-            if (builder.firstBadNumber())
-                frame::reportBadNumber();
+            if (const auto &bad = builder.firstBadNumber())
+                frame::reportBadNumber(gridkit::columnHeading(grid, bad->column), int(bad->row) + 1);
         }
     }
     step([&] { query.MClose(); });

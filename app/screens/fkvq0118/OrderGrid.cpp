@@ -141,13 +141,13 @@ void OrderGridBuilder::add(const OrderRecord &record)
             m_sums[Style][i] += quantity->first;
             row.cells[size_t(column - 1)] = std::move(quantity->second);
         } else if (!m_firstBadNumber) {
-            m_firstBadNumber = text;
+            m_firstBadNumber = gridkit::BadNumber{text, column, m_rows};
         }
     }
     row.keys = OrderKeys{record[ofComCode], record[ofPoNo], record[ofWsSerl], record[ofChargeMan], record[ofBuyCode]};
     m_lastKeys = row.keys;
     m_previous = record;
-    m_sink(std::move(row));
+    push(std::move(row));
 }
 
 void OrderGridBuilder::close(Level level)
@@ -164,7 +164,7 @@ void OrderGridBuilder::close(Level level)
     for (size_t i = 0; i < 7; ++i)
         m_sums[size_t(level) + 1][i] += m_sums[size_t(level)][i];
     m_sums[size_t(level)] = {};
-    m_sink(std::move(row));
+    push(std::move(row));
 }
 
 void OrderGridBuilder::writeSums(OrderCells &cells, const Sums &sums) const
@@ -187,10 +187,17 @@ void OrderGridBuilder::finish()
     row.cells[size_t(shape.labelCol - 1)] = *shape.label;
     writeSums(row.cells, m_sums[Order]);
     row.cells[kBuyCodeColumn - 1] = m_previous[ofBuyCode];
+    push(std::move(row));
+}
+
+void OrderGridBuilder::push(OrderRow &&row)
+{
+    ++m_rows;
     m_sink(std::move(row));
 }
 
-std::vector<OrderRow> buildOrderGrid(const std::vector<OrderRecord> &records, std::optional<QString> *firstBadNumber)
+std::vector<OrderRow> buildOrderGrid(const std::vector<OrderRecord> &records,
+                                     std::optional<gridkit::BadNumber> *firstBadNumber)
 {
     std::vector<OrderRow> rows;
     OrderGridBuilder builder([&rows](OrderRow &&row) { rows.push_back(std::move(row)); });

@@ -3,6 +3,8 @@
 // buyer, person-in-charge and customer subtotals and the order total placed
 // where the grid shows them. Nothing here touches a widget; the screen only
 // writes the rows it is handed.
+#include "app/grid/BadNumber.h"
+
 #include <QColor>
 #include <QString>
 
@@ -91,7 +93,7 @@ public:
     const std::optional<OrderKeys> &lastKeys() const { return m_lastKeys; }
     // The first quantity that was not a number, for one message per query;
     // such a field is left out of every sum and shown as it stands.
-    const std::optional<QString> &firstBadNumber() const { return m_firstBadNumber; }
+    const std::optional<gridkit::BadNumber> &firstBadNumber() const { return m_firstBadNumber; }
 
 private:
     // Sums in grid column order 15..21.
@@ -100,17 +102,19 @@ private:
 
     void close(Level level);
     void writeSums(OrderCells &cells, const Sums &sums) const;
+    void push(OrderRow &&row);
 
     Sink m_sink;
     qint32 m_records = 0;
+    int64_t m_rows = 0;
     OrderRecord m_previous;
     std::optional<OrderKeys> m_lastKeys;
     std::array<Sums, LevelCount> m_sums{};
-    std::optional<QString> m_firstBadNumber;
+    std::optional<gridkit::BadNumber> m_firstBadNumber;
 };
 
 // The whole grid at once, for callers that hold the records already.
 std::vector<OrderRow> buildOrderGrid(const std::vector<OrderRecord> &records,
-                                     std::optional<QString> *firstBadNumber = nullptr);
+                                     std::optional<gridkit::BadNumber> *firstBadNumber = nullptr);
 
 } // namespace fkvq0118

@@ -48,8 +48,8 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
             });
             step([&] { builder.finish(); });
             outcome.records = builder.recordCount();
-            if (builder.firstBadNumber())
-                frame::reportBadNumber();
+            if (const auto &bad = builder.firstBadNumber())
+                frame::reportBadNumber(gridkit::columnHeading(grid, bad->column), int(bad->row) + 1);
         }
     }
     step([&] { query.MClose(); });

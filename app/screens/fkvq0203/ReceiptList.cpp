@@ -55,7 +55,7 @@ QString formatBoxes(double value) { return gridkit::formatNumber(value, kCountMa
 QString formatKg(double value) { return gridkit::formatNumber(value, kWeightMask); }
 
 std::vector<ListRow> buildReceiptList(std::vector<Record> records, Layout layout,
-                                      std::optional<QString> *firstBadNumber)
+                                      std::optional<gridkit::BadNumber> *firstBadNumber)
 {
     gridkit::ListOutput out = gridkit::buildList(receiptListRules(layout), std::move(records));
     if (firstBadNumber)

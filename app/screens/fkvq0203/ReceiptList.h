@@ -41,7 +41,7 @@ const gridkit::ListRules &receiptListRules(Layout layout);
 
 // The whole list at once, for callers that hold the records already.
 std::vector<ListRow> buildReceiptList(std::vector<Record> records, Layout layout,
-                                      std::optional<QString> *firstBadNumber = nullptr);
+                                      std::optional<gridkit::BadNumber> *firstBadNumber = nullptr);
 
 // Display forms of the counted and weighed columns.
 QString formatBoxes(double value);   // "#,###": 0 shows empty

@@ -103,8 +103,8 @@ FillOutcome showGroupGrid(data::clsDataModule &query, spread::SpreadModel &grid,
         if (builder.recordCount() == 0)
             write(emptyTotalRow());
         outcome.groups = int32_t(builder.recordCount());
-        if (builder.firstBadNumber())
-            frame::reportBadNumber();
+        if (const auto &bad = builder.firstBadNumber())
+            frame::reportBadNumber(gridkit::columnHeading(grid, bad->column), int(bad->row) + 1);
     }
     step([&] { query.MClose(); });
     return outcome;

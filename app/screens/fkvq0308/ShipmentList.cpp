@@ -46,7 +46,8 @@ ListRow emptyTotalRow()
     return row;
 }
 
-std::vector<ListRow> buildShipmentList(std::vector<std::vector<QString>> records, std::optional<QString> *firstBadNumber)
+std::vector<ListRow> buildShipmentList(std::vector<std::vector<QString>> records,
+                                       std::optional<gridkit::BadNumber> *firstBadNumber)
 {
     gridkit::ListOutput out = gridkit::buildList(shipmentListRules(), std::move(records));
     if (firstBadNumber)

@@ -23,6 +23,6 @@ ListRow emptyTotalRow();
 
 // The whole list at once, for callers that hold the records already.
 std::vector<ListRow> buildShipmentList(std::vector<std::vector<QString>> records,
-                                       std::optional<QString> *firstBadNumber = nullptr);
+                                       std::optional<gridkit::BadNumber> *firstBadNumber = nullptr);
 
 } // namespace fkvq0308

@@ -180,5 +180,5 @@ TEST_F(LookupWrappers, ColAddGrowsShrinksAndStopsAtTheCounterLimit)
     sbDicColAdd(many, "Z", "C", "Z", 1, 0, counter);
     EXPECT_EQ(counter, INT16_MAX);
     ASSERT_EQ(m_scripted.messages().size(), 1u);
-    EXPECT_EQ(m_scripted.messages()[0].text, "Overflow");
+    EXPECT_EQ(m_scripted.messages()[0].text, "오버플로입니다.");
 }

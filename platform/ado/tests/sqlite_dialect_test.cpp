@@ -109,3 +109,21 @@ TEST_F(SqliteDialectTest, FailuresReportTheNearestServerState)
         EXPECT_EQ(c->errors().item(0).sqlState, QString::fromLatin1(state)) << sql;
     }
 }
+
+TEST_F(SqliteDialectTest, TheEnginesTextFollowsTheSystemsOwnMessage)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"SELECT * FROM TCFUSER_CUST", "데이터베이스에 없는 테이블입니다 (no such table: TCFUSER_CUST)."},
+        {"SELECT nope FROM t", "테이블에 없는 열입니다 (no such column: nope)."},
+        {"SELEC 1", "데이터베이스 오류입니다 (near \"SELEC\": syntax error)."},
+    };
+    for (const auto &[sql, text] : cases) {
+        try {
+            c->execute(QString::fromUtf8(sql));
+            ADD_FAILURE() << sql;
+        } catch (const ProviderError &e) {
+            EXPECT_EQ(e.description(), QString::fromUtf8(text)) << sql;
+            EXPECT_EQ(c->errors().item(0).description, QString::fromUtf8(text)) << sql;
+        }
+    }
+}

@@ -81,7 +81,7 @@ TEST(DispatchTest, MissingMembersRaise438)
         c.call("Refresh");
     } catch (const vb::Error &e) {
         EXPECT_EQ(e.source(), "Counter");
-        EXPECT_EQ(e.description(), "Object doesn't support this property or method");
+        EXPECT_EQ(e.description(), "개체가 이 속성 또는 메서드를 지원하지 않습니다.");
     }
 }
 

@@ -2,6 +2,7 @@
 // with a message that names the line and the fault.
 #include "platform/report/TemplateReader.h"
 #include "platform/report/tests/ReportTestSupport.h"
+#include "platform/win/tests/HostileFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -161,6 +162,25 @@ TEST(TemplateReader, FileThatIsMissingOrNotUtf8IsRefused)
     bom.write("\xEF\xBB\xBF" "data procedure=P\r\nband detail height=1\r\n");
     bom.close();
     EXPECT_EQ(readTemplateFile(bom.fileName()).procedure, "P");
+}
+
+TEST(TemplateReader, FileThatIsNoTemplateIsRefusedUnread)
+{
+    for (const wintest::Hostile kind : wintest::kHostileFiles) {
+        SCOPED_TRACE(wintest::hostileName(kind));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("HOSTILE.RPT"));
+        ASSERT_TRUE(wintest::makeHostile(kind, path));
+        EXPECT_TRUE(reportErrorOf([&] { readTemplateFile(path); })
+                        .startsWith(u"보고서 양식 HOSTILE.RPT을(를) 열 수 없습니다: "));
+    }
+    QTemporaryDir dir;
+    QFile justOver(dir.filePath(QStringLiteral("BIG.RPT")));
+    ASSERT_TRUE(justOver.open(QIODevice::WriteOnly) && justOver.resize(kMaxTemplateBytes + 1));
+    justOver.close();
+    EXPECT_EQ(reportErrorOf([&] { readTemplateFile(justOver.fileName()); }),
+              QStringLiteral("보고서 양식 BIG.RPT을(를) 열 수 없습니다: 파일이 너무 큽니다 (최대 %1 바이트)")
+                  .arg(kMaxTemplateBytes));
 }
 
 TEST(TemplateReader, DemoTemplateIsSound)

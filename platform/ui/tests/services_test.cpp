@@ -160,7 +160,7 @@ TEST(TryStepTest, FailingStepShowsItsTextAndTheNextStepRuns)
     EXPECT_FALSE(tryStep([] { throw std::runtime_error("disk"); }, "다운로드"));
     EXPECT_EQ(ran, 1);
     ASSERT_EQ(scripted.messages().size(), 2u);
-    EXPECT_EQ(scripted.messages()[0].text, "Type mismatch");
+    EXPECT_EQ(scripted.messages()[0].text, "형식이 일치하지 않습니다.");
     EXPECT_EQ(scripted.messages()[0].title, "자료 관리");
     EXPECT_EQ(scripted.messages()[0].icon, Icon::Exclamation);
     EXPECT_EQ(scripted.messages()[0].buttons, Buttons::OK);

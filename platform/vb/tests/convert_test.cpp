@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <new>
 
 TEST(VbConvert, ValReadsTheLongestLeadingNumber)
 {
@@ -78,7 +79,7 @@ TEST(VbError, CarriesNumberDescriptionAndSource)
     try {
         vb::raise(vb::errSubscript);
     } catch (const std::exception &e) {
-        EXPECT_EQ(vb::describe(e), QStringLiteral("Subscript out of range"));
+        EXPECT_EQ(vb::describe(e), QStringLiteral("아래 첨자 사용이 잘못되었습니다."));
     }
     try {
         vb::raise(70, QStringLiteral("잠김"), QStringLiteral("QMdown"));
@@ -89,4 +90,20 @@ TEST(VbError, CarriesNumberDescriptionAndSource)
         EXPECT_STREQ(e.what(), "잠김");
     }
     EXPECT_EQ(vb::describe(std::runtime_error("plain")), QStringLiteral("plain"));
+}
+
+TEST(VbError, TextsAreTheKoreanSystemsAndAFailedAllocationIsError7)
+{
+    const struct { int number; const char *text; } cases[] = {
+        {vb::errTypeMismatch, "형식이 일치하지 않습니다."},
+        {vb::errObjectRequired, "개체가 필요합니다."},
+        {vb::errInvalidPropertyValue, "속성 값이 잘못되었습니다."},
+        {vb::errPathFileAccess, "경로/파일 액세스 오류입니다."},
+        {vb::errOutOfMemory, "메모리가 부족합니다."},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(vb::standardDescription(c.number), QString::fromUtf8(c.text)) << c.number;
+        EXPECT_EQ(vb::Error(c.number).description(), QString::fromUtf8(c.text)) << c.number;
+    }
+    EXPECT_EQ(vb::describe(std::bad_alloc()), QStringLiteral("메모리가 부족합니다."));
 }

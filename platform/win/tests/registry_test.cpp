@@ -48,6 +48,24 @@ TEST(WinRegistry, StringRoundTripAndSizeQueries)
     EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("REG_HTTPLOC")), QStringLiteral("http://웹/"));
 }
 
+TEST(WinRegistry, EveryHiveWriteKeepsTheHiveAndItsBackupOwnerOnly)
+{
+    qmtest::TemporaryHome home;
+    const QString path = registryDirectory() + QStringLiteral("/HKEY_LOCAL_MACHINE.reg");
+    for (const char *value : {"first", "second", "third"}) {
+        SCOPED_TRACE(value);
+        ASSERT_EQ(regWriteString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("V"), QString::fromLatin1(value)),
+                  ERROR_SUCCESS);
+        for (const QString &file : {path, path + QStringLiteral(".bak")}) {
+            struct stat st {};
+            if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+                continue; // no backup before the second write
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << file.toStdString();
+        }
+    }
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".bak")));
+}
+
 TEST(WinRegistry, MissingKeysValuesAndRights)
 {
     qmtest::TemporaryHome home;

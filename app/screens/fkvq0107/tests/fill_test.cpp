@@ -165,7 +165,9 @@ TEST_F(NoticeFillOnDemo, TextThatIsNoNumberIsReportedOnceAndTheFillFinishes)
     const FillOutcome outcome = queryAndFill(m_query, m_grid, m_total, statement);
     ASSERT_TRUE(outcome.completed);
     ASSERT_EQ(scripted.messages().size(), 1u) << "one box for the whole query";
-    EXPECT_EQ(scripted.messages()[0].text, vb::standardDescription(vb::errTypeMismatch));
+    EXPECT_TRUE(scripted.messages()[0].text.startsWith(vb::standardDescription(vb::errTypeMismatch)));
+    EXPECT_TRUE(scripted.messages()[0].text.contains(QStringLiteral(" 열 1행에 숫자가 아닌 값이 있습니다.")))
+        << scripted.messages()[0].text.toStdString();
     EXPECT_EQ(outcome.records, 3);
     expectSums(sumsAt(m_total, 1), {100, 2, 15, 18}, "the total without the texts that are no numbers");
 }

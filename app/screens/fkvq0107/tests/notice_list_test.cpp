@@ -168,7 +168,7 @@ TEST(NoticeList, NonNumberReportedOnceLeftOutOfSumsAndTheFillFinishes)
                                               record(Line{.nameNo = "3"})};
     const gridkit::ListOutput out = buildNoticeList(std::move(records));
     ASSERT_TRUE(out.firstBadNumber);
-    EXPECT_EQ(*out.firstBadNumber, QStringLiteral("1O"));
+    EXPECT_EQ(out.firstBadNumber->text, QStringLiteral("1O"));
     ASSERT_EQ(out.rows.size(), 7u);
     EXPECT_EQ(render(out.rows.back()), QStringLiteral("T|200.00|20.00|120.00|180.00"));
 }

@@ -24,7 +24,7 @@ std::vector<QString> rec(const char *com, const char *buyer, const char *style, 
 struct Built {
     std::vector<gridkit::ListRow> rows;
     std::vector<gridkit::CellSpan> spans;
-    std::optional<QString> bad;
+    std::optional<gridkit::BadNumber> bad;
 };
 
 Built build(std::vector<std::vector<QString>> records)
@@ -171,7 +171,7 @@ TEST(NoticeRows, EmptyNumbersCountAsZeroAndABadOneIsReportedOnce)
     ASSERT_EQ(b.rows.size(), 7u);
     EXPECT_EQ(render(b.rows.back()), "합계|100.00|.00|.00|40.00");
     ASSERT_TRUE(b.bad);
-    EXPECT_EQ(*b.bad, "x");
+    EXPECT_EQ(b.bad->text, "x");
 }
 
 TEST(NoticeRows, SubtotalRowsRepeatTheirKeysCentredAndShadeFromTheLabel)

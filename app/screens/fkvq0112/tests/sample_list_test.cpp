@@ -67,7 +67,7 @@ TEST(SampleListTotals, ClosingRowsTable)
     };
     for (const TotalsCase &c : cases) {
         SCOPED_TRACE(c.name);
-        std::optional<QString> bad;
+        std::optional<gridkit::BadNumber> bad;
         const std::vector<GridRow> rows = buildSampleList(c.records, &bad);
         ASSERT_EQ(rows.size(), c.kinds.size());
         for (size_t i = 0; i < rows.size(); ++i)
@@ -87,6 +87,10 @@ TEST(SampleListTotals, ClosingRowsTable)
                 EXPECT_TRUE(rows.front().cell(col).isEmpty());
         }
         EXPECT_EQ(bad.has_value(), c.reported);
+        if (bad) { // both reported values are met on the first record
+            EXPECT_EQ(bad->column, cKnitQty);
+            EXPECT_EQ(bad->row, 0);
+        }
     }
 }
 

@@ -80,13 +80,16 @@ TEST(DrillDown, ReceiptsOnlyForARowWithACompanyCode)
 
 TEST(DrillDown, DetailRowsAndTotals)
 {
-    std::optional<QString> bad;
+    std::optional<gridkit::BadNumber> bad;
     const auto yarn = buildDetailGrid(DetailGrid::Yarn,
                                       {{"C001", "P1", "Y1", "본사", "면", "1000", "5", "1050", "800", "-250"},
                                        {"C001", "P1", "Y2", "사급", "폴리", "234.5", "3", "", "1500", "x"}},
                                       &bad);
     ASSERT_EQ(yarn.size(), 3u);
-    EXPECT_EQ(bad, QString("x"));
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->text, QString("x"));
+    EXPECT_EQ(bad->column, 10);
+    EXPECT_EQ(bad->row, 1);
     EXPECT_EQ(yarn[1].cells[5], "234.50");
     EXPECT_TRUE(yarn[1].cells[7].isEmpty());
     EXPECT_EQ(yarn[1].cells[9], "x");

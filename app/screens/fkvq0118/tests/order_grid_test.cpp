@@ -162,11 +162,14 @@ TEST(OrderGrid, CellsKeysAndLabels)
 
 TEST(OrderGrid, EmptyCountsAsZeroAndABadNumberIsReportedOnce)
 {
-    std::optional<QString> bad;
+    std::optional<gridkit::BadNumber> bad;
     const std::vector<OrderRow> rows = buildOrderGrid({rec("A", "kim", "b1", "s1", {"", "x1", "3", "", "", "1", "x2"}),
                            rec("A", "kim", "b1", "s1", {"5", "5", "5", "5", "5", "5", "5"})},
                           &bad);
-    EXPECT_EQ(bad, QStringLiteral("x1"));
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->text, QStringLiteral("x1"));
+    EXPECT_EQ(bad->column, 15);
+    EXPECT_EQ(bad->row, 0);
     EXPECT_TRUE(rows[0].cells[17].isEmpty()); // empty stays empty
     EXPECT_EQ(rows[0].cells[14], QStringLiteral("x1")); // shown as it stands
     const OrderRow &total = rows.back();
@@ -176,7 +179,7 @@ TEST(OrderGrid, EmptyCountsAsZeroAndABadNumberIsReportedOnce)
     EXPECT_EQ(total.cells[18], QStringLiteral("5"));
     EXPECT_EQ(total.cells[20], QStringLiteral("5.00"));
 
-    std::optional<QString> none = QStringLiteral("stale");
+    std::optional<gridkit::BadNumber> none = gridkit::BadNumber{QStringLiteral("stale"), 1, 0};
     buildOrderGrid({rec("A", "kim", "b1", "s1")}, &none);
     EXPECT_FALSE(none);
 }

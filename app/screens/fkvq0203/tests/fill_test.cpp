@@ -170,7 +170,7 @@ TEST_F(ReceiptFillOnDemo, TextThatIsNoNumberIsReportedOnceAndLeftOutOfTheSums)
     const FillOutcome outcome = queryAndFill(m_query, m_grid, conditions("C001", Layout::ByStyle));
     ASSERT_TRUE(outcome.opened);
     ASSERT_EQ(scripted.messages().size(), 1u) << "one box for the whole query";
-    EXPECT_EQ(scripted.messages()[0].text, vb::standardDescription(vb::errTypeMismatch));
+    EXPECT_EQ(scripted.messages()[0].text, "형식이 일치하지 않습니다.\r\n'10' 열 1행에 숫자가 아닌 값이 있습니다.");
     EXPECT_EQ(scripted.messages()[0].icon, ui::Icon::Exclamation);
     ASSERT_EQ(m_grid.maxRows(), 5);
     expectSums(sumsAt(4), {3, 1.5, 0, 2}, "group without the texts that are no numbers");

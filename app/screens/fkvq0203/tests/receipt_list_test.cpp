@@ -157,12 +157,12 @@ TEST(ReceiptListRows, ShadesDarkenByLevel)
 
 TEST(ReceiptListRows, TextThatIsNoNumberIsReportedOnceAndLeftOut)
 {
-    std::optional<QString> bad;
+    std::optional<gridkit::BadNumber> bad;
     const auto rows = buildReceiptList(
         {rec("A", "S1", "12", "1.5"), rec("A", "S1", "x1", "abc", "z", "2"), rec("A", "S1", "1", "q")},
         Layout::ByStyle, &bad);
     ASSERT_TRUE(bad.has_value());
-    EXPECT_EQ(*bad, "x1"); // the first one met, in the order the sums are taken
+    EXPECT_EQ(bad->text, "x1"); // the first one met, in the order the sums are taken
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(render(rows[1]), "D|A상사|S1|면 30/1|L-1|x1|abc|z|2.00");
     EXPECT_EQ(render(rows[3]), "G|A상사|S1|S1 계||13|1.50||2.00");
@@ -178,7 +178,7 @@ TEST(ReceiptListRows, CountsPastTheOldSixteenBitLimit)
 
 TEST(ReceiptListRows, CleanNumbersReportNothing)
 {
-    std::optional<QString> bad;
+    std::optional<gridkit::BadNumber> bad;
     buildReceiptList({rec("A", "S1", "1,234", " 5 ")}, Layout::ByStyle, &bad);
     EXPECT_FALSE(bad.has_value());
 }

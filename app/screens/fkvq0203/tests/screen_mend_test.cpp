@@ -76,6 +76,24 @@ TEST_F(ReceiptScreen, DatabaseFailuresAreReportedAsWhatTheyAre)
     }
 }
 
+TEST_F(ReceiptScreen, AFigureThatIsNoNumberIsReportedOnceByColumnAndRowUnderTheScreensTitle)
+{
+    rowsOf(*m_db, "UPDATE sys_procedures SET body = ? WHERE name = 'FKVQ0203'",
+           {"SELECT 'C001', 'A', 'S1', 'Y1', 'N1', 'L1', 'I1', 'IN', '2024/05/01', '3', '1.5', '', '', '', '', '', 'P1'"
+            " UNION ALL SELECT 'C001', 'A', 'S2', 'Y1', 'N1', 'L2', 'I1', 'IN', '2024/05/02', 'x1', 'abc', '', '', '', "
+            "'z', '', 'P1'"});
+    const size_t before = m_scripted.messages().size();
+    queryPeriod("2024/03/01", "2024/05/31");
+    ASSERT_EQ(m_scripted.messages().size(), before + 1) << "one box for the whole query";
+    const ui::RecordedMessage &m = m_scripted.messages().back();
+    // The second record follows the first style's closing row.
+    EXPECT_EQ(m.text, QStringLiteral("형식이 일치하지 않습니다.\r\n'BOX' 열 3행에 숫자가 아닌 값이 있습니다."));
+    EXPECT_FALSE(m.title.isEmpty());
+    EXPECT_EQ(m.title, m_screen->windowTitle());
+    EXPECT_EQ(m.icon, ui::Icon::Exclamation);
+    EXPECT_EQ(grid().cellText(6, 3), "L2") << "the row named is the one that holds it";
+}
+
 TEST_F(ReceiptScreen, ScreenOpenedWithoutAConnectionSaysSoOnce)
 {
     m_screen->Data_Exit();

@@ -14,7 +14,7 @@ std::vector<QString> record(const QString &a, const QString &rolls, const QStrin
 
 TEST(ShipmentList, GroupsThenTheTotalRow)
 {
-    std::optional<QString> bad;
+    std::optional<gridkit::BadNumber> bad;
     const auto rows = buildShipmentList({record("대한편직", "12", "250.5", "10-0"), record("동양니트", "3", "61.25")}, &bad);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(bad);
@@ -55,10 +55,10 @@ TEST(ShipmentList, WeightTotalKeepsTheHundredthsOfLargeSums)
 
 TEST(ShipmentList, ANonNumberIsReportedOnceAndLeftOutOfTheSums)
 {
-    std::optional<QString> bad;
+    std::optional<gridkit::BadNumber> bad;
     const auto rows = buildShipmentList({record("a", "x", "1"), record("b", "2", "y"), record("c", "3", "2")}, &bad);
     ASSERT_TRUE(bad);
-    EXPECT_EQ(*bad, "x");
+    EXPECT_EQ(bad->text, "x");
     EXPECT_EQ(rows.back().text(7), "5");
     EXPECT_EQ(rows.back().text(8), "3.00");
 }
