@@ -44,6 +44,8 @@ void failSqlite(sqlite3 *db, int resultCode)
     const int base = resultCode & 0xff;
     if (base == SQLITE_CORRUPT || base == SQLITE_NOTADB)
         message = QStringLiteral("데이터베이스 파일이 손상되었습니다 (%1).").arg(message);
+    else if (base == SQLITE_BUSY || base == SQLITE_LOCKED)
+        message = kInUseText;
     const int number = base == SQLITE_INTERRUPT ? adErrTimeout
         : (base == SQLITE_CANTOPEN || base == SQLITE_NOTADB) ? adErrProviderFailure
                                                               : adErrProvider;

@@ -1,11 +1,14 @@
-// The server's dialect on the embedded engine: functions, procedures and the
-// states its failures report.
+// The server's dialect on the embedded engine: functions, procedures, the
+// states its failures report, and waits for another user's lock.
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/SqliteFunctions.h"
 #include "platform/ado/tests/AdoFixture.h"
+#include "platform/ui/testing/HeldDatabase.h"
+#include "platform/ui/testing/TestApplication.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 
 using namespace ado;
 using adotest::TempDatabase;
@@ -107,5 +110,59 @@ TEST_F(SqliteDialectTest, FailuresReportTheNearestServerState)
         EXPECT_THROW(c->execute(QString::fromUtf8(sql), {com::Variant("x")}), ProviderError) << sql;
         ASSERT_EQ(c->errors().count(), 1) << sql;
         EXPECT_EQ(c->errors().item(0).sqlState, QString::fromLatin1(state)) << sql;
+    }
+}
+
+namespace {
+
+class SqliteLockTest : public testing::Test {
+protected:
+    qmtest::AppInit m_init;
+    TempDatabase db{"CREATE TABLE t (id INT); INSERT INTO t VALUES (7);"};
+    std::shared_ptr<Connection> c = db.open();
+    qmtest::OtherUser other{db.path()};
+};
+
+} // namespace
+
+TEST_F(SqliteLockTest, AWaitForAnotherUsersLockLetsTheProgramLive)
+{
+    other.hold();
+    // Both run only if the event loop turns during the wait: one lets go of
+    // the lock, which ends the wait; the other tries a statement of its own
+    // meanwhile, which the engine could not run in the middle of the first.
+    QString nested;
+    QTimer::singleShot(20, [&] {
+        try {
+            c->execute(QStringLiteral("SELECT 1"));
+        } catch (const std::exception &e) {
+            nested = vb::describe(e);
+        }
+    });
+    QTimer::singleShot(300, [&] { other.letGo(); });
+    c->setCommandTimeout(120);
+    EXPECT_EQ(c->execute(QStringLiteral("SELECT id FROM t"))->fieldText(0), QStringLiteral("7"));
+    EXPECT_EQ(nested, kInUseText);
+}
+
+TEST_F(SqliteLockTest, ALockThatOutlastsTheTimeOutSaysTheDatabaseIsInUse)
+{
+    other.hold();
+    c->setCommandTimeout(1);
+    try {
+        c->execute(QStringLiteral("SELECT id FROM t"));
+        ADD_FAILURE() << "the statement ran under another user's lock";
+    } catch (const ProviderError &e) {
+        EXPECT_TRUE(databaseInUse(e));
+        EXPECT_EQ(e.description(), kInUseText);
+        ASSERT_EQ(c->errors().count(), 1);
+        EXPECT_EQ(c->errors().item(0).sqlState, QStringLiteral("S1000"));
+    }
+    // Connecting while it is held says the same.
+    try {
+        SqliteBackend::open(db.path(), 1);
+        ADD_FAILURE() << "the database opened under another user's lock";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(databaseInUse(e));
     }
 }
