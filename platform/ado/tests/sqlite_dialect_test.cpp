@@ -113,6 +113,33 @@ TEST_F(SqliteDialectTest, FailuresReportTheNearestServerState)
     }
 }
 
+TEST(SqliteSumTest, AddsOnlyTheValuesThatAreNumbers)
+{
+    TempDatabase db("CREATE TABLE n (g TEXT, i INT, v NUMERIC(12,2));"
+                    "INSERT INTO n VALUES ('numbers', 1, 1), ('numbers', 2, 2.5), ('numbers', NULL, ' 3 '),"
+                    " ('texts', 'x', '1e400x'), ('texts', '5y', 'abc'), ('texts', NULL, '-1e400'),"
+                    " ('mixed', 4, 4), ('mixed', 'z', '1e400x'), ('mixed', 9223372036854775807, '2'),"
+                    " ('empty', NULL, NULL);");
+    const std::shared_ptr<Connection> c = db.open();
+    const std::pair<const char *, const char *> cases[] = {
+        {"SELECT SUM(v) FROM n WHERE g = 'numbers'", "6.5"},
+        {"SELECT SUM(i) FROM n WHERE g = 'numbers'", "3"},
+        {"SELECT isnull(SUM(v), 0) FROM n WHERE g = 'texts'", "0"},
+        {"SELECT SUM(v) IS NULL FROM n WHERE g IN ('texts', 'empty')", "1"},
+        {"SELECT SUM(-v) FROM n WHERE g = 'mixed'", "-6"},
+        {"SELECT SUM(v) FROM n", "12.5"},
+        {"SELECT SUM(CASE WHEN g = 'texts' THEN -v ELSE v END) FROM n", "12.5"},
+        // Integers past the 64-bit range go on as a real total instead of failing.
+        {"SELECT SUM(i) > 9.2e18 FROM n WHERE g = 'mixed'", "1"},
+        {"SELECT group_concat(s, ' ') FROM (SELECT g, SUM(v) AS s FROM n GROUP BY g ORDER BY g)", "6 6.5"},
+        {"SELECT group_concat(s, ' ') FROM (SELECT SUM(v) OVER (ORDER BY rowid ROWS 1 PRECEDING) AS s"
+         " FROM n WHERE g = 'mixed')",
+         "4 4 2"},
+    };
+    for (const auto &[sql, expected] : cases)
+        EXPECT_EQ(c->execute(QString::fromUtf8(sql))->fieldText(0), QString::fromUtf8(expected)) << sql;
+}
+
 namespace {
 
 class SqliteLockTest : public testing::Test {
