@@ -40,8 +40,7 @@ std::optional<QString> errorMessageForState(const ado::ErrorEntry &entry)
         {QStringLiteral("37000"), QStringLiteral("이미 입력된 자료이거나, 입력이 잘못된 데이타가 있습니다.")},
         {QStringLiteral("IM002"), QStringLiteral("Data source 명을 잘못 기술했습니다.")},
         {QStringLiteral("S0022"), QStringLiteral("테이블에 없는 Column 명을 기술했습니다.")},
-        {QStringLiteral("S1000"),
-         QStringLiteral("Conneciton이 지금 다른 곳에서 사용되고 있습니다. 잠시후 다시 시도해 주십시요.")},
+        {QStringLiteral("S1000"), ado::kInUseText},
     };
     if (entry.sqlState == QLatin1String("30001") || entry.sqlState == QLatin1String("30002")
         || entry.sqlState == QLatin1String("30003"))

@@ -2,6 +2,7 @@
 
 #include "data/APIRef.h"
 #include "data/ComponentState.h"
+#include "platform/ado/AdoError.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/ConnectionString.h"
 #include "platform/ado/Recordset.h"
@@ -62,8 +63,12 @@ bool clsDataInit::ConnectSvr()
         c.setConnectionTimeout(10);
         c.setCursorLocation(ado::adUseClient);
         c.open();
-    } catch (const std::exception &) {
-        ui::msgBox(kConnectFailedMessage, kDataTitle, ui::Icon::Critical);
+    } catch (const std::exception &e) {
+        // A database another user holds is reachable: saying the link failed would send the user to the network.
+        if (ado::databaseInUse(e))
+            ui::msgBox(ado::kInUseText, kDataTitle, ui::Icon::Exclamation);
+        else
+            ui::msgBox(kConnectFailedMessage, kDataTitle, ui::Icon::Critical);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "launcher/LauncherSession.h"
 
+#include "platform/ado/AdoError.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ConnectionString.h"
 #include "platform/ado/Recordset.h"
@@ -100,8 +101,10 @@ bool LauncherSession::fnDbOpen()
         m_connection->setConnectionTimeout(kConnectTimeoutSeconds);
         m_connection->open();
         return true;
-    } catch (const std::exception &) {
-        ui::msgBox(text::dbUnreachable, text::errorTitle, ui::Icon::Exclamation);
+    } catch (const std::exception &e) {
+        // A database another user holds is reachable; the network is fine.
+        ui::msgBox(ado::databaseInUse(e) ? ado::kInUseText : text::dbUnreachable, text::errorTitle,
+                   ui::Icon::Exclamation);
         return false;
     }
 }

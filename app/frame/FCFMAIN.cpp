@@ -4,14 +4,15 @@
 #include "app/frame/Commands.h"
 #include "app/frame/FrameStatus.h"
 #include "app/frame/Globals.h"
-#include "app/frame/Step.h"
 #include "app/frame/InquiryScreen.h"
 #include "app/frame/MdiWorkspace.h"
 #include "app/frame/MenuTable.h"
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/SharedConnection.h"
+#include "app/frame/Step.h"
 #include "app/frame/TitleBox.h"
 #include "controls/layout/xToolbar.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Format.h"
 #include "platform/win/Twips.h"
@@ -197,6 +198,9 @@ void FCFMAIN::Timer1_Timer()
 
 void FCFMAIN::timss_move_Timer()
 {
+    // A tick during a query or fill would move the grid under the command that writes it.
+    if (ui::LongWork::turning())
+        return;
     // No active screen, or one without the method: the tick does nothing.
     try {
         callByName(activeScreen(), "sbSS_MOVE_AUTO");

@@ -1,5 +1,7 @@
 #include "app/services/RecordWalk.h"
 
+#include "platform/ui/LongWork.h"
+
 namespace services {
 
 int32_t forEachRecord(data::clsDataModule &query, const std::function<void(data::clsDataModule &)> &visit)
@@ -7,9 +9,12 @@ int32_t forEachRecord(data::clsDataModule &query, const std::function<void(data:
     int32_t count = 0;
     if (query.Eof())
         return count;
+    const ui::LongWork work;
     query.MoveFirst();
-    for (; !query.Eof(); query.MoveNext(), ++count)
+    for (; !query.Eof(); query.MoveNext(), ++count) {
         visit(query);
+        ui::LongWork::turn();
+    }
     return count;
 }
 

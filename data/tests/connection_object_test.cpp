@@ -1,5 +1,6 @@
 // The connection object: connecting, the shared connection, the catalogue.
 #include "data/tests/DemoFixture.h"
+#include "platform/ui/testing/HeldDatabase.h"
 
 using namespace data;
 using datatest::DemoFixture;
@@ -136,4 +137,17 @@ TEST(CatalogueWithoutConnectionTest, GettersFailBeforeConnectSvr)
     clsDataInit init;
     EXPECT_THROW(init.ExistTable(QStringLiteral("MK_JSTYLE")), vb::Error);
     EXPECT_EQ(init.ColumnSize(QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO")), QString());
+}
+
+TEST(ConnectSvrTest, ADatabaseAnotherUserHoldsIsToldAsInUseNotAsALostLink)
+{
+    DemoFixture demoDb;
+    qmtest::OtherUser other(demoDb.path());
+    other.hold();
+    clsDataInit init;
+    EXPECT_FALSE(demoDb.connect(init));
+    ASSERT_EQ(demoDb.services.messages().size(), 1u);
+    EXPECT_EQ(demoDb.services.messages()[0].text, ado::kInUseText);
+    EXPECT_EQ(demoDb.services.messages()[0].title, QStringLiteral("자료 관리"));
+    EXPECT_EQ(init.Connect()->state(), ado::adStateClosed);
 }

@@ -6,6 +6,7 @@
 #include "launcher/tests/LauncherFixture.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ConnectionString.h"
+#include "platform/ui/testing/HeldDatabase.h"
 #include "platform/vb/Strings.h"
 
 #include <QDir>
@@ -166,6 +167,14 @@ TEST_F(LoginCheckTest, UnreachableServerIsReportedOnceAndNothingIsChecked)
     EXPECT_THAT(messagesOf(m_ui), ElementsAre(kUnreachable));
     EXPECT_EQ(m_session->connection(), nullptr);
     EXPECT_FALSE(QFile::exists(frame::datFilePath()));
+}
+
+TEST_F(LoginCheckTest, ADatabaseAnotherUserHoldsIsToldAsInUseNotAsTheNetwork)
+{
+    qmtest::OtherUser other(databasePath());
+    other.hold();
+    EXPECT_EQ(signIn(ConnectionMode::External, "UPPER", "secret"), LoginCheck::Failed);
+    EXPECT_THAT(messagesOf(m_ui), ElementsAre(Message{ado::kInUseText, QStringLiteral("에러"), ui::Icon::Exclamation}));
 }
 
 TEST_F(LoginCheckTest, EachOpenReplacesTheConnection)

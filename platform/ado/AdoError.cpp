@@ -45,6 +45,24 @@ ProviderError::ProviderError(int number, std::vector<ErrorEntry> entries)
 {
 }
 
+bool databaseInUse(const ErrorEntry &entry)
+{
+    constexpr int kBusy = 5, kLocked = 6; // the embedded engine's codes
+    const int engineCode = entry.nativeError & 0xff;
+    return entry.source == QLatin1String("SQLite") && (engineCode == kBusy || engineCode == kLocked);
+}
+
+bool databaseInUse(const std::exception &e)
+{
+    const auto *provider = dynamic_cast<const ProviderError *>(&e);
+    if (!provider)
+        return false;
+    for (const ErrorEntry &entry : provider->entries())
+        if (databaseInUse(entry))
+            return true;
+    return false;
+}
+
 void raise(AdoErrorNumber number)
 {
     vb::raise(number, describeOwn(number), QStringLiteral("ADODB"));

@@ -41,6 +41,14 @@ private:
     std::vector<ErrorEntry> m_entries;
 };
 
+// What the user is told when another user holds the database: a lock wait
+// that ran out, at connecting or at any statement, says this of itself.
+inline const QString kInUseText =
+    QStringLiteral("Conneciton이 지금 다른 곳에서 사용되고 있습니다. 잠시후 다시 시도해 주십시요.");
+// Whether a failure is such a lock.
+bool databaseInUse(const ErrorEntry &entry);
+bool databaseInUse(const std::exception &e);
+
 // Raises one of the layer's own errors with its standard text.
 [[noreturn]] void raise(AdoErrorNumber number);
 

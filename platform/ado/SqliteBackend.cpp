@@ -3,6 +3,7 @@
 #include "platform/ado/SqlText.h"
 #include "platform/ado/SqliteErrors.h"
 #include "platform/ado/SqliteFunctions.h"
+#include "platform/ui/LongWork.h"
 #include "platform/vb/DateTime.h"
 
 #include <QRegularExpression>
@@ -13,30 +14,14 @@ namespace ado {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Virtual machine steps between two looks at the clock.
+constexpr int kProgressSteps = 20000;
+// How long a wait for another user's lock sleeps between two tries.
+constexpr int kLockPollMs = 10;
 
 struct StatementGuard {
     sqlite3_stmt *stmt;
     ~StatementGuard() { sqlite3_finalize(stmt); }
-};
-
-// Interrupts a statement that runs past its command time-out.
-class Deadline {
-public:
-    Deadline(sqlite3 *db, int seconds) : m_db(db)
-    {
-        if (seconds <= 0)
-            return;
-        m_until = Clock::now() + std::chrono::seconds(seconds);
-        sqlite3_progress_handler(db, 20000, &Deadline::check, this);
-        sqlite3_busy_timeout(db, seconds * 1000);
-    }
-    ~Deadline() { sqlite3_progress_handler(m_db, 0, nullptr, nullptr); }
-
-private:
-    static int check(void *self) { return Clock::now() > static_cast<Deadline *>(self)->m_until ? 1 : 0; }
-    sqlite3 *m_db;
-    Clock::time_point m_until;
 };
 
 void bindValue(sqlite3 *db, sqlite3_stmt *stmt, int index, const com::Variant &v)
@@ -224,9 +209,11 @@ std::unique_ptr<SqliteBackend> SqliteBackend::open(const QString &path, int busy
         sqlite3_close(db);
         failWith(QStringLiteral("08001"), rc, message, adErrProviderFailure);
     }
-    std::unique_ptr<SqliteBackend> backend(new SqliteBackend(db));
-    sqlite3_busy_timeout(db, std::max(busyTimeoutSeconds, 1) * 1000);
-    // A file that is no database fails here rather than at the first statement.
+    std::unique_ptr<SqliteBackend> backend(new SqliteBackend(db, std::max(busyTimeoutSeconds, 1)));
+    sqlite3_busy_handler(db, &SqliteBackend::lockBusy, backend.get());
+    sqlite3_progress_handler(db, kProgressSteps, &SqliteBackend::progress, backend.get());
+    // A file that is no database, or one another user holds, fails here
+    // rather than at the first statement.
     backend->simple("SELECT count(*) FROM sqlite_schema");
     registerServerFunctions(db);
     return backend;
@@ -238,8 +225,48 @@ SqliteBackend::~SqliteBackend()
     sqlite3_close_v2(m_db);
 }
 
+SqliteBackend::Running::Running(SqliteBackend &backend, int timeoutSeconds) : m_backend(backend)
+{
+    // An event handler that ran during a wait must not start a statement in
+    // the middle of this one: the engine forbids it, and the user is told
+    // what a held database says.
+    if (backend.m_running)
+        failWith(QStringLiteral("HY000"), SQLITE_BUSY, kInUseText);
+    backend.m_running = true;
+    const Clock::time_point now = Clock::now();
+    backend.m_interruptAt =
+        timeoutSeconds > 0 ? std::optional(now + std::chrono::seconds(timeoutSeconds)) : std::nullopt;
+    backend.m_lockGivenUpAt = now + std::chrono::seconds(timeoutSeconds > 0 ? timeoutSeconds : backend.m_openSeconds);
+}
+
+SqliteBackend::Running::~Running()
+{
+    m_backend.m_running = false;
+}
+
+int SqliteBackend::lockBusy(void *self, int)
+{
+    const auto &backend = *static_cast<const SqliteBackend *>(self);
+    if (Clock::now() >= backend.m_lockGivenUpAt)
+        return 0;
+    sqlite3_sleep(kLockPollMs);
+    ui::LongWork::turn();
+    return 1;
+}
+
+int SqliteBackend::progress(void *self)
+{
+    const auto &backend = *static_cast<const SqliteBackend *>(self);
+    if (backend.m_interruptAt && Clock::now() > *backend.m_interruptAt)
+        return 1;
+    ui::LongWork::turn();
+    return 0;
+}
+
 void SqliteBackend::simple(const char *sql)
 {
+    const ui::LongWork work;
+    const Running running(*this, m_openSeconds);
     char *message = nullptr;
     const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
     sqlite3_free(message);
@@ -335,7 +362,8 @@ void SqliteBackend::runScript(const QString &text, const std::vector<com::Varian
 
 Outcome SqliteBackend::execute(const Request &request)
 {
-    Deadline deadline(m_db, request.timeoutSeconds);
+    const ui::LongWork work;
+    const Running running(*this, request.timeoutSeconds);
     Outcome outcome;
     if (request.type == adCmdStoredProc) {
         const QString name = unquoteName(request.text);

@@ -6,6 +6,7 @@
 #include "platform/ado/Backend.h"
 
 #include <QString>
+#include <chrono>
 #include <optional>
 
 struct sqlite3;
@@ -28,7 +29,23 @@ public:
     sqlite3 *handle() const noexcept { return m_db; }
 
 private:
-    explicit SqliteBackend(sqlite3 *db) : m_db(db) {}
+    using Clock = std::chrono::steady_clock;
+
+    // One statement at a time, with its command time-out: past it a running
+    // statement is interrupted and a wait for another user's lock given up.
+    class Running {
+    public:
+        Running(SqliteBackend &backend, int timeoutSeconds);
+        ~Running();
+
+    private:
+        SqliteBackend &m_backend;
+    };
+
+    SqliteBackend(sqlite3 *db, int openSeconds) : m_db(db), m_openSeconds(openSeconds) {}
+    // The engine's callbacks; both let the program's windows live meanwhile.
+    static int lockBusy(void *self, int tries);
+    static int progress(void *self);
     std::optional<QString> procedureBody(const QString &name);
     // Runs every statement of text; "?N" takes value N, a bare "?" the next in order.
     void runScript(const QString &text, const std::vector<com::Variant> &values, Outcome &outcome);
@@ -36,6 +53,10 @@ private:
 
     sqlite3 *m_db;
     sqlite3_stmt *m_findProcedure = nullptr;
+    int m_openSeconds; // how long a statement without a time-out waits for a lock
+    bool m_running = false;
+    std::optional<Clock::time_point> m_interruptAt;
+    Clock::time_point m_lockGivenUpAt;
 };
 
 // Reads the rows of a prepared statement into a result (the statement is

@@ -47,8 +47,6 @@ QString systemText(int base, const QString &state)
     switch (base) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: return QStringLiteral("데이터베이스 파일이 손상되었습니다");
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return QStringLiteral("데이터베이스를 다른 곳에서 사용하고 있습니다");
     case SQLITE_INTERRUPT: return QStringLiteral("제한 시간이 만료되었습니다");
     case SQLITE_CANTOPEN: return QStringLiteral("데이터베이스 파일을 열 수 없습니다");
     case SQLITE_FULL: return QStringLiteral("디스크 공간이 부족합니다");
@@ -71,7 +69,11 @@ void failSqlite(sqlite3 *db, int resultCode)
     const QString engineText = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(resultCode));
     const int base = resultCode & 0xff;
     const QString state = sqliteSqlState(resultCode, engineText);
-    const QString message = QStringLiteral("%1 (%2).").arg(systemText(base, state), engineText);
+    // A lock is the one failure the user can act on, so it keeps the words
+    // the program gives it everywhere else.
+    const QString message = (base == SQLITE_BUSY || base == SQLITE_LOCKED)
+        ? kInUseText
+        : QStringLiteral("%1 (%2).").arg(systemText(base, state), engineText);
     const int number = base == SQLITE_INTERRUPT ? adErrTimeout
         : (base == SQLITE_CANTOPEN || base == SQLITE_NOTADB) ? adErrProviderFailure
                                                               : adErrProvider;

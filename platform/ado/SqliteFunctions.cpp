@@ -115,6 +115,58 @@ void convertFn(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     }
 }
 
+// The running state of sum(): integers add exactly until they would overflow;
+// the real total is kept beside them for that and for any real term.
+struct SumState {
+    int64_t terms = 0;
+    int64_t realTerms = 0;
+    int64_t integer = 0;
+    bool overflowed = false;
+    double real = 0.0;
+};
+
+// A term of sum(): a value that is a number. A text that is no number (a
+// figure with letters after it, a text the engine would read as infinity)
+// is what the server's typed column could never hold, so it adds nothing.
+void sumTerm(sqlite3_context *ctx, sqlite3_value *v, int sign)
+{
+    const int type = sqlite3_value_numeric_type(v);
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT)
+        return;
+    const double real = sqlite3_value_double(v);
+    if (!std::isfinite(real))
+        return;
+    auto *s = static_cast<SumState *>(sqlite3_aggregate_context(ctx, sizeof(SumState)));
+    if (!s)
+        return sqlite3_result_error_nomem(ctx);
+    s->terms += sign;
+    s->real += sign * real;
+    if (type == SQLITE_FLOAT)
+        s->realTerms += sign;
+    else if (__builtin_add_overflow(s->integer, sign * sqlite3_value_int64(v), &s->integer))
+        s->overflowed = true;
+}
+
+void sumStep(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sumTerm(ctx, argv[0], 1);
+}
+void sumInverse(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sumTerm(ctx, argv[0], -1);
+}
+
+void sumValue(sqlite3_context *ctx)
+{
+    const auto *s = static_cast<SumState *>(sqlite3_aggregate_context(ctx, 0));
+    if (!s || s->terms == 0)
+        sqlite3_result_null(ctx);
+    else if (s->realTerms == 0 && !s->overflowed)
+        sqlite3_result_int64(ctx, s->integer);
+    else
+        sqlite3_result_double(ctx, s->real);
+}
+
 } // namespace
 
 QString convertText(const QString &value, const QString &targetType, int style)
@@ -141,6 +193,8 @@ void registerServerFunctions(sqlite3 *db)
     sqlite3_create_function(db, "len", 1, flags | SQLITE_DETERMINISTIC, nullptr, lenFn, nullptr, nullptr);
     sqlite3_create_function(db, "convert", 2, flags | SQLITE_DETERMINISTIC, nullptr, convertFn, nullptr, nullptr);
     sqlite3_create_function(db, "convert", 3, flags | SQLITE_DETERMINISTIC, nullptr, convertFn, nullptr, nullptr);
+    sqlite3_create_window_function(db, "sum", 1, flags | SQLITE_DETERMINISTIC, nullptr, sumStep, sumValue, sumValue,
+                                   sumInverse, nullptr);
 }
 
 } // namespace ado

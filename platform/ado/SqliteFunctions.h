@@ -2,7 +2,8 @@
 // The server's functions that the system's statements call and SQLite lacks:
 // getdate(), convert(type, value[, style]) and len(text). isnull(a, b) reaches
 // SQLite's ifnull through the statement rewrite; ltrim, rtrim, upper and
-// substring are SQLite's own with the same meaning.
+// substring are SQLite's own with the same meaning. sum(x) adds only the values
+// that are numbers, as the server's typed columns hold nothing else.
 #include <QString>
 
 struct sqlite3;

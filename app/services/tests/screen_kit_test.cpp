@@ -10,10 +10,12 @@
 #include "controls/layout/lTitle.h"
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/win/Twips.h"
 
 #include <QComboBox>
+#include <QThread>
 
 using namespace services;
 
@@ -104,6 +106,40 @@ TEST_F(QueryKit, WalkVisitsEveryRecordInOrderWithItsBoundValues)
               0);
     m_query.MClose();
     EXPECT_TRUE(m_scripted.messages().empty());
+}
+
+TEST_F(QueryKit, AWalkThatLastsLetsTheWindowsPaint)
+{
+    QWidget window;
+    window.resize(60, 30);
+    window.show();
+    qmtest::settle();
+    int paints = 0;
+    struct PaintCount : QObject {
+        int &count;
+        explicit PaintCount(int &c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            count += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(paints);
+    window.installEventFilter(&counter);
+    ASSERT_TRUE(open(m_query, Statement(QStringLiteral("SELECT STYLE_NO FROM MK_JSTYLE"))));
+    ASSERT_GT(m_query.RowCount(), 2);
+    // The first record keeps the walk busy past a moment; the window asked to
+    // paint meanwhile has painted by the last record.
+    int paintsAtLast = -1;
+    int visited = 0;
+    forEachRecord(m_query, [&](data::clsDataModule &) {
+        if (visited++ == 0) {
+            window.update();
+            QThread::msleep(3 * ui::LongWork::kMomentMs);
+        }
+        paintsAtLast = paints;
+    });
+    m_query.MClose();
+    EXPECT_GT(paintsAtLast, 0);
 }
 
 TEST_F(QueryKit, FailedStatementIsReportedByTheQueryObject)

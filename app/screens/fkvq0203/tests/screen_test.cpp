@@ -11,12 +11,16 @@
 #include "controls/entry/dDate.h"
 #include "controls/layout/lTitle.h"
 #include "platform/spread/Spread.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/HeldDatabase.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace fkvq0203;
 
@@ -257,6 +261,63 @@ TEST_F(ReceiptScreen, LookWrittenForReview)
     const QString folder = qEnvironmentVariable("QM_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/look");
     QDir().mkpath(folder);
     ASSERT_TRUE(m_main->grab().toImage().save(folder + QStringLiteral("/fkvq0203.png")));
+}
+
+// Counts, for one window, the paints of its widgets and the keys that reach them.
+class WindowWatch : public QObject {
+public:
+    explicit WindowWatch(QWidget &window) : m_window(window) { qApp->installEventFilter(this); }
+    ~WindowWatch() override { qApp->removeEventFilter(this); }
+    int paints = 0, keys = 0;
+
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(target);
+        if (widget && widget->window() == &m_window) {
+            paints += event->type() == QEvent::Paint;
+            keys += event->type() == QEvent::KeyPress;
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+};
+
+TEST_F(ReceiptScreen, AQueryWaitingForAnotherUsersLockKeepsTheWindowAliveAndTakesNoKeys)
+{
+    m_screen->OPTR[2]->setChecked(true);
+    settle();
+    qmtest::OtherUser other(m_demo->path());
+    other.hold();
+    WindowWatch watch(mainWindow());
+    // Run only when the event loop turns during the wait: the window is asked
+    // to paint, the user presses F2 again, and the other user lets go.
+    int paintsAsked = -1;
+    std::optional<Qt::CursorShape> pointer;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (!ui::LongWork::turning() || paintsAsked >= 0)
+            return;
+        paintsAsked = watch.paints;
+        mainWindow().update();
+        m_screen->update();
+        if (QGuiApplication::overrideCursor())
+            pointer = QGuiApplication::overrideCursor()->shape();
+        QCoreApplication::postEvent(m_screen->cFromDate, new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier));
+        QTimer::singleShot(300, [&] { other.letGo(); });
+    });
+    during.start(10);
+    queryPeriod("2024/03/01", "2024/05/31");
+
+    ASSERT_GE(paintsAsked, 0) << "the loop never turned during the wait";
+    EXPECT_GT(watch.paints, paintsAsked);
+    EXPECT_EQ(pointer, Qt::WaitCursor);
+    EXPECT_EQ(watch.keys, 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(m_scripted.messages().empty()) << "no second query was refused";
+    const int lines = countOf(kLines, {"C001", "2024/03/01", "2024/05/31"});
+    EXPECT_EQ(grid().maxRows(), lines + subtotalRows(5) + 1);
 }
 
 } // namespace

@@ -228,6 +228,30 @@ TEST_F(ShipmentScreen, AllLevelsZeroGiveOneRowAndTheTotal)
                 0.005);
 }
 
+TEST_F(ShipmentScreen, TextsInTheWeightColumnAddNothingToTheGroupsOrTheTotal)
+{
+    const QString lots =
+        "FROM MK_CHULHA_LOT WHERE COM_CODE = 'C001' AND CHULHA_DATE BETWEEN '2023/01/01' AND '2024/05/31'";
+    // Texts the embedded engine would read as infinity, in two lots of the period.
+    connect()->execute("UPDATE MK_CHULHA_LOT SET TOT_KG = '1e400x' WHERE rowid IN (SELECT rowid " + lots + " LIMIT 2)");
+    const double numbers =
+        scalar("SELECT SUM(CASE WHEN typeof(TOT_KG) IN ('integer', 'real') THEN TOT_KG END) " + lots);
+    ASSERT_GT(numbers, 0);
+    m_screen->OPTR[2]->setChecked(true);
+    choose({ShipDate, 0, 0, 0, 0, 0});
+    query();
+    const int last = grid().maxRows();
+    ASSERT_GT(last, 2);
+    auto number = [](QString text) { return text.remove(u',').toDouble(); };
+    EXPECT_NEAR(number(grid().cellText(8, last)), numbers, 0.005);
+    double groups = 0;
+    for (const QString &weight : column(8)) {
+        ASSERT_FALSE(weight.isEmpty());
+        groups += number(weight);
+    }
+    EXPECT_NEAR(groups, numbers, 0.005);
+}
+
 TEST_F(ShipmentScreen, EveryStatementCarriesTheSignedInCustomer)
 {
     choose({LotNo, 0, 0, 0, 0, 0});

@@ -1,0 +1,120 @@
+// Work on the UI thread that lasts: the windows paint and timers run at its
+// turns, input and closing wait for its end, the pointer says it is busy.
+#include "platform/ui/LongWork.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/TestApplication.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using ui::LongWork;
+
+namespace {
+
+// Counts what reaches it.
+class Probe : public QWidget {
+public:
+    int paints = 0, keys = 0, clicks = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+    void keyPressEvent(QKeyEvent *) override { ++keys; }
+    void mousePressEvent(QMouseEvent *) override { ++clicks; }
+};
+
+void postInput(Probe &probe)
+{
+    QCoreApplication::postEvent(&probe, new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier));
+    QCoreApplication::postEvent(&probe, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(&probe, new QCloseEvent);
+}
+
+// The work goes on until the probe was painted again (or far too long has passed).
+void workUntilPainted(Probe &probe)
+{
+    const int before = probe.paints;
+    QElapsedTimer spent;
+    spent.start();
+    while (probe.paints == before && spent.elapsed() < 10000)
+        LongWork::turn();
+}
+
+class LongWorkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_probe.resize(80, 40);
+        m_probe.show();
+        qmtest::settle();
+    }
+
+    qmtest::AppInit m_init;
+    ui::ScriptedServices m_scripted;
+    ui::ScopedServices m_scope{m_scripted};
+    Probe m_probe;
+};
+
+} // namespace
+
+TEST_F(LongWorkTest, TurnsPaintAndRunTimersWhileInputAndClosingAreDropped)
+{
+    int ticks = 0;
+    bool tickInsideTurn = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        tickInsideTurn = LongWork::turning();
+    });
+    timer.start(1);
+    {
+        const LongWork work;
+        m_probe.update();
+        postInput(m_probe);
+        workUntilPainted(m_probe);
+        EXPECT_GT(m_scripted.processEventsCalls(), 0);
+        EXPECT_GT(ticks, 0);
+        EXPECT_TRUE(tickInsideTurn);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_GT(m_probe.paints, 0);
+    EXPECT_EQ(m_probe.keys, 0);
+    EXPECT_EQ(m_probe.clicks, 0);
+    EXPECT_TRUE(m_probe.isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // Once the work has ended, the window takes input again.
+    QCoreApplication::postEvent(&m_probe, new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier));
+    qmtest::settle();
+    EXPECT_EQ(m_probe.keys, 1);
+}
+
+TEST_F(LongWorkTest, NoTurnOutsideWorkNorInsideATurn)
+{
+    m_probe.update();
+    LongWork::turn();
+    EXPECT_EQ(m_scripted.processEventsCalls(), 0);
+
+    int nestedTurns = -1;
+    QTimer::singleShot(0, [&] {
+        const int before = m_scripted.processEventsCalls();
+        const LongWork inner;
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.elapsed() < 2 * LongWork::kMomentMs)
+            LongWork::turn();
+        nestedTurns = m_scripted.processEventsCalls() - before;
+    });
+    {
+        const LongWork work;
+        workUntilPainted(m_probe);
+    }
+    qmtest::settle();
+    EXPECT_EQ(nestedTurns, 0);
+}
