@@ -60,9 +60,6 @@ notice::NoticeInstance yarnNotice()
     return i;
 }
 
-// The questions and notices of the query, in the message window.
-void tell(const QString &title, const QString &text) { gridkit::sheetMessage(1, 1, title, text); }
-
 } // namespace
 
 FKVQ0107_1::FKVQ0107_1(QWidget *parent) : NoticeScreen(yarnNotice(), parent) {}
@@ -173,11 +170,10 @@ void FKVQ0107_1::sbQueryNotice()
 void FKVQ0107_1::Data_Print()
 {
     spread::Spread &grid = *sheet().grid;
-    // Only the first row's customer and yarn say that a notice is shown.
-    if (grid.maxRows() < 1 || Trim(grid.cellText(1, 1)).isEmpty() || Trim(grid.cellText(8, 1)).isEmpty()) {
-        tell(QStringLiteral("인쇄 확인"), QStringLiteral("인쇄할 데이타가 없습니다.\r\n먼저 조회하여 주십시오."));
+    // Only the first row's customer and yarn say that a notice is shown;
+    // before a query, or after one without rows, the command does nothing.
+    if (grid.maxRows() < 1 || Trim(grid.cellText(1, 1)).isEmpty() || Trim(grid.cellText(8, 1)).isEmpty())
         return;
-    }
     const ReportRequest r = noticeReport(conditions(), frame::gLoginName, caption());
     step([&] { frame::printReport(r); });
 }

@@ -115,12 +115,11 @@ TEST_F(NoticeScreenTest, BadDaysAndEmptyResultsAreTold)
     EXPECT_EQ(m_screen->sheet().tips[gridkit::tipTotal]->TipText(), "없음");
 }
 
-TEST_F(NoticeScreenTest, PrintWithoutANoticeSaysSo)
+TEST_F(NoticeScreenTest, PrintDoesNothingWithoutANotice)
 {
-    m_answers->next(0);
     m_screen->Data_Print();
-    ASSERT_EQ(m_answers->shown.size(), 1u);
-    EXPECT_TRUE(m_answers->last().text.startsWith("인쇄할 데이타가 없습니다."));
+    EXPECT_TRUE(m_answers->shown.empty());
+    EXPECT_TRUE(m_scripted.dialogs().empty());
 }
 
 TEST_F(NoticeScreenTest, DrillDownPeriodIsThreeCalendarMonthsBack)
