@@ -144,23 +144,23 @@ void FKVQ0107_1::sbQueryNotice()
     }
     FillOutcome outcome;
     bool rows = false;
+    bool filled = false;
     step([&] { rows = !q.Eof(); });
     if (rows) {
         frame::fnMsgScr(2, 0, 1, progressTitle, QStringLiteral("조회된 데이타를 화면에 표시중입니다."));
-        bool filled = false;
-        step([&] {
-            outcome = fillNotice(q, *s.grid, *s.totalGrid);
-            filled = true;
-        });
-        step([&] { sbSheetDefine(QStringLiteral("001")); });
-        if (filled)
+        filled = step([&] { outcome = fillNotice(q, *s.grid, *s.totalGrid); });
+        if (filled) {
+            step([&] { sbSheetDefine(QStringLiteral("001")); });
             setJobState(notice::kStateQueried);
+        }
     }
     frame::fnMsgScr(1, 0, 0, {}, {});
     if (outcome.firstBadNumber)
         frame::reportBadNumber();
-
-    showNoticeOutcome(outcome.records, outcome.lines, start);
+    // A fill that failed has shown its error and keeps the rows it wrote:
+    // they are no empty result.
+    if (!rows || filled)
+        showNoticeOutcome(outcome.records, outcome.lines, start);
     step([&] { q.MClose(); });
     s.grid->setFocus();
 }

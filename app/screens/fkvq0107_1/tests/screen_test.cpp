@@ -262,4 +262,17 @@ TEST_F(NoticeScreenTest, ARowTallerThanTheGridAllowsIsCappedAndTheQueryGoesOn)
     EXPECT_EQ(tallest, spread::kMaxRowHeight);
 }
 
+TEST_F(NoticeScreenTest, AFillThatFailsKeepsItsRowsAndShowsOnlyTheError)
+{
+    // A total grid without the figure columns fails the fill at its last step.
+    total().setMaxCols(5);
+    query();
+    EXPECT_EQ(m_screen->jobState(), notice::kStateNew);
+    EXPECT_GT(grid().maxRows(), 10);
+    EXPECT_EQ(grid().cellText(1, 1), "C001");
+    EXPECT_FALSE(m_scripted.messages().empty());
+    for (const auto &shown : m_answers->shown)
+        EXPECT_NE(shown.title, "조회된 데이타가 없습니다.");
+}
+
 } // namespace
