@@ -235,6 +235,17 @@ TEST_F(ShipmentNoticeScreen, PrintsNothingBeforeAQueryNorFromASubtotalRow)
     EXPECT_TRUE(m_scripted.dialogs().empty());
 }
 
+TEST_F(ShipmentNoticeScreen, LeavingAnUnresolvedMiddleClassOpensItsList)
+{
+    m_screen->TXTTF_NAME->putText("없는 분류");
+    emit m_screen->TXTTF_NAME->LostFocus();
+    ASSERT_EQ(m_scripted.dialogs().size(), 1u);
+    EXPECT_EQ(m_scripted.dialogs().back(), "중분류 찾기 ");
+    // The cancelled list leaves no text without its code.
+    EXPECT_EQ(m_screen->TXTTF_NAME->Text(), "");
+    EXPECT_EQ(m_screen->TXTTF_CODE->Text(), "");
+}
+
 TEST_F(ShipmentNoticeScreen, ARowTallerThanTheGridAllowsIsCappedAndTheQueryGoesOn)
 {
     rowsOf(*m_db, "UPDATE MK_WORKSHEET SET WS_NAME = ? WHERE COM_CODE = 'C001'",

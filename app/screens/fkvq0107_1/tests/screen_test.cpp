@@ -215,6 +215,21 @@ TEST_F(NoticeScreenTest, EmptiedLookupBoxDropsItsCodeAndUnresolvedTextStopsTheQu
     EXPECT_EQ(m_screen->jobState(), notice::kStateNew);
 }
 
+TEST_F(NoticeScreenTest, ThickWithoutAYarnKindGoesToItsListOnEnterAndIsLeftAloneOnLeaving)
+{
+    m_screen->txtTHICK_NAME->putText("150D");
+    emit m_screen->txtTHICK_NAME->LostFocus();
+    EXPECT_TRUE(m_scripted.messages().empty());
+    EXPECT_TRUE(m_scripted.dialogs().empty());
+    EXPECT_EQ(m_screen->txtTHICK_NAME->Text(), "150D");
+
+    int16_t key = 13, shift = 0;
+    emit m_screen->txtTHICK_NAME->KeyDown(key, shift);
+    EXPECT_TRUE(m_scripted.messages().empty());
+    ASSERT_EQ(m_scripted.dialogs().size(), 1u);
+    EXPECT_EQ(m_scripted.dialogs().back(), "번수 찾기");
+}
+
 TEST_F(NoticeScreenTest, FiguresShowWithTheirSignAndWrappedNamesGetTheirLines)
 {
     // Requirements far beyond the receipts leave an eleven-digit negative balance.
