@@ -1,6 +1,7 @@
 #include "app/grid/GridClear.h"
 
 #include "platform/spread/SpreadModel.h"
+#include "platform/spread/SpreadUnits.h"
 #include "platform/vb/Error.h"
 
 #include <algorithm>
@@ -91,16 +92,23 @@ void fitRowHeader(spread::SpreadModel &grid)
     grid.setColWidth(0, grid.textWidth(QString::number(widest), 0, std::min(grid.maxRows(), 1)));
 }
 
-void widenToTexts(spread::SpreadModel &grid, std::span<const int> cols)
+void widenToTexts(spread::SpreadModel &grid, std::span<const int> cols, const spread::SpreadModel *alsoFrom)
 {
+    auto widest = [](const spread::SpreadModel &g, int col) {
+        double need = 0;
+        if (col <= g.maxCols())
+            for (int r : longestTextRows(g, col))
+                need = std::max(need, g.textWidth(g.cellText(col, r), col, r));
+        return need;
+    };
     for (int col : cols) {
         if (col < 1 || col > grid.maxCols())
             continue;
-        double need = 0;
-        for (int r : longestTextRows(grid, col))
-            need = std::max(need, grid.textWidth(grid.cellText(col, r), col, r));
+        double need = widest(grid, col);
+        if (alsoFrom)
+            need = std::max(need, widest(*alsoFrom, col));
         if (need > grid.colWidth(col))
-            grid.setColWidth(col, need);
+            grid.setColWidth(col, std::min(need, spread::kMaxColWidth));
     }
 }
 

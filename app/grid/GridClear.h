@@ -25,7 +25,9 @@ void sbSSColWidthFit(spread::Spread &grid);
 // Widens each of cols so that every text it holds, header and totals
 // included, shows whole: a figure cut at an edge reads as another figure.
 // Widths only grow; the grid scrolls where they no longer fit its width.
-void widenToTexts(spread::SpreadModel &grid, std::span<const int> cols);
+// With alsoFrom, the texts of the same columns there (a total grid that
+// follows grid's widths) count as well.
+void widenToTexts(spread::SpreadModel &grid, std::span<const int> cols, const spread::SpreadModel *alsoFrom = nullptr);
 // The row-header column as wide as the widest row number it shows, no
 // wider: a narrow grid keeps its room for its columns.
 void fitRowHeader(spread::SpreadModel &grid);

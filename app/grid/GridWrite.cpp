@@ -1,6 +1,9 @@
 #include "app/grid/GridWrite.h"
 
+#include "platform/spread/SpreadUnits.h"
 #include "platform/win/OleColor.h"
+
+#include <algorithm>
 
 namespace gridkit {
 
@@ -49,6 +52,47 @@ QString columnHeading(const spread::SpreadModel &grid, int col)
             return text;
     }
     return QString::number(col);
+}
+
+RowHeights::RowHeights(spread::SpreadModel &grid) : m_grid(grid) {}
+
+bool RowHeights::oneLine(int row, const std::vector<QString> &cells)
+{
+    if (m_wraps.size() < cells.size()) {
+        m_wraps.resize(cells.size(), -1);
+        m_fitsOneLine.resize(cells.size());
+    }
+    for (size_t c = 0; c < cells.size(); ++c) {
+        const QString &text = cells[c];
+        if (text.isEmpty())
+            continue;
+        if (text.contains(u'\n'))
+            return false;
+        const int col = int(c) + 1;
+        if (m_wraps[c] < 0)
+            m_wraps[c] = m_grid.wrapsText(col, row) ? 1 : 0;
+        if (m_wraps[c] == 0)
+            continue;
+        auto known = m_fitsOneLine[c].constFind(text);
+        if (known == m_fitsOneLine[c].cend())
+            known = m_fitsOneLine[c].insert(text, m_grid.textWidth(text, col, row) <= m_grid.colWidth(col));
+        if (!*known)
+            return false;
+    }
+    return true;
+}
+
+void RowHeights::fit(int row, const std::vector<QString> &cells)
+{
+    double height = 0;
+    if (oneLine(row, cells)) {
+        if (m_oneLine <= 0)
+            m_oneLine = m_grid.maxTextRowHeight(row);
+        height = m_oneLine;
+    } else {
+        height = m_grid.maxTextRowHeight(row);
+    }
+    m_grid.setRowHeight(row, std::min(height, spread::kMaxRowHeight));
 }
 
 } // namespace gridkit

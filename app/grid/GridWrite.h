@@ -4,8 +4,10 @@
 #include "platform/spread/SpreadModel.h"
 
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace gridkit {
 
@@ -33,5 +35,25 @@ QString columnHeading(const spread::SpreadModel &grid, int col);
 
 // Columns firstCol..lastCol of row centred.
 void centreRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol);
+
+// Gives the data rows of a fill the height their texts need, a wrapping
+// column's text broken at the column's width, and never more than the grid
+// allows: a row taller than that shows its first lines rather than failing
+// the fill. Rows whose every text stands on one line are alike, so their
+// height is measured once; the columns' widths are taken as they stand.
+class RowHeights {
+public:
+    explicit RowHeights(spread::SpreadModel &grid);
+    // cells[c] is the text of column c + 1 of row.
+    void fit(int row, const std::vector<QString> &cells);
+
+private:
+    bool oneLine(int row, const std::vector<QString> &cells);
+
+    spread::SpreadModel &m_grid;
+    double m_oneLine = 0;
+    std::vector<signed char> m_wraps;                // by column: -1 not yet known
+    std::vector<QHash<QString, bool>> m_fitsOneLine; // by column: a wrapping text's answer
+};
 
 } // namespace gridkit

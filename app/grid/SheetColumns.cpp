@@ -3,11 +3,13 @@
 
 #include "app/grid/CellTypes.h"
 #include "app/grid/ControlTag.h"
+#include "app/grid/GridClear.h"
 #include "app/grid/SheetDrawing.h"
 #include "app/grid/SheetMath.h"
 #include "platform/vb/Error.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace gridkit {
 
@@ -188,6 +190,13 @@ void sbSS_COL_ARRANGE(SS_SHEET &sheet, int16_t keepCol)
     default:
         break;
     }
+    // Whatever the mode gave, a figure shows whole, sign included: a balance
+    // cut at the column's edge reads as another (a positive) one.
+    std::vector<int> figures;
+    for (int i = 1; i <= sheet.colCount; ++i)
+        if (!sheet.hidden[size_t(i)] && isNumberCellCode(sheet.cellType[size_t(i)]))
+            figures.push_back(i);
+    widenToTexts(grid, figures, total);
     if (total)
         for (int i = 0; i <= sheet.colCount; ++i)
             if (!sheet.hidden[size_t(i)])

@@ -76,6 +76,9 @@ bool CodeLookup::keyDown(int16_t keyCode)
 
 void CodeLookup::leaving()
 {
+    if (m_leavingReady && !m_leavingReady())
+        return;
+    const bool unresolved = !vb::Trim(m_visible.Text()).isEmpty() && vb::Trim(m_hidden.Text()).isEmpty();
     switch (m_rules.leaving) {
     case LookupRules::Leaving::Nothing:
         break;
@@ -83,10 +86,19 @@ void CodeLookup::leaving()
         enter();
         break;
     case LookupRules::Leaving::WhenUnresolved:
-        if (!vb::Trim(m_visible.Text()).isEmpty() && vb::Trim(m_hidden.Text()).isEmpty())
+        if (unresolved)
             resolve();
         break;
+    case LookupRules::Leaving::AsEnterWhenUnresolved:
+        if (unresolved)
+            enter();
+        break;
     }
+}
+
+void CodeLookup::setLeavingReady(std::function<bool()> ready)
+{
+    m_leavingReady = std::move(ready);
 }
 
 void CodeLookup::changed()

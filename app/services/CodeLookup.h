@@ -36,6 +36,9 @@ public:
 
     // The lookup button (Button) or F9 (Key).
     void openList(LookupUse use);
+    // Leaving the field acts by its rule only while ready() holds: a field
+    // whose match needs another field filled first.
+    void setLeavingReady(std::function<bool()> ready);
     // Enter, as the field's key handler runs it. True when the lookup moved
     // or kept the focus itself: its list opened (a pick's Tabs follow, an
     // unresolved text stays for another try) or its precondition stopped it;
@@ -61,6 +64,7 @@ private:
     LookupRules m_rules;
     Setup m_setup;
     Precondition m_precondition;
+    std::function<bool()> m_leavingReady;
     QString m_resolvedFor; // the trimmed visible text the partner was found for
 };
 

@@ -39,7 +39,9 @@ struct LookupRules {
     QString caption;             // the field's title, for the query's message
     bool visibleIsKey = false;   // the visible box holds the code itself: matched by code
     bool keyInvalidates = false; // any key drops the partner at once, not only an edit
-    enum class Leaving { Nothing, AsEnter, WhenUnresolved } leaving = Leaving::Nothing;
+    // Leaving the field: nothing, Enter's handling, the exact match alone or
+    // Enter's handling (its list included) while the text has no code.
+    enum class Leaving { Nothing, AsEnter, WhenUnresolved, AsEnterWhenUnresolved } leaving = Leaving::Nothing;
     // Enter on an empty field: empty the partner and stop, only stop, or go
     // on to the list, which then shows every row of its condition.
     enum class EmptyEnter { EmptiesPartner, Stops, GoesOn } emptyEnter = EmptyEnter::EmptiesPartner;

@@ -27,9 +27,17 @@ SELECT COM_CODE, COM_NAME, BUY_NAME, STYLE_NO, WS_NAME, STEP, DUE_DATE, NAME_NO,
 -- procedure: FKVR0107_1(@NOW_DATE VARCHAR(10), @COM_CODE CHAR(4), @TG_CODE CHAR(2), @GUBUN VARCHAR(2), @PO_NO VARCHAR(12), @CHIM_CNT INT, @RESERVED1 VARCHAR(10), @RESERVED2 VARCHAR(10), @OUT_COM CHAR(4), @BUY_CODE CHAR(4), @CUST_EMP VARCHAR(20), @YARN_GUBUN VARCHAR(30), @TFS_CODE CHAR(4), @TF_CODE CHAR(3))
 -- The printed daily notice: the lines of FKVQ0107_4 for the screen's
 -- conditions, in the template's own argument order (no combo condition; ?7
--- and ?8 are the template's constants and not used).
+-- and ?8 are the template's constants and not used). ORDER_SUM and
+-- REMAIN_SUM carry the order and the balance only where the line's
+-- requirement differs from the line before, as the screen counts them, so
+-- that the printed sums equal the screen's.
+WITH LINES AS (
 SELECT NOTICE_DATE, COM_CODE, COM_NAME, BUY_NAME, STYLE_NO, PO_NO, DUE_DATE, WS_NAME, STEP, NAME_NO, GUBUN_NAME,
-       ORDER_KG, LOT_NO, TODAY_KG, TOTAL_KG, REMAIN_KG, OUT_NAME
+       ORDER_KG, LOT_NO, TODAY_KG, TOTAL_KG, REMAIN_KG, OUT_NAME, WS_SERL, REQ_SERL, SUB_COM, LOT_SEQ,
+       COALESCE(COM_CODE, '') || char(31) || COALESCE(BUY_NAME, '') || char(31) || COALESCE(STYLE_NO, '')
+           || char(31) || COALESCE(WS_NAME, '') || char(31) || COALESCE(STEP, '') || char(31)
+           || COALESCE(NAME_NO, '') || char(31) || COALESCE(REQ_SERL, '') || char(31) || COALESCE(SUB_COM, '')
+           AS LINE_KEY
   FROM MK_OUT_NOTICE_VIEW
  WHERE NOTICE_DATE = ?1
    AND COM_CODE = ?2
@@ -43,6 +51,16 @@ SELECT NOTICE_DATE, COM_CODE, COM_NAME, BUY_NAME, STYLE_NO, PO_NO, DUE_DATE, WS_
    AND (?12 = '' OR instr(YARN_GUBUN, ?12) > 0)
    AND (?13 = '' OR TFS_CODE = ?13)
    AND (?14 = '' OR TF_CODE = ?14)
+)
+SELECT NOTICE_DATE, COM_CODE, COM_NAME, BUY_NAME, STYLE_NO, PO_NO, DUE_DATE, WS_NAME, STEP, NAME_NO, GUBUN_NAME,
+       ORDER_KG, LOT_NO, TODAY_KG, TOTAL_KG, REMAIN_KG, OUT_NAME,
+       CASE WHEN LINE_KEY <> LAG(LINE_KEY, 1, char(31, 31, 31, 31, 31, 31, 31)) OVER LINE_ORDER
+            THEN ORDER_KG ELSE 0 END AS ORDER_SUM,
+       CASE WHEN LINE_KEY <> LAG(LINE_KEY, 1, char(31, 31, 31, 31, 31, 31, 31)) OVER LINE_ORDER
+            THEN REMAIN_KG ELSE 0 END AS REMAIN_SUM
+  FROM LINES
+WINDOW LINE_ORDER AS (ORDER BY COM_CODE, BUY_NAME, STYLE_NO, WS_NAME, PO_NO, WS_SERL, STEP, NAME_NO, REQ_SERL,
+                      SUB_COM, LOT_SEQ)
  ORDER BY COM_CODE, BUY_NAME, STYLE_NO, WS_NAME, PO_NO, WS_SERL, STEP, NAME_NO, REQ_SERL, SUB_COM, LOT_SEQ;
 
 -- procedure: FKVQ0107_1(@PO_NO VARCHAR(12), @COM_CODE CHAR(4), @NAME_NO INT, @WS_SERL INT, @STEP INT, @SUB_COM CHAR(4), @OUT_COM CHAR(4), @YARN_GUBUN VARCHAR(30), @TFS_CODE CHAR(4), @TF_CODE CHAR(3), @TG_CODE CHAR(2))

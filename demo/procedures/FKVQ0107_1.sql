@@ -65,6 +65,9 @@ SELECT J.COM_CODE,
 -- procedure: FKVQ0107_9(@NOTICE_DATE VARCHAR(10), @COM_CODE CHAR(4), @CLASS_CODE VARCHAR(4), @GUBUN VARCHAR(10), @PO_NO VARCHAR(12), @YARN_GROUP VARCHAR(20), @THICK VARCHAR(10), @FLAG1 CHAR(1), @FLAG2 CHAR(1), @RESERVED1 VARCHAR(10), @BUY_CODE CHAR(4), @RESERVED2 VARCHAR(10), @COLOR VARCHAR(20), @CUST_EMP VARCHAR(20), @MILANGE VARCHAR(20), @ETC VARCHAR(20))
 -- The printed notice: one row per open order and yarn it needs, with what
 -- arrived of it on the notice day and up to it, and what is still missing.
+-- The notice day comes back on every row for the page header. ORDER_SUM is
+-- the order quantity on a style's first row only, as the screen counts it
+-- once per style, so that the printed sums equal the screen's.
 WITH YARNS AS (
   SELECT H.PO_NO, L.YARN_CODE,
          SUM(CASE WHEN L.IPHA_DATE = ?1 AND L.IO_GUBUN = '1' THEN L.KG_QTY ELSE 0 END) AS TODAY_IN,
@@ -75,7 +78,10 @@ WITH YARNS AS (
    WHERE H.COM_CODE = ?2 AND H.IPHA_DATE <= ?1
    GROUP BY H.PO_NO, L.YARN_CODE
 )
-SELECT COALESCE(B.BUY_NAME, J.BUY_CODE) AS BUY_NAME, J.STYLE_NO, J.PO_NO, J.DUE_DATE, J.ORDER_QTY,
+SELECT ?1 AS NOTICE_DATE, COALESCE(B.BUY_NAME, J.BUY_CODE) AS BUY_NAME, J.STYLE_NO, J.PO_NO, J.DUE_DATE, J.ORDER_QTY,
+       CASE WHEN row_number() OVER (PARTITION BY COALESCE(B.BUY_NAME, J.BUY_CODE), J.STYLE_NO
+                                    ORDER BY S.YARN_CODE, J.PO_NO) = 1
+            THEN J.ORDER_QTY ELSE 0 END AS ORDER_SUM,
        Y.YARN_NAME, S.LOSS_RATE, S.NEED_KG,
        round(COALESCE(Q.TODAY_IN, 0), 2) AS TODAY_IN, round(COALESCE(Q.TODAY_OUT, 0), 2) AS TODAY_OUT,
        round(COALESCE(Q.TO_DATE, 0), 2) AS TO_DATE, round(S.NEED_KG - COALESCE(Q.TO_DATE, 0), 2) AS BALANCE
@@ -99,7 +105,7 @@ SELECT COALESCE(B.BUY_NAME, J.BUY_CODE) AS BUY_NAME, J.STYLE_NO, J.PO_NO, J.DUE_
    AND (?15 = '' OR Y.MILANGE = ?15)
    AND (?16 = '' OR Y.ETC = ?16)
    AND (?14 = '' OR J.CUST_EMP = ?14)
- ORDER BY 1, J.STYLE_NO, S.YARN_CODE;
+ ORDER BY 2, J.STYLE_NO, S.YARN_CODE, J.PO_NO;
 
 -- procedure: FKVQ0107_8(@PO_NO VARCHAR(12), @COM_CODE CHAR(4), @YARN_CODE CHAR(5))
 -- A notice row's report: every receipt and return of the order's yarn (of

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace spread {
 
 namespace {
@@ -40,8 +43,15 @@ Spread::Spread(QWidget *parent) : QWidget(parent)
                             widest = std::max(widest, metrics.horizontalAdvance(line));
                         return (widest + 7) * double(kWidthUnitsPerPixel);
                     },
-                    [](const QString &text, const CellFont &font) {
-                        const int lines = int(text.count(u'\n')) + 1;
+                    [](const QString &text, const CellFont &font, double wrapWidth) {
+                        double lines = double(text.count(u'\n') + 1);
+                        if (wrapWidth > 0) {
+                            // Broken as the cell draws it, inside its padding.
+                            const QFontMetricsF metrics(toQFont(font));
+                            const double inner = std::max(1, colWidthToPixels(wrapWidth) - 7);
+                            const QRectF box = metrics.boundingRect(QRectF(0, 0, inner, 1e6), Qt::TextWordWrap, text);
+                            lines = std::max(lines, std::round(box.height() / metrics.lineSpacing()));
+                        }
                         return (lineSpacingOf(font) * lines + 4) * double(kHeightUnitsPerPixel);
                     }});
     auto *layout = new QVBoxLayout(this);

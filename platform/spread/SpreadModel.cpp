@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace spread {
@@ -657,7 +658,7 @@ double SpreadModel::colWidth(int col) const
 
 void SpreadModel::setColWidth(int col, double width)
 {
-    if (!(width >= 0 && width <= 10000))
+    if (!(width >= 0 && width <= kMaxColWidth))
         invalidValue();
     if (col == -1) {
         for (int c = 1; c <= m_store.maxCols(); ++c)
@@ -680,7 +681,7 @@ double SpreadModel::rowHeight(int row) const
 
 void SpreadModel::setRowHeight(int row, double height)
 {
-    if (!(height >= 0 && height <= 10000))
+    if (!(height >= 0 && height <= kMaxRowHeight))
         invalidValue();
     if (row == -1) {
         m_store.setDefaultRowHeight(height);
@@ -748,11 +749,25 @@ double SpreadModel::maxTextRowHeight(int row) const
             continue;
         const QString text = t->toString();
         const CellFont &font = m_store.fontAt(m_store.style(c, row).font);
-        const double h = m_measure.height ? m_measure.height(text, font)
-                                          : kDefaultRowHeight * double(text.count(u'\n') + 1);
+        const double wrapWidth = wrapsText(c, row) ? m_store.column(c).width : 0.0;
+        double h = 0;
+        if (m_measure.height) {
+            h = m_measure.height(text, font, wrapWidth);
+        } else {
+            double lines = 0;
+            for (const QString &line : text.split(u'\n'))
+                lines += wrapWidth > 0 ? std::max(1.0, std::ceil(textWidth(line, c, row) / wrapWidth)) : 1.0;
+            h = kDefaultRowHeight * lines;
+        }
         tallest = std::max(tallest, h);
     }
     return tallest > 0 ? tallest : kDefaultRowHeight;
+}
+
+bool SpreadModel::wrapsText(int col, int row) const
+{
+    const CellStyle &style = m_store.style(SpreadStore::normalCol(col), row);
+    return style.cellType == CellStatic && m_store.typesAt(style.types).textWordWrap;
 }
 
 void SpreadModel::setColsFrozen(int cols)

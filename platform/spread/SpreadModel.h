@@ -75,8 +75,9 @@ public:
 // based on font metrics. Without it a character counts one width unit (two for
 // a wide character) and a line one standard row.
 struct TextMeasure {
-    std::function<double(const QString &text, const CellFont &font)> width;  // width units
-    std::function<double(const QString &text, const CellFont &font)> height; // height units
+    std::function<double(const QString &text, const CellFont &font)> width; // width units
+    // Height units; wrapWidth > 0: the lines are broken at that width (width units).
+    std::function<double(const QString &text, const CellFont &font, double wrapWidth)> height;
 };
 
 class SpreadModel {
@@ -271,7 +272,10 @@ public:
     // The width (in width units, the cell's margins included) a text takes
     // in the font of cell (col, row).
     double textWidth(const QString &text, int col, int row) const;
+    // The height the texts of row need, a wrapping cell's text broken at its column's width.
     double maxTextRowHeight(int row) const;
+    // Whether the cell breaks its text at the column's width (a static text cell with word wrap).
+    bool wrapsText(int col, int row) const;
     int colsFrozen() const { return m_colsFrozen; }
     void setColsFrozen(int cols);
     int rowsFrozen() const { return m_rowsFrozen; }

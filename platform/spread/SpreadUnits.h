@@ -25,6 +25,9 @@ inline constexpr float kHeightUnitsPerPixel = 0.637f;
 inline constexpr double kDefaultColWidth = 8.0;       // 64 pixels
 inline constexpr double kDefaultRowHeight = 10.22;    // 16 pixels
 inline constexpr double kDefaultHeaderHeight = 10.22;
+// The most a column width or a row height may be set to.
+inline constexpr double kMaxColWidth = 10000;
+inline constexpr double kMaxRowHeight = 10000;
 
 inline int colWidthToPixels(double width)
 {

@@ -2,6 +2,7 @@
 // columns, header texts and spans, and the four arrangement modes.
 #include "app/grid/tests/DemoSheet.h"
 
+#include "app/grid/CellTypes.h"
 #include "app/grid/ControlTag.h"
 #include "app/grid/SheetMath.h"
 
@@ -128,13 +129,32 @@ TEST(SheetColumns, ArrangementModes)
             defined += s.width[size_t(i)];
         }
 
-    // Mode 1: every shown column its share, column 4 what is left.
+    // Mode 1: every shown column its share, column 4 what is left; a figure
+    // column too narrow for its widest figure (total included) grows to it.
     const float available = availableWidth(grid.widthTwips(), shown, s.width[0]);
     EXPECT_EQ(tagOf(s.refButton), QStringLiteral("1"));
-    EXPECT_NEAR(shownWidths(), available, 1e-3);
-    EXPECT_NEAR(grid.colWidth(9), available * 10 / defined, 1e-3);
-    EXPECT_NEAR(grid.colWidth(4), available - (shownWidths() - grid.colWidth(4)), 1e-3);
-    EXPECT_EQ(s.totalGrid->colWidth(9), grid.colWidth(9));
+    double othersShares = 0;
+    int widened = 0;
+    for (int i = 1; i <= s.colCount; ++i) {
+        if (s.hidden[size_t(i)] || i == 4)
+            continue;
+        const double share = available * s.width[size_t(i)] / defined;
+        othersShares += share;
+        double widest = 0;
+        for (spread::Spread *g : {s.grid.data(), s.totalGrid.data()})
+            for (int r = 0; r <= g->maxRows(); ++r) // the header too
+                widest = std::max(widest, g->textWidth(g->cellText(i, r), i, r));
+        if (isNumberCellCode(s.cellType[size_t(i)]) && widest > share + 1e-3) {
+            ++widened;
+            EXPECT_NEAR(grid.colWidth(i), widest, 1e-3) << i;
+        } else {
+            EXPECT_NEAR(grid.colWidth(i), share, 1e-3) << i;
+        }
+        EXPECT_EQ(s.totalGrid->colWidth(i), grid.colWidth(i)) << i;
+    }
+    EXPECT_GT(widened, 0) << "the demo's figures fit their shares: nothing shows the growth";
+    EXPECT_NEAR(grid.colWidth(4), available - othersShares, 1e-3);
+    EXPECT_GE(shownWidths(), available - 1e-3);
 
     // Mode 3: the defined widths; mode 2: each column as wide as its widest text.
     setTag(s.refButton, QStringLiteral("3"));

@@ -30,27 +30,6 @@ std::vector<bool> summedColumns()
     return summed;
 }
 
-// The height a data row's texts need. Texts of one line need the same
-// height on every row, so it is measured once; a row with a line break is
-// measured on its own.
-class RowHeights {
-public:
-    double of(spread::SpreadModel &grid, int at, const gridkit::ListRow &row)
-    {
-        const bool oneLine = std::none_of(row.cells.begin(), row.cells.end(),
-                                          [](const QString &text) { return text.contains(u'\n'); });
-        if (oneLine && m_oneLine > 0)
-            return m_oneLine;
-        const double height = grid.maxTextRowHeight(at);
-        if (oneLine)
-            m_oneLine = height;
-        return height;
-    }
-
-private:
-    double m_oneLine = 0;
-};
-
 void writeTotal(spread::SpreadModel &totalGrid, const gridkit::ListRow &row)
 {
     if (totalGrid.maxRows() < 1)
@@ -78,7 +57,7 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
             step(filling);
         const gridkit::RedrawOff quiet(grid);
         const std::vector<bool> summed = summedColumns();
-        RowHeights heights;
+        gridkit::RowHeights heights(grid);
         grid.setMaxRows(0);
         gridkit::ListEngine engine(
             noticeListRules(),
@@ -91,7 +70,7 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
                 grid.setMaxRows(at);
                 gridkit::writeListRow(grid, at, row, summed);
                 if (row.kind == gridkit::RowKind::Data)
-                    grid.setRowHeight(at, heights.of(grid, at, row));
+                    heights.fit(at, row.cells);
             },
             [&](const gridkit::CellSpan &span) {
                 grid.addCellSpan(span.col, int(span.firstRow) + 1, 1, int(span.rowCount));

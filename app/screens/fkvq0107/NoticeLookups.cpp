@@ -88,6 +88,9 @@ services::LookupRules lookupRules(LookupField field)
     if (isClass(field)) {
         services::LookupRules r = services::fabricClassRules(fabricClass(field));
         r.caption = sourceOf(field).caption;
+        // Here a middle class left unresolved goes on to its list as Enter does.
+        if (field == LookupField::Formation)
+            r.leaving = services::LookupRules::Leaving::AsEnterWhenUnresolved;
         return r;
     }
     using R = services::LookupRules;

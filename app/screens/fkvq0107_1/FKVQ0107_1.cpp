@@ -61,9 +61,6 @@ notice::NoticeInstance yarnNotice()
     return i;
 }
 
-// The questions and notices of the query, in the message window.
-void tell(const QString &title, const QString &text) { gridkit::sheetMessage(1, 1, title, text); }
-
 } // namespace
 
 FKVQ0107_1::FKVQ0107_1(QWidget *parent) : NoticeScreen(yarnNotice(), parent) {}
@@ -148,23 +145,23 @@ void FKVQ0107_1::sbQueryNotice()
     }
     FillOutcome outcome;
     bool rows = false;
+    bool filled = false;
     step([&] { rows = !q.Eof(); });
     if (rows) {
         frame::fnMsgScr(2, 0, 1, progressTitle, QStringLiteral("조회된 데이타를 화면에 표시중입니다."));
-        bool filled = false;
-        step([&] {
-            outcome = fillNotice(q, *s.grid, *s.totalGrid);
-            filled = true;
-        });
-        step([&] { sbSheetDefine(QStringLiteral("001")); });
-        if (filled)
+        filled = step([&] { outcome = fillNotice(q, *s.grid, *s.totalGrid); });
+        if (filled) {
+            step([&] { sbSheetDefine(QStringLiteral("001")); });
             setJobState(notice::kStateQueried);
+        }
     }
     frame::fnMsgScr(1, 0, 0, {}, {});
     if (const auto &bad = outcome.firstBadNumber)
         frame::reportBadNumber(gridkit::columnHeading(*s.grid, bad->column), int(bad->row) + 1);
-
-    showNoticeOutcome(outcome.records, outcome.lines, start);
+    // A fill that failed has shown its error and keeps the rows it wrote:
+    // they are no empty result.
+    if (!rows || filled)
+        showNoticeOutcome(outcome.records, outcome.lines, start);
     step([&] { q.MClose(); });
     s.grid->setFocus();
 }
@@ -174,11 +171,10 @@ void FKVQ0107_1::sbQueryNotice()
 void FKVQ0107_1::Data_Print()
 {
     spread::Spread &grid = *sheet().grid;
-    // Only the first row's customer and yarn say that a notice is shown.
-    if (grid.maxRows() < 1 || Trim(grid.cellText(1, 1)).isEmpty() || Trim(grid.cellText(8, 1)).isEmpty()) {
-        tell(QStringLiteral("인쇄 확인"), QStringLiteral("인쇄할 데이타가 없습니다.\r\n먼저 조회하여 주십시오."));
+    // Only the first row's customer and yarn say that a notice is shown;
+    // before a query, or after one without rows, the command does nothing.
+    if (grid.maxRows() < 1 || Trim(grid.cellText(1, 1)).isEmpty() || Trim(grid.cellText(8, 1)).isEmpty())
         return;
-    }
     const ReportRequest r = noticeReport(conditions(), frame::gLoginName, caption());
     step([&] { frame::printReport(r); });
 }

@@ -55,12 +55,11 @@ void FKVQ0107_1::wireLookups()
         };
         services::CodeLookup::Precondition precondition;
         if (field == Lookup::Thick || field == Lookup::Style) {
-            // Checked by the list and by an ordinary key; Enter and leaving go
-            // to the match, 번수 only beside a confirmed 사종.
+            // Checked by the list and by an ordinary key; Enter goes to the
+            // match and its list unchecked.
             precondition = [this, field](LookupUse use) {
                 if (use == LookupUse::Direct)
-                    return field == Lookup::Style || Trim(txtTHICK_NAME->Text()).isEmpty()
-                           || !Trim(txtYARN_GROUP1->Text()).isEmpty() || fnCheckYarnGroup();
+                    return true;
                 return field == Lookup::Thick ? fnCheckYarnGroup() : fnCheckCustForStyle();
             };
             connect(visible, &QMOcx::cText::KeyDown, this, [this, field](int16_t &keyCode, int16_t &) {
@@ -77,6 +76,10 @@ void FKVQ0107_1::wireLookups()
             };
         }
         m_lookups.push_back(new services::CodeLookup(*visible, *hidden, lookupRules(field), setup, precondition));
+        // A 번수 is matched on leaving only beside a chosen 사종, and silently not otherwise.
+        if (field == Lookup::Thick)
+            m_lookups.back()->setLeavingReady(
+                [this] { return !Trim(txtTHICK_NAME->Text()).isEmpty() && !Trim(txtYARN_GROUP1->Text()).isEmpty(); });
     }
 
     for (QMOcx::cText *box : {TXTCOLOR, TXTMI, TXTETC}) {

@@ -9,7 +9,6 @@
 #include "platform/spread/SpreadModel.h"
 
 #include <algorithm>
-#include <map>
 
 namespace fkvq0107_1 {
 
@@ -29,18 +28,7 @@ FillOutcome fillNotice(data::clsDataModule &query, spread::SpreadModel &grid, sp
     for (const gridkit::SummedField &s : rules.sums)
         summed[size_t((s.column > 0 ? s.column : s.field + 1) - 1)] = true;
 
-    // Every data row has the columns' fonts, so the height its texts need
-    // follows from the most lines one of its cells holds: measured once per count.
-    std::map<int, double> heightOfLines;
-    auto fitRowHeight = [&](int at, const gridkit::ListRow &row) {
-        qsizetype lines = 1;
-        for (const QString &cell : row.cells)
-            lines = std::max(lines, cell.count(u'\n') + 1);
-        auto known = heightOfLines.find(int(lines));
-        if (known == heightOfLines.end())
-            known = heightOfLines.emplace(int(lines), grid.maxTextRowHeight(at)).first;
-        grid.setRowHeight(at, known->second);
-    };
+    gridkit::RowHeights heights(grid);
     gridkit::ListEngine engine(
         rules,
         [&](gridkit::ListRow &&row) {
@@ -50,7 +38,7 @@ FillOutcome fillNotice(data::clsDataModule &query, spread::SpreadModel &grid, sp
             }
             fill.row(row);
             if (row.kind == gridkit::RowKind::Data)
-                fitRowHeight(grid.maxRows(), row);
+                heights.fit(grid.maxRows(), row.cells);
         },
         fill.spanSink());
     const int fields = std::min<int>(int(query.MaxCols().toLong()), kRecordFields);

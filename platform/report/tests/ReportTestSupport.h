@@ -9,9 +9,14 @@
 #include "platform/ui/testing/TestApplication.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace reporttest {
 
@@ -82,6 +87,62 @@ inline QStringList pdfLines(const QString &path)
         if (!line.simplified().isEmpty())
             out << line.simplified();
     return out;
+}
+
+// A template of the demo web folder run with its formulas (name, literal)
+// and parameters in position order; the text lines of its PDF, written to pdf.
+inline QStringList renderedLines(const QString &templateName, const report::LogOnInfo &logOn,
+                                 const std::vector<std::pair<QString, QString>> &formulas,
+                                 const QStringList &parameters, const QString &pdf)
+{
+    auto r = report::Report::open(QStringLiteral(QM_TEST_SOURCE_DIR "/demo/web/SORPT_OSTA/") + templateName +
+                                  QStringLiteral(".RPT"));
+    r->logOn(logOn);
+    for (const auto &[name, text] : formulas)
+        r->setFormula(name, text);
+    for (int i = 0; i < parameters.size(); ++i)
+        r->setParameterValue(i + 1, parameters[i]);
+    r->run();
+    r->exportPdf(pdf);
+    return pdfLines(pdf);
+}
+
+// The printed lines that hold part, in order.
+inline QStringList linesWith(const QStringList &lines, const QString &part)
+{
+    QStringList out;
+    for (const QString &line : lines)
+        if (line.contains(part))
+            out << line;
+    return out;
+}
+
+// The figures a printed line shows ("1,234.50", "-12.00"), left to right.
+inline std::vector<double> figuresIn(const QString &line)
+{
+    static const QRegularExpression figure(QStringLiteral("-?[0-9][0-9,]*\\.[0-9]+"));
+    std::vector<double> out;
+    for (auto it = figure.globalMatch(line); it.hasNext();)
+        out.push_back(it.next().captured().remove(u',').toDouble());
+    return out;
+}
+
+// Whether a printed line shows exactly the figures want, in order (to the cent).
+inline ::testing::AssertionResult showsFigures(const QString &line, const std::vector<double> &want)
+{
+    const std::vector<double> got = figuresIn(line);
+    bool same = got.size() == want.size();
+    for (size_t i = 0; same && i < want.size(); ++i)
+        same = std::abs(got[i] - want[i]) < 0.005;
+    if (same)
+        return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << '"' << line.toStdString() << "\" shows";
+    for (double v : got)
+        failure << ' ' << v;
+    failure << ", not";
+    for (double v : want)
+        failure << ' ' << v;
+    return failure;
 }
 
 } // namespace reporttest

@@ -108,7 +108,7 @@ TEST(NoticeLookups, TablesLooksAndWays)
     EXPECT_EQ(charge.afterFallback, R::Unresolved::Kept);
     EXPECT_EQ(charge.emptyEnter, R::EmptyEnter::Stops);
     EXPECT_TRUE(lookupRules(LookupField::Formation).keyInvalidates);
-    EXPECT_EQ(lookupRules(LookupField::Formation).leaving, R::Leaving::WhenUnresolved);
+    EXPECT_EQ(lookupRules(LookupField::Formation).leaving, R::Leaving::AsEnterWhenUnresolved);
     EXPECT_EQ(lookupRules(LookupField::SubFormation).leaving, R::Leaving::Nothing);
     EXPECT_EQ(lookupRules(LookupField::SubFormation).caption, QStringLiteral("조직소분류"));
 }

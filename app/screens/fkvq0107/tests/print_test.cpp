@@ -1,9 +1,13 @@
 // What the two prints ask of their templates, as tables, and the daily notice
 // rendered to PDF from the demo database.
+#include "app/screens/fkvq0107/NoticeFill.h"
 #include "app/screens/fkvq0107/NoticeList.h"
 #include "app/screens/fkvq0107/NoticePrint.h"
+#include "data/clsDataModule.h"
 #include "platform/report/tests/ReportTestSupport.h"
+#include "platform/spread/SpreadModel.h"
 #include "platform/ui/testing/ScreenFixture.h"
+#include "platform/vb/Convert.h"
 
 #include <QDir>
 #include <map>
@@ -190,4 +194,47 @@ TEST_F(NoticePrintOnDemo, DailyNoticeRendersTheCustomersLines)
     for (const QStringList &r : rows("SELECT DISTINCT J.STYLE_NO FROM MK_OUT_NOTICE N JOIN MK_JSTYLE J"
                                      " ON J.PO_NO = N.PO_NO WHERE N.NOTICE_DATE = ? AND N.COM_CODE = 'C002'"))
         EXPECT_FALSE(text.contains(r[0])) << "another customer's style " << r[0].toStdString();
+}
+
+TEST_F(NoticePrintOnDemo, DailyNoticeSubtotalsAndTotalShowEveryFigureOfTheScreens)
+{
+    if (!reporttest::havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    Conditions c;
+    c.noticeDay = qmtest::kDemoBase.toString(QStringLiteral("yyyy/MM/dd"));
+    c.customerCode = "C001";
+    data::clsDataModule query;
+    query.setConnect(connect());
+    spread::SpreadModel grid, total;
+    grid.setMaxCols(kColumnCount);
+    total.setMaxCols(kColumnCount);
+    total.setMaxRows(1);
+    ASSERT_TRUE(queryAndFill(query, grid, total, *noticeStatement(c)).completed);
+
+    // 오더량, 금일출고, 출고누계 and 잔량 of a row, as the print lines them up.
+    auto figuresAt = [](const spread::SpreadModel &g, int row) {
+        std::vector<double> out;
+        for (int col : {cOrderQty, cToday, cCumulative, cBalance})
+            out.push_back(g.cellText(col, row).isEmpty() ? 0.0 : vb::CDbl(g.cellText(col, row)));
+        return out;
+    };
+    std::vector<std::vector<double>> screen;
+    for (int row = 1; row <= grid.maxRows(); ++row)
+        if (grid.cellText(cStyle, row) == "소계")
+            screen.push_back(figuresAt(grid, row));
+    ASSERT_GT(screen.size(), 1u);
+
+    const PrintRequest p =
+        noticeRequest(c, QStringLiteral("일 (S/#) 출고소요량 통보일지 조회"), QStringLiteral("demo1"));
+    const QFileInfo database(m_demo->path());
+    const QStringList lines = reporttest::renderedLines(
+        "FKVR0107_1", {QStringLiteral("demo"), database.completeBaseName(), QString(), QString()}, p.request.formulas,
+        p.request.parameters, database.absoluteDir().filePath(QStringLiteral("FKVR0107_1-sums.pdf")));
+    EXPECT_TRUE(lines.join(u'\n').contains("통 보 일 : " + c.noticeDay));
+    const QStringList subtotals = reporttest::linesWith(lines, QStringLiteral("소 계"));
+    const QString sum = reporttest::linesWith(lines, QStringLiteral("합 계")).value(0);
+    ASSERT_EQ(size_t(subtotals.size()), screen.size());
+    for (size_t i = 0; i < screen.size(); ++i)
+        EXPECT_TRUE(reporttest::showsFigures(subtotals[qsizetype(i)], {screen[i].begin(), screen[i].end()}));
+    EXPECT_TRUE(reporttest::showsFigures(sum, figuresAt(total, 1)));
 }

@@ -14,6 +14,7 @@
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadUnits.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/vb/Convert.h"
 
@@ -232,4 +233,26 @@ TEST_F(ShipmentNoticeScreen, PrintsNothingBeforeAQueryNorFromASubtotalRow)
     ASSERT_GT(subtotal, 0);
     emit grid().DblClick(cFabric, subtotal);
     EXPECT_TRUE(m_scripted.dialogs().empty());
+}
+
+TEST_F(ShipmentNoticeScreen, LeavingAnUnresolvedMiddleClassOpensItsList)
+{
+    m_screen->TXTTF_NAME->putText("없는 분류");
+    emit m_screen->TXTTF_NAME->LostFocus();
+    ASSERT_EQ(m_scripted.dialogs().size(), 1u);
+    EXPECT_EQ(m_scripted.dialogs().back(), "중분류 찾기 ");
+    // The cancelled list leaves no text without its code.
+    EXPECT_EQ(m_screen->TXTTF_NAME->Text(), "");
+    EXPECT_EQ(m_screen->TXTTF_CODE->Text(), "");
+}
+
+TEST_F(ShipmentNoticeScreen, ARowTallerThanTheGridAllowsIsCappedAndTheQueryGoesOn)
+{
+    rowsOf(*m_db, "UPDATE MK_WORKSHEET SET WS_NAME = ? WHERE COM_CODE = 'C001'",
+           {QStringLiteral("줄\n").repeated(1500)});
+    query();
+    EXPECT_EQ(m_screen->jobState(), notice::kStateQueried);
+    EXPECT_TRUE(m_scripted.messages().empty());
+    ASSERT_GT(grid().maxRows(), 1);
+    EXPECT_EQ(grid().rowHeight(1), spread::kMaxRowHeight);
 }

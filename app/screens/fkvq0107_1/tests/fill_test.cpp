@@ -166,4 +166,34 @@ TEST_F(NoticeFillOnDemo, ReportsRunOnTheDemoDatabase)
     EXPECT_TRUE(detailText.contains(line[0][2])) << line[0][2].toStdString();
 }
 
+TEST_F(NoticeFillOnDemo, PrintedNoticeShowsItsDayAndEveryFigureOfTheScreensSubtotalsAndTotal)
+{
+    if (!reporttest::havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(openNotice(m_query, forCustomer("C001")));
+    fillNotice(m_query, m_grid, m_total);
+    m_query.MClose();
+    std::vector<Sums> screen;
+    for (int row = 1; row <= m_grid.maxRows(); ++row)
+        if (m_grid.cellText(4, row) == "소계")
+            screen.push_back(sumsOfRow(m_grid, row));
+    ASSERT_GT(screen.size(), 1u);
+
+    const ReportRequest notice = noticeReport(forCustomer("C001"), "홍길동", "일 (S/#) 원사입고 소요량 통보일지 조회");
+    const QStringList lines = reporttest::renderedLines(
+        "FKVQ0107_9", {qmtest::alias(qmtest::Engine::Sqlite), QStringLiteral("QMSALE"), {}, {}}, notice.formulas,
+        notice.parameters, QFileInfo(m_demo->path()).absoluteDir().filePath(QStringLiteral("FKVQ0107_9.pdf")));
+    EXPECT_TRUE(lines.join(u'\n').contains("통 보 일 : " + kDay));
+
+    // A subtotal line shows order quantity, requirement, today's receipts and
+    // returns, receipts to date and balance, as the screen's row does.
+    const QStringList subtotals = reporttest::linesWith(lines, QStringLiteral("소 계"));
+    const QString total = reporttest::linesWith(lines, QStringLiteral("합 계")).value(0);
+    ASSERT_EQ(size_t(subtotals.size()), screen.size());
+    for (size_t i = 0; i < screen.size(); ++i)
+        EXPECT_TRUE(reporttest::showsFigures(subtotals[qsizetype(i)], {screen[i].begin(), screen[i].end()}));
+    const Sums all = sumsOfRow(m_total, 1);
+    EXPECT_TRUE(reporttest::showsFigures(total, {all.begin(), all.end()}));
+}
+
 } // namespace

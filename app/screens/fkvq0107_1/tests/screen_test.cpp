@@ -11,9 +11,13 @@
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadUnits.h"
 #include "platform/ui/ScriptedServices.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace fkvq0107_1;
 
@@ -115,12 +119,11 @@ TEST_F(NoticeScreenTest, BadDaysAndEmptyResultsAreTold)
     EXPECT_EQ(m_screen->sheet().tips[gridkit::tipTotal]->TipText(), "없음");
 }
 
-TEST_F(NoticeScreenTest, PrintWithoutANoticeSaysSo)
+TEST_F(NoticeScreenTest, PrintDoesNothingWithoutANotice)
 {
-    m_answers->next(0);
     m_screen->Data_Print();
-    ASSERT_EQ(m_answers->shown.size(), 1u);
-    EXPECT_TRUE(m_answers->last().text.startsWith("인쇄할 데이타가 없습니다."));
+    EXPECT_TRUE(m_answers->shown.empty());
+    EXPECT_TRUE(m_scripted.dialogs().empty());
 }
 
 TEST_F(NoticeScreenTest, DrillDownPeriodIsThreeCalendarMonthsBack)
@@ -210,6 +213,81 @@ TEST_F(NoticeScreenTest, EmptiedLookupBoxDropsItsCodeAndUnresolvedTextStopsTheQu
     ASSERT_FALSE(m_scripted.messages().empty());
     EXPECT_EQ(m_scripted.messages().back().text, "바이어 '없는 바이어'을(를) 찾을 수 없습니다.");
     EXPECT_EQ(m_screen->jobState(), notice::kStateNew);
+}
+
+TEST_F(NoticeScreenTest, ThickWithoutAYarnKindGoesToItsListOnEnterAndIsLeftAloneOnLeaving)
+{
+    m_screen->txtTHICK_NAME->putText("150D");
+    emit m_screen->txtTHICK_NAME->LostFocus();
+    EXPECT_TRUE(m_scripted.messages().empty());
+    EXPECT_TRUE(m_scripted.dialogs().empty());
+    EXPECT_EQ(m_screen->txtTHICK_NAME->Text(), "150D");
+
+    int16_t key = 13, shift = 0;
+    emit m_screen->txtTHICK_NAME->KeyDown(key, shift);
+    EXPECT_TRUE(m_scripted.messages().empty());
+    ASSERT_EQ(m_scripted.dialogs().size(), 1u);
+    EXPECT_EQ(m_scripted.dialogs().back(), "번수 찾기");
+}
+
+TEST_F(NoticeScreenTest, FiguresShowWithTheirSignAndWrappedNamesGetTheirLines)
+{
+    // Requirements far beyond the receipts leave an eleven-digit negative balance.
+    rowsOf(*m_db, "UPDATE MK_SYARN SET NEED_KG = NEED_KG - 10000000 WHERE COM_CODE = 'C001'");
+    rowsOf(*m_db, "UPDATE MK_YARN_CODE SET YARN_NAME = '폴리에스터 150D NAVY 멜란지'"
+                  " WHERE YARN_CODE IN (SELECT YARN_CODE FROM MK_SYARN WHERE COM_CODE = 'C001')");
+    query();
+    ASSERT_EQ(m_screen->jobState(), notice::kStateQueried);
+    const QString balance = total().cellText(17, 1);
+    ASSERT_TRUE(balance.startsWith(u'-')) << balance.toStdString();
+    ASSERT_GE(balance.count(QRegularExpression(QStringLiteral("[0-9]"))), 11) << balance.toStdString();
+    for (int col : {6, 11, 14, 15, 16, 17}) {
+        EXPECT_GE(total().colWidth(col), total().textWidth(total().cellText(col, 1), col, 1))
+            << "total " << col << " " << total().cellText(col, 1).toStdString();
+        for (int row = 1; row <= grid().maxRows(); ++row)
+            ASSERT_GE(grid().colWidth(col), grid().textWidth(grid().cellText(col, row), col, row))
+                << "column " << col << " row " << row << " " << grid().cellText(col, row).toStdString();
+    }
+
+    // A name broken over two lines stands in a row of two lines at least.
+    int wrapped = 0;
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        const QString name = grid().cellText(9, row);
+        if (name.contains("멜란지") && grid().textWidth(name, 9, row) > grid().colWidth(9)) {
+            ++wrapped;
+            EXPECT_GT(grid().rowHeight(row), 1.5 * spread::kDefaultRowHeight) << "row " << row;
+        }
+    }
+    EXPECT_GT(wrapped, 0);
+}
+
+TEST_F(NoticeScreenTest, ARowTallerThanTheGridAllowsIsCappedAndTheQueryGoesOn)
+{
+    rowsOf(*m_db,
+           "UPDATE MK_YARN_CODE SET YARN_NAME = ? WHERE YARN_CODE ="
+           " (SELECT MIN(YARN_CODE) FROM MK_SYARN WHERE COM_CODE = 'C001')",
+           {QStringLiteral("줄\n").repeated(1500)});
+    query();
+    EXPECT_EQ(m_screen->jobState(), notice::kStateQueried);
+    EXPECT_TRUE(m_answers->shown.empty());
+    EXPECT_TRUE(m_scripted.messages().empty());
+    double tallest = 0;
+    for (int row = 1; row <= grid().maxRows(); ++row)
+        tallest = std::max(tallest, grid().rowHeight(row));
+    EXPECT_EQ(tallest, spread::kMaxRowHeight);
+}
+
+TEST_F(NoticeScreenTest, AFillThatFailsKeepsItsRowsAndShowsOnlyTheError)
+{
+    // A total grid without the figure columns fails the fill at its last step.
+    total().setMaxCols(5);
+    query();
+    EXPECT_EQ(m_screen->jobState(), notice::kStateNew);
+    EXPECT_GT(grid().maxRows(), 10);
+    EXPECT_EQ(grid().cellText(1, 1), "C001");
+    EXPECT_FALSE(m_scripted.messages().empty());
+    for (const auto &shown : m_answers->shown)
+        EXPECT_NE(shown.title, "조회된 데이타가 없습니다.");
 }
 
 } // namespace
