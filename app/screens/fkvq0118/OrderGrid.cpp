@@ -121,6 +121,13 @@ void OrderGridBuilder::add(const OrderRecord &record)
                 close(Level(level));
     }
     ++m_records;
+    if (!m_styleOpen) {
+        m_styleOpen = true;
+        m_stylePoNo = record[ofPoNo];
+        m_styleSpansOrders = false;
+    } else if (record[ofPoNo] != m_stylePoNo) {
+        m_styleSpansOrders = true;
+    }
 
     OrderRow row;
     for (int field = 0; field < kOrderFieldCount; ++field) {
@@ -161,10 +168,30 @@ void OrderGridBuilder::close(Level level)
     row.cells[size_t(shape.labelCol - 1)] = *shape.label;
     writeSums(row.cells, m_sums[size_t(level)]);
     row.cells[kBuyCodeColumn - 1] = m_previous[ofBuyCode];
+    row.keys = groupKeys(level);
     for (size_t i = 0; i < 7; ++i)
         m_sums[size_t(level) + 1][i] += m_sums[size_t(level)][i];
     m_sums[size_t(level)] = {};
+    if (level == Style)
+        m_styleOpen = false;
     m_sink(std::move(row));
+}
+
+OrderKeys OrderGridBuilder::groupKeys(Level level) const
+{
+    OrderKeys keys;
+    keys.comCode = m_previous[ofComCode];
+    if (level <= Charge)
+        keys.chargeMan = m_previous[ofChargeMan];
+    if (level <= Buyer)
+        keys.buyCode = m_previous[ofBuyCode];
+    if (level == Style) {
+        if (m_styleSpansOrders)
+            keys.styleNo = m_previous[ofStyleNo];
+        else
+            keys.poNo = m_stylePoNo;
+    }
+    return keys;
 }
 
 void OrderGridBuilder::writeSums(OrderCells &cells, const Sums &sums) const
@@ -187,6 +214,8 @@ void OrderGridBuilder::finish()
     row.cells[size_t(shape.labelCol - 1)] = *shape.label;
     writeSums(row.cells, m_sums[Order]);
     row.cells[kBuyCodeColumn - 1] = m_previous[ofBuyCode];
+    // The whole list is the signed-in customer's: the customer's own keys.
+    row.keys = groupKeys(Customer);
     m_sink(std::move(row));
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace fkvq0118 {
@@ -43,21 +44,36 @@ enum OrderField : int {
 // Innermost first: a change at a level closes that level and every one inside it.
 enum class OrderRowKind { Data, StyleTotal, BuyerTotal, ChargeTotal, CustomerTotal, OrderTotal };
 
-// What a click on a data row drills down with; total rows carry none, so a
-// label such as "담당자 계" never becomes a key.
+// What a click on a row drills down with. A total row carries its group's
+// keys up to its level, taken from the records rather than from its cells, so
+// a label such as "담당자 계" never becomes a key.
 struct OrderKeys {
+    OrderKeys() = default;
+    OrderKeys(QString com, QString po, QString serial, QString charge, QString buyer, QString style = {})
+        : comCode(std::move(com))
+        , poNo(std::move(po))
+        , wsSerl(std::move(serial))
+        , chargeMan(std::move(charge))
+        , buyCode(std::move(buyer))
+        , styleNo(std::move(style))
+    {
+    }
+
     QString comCode;
     QString poNo;
     QString wsSerl;
     QString chargeMan;
     QString buyCode;
+    // Only for a style that spans several orders, where no one order number
+    // stands for the group: the style number narrows the details instead.
+    QString styleNo;
     bool operator==(const OrderKeys &) const = default;
 };
 
 struct OrderRow {
     OrderRowKind kind = OrderRowKind::Data;
     OrderCells cells;
-    std::optional<OrderKeys> keys; // data rows only
+    std::optional<OrderKeys> keys;
 };
 
 // The band a total row is painted in: grid columns firstCol..22.
@@ -100,6 +116,7 @@ private:
 
     void close(Level level);
     void writeSums(OrderCells &cells, const Sums &sums) const;
+    OrderKeys groupKeys(Level level) const;
 
     Sink m_sink;
     qint32 m_records = 0;
@@ -107,6 +124,10 @@ private:
     std::optional<OrderKeys> m_lastKeys;
     std::array<Sums, LevelCount> m_sums{};
     std::optional<QString> m_firstBadNumber;
+    // The open style group: its first order and whether another has joined it.
+    QString m_stylePoNo;
+    bool m_styleSpansOrders = false;
+    bool m_styleOpen = false;
 };
 
 // The whole grid at once, for callers that hold the records already.

@@ -140,7 +140,6 @@ TEST(OrderGrid, CellsKeysAndLabels)
     EXPECT_EQ(style.cells[6], QStringLiteral("b1"));
     EXPECT_TRUE(style.cells[8].isEmpty());
     EXPECT_EQ(style.cells[21], QStringLiteral("B-b1"));
-    EXPECT_FALSE(style.keys);
     const OrderRow &charge = rows[3];
     EXPECT_EQ(charge.cells[5], QStringLiteral("담당자 계"));
     EXPECT_TRUE(charge.cells[6].isEmpty());
@@ -158,6 +157,27 @@ TEST(OrderGrid, CellsKeysAndLabels)
     EXPECT_EQ(total.cells[18], QStringLiteral("1,237"));
     EXPECT_EQ(total.cells[21], QStringLiteral("B-b2"));
     EXPECT_EQ(shadeOf(total.kind)->firstCol, 5);
+}
+
+TEST(OrderGrid, TotalRowsCarryTheirGroupsKeysUpToTheirLevel)
+{
+    OrderRecord second = rec("A", "kim", "b1", "s2");
+    second[ofPoNo] = QStringLiteral("PO-s2b");
+    second[ofWsSerl] = QStringLiteral("2");
+    const std::vector<OrderRow> rows =
+        buildOrderGrid({rec("A", "kim", "b1", "s1"), rec("A", "kim", "b1", "s2"), second, rec("A", "lee", "b2", "s3")});
+    ASSERT_EQ(shape(rows), QStringLiteral("DSDDSBCDSBCUO"));
+    const std::vector<std::pair<size_t, OrderKeys>> cases = {
+        {1, {"C001", "PO-s1", "", "kim", "B-b1"}},          // a style of one order: that order
+        {4, {"C001", "", "", "kim", "B-b1", "s2"}},         // a style of two orders: the style
+        {5, {"C001", "", "", "kim", "B-b1"}},               // buyer
+        {6, {"C001", "", "", "kim", ""}},                   // person in charge, not its label
+        {11, {"C001", "", "", "", ""}},                     // customer
+        {12, {"C001", "", "", "", ""}},                     // order total: the signed-in customer's list
+    };
+    for (const auto &[row, keys] : cases)
+        EXPECT_EQ(rows[row].keys, keys) << "row " << row;
+    EXPECT_EQ(rows[2].keys, (OrderKeys{"C001", "PO-s2", "1", "kim", "B-b1"}));
 }
 
 TEST(OrderGrid, EmptyCountsAsZeroAndABadNumberIsReportedOnce)
