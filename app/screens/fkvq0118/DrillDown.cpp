@@ -1,5 +1,6 @@
 #include "app/screens/fkvq0118/DrillDown.h"
 
+#include "app/grid/NumberText.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
@@ -143,7 +144,7 @@ std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::v
         for (size_t c = 0; c < columns && c < record.size(); ++c) {
             const QString &text = record[c];
             row.cells[c] = text;
-            if (shape.columns[c].form == Form::Text || text.trimmed().isEmpty())
+            if (shape.columns[c].form == Form::Text || gridkit::isBlankNumber(text))
                 continue; // an empty quantity counts as 0 and stays empty
             try {
                 const double value = vb::CDbl(text);
