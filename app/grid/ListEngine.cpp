@@ -3,17 +3,13 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
 namespace gridkit {
 
 namespace {
-
-bool isBlank(const QString &text)
-{
-    for (QChar c : text)
-        if (c != u' ')
-            return false;
-    return true;
-}
 
 // The number a summed field holds; nothing for a text that is not a number.
 std::optional<double> numberIn(const QString &text)
@@ -23,6 +19,19 @@ std::optional<double> numberIn(const QString &text)
     } catch (const vb::Error &) {
         return std::nullopt;
     }
+}
+
+// A sum in its mask. Every subtotal row writes several, so the text is built
+// from the digits of the correctly rounded value where that is the mask's own
+// rounding: away from a half, and not at zero, whose sign the mask decides.
+QString sumText(double value, const NumberMask &mask)
+{
+    const double scaled = std::abs(value) * std::pow(10.0, mask.decimals);
+    const double fraction = scaled - std::floor(scaled);
+    if (!mask.mask.isEmpty() && scaled >= 0.5 && scaled < 1e15 && std::abs(fraction - 0.5) > 1e-6)
+        if (auto text = groupedDecimalText(QString::number(value, 'f', mask.decimals), mask))
+            return *std::move(text);
+    return formatNumber(value, mask);
 }
 
 int columnOf(const SummedField &s) { return s.column > 0 ? s.column : s.field + 1; }
@@ -44,7 +53,28 @@ ListEngine::ListEngine(ListRules rules, RowSink rows, SpanSink spans)
     , m_columns(m_rules.columnCount > 0 ? m_rules.columnCount : m_rules.fieldCount)
     , m_levelSums(m_rules.levels.size() + 1, std::vector<double>(m_rules.sums.size(), 0.0))
     , m_groupRows(m_rules.levels.size(), 0)
+    , m_closing(m_rules.closing.size(), 0.0)
 {
+    if (m_rules.flow == SumFlow::Cascade
+        && std::any_of(m_rules.levels.begin(), m_rules.levels.end(), [](const Level &l) { return !l.closesAtEnd; }))
+        throw std::invalid_argument("ListEngine: cascading sums need every level to close at the end");
+    // Per level, then the total's: which rowKeys its row carries.
+    const size_t scopes = m_rules.levels.size() + 1;
+    for (size_t scope = 0; scope < scopes; ++scope) {
+        const Level *level = scope < m_rules.levels.size() ? &m_rules.levels[scope]
+                             : m_rules.total                ? &*m_rules.total
+                                                            : nullptr;
+        std::vector<size_t> indexes;
+        for (int field : level ? level->rowKeys : std::vector<int>{}) {
+            const auto at = std::find(m_rules.rowKeys.begin(), m_rules.rowKeys.end(), field);
+            if (at == m_rules.rowKeys.end())
+                throw std::invalid_argument("ListEngine: a level's row key is not among the rules' row keys");
+            indexes.push_back(size_t(at - m_rules.rowKeys.begin()));
+        }
+        m_keyIndexes.push_back(std::move(indexes));
+    }
+    m_groupBegun.assign(scopes, false);
+    m_keysAgree.assign(scopes, std::vector<bool>(m_rules.rowKeys.size(), true));
 }
 
 int ListEngine::firstBreak(const std::vector<QString> &record) const
@@ -64,11 +94,17 @@ void ListEngine::add(std::vector<QString> &&record)
             for (int level = int(m_rules.levels.size()) - 1; level >= broken; --level)
                 close(level, level == broken);
     }
+    if (m_records == 0)
+        takeClosing(record);
     takeSums(record);
+    if (!m_rules.rowKeys.empty())
+        noteKeys(record);
     ++m_records;
 
     m_last = record;
     ListRow row;
+    for (int field : m_rules.rowKeys)
+        row.keys.push_back(record[size_t(field)]);
     row.cells = std::move(record);
     row.cells.resize(size_t(m_columns));
     for (const SummedField &s : m_rules.sums)
@@ -84,15 +120,25 @@ void ListEngine::takeSums(std::vector<QString> &record)
         const SummedField &s = m_rules.sums[i];
         QString &text = record[size_t(s.field)];
         // An empty field counts as 0 and shows empty.
-        if (isBlank(text)) {
-            text.clear();
+        if (isBlankNumber(text)) {
+            if (!s.dataAsItCame)
+                text.clear();
             continue;
         }
-        const auto value = numberIn(text);
+        // A plain decimal as the database delivers it is read and shown from
+        // its digits: most fields are, and the general conversion costs more.
+        std::optional<QString> shown = s.dataAsItCame ? std::nullopt : groupedDecimalText(text, s.mask);
+        std::optional<double> value;
+        if (shown) {
+            bool plain = false;
+            const double v = text.toDouble(&plain);
+            if (plain)
+                value = v;
+        }
+        if (!value)
+            value = numberIn(text);
         if (!value) {
-            // The closing rows before it are out already: the data row comes next.
-            if (!m_firstBadNumber)
-                m_firstBadNumber = BadNumber{text, s.field + 1, m_rows};
+            noteBad(text, s.field);
             continue; // shown as it came, left out of the sums
         }
         const bool counted =
@@ -105,11 +151,61 @@ void ListEngine::takeSums(std::vector<QString> &record)
                 m_levelSums[levels == 0 ? 0 : levels - 1][i] += *value;
             }
         }
-        if (auto shown = groupedDecimalText(text, s.mask))
-            text = std::move(*shown);
-        else
-            text = formatNumber(*value, s.mask);
+        if (s.dataAsItCame)
+            continue;
+        text = shown ? *std::move(shown) : formatNumber(*value, s.mask);
     }
+}
+
+void ListEngine::takeClosing(const std::vector<QString> &record)
+{
+    for (size_t i = 0; i < m_rules.closing.size(); ++i) {
+        const QString &text = record[size_t(m_rules.closing[i].field)];
+        if (isBlankNumber(text))
+            continue;
+        if (const auto value = numberIn(text))
+            m_closing[i] = *value;
+        else
+            noteBad(text, m_rules.closing[i].field);
+    }
+}
+
+void ListEngine::noteBad(const QString &text, int field)
+{
+    // The closing rows before it are out already: the data row comes next.
+    if (!m_firstBadNumber)
+        m_firstBadNumber = BadNumber{text, field + 1, m_rows};
+}
+
+void ListEngine::noteKeys(const std::vector<QString> &record)
+{
+    for (size_t scope = 0; scope < m_groupBegun.size(); ++scope) {
+        std::vector<bool> &agree = m_keysAgree[scope];
+        if (!m_groupBegun[scope]) {
+            m_groupBegun[scope] = true;
+            std::fill(agree.begin(), agree.end(), true);
+            continue;
+        }
+        for (size_t k : m_keyIndexes[scope]) {
+            const size_t field = size_t(m_rules.rowKeys[k]);
+            if (agree[k] && record[field] != m_last[field])
+                agree[k] = false;
+        }
+    }
+}
+
+std::vector<QString> ListEngine::groupKeys(size_t scope) const
+{
+    std::vector<QString> keys;
+    if (m_rules.rowKeys.empty())
+        return keys;
+    keys.resize(m_rules.rowKeys.size());
+    if (m_records == 0)
+        return keys;
+    for (size_t k : m_keyIndexes[scope])
+        if (m_keysAgree[scope][k])
+            keys[k] = m_last[size_t(m_rules.rowKeys[k])];
+    return keys;
 }
 
 void ListEngine::close(int level, bool ownBreak)
@@ -131,6 +227,7 @@ void ListEngine::close(int level, bool ownBreak)
     std::fill(sums.begin(), sums.end(), 0.0);
     // The next group of this level and of every inner one starts below this row.
     std::fill(m_groupRows.begin() + level, m_groupRows.end(), 0);
+    std::fill(m_groupBegun.begin() + level, m_groupBegun.end() - 1, false);
 }
 
 void ListEngine::span(int col, int32_t rows)
@@ -151,7 +248,7 @@ void ListEngine::writeSummary(RowKind kind, int level, const Level &rules, const
     }
     auto writeSum = [&](size_t i) {
         const SummedField &s = m_rules.sums[i];
-        row.cells[size_t(columnOf(s) - 1)] = formatNumber(sums[i], s.mask);
+        row.cells[size_t(columnOf(s) - 1)] = sumText(sums[i], s.mask);
     };
     if (rules.sumsWritten.empty()) {
         for (size_t i = 0; i < m_rules.sums.size(); ++i)
@@ -162,6 +259,7 @@ void ListEngine::writeSummary(RowKind kind, int level, const Level &rules, const
     }
     row.shade = rules.shade;
     row.centredThrough = rules.centredThrough;
+    row.keys = groupKeys(level >= 0 ? size_t(level) : m_rules.levels.size());
     push(std::move(row));
 }
 
@@ -175,13 +273,32 @@ void ListEngine::push(ListRow &&row)
 
 void ListEngine::finish()
 {
-    if (m_records == 0)
-        return;
-    for (int level = int(m_rules.levels.size()) - 1; level >= 0; --level)
+    if (m_records == 0) {
+        if (!m_rules.closesEmpty)
+            return;
+        ListRow blank;
+        blank.kind = RowKind::Blank;
+        blank.cells.resize(size_t(m_columns));
+        blank.keys.resize(m_rules.rowKeys.size());
+        push(std::move(blank));
+    }
+    for (int level = int(m_rules.levels.size()) - 1; level >= 0 && m_records > 0; --level)
         if (m_rules.levels[size_t(level)].closesAtEnd)
             close(level, false);
     if (m_rules.total)
         writeSummary(RowKind::Total, -1, *m_rules.total, m_levelSums.back());
+    for (size_t i = 0; i < m_rules.closing.size(); ++i) {
+        const ClosingRow &closing = m_rules.closing[i];
+        ListRow row;
+        row.kind = RowKind::Closing;
+        row.cells.resize(size_t(m_columns));
+        for (const KeyCell &cell : closing.cells)
+            row.cells[size_t(cell.column - 1)] = cell.text;
+        row.cells[size_t(closing.column - 1)] = formatNumber(m_closing[i], closing.mask);
+        row.shade = closing.shade;
+        row.keys.resize(m_rules.rowKeys.size());
+        push(std::move(row));
+    }
 }
 
 ListOutput buildList(const ListRules &rules, std::vector<std::vector<QString>> records)

@@ -21,7 +21,13 @@
 
 namespace gridkit {
 
-enum class RowKind { Data, Subtotal, Total };
+enum class RowKind {
+    Data,
+    Subtotal,
+    Total,
+    Closing, // a row after the total (ListRules::closing)
+    Blank,   // the one row of an empty list that keeps its closing rows
+};
 
 // A band of a row in colour: columns first..last.
 struct RowShade {
@@ -47,6 +53,9 @@ struct ListRow {
     std::vector<QString> cells; // cells[c − 1] is column c
     std::optional<RowShade> shade;
     int centredThrough = 0;     // columns 1..n centred; 0: the columns' own alignment
+    // The row's values of the rules' rowKeys, in their order (what a click on
+    // the row goes on with); empty where the row carries none.
+    std::vector<QString> keys;
 
     const QString &text(int col) const { return cells[size_t(col - 1)]; }
 };
@@ -68,6 +77,8 @@ struct SummedField {
     // The data rows show the field as it came, reformatted in the mask; false
     // leaves the cell out of the data rows (a field used only in the sums).
     bool shownInData = true;
+    // The data rows show the field's text untouched, not in the mask.
+    bool dataAsItCame = false;
 };
 
 // A cell of a subtotal row: a field of the group's last record, or a fixed text.
@@ -90,13 +101,29 @@ struct Level {
     // when an outer level's break closes it, nor at the end of the list.
     std::vector<int> spanColumnsOnOwnBreak;
     int centredThrough = 0;          // the row's columns 1..n centred
+    // Fields of the rules' rowKeys this level's row carries as its group's
+    // keys, each only where every record of the group holds the same value.
+    std::vector<int> rowKeys;
+};
+
+// A row after the total that shows one field of the list's first record as a
+// number: a figure the result repeats on every record, such as a year's total.
+// A blank field counts as 0; one that is no number is reported and counts as 0.
+struct ClosingRow {
+    std::vector<KeyCell> cells; // label texts
+    int field = 0;
+    int column = 0;
+    NumberMask mask;
+    std::optional<RowShade> shade;
 };
 
 enum class SumFlow {
     // Every addition goes into every level's sums and the total's at once.
     Everywhere,
     // Additions go into the innermost level; a closing level hands its sums
-    // to the next outer one (the outermost to the total).
+    // to the next outer one (the outermost to the total). Every level must
+    // close at the end, or its last group's sums would never reach the total:
+    // the engine refuses rules that let one stay open.
     Cascade,
 };
 
@@ -107,6 +134,10 @@ struct ListRules {
     std::vector<Level> levels;       // outermost first
     std::optional<Level> total;      // the row after the last group; its keys are not read
     SumFlow flow = SumFlow::Everywhere;
+    std::vector<int> rowKeys;        // fields every data row carries as its keys (ListRow::keys)
+    std::vector<ClosingRow> closing; // after the total, in this order
+    // An empty list still shows one blank row, then its total and closing rows at 0.
+    bool closesEmpty = false;
 };
 
 class ListEngine {
@@ -115,6 +146,7 @@ public:
     // A span is made once the rows it covers are out, before the next row.
     using SpanSink = std::function<void(const CellSpan &span)>;
 
+    // Throws std::invalid_argument for rules it cannot keep (see SumFlow::Cascade).
     ListEngine(ListRules rules, RowSink rows, SpanSink spans = {});
 
     // Fields beyond the rules' count are ignored; missing ones read as "".
@@ -133,6 +165,10 @@ private:
     void close(int level, bool ownBreak);
     void writeSummary(RowKind kind, int level, const Level &rules, const std::vector<double> &sums);
     void takeSums(std::vector<QString> &record);
+    void takeClosing(const std::vector<QString> &record);
+    void noteKeys(const std::vector<QString> &record);
+    std::vector<QString> groupKeys(size_t scope) const;
+    void noteBad(const QString &text, int field);
     void push(ListRow &&row);
     void span(int col, int32_t rows);
 
@@ -146,6 +182,12 @@ private:
     std::vector<std::vector<double>> m_levelSums; // per level, then the total's
     std::vector<int32_t> m_groupRows;            // rows written since each level's group began
     std::optional<BadNumber> m_firstBadNumber;
+    std::vector<double> m_closing;               // the closing rows' values
+    // Per level, then the total's: the rowKeys indexes its row carries, whether
+    // its group has begun, and which of them every record so far agreed on.
+    std::vector<std::vector<size_t>> m_keyIndexes;
+    std::vector<bool> m_groupBegun;
+    std::vector<std::vector<bool>> m_keysAgree;
 };
 
 // The whole list at once, for callers that hold the records already.

@@ -14,6 +14,14 @@ QString formatNumber(double value, const NumberMask &mask)
     return vb::Format(value, mask.mask);
 }
 
+bool isBlankNumber(const QString &text)
+{
+    for (QChar c : text)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
 namespace {
 
 // "#,##0.00" shows a zero before the point where "#,###.00" shows none.

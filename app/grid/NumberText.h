@@ -19,8 +19,14 @@ extern const NumberMask kWeightMask;
 extern const NumberMask kWholeMask;
 extern const NumberMask kTwoPlacesMask;
 
-// A number in the mask's form.
+// A number in the mask's form; the empty mask is the general form (up to 15
+// significant digits, no separators).
 QString formatNumber(double value, const NumberMask &mask);
+
+// A number field that holds nothing but blanks counts as 0: whatever the
+// conversion skips around a number (spaces, tabs, line breaks), so no field
+// is empty to one list and a bad number to another.
+bool isBlankNumber(const QString &text);
 
 // The same form built straight from the digits of a plain decimal text as
 // the database delivers numbers ("1234", "-0.5"), which needs no rounding;

@@ -24,6 +24,33 @@ SELECT COM_CODE, COM_NAME, BUY_NAME, STYLE_NO, WS_NAME, STEP, DUE_DATE, NAME_NO,
    AND (?15 = '' OR OUT_COM = ?15)
  ORDER BY COM_CODE, BUY_NAME, STYLE_NO, WS_NAME, PO_NO, WS_SERL, STEP, NAME_NO, REQ_SERL, SUB_COM, LOT_SEQ;
 
+-- procedure: FKVQ0107_4_AMT(@NOW_DATE VARCHAR(10), @COM_CODE CHAR(4), @TG_CODE CHAR(2), @GUBUN VARCHAR(2), @PO_NO VARCHAR(12), @BUY_CODE CHAR(4), @RESERVED1 VARCHAR(10), @CHIM_CNT INT, @RESERVED2 VARCHAR(10), @TF_CODE CHAR(3), @TFS_CODE CHAR(4), @YARN_GUBUN VARCHAR(30), @COMBO VARCHAR(30), @CUST_EMP VARCHAR(20), @OUT_COM CHAR(4))
+-- FKVQ0107_4 in dollars: the same lines with the conditions read the same
+-- way, each weight (order, today, cumulative, balance) at its fabric class's
+-- price per kilogram. The demo database keeps no prices of its own; the list
+-- below stands in for the manufacturer's.
+WITH PRICE(TG_CODE, USD_KG) AS (VALUES ('01', 6.40), ('02', 7.15), ('03', 5.80), ('04', 8.25), ('05', 6.90))
+SELECT V.COM_CODE, V.COM_NAME, V.BUY_NAME, V.STYLE_NO, V.WS_NAME, V.STEP, V.DUE_DATE, V.NAME_NO, V.GUBUN_NAME,
+       round(V.ORDER_KG * P.USD_KG, 2), V.LOT_NO, round(V.TODAY_KG * P.USD_KG, 2), round(V.TOTAL_KG * P.USD_KG, 2),
+       round(V.REMAIN_KG * P.USD_KG, 2), V.OUT_NAME, V.REQ_SERL, V.SUB_COM, V.OUT_COM, V.NEEDLE, V.PO_NO, V.WS_SERL
+  FROM MK_OUT_NOTICE_VIEW V
+  JOIN PRICE P ON P.TG_CODE = V.TG_CODE
+ WHERE V.NOTICE_DATE = ?1
+   AND V.COM_CODE = ?2
+   AND (?3 = '' OR V.TG_CODE = ?3)
+   AND (?4 NOT IN ('1', '2', '3') OR V.PROGRESS = ?4 OR (?4 = '3' AND V.HOLD_YN = 'Y'))
+   AND (?5 = '' OR V.PO_NO = ?5)
+   AND (?6 = '' OR V.BUY_CODE = ?6)
+   AND (CAST(?8 AS INTEGER) = 0 OR V.NEEDLE = CAST(?8 AS INTEGER))
+   AND (?10 = '' OR V.TF_CODE = ?10)
+   AND (?11 = '' OR V.TFS_CODE = ?11)
+   AND (?12 = '' OR instr(V.YARN_GUBUN, ?12) > 0)
+   AND (?13 = '' OR instr(V.GUBUN_NAME, ?13) > 0)
+   AND (?14 = '' OR V.CUST_EMP = ?14)
+   AND (?15 = '' OR V.OUT_COM = ?15)
+ ORDER BY V.COM_CODE, V.BUY_NAME, V.STYLE_NO, V.WS_NAME, V.PO_NO, V.WS_SERL, V.STEP, V.NAME_NO, V.REQ_SERL,
+          V.SUB_COM, V.LOT_SEQ;
+
 -- procedure: FKVR0107_1(@NOW_DATE VARCHAR(10), @COM_CODE CHAR(4), @TG_CODE CHAR(2), @GUBUN VARCHAR(2), @PO_NO VARCHAR(12), @CHIM_CNT INT, @RESERVED1 VARCHAR(10), @RESERVED2 VARCHAR(10), @OUT_COM CHAR(4), @BUY_CODE CHAR(4), @CUST_EMP VARCHAR(20), @YARN_GUBUN VARCHAR(30), @TFS_CODE CHAR(4), @TF_CODE CHAR(3))
 -- The printed daily notice: the lines of FKVQ0107_4 for the screen's
 -- conditions, in the template's own argument order (no combo condition; ?7

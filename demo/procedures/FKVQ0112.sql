@@ -5,7 +5,7 @@
 -- number matches from its start, the yarn kind anywhere; codes and the
 -- contact person match exactly. ?7 and ?8 are given by the screen and not
 -- used. YEAR_KG (field 26) is the customer's knitted quantity over the whole
--- year of the period's start, whatever the other conditions.
+-- year of the period's last day, whatever the other conditions.
 SELECT convert(char(10), M.INS_DATE, 111) AS INS_DATE,
        M.SMP_NO,
        M.RECEIPT_METHOD,
@@ -37,7 +37,7 @@ SELECT convert(char(10), M.INS_DATE, 111) AS INS_DATE,
        (SELECT coalesce(sum(R2.KNIT_KG), 0) FROM SMP_MAIN M2
           JOIN SMP_REQ R2 ON R2.SMP_NO = M2.SMP_NO
          WHERE M2.COM_CODE = ?3
-           AND substr(convert(char(10), M2.INS_DATE, 111), 1, 4) = substr(?1, 1, 4)) AS YEAR_KG,
+           AND substr(convert(char(10), M2.INS_DATE, 111), 1, 4) = substr(?2, 1, 4)) AS YEAR_KG,
        M.SMP_NO AS SMP_NO2
   FROM SMP_MAIN M
   JOIN SMP_REQ R ON R.SMP_NO = M.SMP_NO

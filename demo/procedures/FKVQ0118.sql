@@ -156,7 +156,8 @@ SELECT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO, W.WS_NAME, P.GUBUN_NAME,
 
 -- procedure: FKVQ0118_4(@FROM_DATE VARCHAR(10), @TO_DATE VARCHAR(10), @COM_CODE CHAR(4), @STYLE VARCHAR(30), @UNION CHAR(1), @BUY_CODE CHAR(4), @CUST_EMP VARCHAR(20), @TEAM_CODE VARCHAR(4), @TG_CODE CHAR(2), @PO_NO VARCHAR(12), @WS_NAME VARCHAR(40), @COMBO VARCHAR(30), @OUT_FROM VARCHAR(10), @OUT_TO VARCHAR(10))
 -- Shipment lots of one fabric and combo of the chosen orders between ?13
--- and ?14, 7 fields.
+-- and ?14, 7 fields. The invoice number is book and paper, as the shipment
+-- list shows it.
 WITH O AS (
     SELECT J.* FROM MK_JSTYLE J
      WHERE J.COM_CODE = ?3
@@ -168,7 +169,8 @@ WITH O AS (
                                        WHERE T.TEAM_CODE LIKE ?8 || '%'))
        AND (?10 = '' OR J.PO_NO = ?10)
 )
-SELECT P.GUBUN_NAME, L.CHULHA_DATE, L.LOT_NO, L.PAPER_NO, L.TOT_ROLLS, L.TOT_KG, M.SNAME
+SELECT P.GUBUN_NAME, L.CHULHA_DATE, L.LOT_NO, isnull(rtrim(L.BOOK_NO) || '-' || rtrim(L.PAPER_NO), ''),
+       L.TOT_ROLLS, L.TOT_KG, M.SNAME
   FROM MK_CHULHA_LOT L
   JOIN O ON O.PO_NO = L.PO_NO AND O.COM_CODE = L.COM_CODE
   JOIN MK_WORKSHEET W ON W.PO_NO = L.PO_NO AND W.COM_CODE = L.COM_CODE AND W.WS_SERL = L.WS_SERL

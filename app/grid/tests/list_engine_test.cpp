@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <stdexcept>
+
 using namespace gridkit;
 
 namespace {
@@ -170,6 +172,93 @@ TEST(ListEngine, NumbersStayExact)
     engine.finish();
     EXPECT_EQ(engine.recordCount(), 40000);
     EXPECT_EQ(engine.rowCount(), 40003);
+}
+
+
+TEST(ListEngine, BlankMeansWhateverSurroundsANumber)
+{
+    struct Case {
+        const char *text;
+        bool bad;
+    };
+    for (const Case &c : {Case{"", false}, Case{"   ", false}, Case{"\t", false}, Case{" \r\n ", false},
+                          Case{" 2 ", false}, Case{"-", true}, Case{"x", true}}) {
+        const ListOutput out = buildList(noticeRules(), {rec("C1", "B1", "S1", "1", c.text)});
+        EXPECT_EQ(out.firstBadNumber.has_value(), c.bad) << '"' << c.text << '"';
+        EXPECT_EQ(isBlankNumber(QString::fromUtf8(c.text)), !c.bad && QString::fromUtf8(c.text).trimmed().isEmpty());
+    }
+}
+
+TEST(ListEngine, CascadeRefusesALevelThatStaysOpenAtTheEnd)
+{
+    EXPECT_THROW(ListEngine(noticeRules(SumFlow::Cascade, false), [](ListRow &&) {}), std::invalid_argument);
+    EXPECT_NO_THROW(ListEngine(noticeRules(SumFlow::Cascade, true), [](ListRow &&) {}));
+    EXPECT_NO_THROW(ListEngine(noticeRules(SumFlow::Everywhere, false), [](ListRow &&) {}));
+}
+
+TEST(ListEngine, RowsCarryTheirKeysAndAGroupOnlyTheKeysItsRecordsShare)
+{
+    ListRules rules = noticeRules(SumFlow::Everywhere, true);
+    rules.rowKeys = {fCustomer, fBuyer, fStyle};
+    rules.levels[0].rowKeys = {fCustomer};
+    rules.levels[1].rowKeys = {fCustomer, fBuyer};
+    rules.levels[2].rowKeys = {fCustomer, fBuyer, fStyle};
+    rules.total->rowKeys = {fCustomer, fStyle};
+    const ListOutput out = buildList(rules, kNotice);
+    const std::vector<std::pair<size_t, QStringList>> cases = {
+        {0, {"C1", "B1", "S1"}}, // a data row: its record's
+        {2, {"C1", "B1", "S1"}}, // a style: up to its level
+        {5, {"C1", "B1", ""}},   // a buyer: no style
+        {9, {"C1", "", ""}},     // a customer
+        {13, {"C2", "", ""}},
+        {14, {"", "", ""}},      // the total: its records share neither customer nor style
+    };
+    for (const auto &[row, keys] : cases)
+        EXPECT_EQ(QStringList(out.rows[row].keys.begin(), out.rows[row].keys.end()), keys) << "row " << row;
+
+    // A key a level carries but its records do not share stays empty.
+    rules.levels[0].rowKeys = {fCustomer, fBuyer};
+    EXPECT_EQ(buildList(rules, kNotice).rows[9].keys, (std::vector<QString>{"C1", "", ""}));
+    rules.levels[0].rowKeys = {fOrder};
+    EXPECT_THROW(ListEngine(rules, [](ListRow &&) {}), std::invalid_argument) << "not a row key";
+}
+
+TEST(ListEngine, ClosingRowsFollowTheTotalAndAnEmptyListCanKeepThem)
+{
+    ListRules rules;
+    rules.fieldCount = kFields;
+    rules.sums = {{fToday, NumberMask{QString(), 0}}};
+    rules.sums[0].dataAsItCame = true;
+    rules.total = Level();
+    rules.total->cells = {{1, -1, QStringLiteral("소계")}};
+    rules.closing = {ClosingRow{{{1, -1, QStringLiteral("년계")}}, fBalance, 5, NumberMask{QString(), 0}, {}}};
+    struct Case {
+        const char *name;
+        bool closesEmpty;
+        std::vector<std::vector<QString>> records;
+        QStringList rows; // kind, column 1, column 5
+        bool bad;
+    };
+    const std::vector<Case> cases = {
+        {"first record's figure", false, {rec("C1", "B1", "S1", "300", " 0.10"), rec("C1", "B1", "S1", "999", "0.2")},
+         {"D|C1| 0.10", "D|C1|0.2", "T|소계|0.3", "C|년계|300"}, false},
+        {"a blank figure is 0", false, {rec("C1", "B1", "S1", " ", "1")}, {"D|C1|1", "T|소계|1", "C|년계|0"}, false},
+        {"a figure that is no number is 0 and reported", false, {rec("C1", "B1", "S1", "x", "1")},
+         {"D|C1|1", "T|소계|1", "C|년계|0"}, true},
+        {"empty", false, {}, {}, false},
+        {"empty, kept", true, {}, {"B||", "T|소계|0", "C|년계|0"}, false},
+    };
+    for (const Case &c : cases) {
+        rules.closesEmpty = c.closesEmpty;
+        const ListOutput out = buildList(rules, c.records);
+        QStringList rows;
+        for (const ListRow &row : out.rows) {
+            const char *kinds = "DSTCB";
+            rows << QStringList{QString(QChar::fromLatin1(kinds[int(row.kind)])), row.text(1), row.text(5)}.join(u'|');
+        }
+        EXPECT_EQ(rows, c.rows) << c.name;
+        EXPECT_EQ(out.firstBadNumber.has_value(), c.bad) << c.name;
+    }
 }
 
 } // namespace

@@ -24,8 +24,6 @@ using frame::step;
 
 namespace {
 
-const QColor kClosingRowColour(255, 255, 200);
-
 void columnBlock(spread::SpreadModel &grid, int col)
 {
     grid.setBlockMode(true);
@@ -108,10 +106,10 @@ void fitRowHeight(spread::SpreadModel &grid, int row)
     grid.setRowHeight(row, kDataRowHeight * lines);
 }
 
-void writeRow(spread::SpreadModel &grid, int row, const GridRow &gridRow)
+void writeRow(spread::SpreadModel &grid, int row, const gridkit::ListRow &listRow)
 {
     for (int col = 1; col <= kColumnCount; ++col) {
-        const QString &text = gridRow.cell(col);
+        const QString &text = listRow.text(col);
         if (text.isEmpty())
             continue; // the row is new: nothing to clear
         try {
@@ -124,8 +122,9 @@ void writeRow(spread::SpreadModel &grid, int row, const GridRow &gridRow)
         }
     }
     fitRowHeight(grid, row);
-    if (gridRow.kind == RowKind::Subtotal || gridRow.kind == RowKind::YearTotal)
-        gridkit::shadeRowSpan(grid, row, 1, kColumnCount, kClosingRowColour);
+    if (listRow.shade)
+        gridkit::shadeRowSpan(grid, row, listRow.shade->firstCol, listRow.shade->lastCol, listRow.shade->back,
+                              listRow.shade->fore);
 }
 
 FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, const Conditions &conditions)
@@ -135,31 +134,24 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
         return outcome;
     outcome.opened = true;
 
-    SampleListBuilder builder;
-    {
-        const gridkit::RedrawOff quiet(grid);
-        auto append = [&grid](const GridRow &row) {
-            step([&] {
-                const int at = grid.maxRows() + 1;
-                grid.setMaxRows(at);
-                writeRow(grid, at, row);
-            });
-        };
-        step([&] { grid.setMaxRows(0); });
+    const gridkit::RedrawOff quiet(grid);
+    gridkit::ListEngine engine(sampleListRules(), [&grid](gridkit::ListRow &&row) {
         step([&] {
-            services::forEachRecord(query, [&](data::clsDataModule &record) {
-                const std::vector<QString> texts = services::fieldTexts(record, kFieldCount);
-                Record fields;
-                std::copy(texts.begin(), texts.end(), fields.begin());
-                append(builder.add(fields));
-            });
+            const int at = grid.maxRows() + 1;
+            grid.setMaxRows(at);
+            writeRow(grid, at, row);
         });
-        step([&] { query.MClose(); });
-        for (const GridRow &row : builder.finish())
-            append(row);
-    }
-    outcome.records = builder.recordCount();
-    if (const auto &bad = builder.firstBadNumber())
+    });
+    step([&] { grid.setMaxRows(0); });
+    step([&] {
+        services::forEachRecord(query, [&](data::clsDataModule &record) {
+            engine.add(toColumnOrder(services::fieldTexts(record, kFieldCount)));
+        });
+    });
+    step([&] { query.MClose(); });
+    engine.finish();
+    outcome.records = int32_t(engine.recordCount());
+    if (const auto &bad = engine.firstBadNumber())
         frame::reportBadNumber(gridkit::columnHeading(grid, bad->column), int(bad->row) + 1);
     return outcome;
 }

@@ -29,7 +29,7 @@ struct FillOutcome {
 FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, const Conditions &conditions);
 
 // Writes one list row into grid row `row` and fits the row's height.
-void writeRow(spread::SpreadModel &grid, int row, const GridRow &gridRow);
+void writeRow(spread::SpreadModel &grid, int row, const gridkit::ListRow &listRow);
 void fitRowHeight(spread::SpreadModel &grid, int row);
 
 // The header sort: the rows above the closing rows ordered by col, whole rows

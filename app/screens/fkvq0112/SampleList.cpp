@@ -1,30 +1,34 @@
 #include "app/screens/fkvq0112/SampleList.h"
 
 #include "app/screens/fkvq0112/Texts.h"
-#include "platform/vb/Convert.h"
-#include "platform/vb/Strings.h"
 
 namespace fkvq0112 {
 
 namespace {
 
-// An empty text is 0; anything else must be a number.
-std::optional<double> numberOf(const QString &text)
-{
-    if (vb::Trim(text).isEmpty())
-        return 0.0;
-    if (!vb::isNumeric(text))
-        return std::nullopt;
-    return vb::CDbl(text);
-}
+// The year total's place in a record in column order.
+constexpr int kYearTotalAt = kColumnCount;
 
-GridRow closingRow(RowKind kind, const QString &label, double value)
+// Quantities of one decimal: the general form drops the binary noise of their
+// sums, far below what the cell shows.
+const gridkit::NumberMask kGeneral{QString(), 0};
+
+gridkit::ListRules makeRules()
 {
-    GridRow row;
-    row.kind = kind;
-    row.cells[size_t(cLabel - 1)] = label;
-    row.cells[size_t(cKnitQty - 1)] = numberText(value);
-    return row;
+    const gridkit::RowShade closing{1, kColumnCount, QColor(255, 255, 200), std::nullopt};
+    gridkit::ListRules r;
+    r.fieldCount = kFieldCount;
+    r.columnCount = kColumnCount;
+    gridkit::SummedField quantity(cKnitQty - 1, kGeneral);
+    quantity.dataAsItCame = true;
+    r.sums = {quantity};
+    gridkit::Level subtotal;
+    subtotal.cells = {{cLabel, -1, texts::subtotal}};
+    subtotal.shade = closing;
+    r.total = subtotal;
+    r.closing = {gridkit::ClosingRow{{{cLabel, -1, texts::yearTotal}}, kYearTotalAt, cKnitQty, kGeneral, closing}};
+    r.closesEmpty = true;
+    return r;
 }
 
 } // namespace
@@ -38,69 +42,34 @@ int fieldOfColumn(int col)
     return col - 2;
 }
 
-QString numberText(double value)
+std::vector<QString> toColumnOrder(const std::vector<QString> &fields)
 {
-    // Sums of one-decimal quantities carry binary noise far below what the
-    // cell shows; 15 significant digits drop it.
-    return QString::number(value, 'g', 15);
-}
-
-GridRow SampleListBuilder::add(const Record &record)
-{
-    GridRow row;
+    std::vector<QString> ordered(static_cast<size_t>(kFieldCount));
     for (int col = 1; col <= kColumnCount; ++col)
-        row.cells[size_t(col - 1)] = record[size_t(fieldOfColumn(col))];
-
-    if (m_records == 0) {
-        if (const auto total = numberOf(record[fYearTotal]))
-            m_yearTotal = *total;
-        else
-            noteBad(record[fYearTotal], cKnitQty); // it has no column of its own; its "년계" stands here
-    }
-    // Only filled quantities count; an empty one adds nothing.
-    const QString &quantity = record[fKnitQty];
-    if (!quantity.isEmpty()) {
-        if (const auto value = numberOf(quantity))
-            m_subtotal += *value;
-        else
-            noteBad(quantity, cKnitQty);
-    }
-    ++m_records;
-    return row;
+        if (size_t(fieldOfColumn(col)) < fields.size())
+            ordered[size_t(col - 1)] = fields[size_t(fieldOfColumn(col))];
+    if (size_t(fYearTotal) < fields.size())
+        ordered[kYearTotalAt] = fields[fYearTotal];
+    return ordered;
 }
 
-std::vector<GridRow> SampleListBuilder::finish() const
+const gridkit::ListRules &sampleListRules()
 {
-    std::vector<GridRow> rows;
-    if (m_records == 0) {
-        GridRow blank;
-        blank.kind = RowKind::Blank;
-        rows.push_back(blank);
-    }
-    rows.push_back(closingRow(RowKind::Subtotal, texts::subtotal, m_subtotal));
-    rows.push_back(closingRow(RowKind::YearTotal, texts::yearTotal, m_yearTotal));
-    return rows;
+    static const gridkit::ListRules rules = makeRules();
+    return rules;
 }
 
-void SampleListBuilder::noteBad(const QString &text, int column)
+std::vector<gridkit::ListRow> buildSampleList(const std::vector<Record> &records,
+                                              std::optional<gridkit::BadNumber> *firstBadNumber)
 {
-    if (!m_firstBadNumber)
-        m_firstBadNumber = gridkit::BadNumber{text, column, m_records};
-}
-
-std::vector<GridRow> buildSampleList(const std::vector<Record> &records,
-                                     std::optional<gridkit::BadNumber> *firstBadNumber)
-{
-    SampleListBuilder builder;
-    std::vector<GridRow> rows;
-    rows.reserve(records.size() + 2);
+    std::vector<std::vector<QString>> ordered;
+    ordered.reserve(records.size());
     for (const Record &r : records)
-        rows.push_back(builder.add(r));
-    for (GridRow &r : builder.finish())
-        rows.push_back(std::move(r));
+        ordered.push_back(toColumnOrder(std::vector<QString>(r.begin(), r.end())));
+    gridkit::ListOutput out = gridkit::buildList(sampleListRules(), std::move(ordered));
     if (firstBadNumber)
-        *firstBadNumber = builder.firstBadNumber();
-    return rows;
+        *firstBadNumber = out.firstBadNumber;
+    return std::move(out.rows);
 }
 
 } // namespace fkvq0112

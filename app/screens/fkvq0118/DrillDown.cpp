@@ -1,5 +1,6 @@
 #include "app/screens/fkvq0118/DrillDown.h"
 
+#include "app/grid/NumberText.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
@@ -50,8 +51,11 @@ QString format(double value, Form form)
 QStringList common(const DetailConditions &c, const OrderKeys &keys)
 {
     using vb::Trim;
+    // A style group of several orders narrows by its style; the representative
+    // mode's style argument is an order number and stays.
+    const QString &style = keys.styleNo.isEmpty() || c.representative ? c.styleCondition : keys.styleNo;
     return {Trim(c.queriedFrom),    Trim(c.queriedTo),
-            Trim(c.customerCode),   Trim(c.styleCondition),
+            Trim(c.customerCode),   Trim(style),
             c.representative ? QStringLiteral("1") : QString(),
             Trim(keys.buyCode),     Trim(keys.chargeMan),
             Trim(c.teamCode),       Trim(c.textileGroupCode),
@@ -70,8 +74,10 @@ std::optional<OrderKeys> drillKeys(const std::optional<OrderKeys> &rowKeys, int 
         keys.chargeMan = rowKeys->chargeMan;
     if (clickedCol >= 7)
         keys.buyCode = rowKeys->buyCode;
-    if (clickedCol >= 8)
+    if (clickedCol >= 8) {
         keys.poNo = rowKeys->poNo;
+        keys.styleNo = rowKeys->styleNo;
+    }
     if (clickedCol >= 9)
         keys.wsSerl = rowKeys->wsSerl;
     return keys;
@@ -97,11 +103,15 @@ QStringList fabricArguments(const DetailConditions &c, const OrderKeys &keys)
     return common(c, keys) << vb::Trim(keys.wsSerl);
 }
 
-QStringList shipmentArguments(const DetailConditions &c, const OrderKeys &keys, const QString &fabricName,
-                              const QString &combo)
+QStringList shipmentArguments(const DetailConditions &c, const OrderKeys &keys, const FabricPick &fabric)
 {
-    return common(c, keys) << vb::Trim(fabricName) << vb::Trim(combo) << vb::Trim(c.currentFrom)
-                           << vb::Trim(c.currentTo);
+    // A fabric row belongs to one order, while the drill-down may span several
+    // that share the fabric's name and combo: the row's own order narrows it.
+    OrderKeys rowKeys = keys;
+    if (!vb::Trim(fabric.poNo).isEmpty())
+        rowKeys.poNo = fabric.poNo;
+    return common(c, rowKeys) << vb::Trim(fabric.fabricName) << vb::Trim(fabric.combo) << vb::Trim(c.currentFrom)
+                              << vb::Trim(c.currentTo);
 }
 
 std::optional<QString> receiptYarnCode(int row, const std::function<QString(int col)> &cellText)
@@ -111,9 +121,9 @@ std::optional<QString> receiptYarnCode(int row, const std::function<QString(int 
     return cellText(3);
 }
 
-std::pair<QString, QString> shipmentFabric(const std::function<QString(int col)> &cellText)
+FabricPick shipmentFabric(const std::function<QString(int col)> &cellText)
 {
-    return {cellText(5), cellText(6)};
+    return {cellText(2), cellText(5), cellText(6)};
 }
 
 int detailColumnCount(DetailGrid grid) { return int(shapeOf(grid).columns.size()); }
@@ -134,7 +144,7 @@ std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::v
         for (size_t c = 0; c < columns && c < record.size(); ++c) {
             const QString &text = record[c];
             row.cells[c] = text;
-            if (shape.columns[c].form == Form::Text || text.trimmed().isEmpty())
+            if (shape.columns[c].form == Form::Text || gridkit::isBlankNumber(text))
                 continue; // an empty quantity counts as 0 and stays empty
             try {
                 const double value = vb::CDbl(text);

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace fkvq0118 {
@@ -27,8 +26,9 @@ struct DetailConditions {
 };
 
 // The level a click on the order grid chooses, by column: the customer left of
-// column 6, then person in charge, buyer, order, and order line from column 9.
-// Nothing for a total row or a row without data (before any query).
+// column 6, then person in charge, buyer, order, and order line from column 9;
+// a total row's keys stop at its own level. Nothing for a row without keys
+// (before any query).
 std::optional<OrderKeys> drillKeys(const std::optional<OrderKeys> &rowKeys, int clickedCol);
 
 // "NAME ?, ?, …" with one placeholder per argument.
@@ -37,16 +37,22 @@ QString detailCall(const QString &procedure, int argumentCount);
 QStringList yarnArguments(const DetailConditions &c, const OrderKeys &keys);                          // 10
 QStringList receiptArguments(const DetailConditions &c, const OrderKeys &keys, const QString &yarnCode); // 13
 QStringList fabricArguments(const DetailConditions &c, const OrderKeys &keys);                        // 11
-QStringList shipmentArguments(const DetailConditions &c, const OrderKeys &keys, const QString &fabricName,
-                              const QString &combo);                                                  // 14
+
+// The fabric grid's row the shipment list is read for: its order, fabric name and combo.
+struct FabricPick {
+    QString poNo;
+    QString fabricName;
+    QString combo;
+    bool operator==(const FabricPick &) const = default;
+};
+QStringList shipmentArguments(const DetailConditions &c, const OrderKeys &keys, const FabricPick &fabric); // 14
 
 // The yarn code a row of the yarn grid lists receipts for (its cell texts by
 // grid column, 1-based): nothing for the header, the "계" line or a blank row,
 // which have no company code; the receipt grid is then only cleared.
 std::optional<QString> receiptYarnCode(int row, const std::function<QString(int col)> &cellText);
-// The fabric name and combo of the fabric grid's active row, which the
-// shipment list is read for, whatever that row is.
-std::pair<QString, QString> shipmentFabric(const std::function<QString(int col)> &cellText);
+// The fabric grid's active row, whatever that row is.
+FabricPick shipmentFabric(const std::function<QString(int col)> &cellText);
 
 // One detail grid's shape: which column holds the label, which field each
 // column shows in which form, which are totalled.

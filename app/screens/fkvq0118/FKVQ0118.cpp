@@ -162,8 +162,8 @@ DetailConditions FKVQ0118::detailConditions() const
 
 void FKVQ0118::SS01_Click(int col, int row)
 {
-    // The keys come from the row's data kept beside the grid: a total row, the
-    // header or a click before any query has none, and nothing is listed.
+    // The keys come from the row's data kept beside the grid, never from its
+    // cells; the header or a click before any query has none.
     if (row < 1 || size_t(row) > m_rowKeys.size())
         return;
     const std::optional<OrderKeys> keys = fkvq0118::drillKeys(m_rowKeys[size_t(row - 1)], col);
@@ -224,9 +224,9 @@ bool FKVQ0118::SS04_SET()
 
 bool FKVQ0118::SS05_SET(int row)
 {
-    const auto [fabric, combo] = shipmentFabric([&](int col) { return SS04->cellText(col, row); });
+    const FabricPick fabric = shipmentFabric([&](int col) { return SS04->cellText(col, row); });
     return fill(*SS05, DetailGrid::Shipment, QStringLiteral("FKVQ0118_4"),
-                shipmentArguments(detailConditions(), *m_drillKeys, fabric, combo));
+                shipmentArguments(detailConditions(), *m_drillKeys, fabric));
 }
 
 } // namespace fkvq0118

@@ -36,10 +36,10 @@ void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow)
                 throw;
         }
     }
-    const auto shade = shadeOf(orderRow.kind);
-    if (!shade)
-        return;
-    paintTotalRow(grid, row, shade->firstCol, kOrderColumnCount, shade->back, shade->fore, labelColumnOf(orderRow.kind));
+    // A total row's band starts at its label, which is centred.
+    if (const auto &shade = orderRow.shade)
+        paintTotalRow(grid, row, shade->firstCol, shade->lastCol, shade->back, shade->fore.value_or(QColor()),
+                      shade->firstCol);
 }
 
 void clearGrid(spread::SpreadModel &grid)
@@ -77,7 +77,7 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
                 step([&] {
                     const int at = grid.maxRows() + 1;
                     grid.setMaxRows(at);
-                    rowKeys.push_back(row.keys);
+                    rowKeys.push_back(keysOf(row));
                     writeOrderRow(grid, at, row);
                 });
             });

@@ -1,203 +1,103 @@
 #include "app/screens/fkvq0118/OrderGrid.h"
 
-#include "app/grid/NumberText.h"
 #include "app/screens/fkvq0118/Texts.h"
-#include "platform/vb/Convert.h"
-#include "platform/vb/Error.h"
-
-#include <algorithm>
 
 namespace fkvq0118 {
 
 namespace {
 
-const gridkit::NumberMask &kQuantityMask = gridkit::kTwoPlacesMask;
-const gridkit::NumberMask &kRollsMask = gridkit::kWholeMask;
-
-// Which field each summed grid column 15..21 shows.
-constexpr std::array<int, 7> kSummedFields = {ofYarnNeed, ofYarnIn, ofYarnLeft, ofKnitOrder, ofRolls, ofShipped, ofShipLeft};
 constexpr int kFirstSumColumn = 15;
+constexpr int kLastSumColumn = 21;
 constexpr int kRollsColumn = 19;
 constexpr int kBuyCodeColumn = 22;
+const QColor kTotalText(0, 0, 150);
 
-bool isBlank(const QString &text)
+// The keys every row carries, in this order (see keysOf).
+const std::vector<int> kRowKeys = {ofComCode, ofPoNo, ofWsSerl, ofChargeMan, ofBuyCode, ofStyleNo};
+
+// A subtotal: the group's keys left of its label, so the merged columns run on
+// into it; the label; the buyer code; its grey from the label on.
+gridkit::Level subtotal(int field, int labelCol, const QString &label, int grey, std::vector<int> rowKeys)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+    gridkit::Level level;
+    level.keyFields = {field};
+    for (int col = 1; col < labelCol; ++col)
+        level.cells.push_back({col, col - 1, {}});
+    level.cells.push_back({labelCol, -1, label});
+    level.cells.push_back({kBuyCodeColumn, ofBuyCode, {}});
+    level.shade = gridkit::RowShade{labelCol, kOrderColumnCount, QColor(grey, grey, grey), kTotalText};
+    level.rowKeys = std::move(rowKeys);
+    return level;
 }
 
-struct LevelShape {
-    OrderRowKind kind;
-    int labelCol;
-    const QString *label;
-    QColor back;
-};
-
-const std::array<LevelShape, 5> &levelShapes()
+gridkit::ListRules makeRules()
 {
-    static const std::array<LevelShape, 5> shapes = {{
-        {OrderRowKind::StyleTotal, 8, &texts::styleTotal, QColor(240, 240, 240)},
-        {OrderRowKind::BuyerTotal, 7, &texts::buyerTotal, QColor(230, 230, 230)},
-        {OrderRowKind::ChargeTotal, 6, &texts::chargeTotal, QColor(220, 220, 220)},
-        {OrderRowKind::CustomerTotal, 5, &texts::customerTotal, QColor(210, 210, 210)},
-        {OrderRowKind::OrderTotal, 5, &texts::orderTotal, QColor(200, 200, 200)},
-    }};
-    return shapes;
-}
-
-const LevelShape *shapeFor(OrderRowKind kind)
-{
-    for (const LevelShape &s : levelShapes())
-        if (s.kind == kind)
-            return &s;
-    return nullptr;
-}
-
-const gridkit::NumberMask &maskOf(int column) { return column == kRollsColumn ? kRollsMask : kQuantityMask; }
-
-// Digits first: every line writes seven numbers, and building their text
-// from the digits costs far less than formatting each value anew.
-QString format(double value, const gridkit::NumberMask &mask)
-{
-    if (auto text = gridkit::groupedDecimalText(QString::number(value, 'f', mask.decimals), mask))
-        return *std::move(text);
-    return gridkit::formatNumber(value, mask);
-}
-
-QString format(double value, int column) { return format(value, maskOf(column)); }
-
-// A quantity as the database sent it: its value and its text in the column's form.
-std::optional<std::pair<double, QString>> readQuantity(const QString &text, int column)
-{
-    if (auto shown = gridkit::groupedDecimalText(text, maskOf(column))) {
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        if (ok)
-            return std::pair{value, *std::move(shown)};
-    }
-    try {
-        const double value = vb::CDbl(text);
-        return std::pair{value, format(value, column)};
-    } catch (const vb::Error &) {
-        return std::nullopt;
-    }
+    gridkit::ListRules r;
+    r.fieldCount = kOrderFieldCount;
+    r.columnCount = kOrderColumnCount;
+    // Records come in column order: each quantity sits in its own column.
+    for (int col = kFirstSumColumn; col <= kLastSumColumn; ++col)
+        r.sums.emplace_back(col - 1, col == kRollsColumn ? gridkit::kWholeMask : gridkit::kTwoPlacesMask);
+    r.levels = {
+        subtotal(ofCustomer, 5, texts::customerTotal, 210, {ofComCode}),
+        subtotal(ofChargeMan, 6, texts::chargeTotal, 220, {ofComCode, ofChargeMan}),
+        subtotal(ofBuyer, 7, texts::buyerTotal, 230, {ofComCode, ofChargeMan, ofBuyCode}),
+        subtotal(ofStyleNo, 8, texts::styleTotal, 240, {ofComCode, ofChargeMan, ofBuyCode, ofPoNo, ofStyleNo}),
+    };
+    // The whole list is the signed-in customer's: the order total drills down
+    // with the customer's own keys. Columns 1 to 4 stay empty.
+    gridkit::Level total;
+    total.cells = {{5, -1, texts::orderTotal}, {kBuyCodeColumn, ofBuyCode, {}}};
+    total.shade = gridkit::RowShade{5, kOrderColumnCount, QColor(200, 200, 200), kTotalText};
+    total.rowKeys = {ofComCode};
+    r.total = total;
+    // A level's sums move outwards only when it writes its line.
+    r.flow = gridkit::SumFlow::Cascade;
+    r.rowKeys = kRowKeys;
+    return r;
 }
 
 } // namespace
 
-std::optional<OrderRowShade> shadeOf(OrderRowKind kind)
+std::optional<OrderKeys> keysOf(const OrderRow &row)
 {
-    const LevelShape *s = shapeFor(kind);
-    if (!s)
+    if (row.keys.size() != kRowKeys.size())
         return std::nullopt;
-    return OrderRowShade{s->labelCol, s->back, QColor(0, 0, 150)};
+    OrderKeys keys{row.keys[0], row.keys[1], row.keys[2], row.keys[3], row.keys[4], {}};
+    // An order number names the group exactly; the style only where none does.
+    if (keys.poNo.isEmpty())
+        keys.styleNo = row.keys[5];
+    return keys;
 }
 
-int labelColumnOf(OrderRowKind kind)
+const gridkit::ListRules &orderListRules()
 {
-    const LevelShape *s = shapeFor(kind);
-    return s ? s->labelCol : 0;
+    static const gridkit::ListRules rules = makeRules();
+    return rules;
 }
 
-QString formatQuantity(double value) { return format(value, kQuantityMask); }
-QString formatRolls(double value) { return format(value, kRollsMask); }
-
-OrderGridBuilder::OrderGridBuilder(Sink sink) : m_sink(std::move(sink)) {}
-
-void OrderGridBuilder::add(const OrderRecord &record)
+std::vector<QString> toColumnOrder(const OrderRecord &record)
 {
-    if (m_records > 0) {
-        // The outermost changed key decides; closing it closes every level inside.
-        std::optional<Level> outer;
-        if (record[ofCustomer] != m_previous[ofCustomer])
-            outer = Customer;
-        else if (record[ofChargeMan] != m_previous[ofChargeMan])
-            outer = Charge;
-        else if (record[ofBuyer] != m_previous[ofBuyer])
-            outer = Buyer;
-        else if (record[ofStyleNo] != m_previous[ofStyleNo])
-            outer = Style;
-        if (outer)
-            for (int level = Style; level <= *outer; ++level)
-                close(Level(level));
-    }
-    ++m_records;
-
-    OrderRow row;
-    for (int field = 0; field < kOrderFieldCount; ++field) {
-        // Field 14 shows after the three yarn quantities, in column 18.
-        int column = field + 1;
-        if (field == ofKnitOrder)
-            column = 18;
-        else if (field >= ofYarnNeed && field <= ofYarnLeft)
-            column = field;
-        row.cells[size_t(column - 1)] = record[size_t(field)];
-    }
-    for (size_t i = 0; i < kSummedFields.size(); ++i) {
-        const QString &text = record[size_t(kSummedFields[i])];
-        const int column = kFirstSumColumn + int(i);
-        if (isBlank(text))
-            continue; // counts as 0 and stays empty
-        if (auto quantity = readQuantity(text, column)) {
-            m_sums[Style][i] += quantity->first;
-            row.cells[size_t(column - 1)] = std::move(quantity->second);
-        } else if (!m_firstBadNumber) {
-            m_firstBadNumber = gridkit::BadNumber{text, column, m_rows};
-        }
-    }
-    row.keys = OrderKeys{record[ofComCode], record[ofPoNo], record[ofWsSerl], record[ofChargeMan], record[ofBuyCode]};
-    m_lastKeys = row.keys;
-    m_previous = record;
-    push(std::move(row));
+    std::vector<QString> fields(record.begin(), record.end());
+    // Field 14 shows after the three yarn quantities, in column 18.
+    std::rotate(fields.begin() + ofKnitOrder, fields.begin() + ofYarnNeed, fields.begin() + ofYarnLeft + 1);
+    return fields;
 }
 
-void OrderGridBuilder::close(Level level)
+OrderGridBuilder::OrderGridBuilder(Sink sink)
+    : m_engine(orderListRules(), [this, sink = std::move(sink)](OrderRow &&row) {
+        if (row.kind == gridkit::RowKind::Data)
+            m_lastKeys = keysOf(row);
+        sink(std::move(row));
+    })
 {
-    const LevelShape &shape = levelShapes()[size_t(level)];
-    OrderRow row;
-    row.kind = shape.kind;
-    // The group's keys left of the label, so the merged columns run on into it.
-    for (int column = 1; column < shape.labelCol; ++column)
-        row.cells[size_t(column - 1)] = m_previous[size_t(column - 1)];
-    row.cells[size_t(shape.labelCol - 1)] = *shape.label;
-    writeSums(row.cells, m_sums[size_t(level)]);
-    row.cells[kBuyCodeColumn - 1] = m_previous[ofBuyCode];
-    for (size_t i = 0; i < 7; ++i)
-        m_sums[size_t(level) + 1][i] += m_sums[size_t(level)][i];
-    m_sums[size_t(level)] = {};
-    push(std::move(row));
 }
 
-void OrderGridBuilder::writeSums(OrderCells &cells, const Sums &sums) const
-{
-    for (size_t i = 0; i < sums.size(); ++i) {
-        const int column = kFirstSumColumn + int(i);
-        cells[size_t(column - 1)] = format(sums[i], column);
-    }
-}
+void OrderGridBuilder::add(const OrderRecord &record) { m_engine.add(toColumnOrder(record)); }
 
-void OrderGridBuilder::finish()
-{
-    if (m_records == 0)
-        return;
-    for (int level = Style; level <= Customer; ++level)
-        close(Level(level));
-    const LevelShape &shape = levelShapes()[Order];
-    OrderRow row;
-    row.kind = shape.kind;
-    row.cells[size_t(shape.labelCol - 1)] = *shape.label;
-    writeSums(row.cells, m_sums[Order]);
-    row.cells[kBuyCodeColumn - 1] = m_previous[ofBuyCode];
-    push(std::move(row));
-}
+void OrderGridBuilder::finish() { m_engine.finish(); }
 
-void OrderGridBuilder::push(OrderRow &&row)
-{
-    ++m_rows;
-    m_sink(std::move(row));
-}
-
-std::vector<OrderRow> buildOrderGrid(const std::vector<OrderRecord> &records,
-                                     std::optional<gridkit::BadNumber> *firstBadNumber)
+std::vector<OrderRow> buildOrderGrid(const std::vector<OrderRecord> &records, std::optional<gridkit::BadNumber> *firstBadNumber)
 {
     std::vector<OrderRow> rows;
     OrderGridBuilder builder([&rows](OrderRow &&row) { rows.push_back(std::move(row)); });

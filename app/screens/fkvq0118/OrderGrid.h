@@ -1,16 +1,16 @@
 #pragma once
-// The order grid's rows: result records in, grid rows out, with the style,
-// buyer, person-in-charge and customer subtotals and the order total placed
-// where the grid shows them. Nothing here touches a widget; the screen only
-// writes the rows it is handed.
-#include "app/grid/BadNumber.h"
+// The order grid's list rules: the style, buyer, person-in-charge and
+// customer subtotals and the order total, each row with the keys a click on
+// it drills down with. The list engine turns records into rows; nothing here
+// touches a widget, and the screen only writes the rows it is handed.
+#include "app/grid/ListEngine.h"
 
-#include <QColor>
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace fkvq0118 {
@@ -19,9 +19,9 @@ namespace fkvq0118 {
 constexpr int kOrderFieldCount = 22;
 using OrderRecord = std::array<QString, kOrderFieldCount>;
 
-// The grid's 22 columns; cells[c] is grid column c + 1.
+// The grid's 22 columns; a row's cells[c] is grid column c + 1.
 constexpr int kOrderColumnCount = 22;
-using OrderCells = std::array<QString, kOrderColumnCount>;
+using OrderRow = gridkit::ListRow;
 
 enum OrderField : int {
     ofComCode = 0,
@@ -42,39 +42,43 @@ enum OrderField : int {
     ofBuyCode = 21,
 };
 
-// Innermost first: a change at a level closes that level and every one inside it.
-enum class OrderRowKind { Data, StyleTotal, BuyerTotal, ChargeTotal, CustomerTotal, OrderTotal };
+// A subtotal row's level (ListRow::level), outermost first.
+enum OrderLevel : int { olCustomer = 0, olCharge, olBuyer, olStyle };
 
-// What a click on a data row drills down with; total rows carry none, so a
-// label such as "담당자 계" never becomes a key.
+// What a click on a row drills down with. A total row carries its group's
+// keys up to its level, taken from the records rather than from its cells, so
+// a label such as "담당자 계" never becomes a key.
 struct OrderKeys {
+    OrderKeys() = default;
+    OrderKeys(QString com, QString po, QString serial, QString charge, QString buyer, QString style = {})
+        : comCode(std::move(com))
+        , poNo(std::move(po))
+        , wsSerl(std::move(serial))
+        , chargeMan(std::move(charge))
+        , buyCode(std::move(buyer))
+        , styleNo(std::move(style))
+    {
+    }
+
     QString comCode;
     QString poNo;
     QString wsSerl;
     QString chargeMan;
     QString buyCode;
+    // Only for a style that spans several orders, where no one order number
+    // stands for the group: the style number narrows the details instead.
+    QString styleNo;
     bool operator==(const OrderKeys &) const = default;
 };
 
-struct OrderRow {
-    OrderRowKind kind = OrderRowKind::Data;
-    OrderCells cells;
-    std::optional<OrderKeys> keys; // data rows only
-};
+// The keys of a row of the list; nothing for a row that carries none.
+std::optional<OrderKeys> keysOf(const OrderRow &row);
 
-// The band a total row is painted in: grid columns firstCol..22.
-struct OrderRowShade {
-    int firstCol;
-    QColor back;
-    QColor fore;
-};
-std::optional<OrderRowShade> shadeOf(OrderRowKind kind);
-// The grid column that holds a total row's label (centred).
-int labelColumnOf(OrderRowKind kind);
-
-// "#,##0.00" for the quantities, "#,##0" for the rolls.
-QString formatQuantity(double value);
-QString formatRolls(double value);
+// The rules the list engine builds the grid by; records in column order.
+const gridkit::ListRules &orderListRules();
+// The procedure's fields in grid column order: field 14 shows after the three
+// yarn quantities, in column 18.
+std::vector<QString> toColumnOrder(const OrderRecord &record);
 
 // Streams records into rows. Records must arrive with equal customer, person
 // in charge, buyer and style adjacent; keys compare exactly.
@@ -88,29 +92,16 @@ public:
     // Closes every open level and writes the order total; an empty result gets neither.
     void finish();
 
-    qint32 recordCount() const { return m_records; }
+    qint32 recordCount() const { return qint32(m_engine.recordCount()); }
     // The keys of the last data row, which the detail grids start from.
     const std::optional<OrderKeys> &lastKeys() const { return m_lastKeys; }
     // The first quantity that was not a number, for one message per query;
     // such a field is left out of every sum and shown as it stands.
-    const std::optional<gridkit::BadNumber> &firstBadNumber() const { return m_firstBadNumber; }
+    const std::optional<gridkit::BadNumber> &firstBadNumber() const { return m_engine.firstBadNumber(); }
 
 private:
-    // Sums in grid column order 15..21.
-    using Sums = std::array<double, 7>;
-    enum Level { Style = 0, Buyer, Charge, Customer, Order, LevelCount };
-
-    void close(Level level);
-    void writeSums(OrderCells &cells, const Sums &sums) const;
-    void push(OrderRow &&row);
-
-    Sink m_sink;
-    qint32 m_records = 0;
-    int64_t m_rows = 0;
-    OrderRecord m_previous;
     std::optional<OrderKeys> m_lastKeys;
-    std::array<Sums, LevelCount> m_sums{};
-    std::optional<gridkit::BadNumber> m_firstBadNumber;
+    gridkit::ListEngine m_engine;
 };
 
 // The whole grid at once, for callers that hold the records already.

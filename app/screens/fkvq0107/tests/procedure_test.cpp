@@ -6,6 +6,8 @@
 #include "platform/report/TemplateReader.h"
 #include "platform/ui/testing/ScreenFixture.h"
 
+#include <cmath>
+#include <map>
 #include <set>
 
 using namespace fkvq0107;
@@ -118,6 +120,35 @@ TEST_F(NoticeProcedure, ConditionsNarrowTheLines)
     EXPECT_EQ(notice(otherDay).size(), all.size()); // the day before lists the same requirements
     otherDay.noticeDay = QStringLiteral("1999/01/01");
     EXPECT_TRUE(notice(otherDay).empty());
+}
+
+TEST_F(NoticeProcedure, AmountsAreTheSameLinesAtOnePricePerFabric)
+{
+    Conditions kg = day("C001");
+    Conditions usd = kg;
+    usd.amounts = true;
+    const auto weights = notice(kg);
+    const auto amounts = notice(usd);
+    ASSERT_FALSE(weights.empty());
+    ASSERT_EQ(amounts.size(), weights.size());
+    std::map<QString, double> priceOf; // per order and worksheet
+    for (size_t i = 0; i < weights.size(); ++i) {
+        for (int f = 0; f < kFieldCount; ++f) {
+            if (f != fOrderQty && f != fToday && f != fCumulative && f != fBalance) {
+                ASSERT_EQ(amounts[i][f], weights[i][f]) << "line " << i << " field " << f;
+            }
+        }
+        const QString fabric = weights[i][fPoNo] + u'|' + weights[i][fWsSerl];
+        for (int f : {fOrderQty, fToday, fCumulative, fBalance}) {
+            const double w = weights[i][f].toDouble(), a = amounts[i][f].toDouble();
+            EXPECT_EQ(weights[i][f].isEmpty(), amounts[i][f].isEmpty()) << "line " << i << " field " << f;
+            if (std::abs(w) < 1)
+                continue;
+            const auto at = priceOf.emplace(fabric, a / w).first;
+            EXPECT_NEAR(a / w, at->second, 0.01) << "line " << i << " field " << f;
+            EXPECT_GT(a / w, 1.0) << "dollars, not kilograms";
+        }
+    }
 }
 
 TEST_F(NoticeProcedure, PrintedNoticeReadsTheScreensLinesAndTheRowReportOneRequirement)

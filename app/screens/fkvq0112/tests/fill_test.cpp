@@ -121,6 +121,20 @@ TEST_F(SampleFillOnDemo, ConditionsNarrowTheList)
         EXPECT_EQ(rowsOf(*m_db, "SELECT SMP_STATUS FROM SMP_MAIN WHERE SMP_NO = ?", {cell(2, row)})[0][0], status);
 }
 
+TEST_F(SampleFillOnDemo, YearTotalIsThatOfThePeriodsLastDay)
+{
+    const auto year = rowsOf(*m_db,
+                             "SELECT coalesce(sum(R.KNIT_KG), 0) FROM SMP_MAIN M JOIN SMP_REQ R ON R.SMP_NO = M.SMP_NO "
+                             "WHERE M.COM_CODE = 'C001' AND substr(M.INS_DATE, 1, 4) = '2024'");
+    ASSERT_GT(year[0][0].toDouble(), 0);
+    Conditions c = period("C001");
+    c.fromDate = "2020/01/01";
+    fill(c);
+    const int last = m_grid.maxRows();
+    ASSERT_EQ(cell(1, last), "년계");
+    EXPECT_NEAR(number(cKnitQty, last), year[0][0].toDouble(), 0.05);
+}
+
 TEST_F(SampleFillOnDemo, EmptyResultAndEmptyCustomerGiveABlankRowAndBothClosingRows)
 {
     for (const QString customer : {"", "C001"}) {

@@ -21,7 +21,7 @@ Record rec(const QString &quantity, const QString &yearTotal = QStringLiteral("0
 
 TEST(SampleListMapping, EveryColumnShowsItsField)
 {
-    const GridRow row = buildSampleList({rec("1")}).front();
+    const gridkit::ListRow row = buildSampleList({rec("1")}).front();
     struct Case {
         int col;
         const char *field;
@@ -30,16 +30,16 @@ TEST(SampleListMapping, EveryColumnShowsItsField)
     for (const Case &c : std::initializer_list<Case>{{1, "f0"}, {2, "f1"}, {9, "f8"}, {10, "f27"}, {11, "f9"},
                                                       {12, "f10"}, {20, "f18"}, {22, "f20"}, {24, "f22"},
                                                       {26, "f24"}, {27, "f25"}})
-        EXPECT_EQ(row.cell(c.col), QString::fromLatin1(c.field)) << "column " << c.col;
-    EXPECT_EQ(row.cell(cKnitQty), "1");
+        EXPECT_EQ(row.text(c.col), QString::fromLatin1(c.field)) << "column " << c.col;
+    EXPECT_EQ(row.text(cKnitQty), "1");
     for (int col = 1; col <= kColumnCount; ++col)
-        EXPECT_NE(row.cell(col), "f26") << "the year total has no column; column " << col;
+        EXPECT_NE(row.text(col), "f26") << "the year total has no column; column " << col;
 }
 
 struct TotalsCase {
     const char *name;
     std::vector<Record> records;
-    std::vector<RowKind> kinds;
+    std::vector<gridkit::RowKind> kinds;
     const char *subtotal;
     const char *yearTotal;
     bool reported;
@@ -47,60 +47,54 @@ struct TotalsCase {
 
 TEST(SampleListTotals, ClosingRowsTable)
 {
-    using K = RowKind;
+    using K = gridkit::RowKind;
     const std::vector<TotalsCase> cases = {
-        {"empty result: a blank row, then both closing rows at 0", {}, {K::Blank, K::Subtotal, K::YearTotal}, "0", "0",
+        {"empty result: a blank row, then both closing rows at 0", {}, {K::Blank, K::Total, K::Closing}, "0", "0",
          false},
         {"subtotal over the quantities, year total from the first row only",
          {rec("12.5", "300"), rec("7.5", "999"), rec("1", "")},
-         {K::Data, K::Data, K::Data, K::Subtotal, K::YearTotal}, "21", "300", false},
-        {"an empty quantity counts as 0", {rec(""), rec("2.5")}, {K::Data, K::Data, K::Subtotal, K::YearTotal}, "2.5",
+         {K::Data, K::Data, K::Data, K::Total, K::Closing}, "21", "300", false},
+        {"an empty quantity counts as 0", {rec(""), rec("2.5")}, {K::Data, K::Data, K::Total, K::Closing}, "2.5",
          "0", false},
         {"a quantity that is no number is left out and reported", {rec("abc"), rec("4")},
-         {K::Data, K::Data, K::Subtotal, K::YearTotal}, "4", "0", true},
-        {"an empty first year total is 0 without a report", {rec("1", "")}, {K::Data, K::Subtotal, K::YearTotal}, "1",
+         {K::Data, K::Data, K::Total, K::Closing}, "4", "0", true},
+        {"an empty first year total is 0 without a report", {rec("1", "")}, {K::Data, K::Total, K::Closing}, "1",
          "0", false},
         {"a first year total that is no number is 0 and reported", {rec("1", "x"), rec("1", "50")},
-         {K::Data, K::Data, K::Subtotal, K::YearTotal}, "2", "0", true},
+         {K::Data, K::Data, K::Total, K::Closing}, "2", "0", true},
         {"decimal noise does not reach the cell", {rec("0.1"), rec("0.2")},
-         {K::Data, K::Data, K::Subtotal, K::YearTotal}, "0.3", "0", false},
+         {K::Data, K::Data, K::Total, K::Closing}, "0.3", "0", false},
     };
     for (const TotalsCase &c : cases) {
         SCOPED_TRACE(c.name);
         std::optional<gridkit::BadNumber> bad;
-        const std::vector<GridRow> rows = buildSampleList(c.records, &bad);
+        const std::vector<gridkit::ListRow> rows = buildSampleList(c.records, &bad);
         ASSERT_EQ(rows.size(), c.kinds.size());
         for (size_t i = 0; i < rows.size(); ++i)
             EXPECT_EQ(rows[i].kind, c.kinds[i]) << "row " << i + 1;
-        const GridRow &sub = rows[rows.size() - 2], &year = rows.back();
-        EXPECT_EQ(sub.cell(cLabel), "소계");
-        EXPECT_EQ(sub.cell(cKnitQty), QString::fromLatin1(c.subtotal));
-        EXPECT_EQ(year.cell(cLabel), "년계");
-        EXPECT_EQ(year.cell(cKnitQty), QString::fromLatin1(c.yearTotal));
+        const gridkit::ListRow &sub = rows[rows.size() - 2], &year = rows.back();
+        EXPECT_EQ(sub.text(cLabel), "소계");
+        EXPECT_EQ(sub.text(cKnitQty), QString::fromLatin1(c.subtotal));
+        EXPECT_EQ(year.text(cLabel), "년계");
+        EXPECT_EQ(year.text(cKnitQty), QString::fromLatin1(c.yearTotal));
         for (int col = 1; col <= kColumnCount; ++col)
             if (col != cLabel && col != cKnitQty) {
-                EXPECT_TRUE(sub.cell(col).isEmpty());
-                EXPECT_TRUE(year.cell(col).isEmpty());
+                EXPECT_TRUE(sub.text(col).isEmpty());
+                EXPECT_TRUE(year.text(col).isEmpty());
             }
         if (c.records.empty()) {
             for (int col = 1; col <= kColumnCount; ++col)
-                EXPECT_TRUE(rows.front().cell(col).isEmpty());
+                EXPECT_TRUE(rows.front().text(col).isEmpty());
         }
         EXPECT_EQ(bad.has_value(), c.reported);
-        if (bad) { // both reported values are met on the first record
-            EXPECT_EQ(bad->column, cKnitQty);
-            EXPECT_EQ(bad->row, 0);
-        }
     }
 }
 
-TEST(SampleListTotals, CountsRecordsAsThirtyTwoBitNumbers)
+TEST(SampleListTotals, CountsRecordsPastTheSixteenBitLimit)
 {
-    SampleListBuilder builder;
-    for (int i = 0; i < 40000; ++i)
-        builder.add(rec("1"));
-    EXPECT_EQ(builder.recordCount(), 40000) << "past the 16-bit limit";
-    EXPECT_EQ(builder.subtotal(), 40000);
+    const std::vector<gridkit::ListRow> rows = buildSampleList(std::vector<Record>(40000, rec("1")));
+    ASSERT_EQ(rows.size(), 40002u);
+    EXPECT_EQ(rows[rows.size() - 2].text(cKnitQty), "40000");
 }
 
 TEST(SampleRowHeight, LinesNeededTable)

@@ -42,8 +42,13 @@ TEST(DrillDown, ClickedColumnChoosesTheKeys)
     };
     for (const Case &c : cases)
         EXPECT_EQ(drillKeys(kRow, c.col), c.keys) << "column " << c.col;
-    // A total line or a grid before any query has no keys: the click does nothing.
+    // A grid before any query has no keys: the click does nothing.
     EXPECT_FALSE(drillKeys(std::nullopt, 8));
+
+    // A style of several orders: its number goes with the order level, as an order number would.
+    const OrderKeys style{"C001", "", "", "김민수", "B005", "HB24-101"};
+    EXPECT_EQ(drillKeys(style, 8), style);
+    EXPECT_EQ(drillKeys(style, 7), (OrderKeys{"C001", "", "", "김민수", "B005"}));
 }
 
 TEST(DrillDown, StatementArgumentsCarryTheSignedInCustomer)
@@ -54,13 +59,26 @@ TEST(DrillDown, StatementArgumentsCarryTheSignedInCustomer)
     EXPECT_EQ(yarnArguments(c, order), common);
     EXPECT_EQ(receiptArguments(c, order, " Y0004 "), common + QStringList({"Y0004", "2024/02/01", "2024/03/31"}));
     EXPECT_EQ(fabricArguments(c, *drillKeys(kRow, 9)), common + QStringList({"2"}));
-    EXPECT_EQ(shipmentArguments(c, order, "30수 원단 1", "NAVY"),
+    EXPECT_EQ(shipmentArguments(c, order, {"", "30수 원단 1", "NAVY"}),
               common + QStringList({"30수 원단 1", "NAVY", "2024/02/01", "2024/03/31"}));
+    // Above the order level the fabric row's own order narrows the shipments.
+    QStringList forRow = yarnArguments(c, *drillKeys(kRow, 6));
+    EXPECT_EQ(forRow[9], "");
+    forRow[9] = "P24-00007";
+    EXPECT_EQ(shipmentArguments(c, *drillKeys(kRow, 6), {" P24-00007 ", "30수 원단 1", "NAVY"}),
+              forRow + QStringList({"30수 원단 1", "NAVY", "2024/02/01", "2024/03/31"}));
     EXPECT_EQ(detailCall("FKVQ0118_2", 3), "FKVQ0118_2 ?, ?, ?");
+
+    // A style of several orders stands in for the style condition, but not for
+    // the representative order the 대표 mode sends there.
+    const OrderKeys style{"C001", "", "", "김민수", "B005", "HB24-101"};
+    EXPECT_EQ(yarnArguments(c, style)[3], "HB24-101");
+    EXPECT_EQ(yarnArguments(c, style)[9], "");
 
     c.representative = true;
     EXPECT_EQ(yarnArguments(c, *drillKeys(kRow, 5)),
               (QStringList{"2024/01/01", "2024/05/31", "C001", "HB24", "1", "", "", "", "02", ""}));
+    EXPECT_EQ(yarnArguments(c, style)[3], "HB24");
 }
 
 TEST(DrillDown, ReceiptsOnlyForARowWithACompanyCode)
@@ -75,7 +93,7 @@ TEST(DrillDown, ReceiptsOnlyForARowWithACompanyCode)
     EXPECT_FALSE(receiptYarnCode(1, cells({" ", "", "Y0004"})));                // blank row
 
     const std::vector<QString> fabricRow = {"C001", "P1", "1", "2", "30수 원단 1", "NAVY"};
-    EXPECT_EQ(shipmentFabric(cells(fabricRow)), std::make_pair(QString("30수 원단 1"), QString("NAVY")));
+    EXPECT_EQ(shipmentFabric(cells(fabricRow)), (FabricPick{"P1", "30수 원단 1", "NAVY"}));
 }
 
 TEST(DrillDown, DetailRowsAndTotals)

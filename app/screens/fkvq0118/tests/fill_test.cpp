@@ -87,14 +87,14 @@ TEST_F(OrderFillOnDemo, OrderTotalMatchesTheTables)
         EXPECT_EQ(m_grid.cellStyle(5, last).backColor, 0xC8C8C8u);
         EXPECT_TRUE(m_grid.reDraw());
 
-        // Only the signed-in customer's lines, and only data rows carry keys.
-        for (int row = 1; row < last; ++row) {
-            if (m_keys[size_t(row - 1)]) {
+        // Only the signed-in customer's lines; every row, the order total too, drills down within them.
+        for (int row = 1; row <= last; ++row) {
+            ASSERT_TRUE(m_keys[size_t(row - 1)]) << row;
+            EXPECT_EQ(m_keys[size_t(row - 1)]->comCode, customer) << row;
+            if (row < last) {
                 EXPECT_EQ(m_grid.cellText(1, row), customer) << row;
-                EXPECT_EQ(m_keys[size_t(row - 1)]->comCode, customer) << row;
             }
         }
-        EXPECT_FALSE(m_keys.back());
         EXPECT_EQ(outcome.lastKeys->comCode, customer);
     }
 }
@@ -140,10 +140,16 @@ TEST_F(OrderFillOnDemo, RepresentativeModeSendsTheResolvedCode)
     c.representativeCode = mine.front()[0];
     const OrderFillOutcome outcome = queryAndFill(m_query, m_grid, c, m_keys);
     ASSERT_GT(outcome.records, 0);
-    for (const auto &keys : m_keys)
-        if (keys) {
+    // Every order line, and every style total, is that order's; outer totals name none.
+    int lines = 0;
+    for (const auto &keys : m_keys) {
+        ASSERT_TRUE(keys);
+        if (!keys->poNo.isEmpty()) {
             EXPECT_EQ(keys->poNo, mine.front()[0]);
+            ++lines;
         }
+    }
+    EXPECT_GT(lines, outcome.records);
 }
 
 TEST_F(OrderFillOnDemo, DrillDownStaysWithTheOrderAndTheSignedInCustomer)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 using namespace fkvq0118;
+using gridkit::RowKind;
 
 namespace {
 
@@ -35,8 +36,10 @@ QString shape(const std::vector<OrderRow> &rows)
 {
     QString out;
     for (const OrderRow &row : rows) {
-        static const char letters[] = "DSBCUO";
-        out += QChar::fromLatin1(letters[int(row.kind)]);
+        static const char subtotals[] = "UCBS"; // by level, outermost first
+        out += row.kind == RowKind::Data    ? u'D'
+               : row.kind == RowKind::Total ? u'O'
+                                            : QChar::fromLatin1(subtotals[row.level]);
     }
     return out;
 }
@@ -100,22 +103,23 @@ TEST(OrderGrid, EveryTotalEqualsThePlainSumOfItsDataRows)
     // A total of a level covers the data rows since the last total of the same or an outer level.
     std::array<std::array<double, 7>, 6> open{};
     for (const OrderRow &row : rows) {
-        if (row.kind == OrderRowKind::Data) {
+        if (row.kind == RowKind::Data) {
             for (int level = 1; level <= 5; ++level)
                 for (int i = 0; i < 7; ++i)
                     open[size_t(level)][size_t(i)] += number(row.cells[size_t(14 + i)]);
             continue;
         }
-        const int level = int(row.kind);
+        // Innermost first: style 1 to customer 4, the order total 5.
+        const int level = row.kind == RowKind::Total ? 5 : 4 - row.level;
         for (int i = 0; i < 7; ++i) {
             const double expected = open[size_t(level)][size_t(i)];
-            const QString text = i == 4 ? formatRolls(expected) : formatQuantity(expected);
+            const QString text = gridkit::formatNumber(expected, i == 4 ? gridkit::kWholeMask : gridkit::kTwoPlacesMask);
             EXPECT_EQ(row.cells[size_t(14 + i)], text) << "level " << level << " column " << 15 + i;
         }
         for (int inner = 1; inner <= level; ++inner)
             open[size_t(inner)] = {};
     }
-    EXPECT_EQ(rows.back().kind, OrderRowKind::OrderTotal);
+    EXPECT_EQ(rows.back().kind, RowKind::Total);
 }
 
 TEST(OrderGrid, CellsKeysAndLabels)
@@ -125,12 +129,12 @@ TEST(OrderGrid, CellsKeysAndLabels)
     ASSERT_EQ(shape(rows), QStringLiteral("DSBCDSBCUO"));
 
     // Field 14 shows in column 18, after the yarn quantities; formats by column.
-    const OrderCells &data = rows[0].cells;
+    const std::vector<QString> &data = rows[0].cells;
     EXPECT_EQ(data[17], QStringLiteral("1,234.50"));
     EXPECT_EQ(data[14], QStringLiteral("2.00"));
     EXPECT_EQ(data[18], QStringLiteral("1,234"));
     EXPECT_EQ(data[21], QStringLiteral("B-b1"));
-    EXPECT_EQ(rows[0].keys, (OrderKeys{"C001", "PO-s1", "1", "kim", "B-b1"}));
+    EXPECT_EQ(keysOf(rows[0]), (OrderKeys{"C001", "PO-s1", "1", "kim", "B-b1"}));
 
     // A subtotal repeats the group's keys left of its label and nothing between label and sums.
     const OrderRow &style = rows[1];
@@ -140,14 +144,15 @@ TEST(OrderGrid, CellsKeysAndLabels)
     EXPECT_EQ(style.cells[6], QStringLiteral("b1"));
     EXPECT_TRUE(style.cells[8].isEmpty());
     EXPECT_EQ(style.cells[21], QStringLiteral("B-b1"));
-    EXPECT_FALSE(style.keys);
     const OrderRow &charge = rows[3];
     EXPECT_EQ(charge.cells[5], QStringLiteral("담당자 계"));
     EXPECT_TRUE(charge.cells[6].isEmpty());
-    EXPECT_EQ(labelColumnOf(charge.kind), 6);
-    EXPECT_EQ(shadeOf(charge.kind)->back, QColor(220, 220, 220));
-    EXPECT_EQ(shadeOf(charge.kind)->fore, QColor(0, 0, 150));
-    EXPECT_FALSE(shadeOf(OrderRowKind::Data));
+    ASSERT_TRUE(charge.shade);
+    EXPECT_EQ(charge.shade->firstCol, 6) << "the band starts at the label";
+    EXPECT_EQ(charge.shade->lastCol, 22);
+    EXPECT_EQ(charge.shade->back, QColor(220, 220, 220));
+    EXPECT_EQ(charge.shade->fore, QColor(0, 0, 150));
+    EXPECT_FALSE(rows[0].shade);
 
     // The order total: columns 1 to 4 empty, label in 5, last data row's buyer code.
     const OrderRow &total = rows.back();
@@ -157,7 +162,29 @@ TEST(OrderGrid, CellsKeysAndLabels)
     EXPECT_EQ(total.cells[17], QStringLiteral("1,244.50"));
     EXPECT_EQ(total.cells[18], QStringLiteral("1,237"));
     EXPECT_EQ(total.cells[21], QStringLiteral("B-b2"));
-    EXPECT_EQ(shadeOf(total.kind)->firstCol, 5);
+    EXPECT_EQ(total.shade->firstCol, 5);
+    EXPECT_EQ(total.shade->back, QColor(200, 200, 200));
+}
+
+TEST(OrderGrid, TotalRowsCarryTheirGroupsKeysUpToTheirLevel)
+{
+    OrderRecord second = rec("A", "kim", "b1", "s2");
+    second[ofPoNo] = QStringLiteral("PO-s2b");
+    second[ofWsSerl] = QStringLiteral("2");
+    const std::vector<OrderRow> rows =
+        buildOrderGrid({rec("A", "kim", "b1", "s1"), rec("A", "kim", "b1", "s2"), second, rec("A", "lee", "b2", "s3")});
+    ASSERT_EQ(shape(rows), QStringLiteral("DSDDSBCDSBCUO"));
+    const std::vector<std::pair<size_t, OrderKeys>> cases = {
+        {1, {"C001", "PO-s1", "", "kim", "B-b1"}},          // a style of one order: that order
+        {4, {"C001", "", "", "kim", "B-b1", "s2"}},         // a style of two orders: the style
+        {5, {"C001", "", "", "kim", "B-b1"}},               // buyer
+        {6, {"C001", "", "", "kim", ""}},                   // person in charge, not its label
+        {11, {"C001", "", "", "", ""}},                     // customer
+        {12, {"C001", "", "", "", ""}},                     // order total: the signed-in customer's list
+    };
+    for (const auto &[row, keys] : cases)
+        EXPECT_EQ(keysOf(rows[row]), keys) << "row " << row;
+    EXPECT_EQ(keysOf(rows[2]), (OrderKeys{"C001", "PO-s2", "1", "kim", "B-b1"}));
 }
 
 TEST(OrderGrid, EmptyCountsAsZeroAndABadNumberIsReportedOnce)

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <map>
 #include <set>
 
 using namespace fkvq0118;
@@ -62,6 +63,54 @@ protected:
         for (int row = 1; row <= last; ++row)
             texts.insert(grid(n).cellText(col, row));
         return texts;
+    }
+    // The grid column of a total row's label; 0 for a data row.
+    int labelColumn(int row) const
+    {
+        for (int col = 5; col <= 8; ++col)
+            if (grid(1).cellText(col, row).endsWith(QStringLiteral(" 계")))
+                return col;
+        return 0;
+    }
+    // The orders of a total row's group: the data rows above it up to the
+    // previous total of its own or an outer level.
+    std::set<QString> ordersOfGroup(int totalRow) const
+    {
+        const int level = labelColumn(totalRow);
+        const bool orderTotal = grid(1).cellText(5, totalRow) == QStringLiteral("오더 계");
+        std::set<QString> orders;
+        for (int row = totalRow - 1; row >= 1; --row) {
+            const int label = labelColumn(row);
+            if (label == 0)
+                orders.insert(grid(1).cellText(2, row));
+            else if (!orderTotal && label <= level)
+                break;
+        }
+        return orders;
+    }
+    void click(int n, int col, int row)
+    {
+        grid(n).setActiveCell(col, row);
+        emit grid(n).Click(col, row);
+    }
+    std::set<QString> inList(const QString &table, const std::set<QString> &orders)
+    {
+        std::set<QString> found;
+        for (const QString &po : orders)
+            for (const QStringList &r : rowsOf(*m_db, "SELECT PO_NO FROM " + table + " WHERE COM_CODE = ? AND PO_NO = ?",
+                                               {frame::gComCode, po}))
+                found.insert(r[0]);
+        return found;
+    }
+    int countIn(const QString &table, const std::set<QString> &orders)
+    {
+        int count = 0;
+        for (const QString &po : orders)
+            count += rowsOf(*m_db, "SELECT count(*) FROM " + table + " WHERE COM_CODE = ? AND PO_NO = ?",
+                            {frame::gComCode, po})
+                         .front()[0]
+                         .toInt();
+        return count;
     }
     FKVQ0118 *m_screen = nullptr;
 };
@@ -135,8 +184,8 @@ TEST_F(StyleHistoryScreen, QueryShowsOnlyTheCustomersOrdersAndAClickDrillsDownTh
     EXPECT_EQ(grid(1).cellText(1, last), "") << "the order total row has no company code";
     EXPECT_TRUE(grid(1).reDraw());
 
-    // A click on the order total or before any drill-down lists nothing.
-    emit grid(1).Click(8, last);
+    // A click on the header lists nothing.
+    emit grid(1).Click(8, 0);
     EXPECT_EQ(grid(2).maxRows(), 1);
     EXPECT_FALSE(m_screen->drillKeys());
 
@@ -184,6 +233,83 @@ TEST_F(StyleHistoryScreen, QueryShowsOnlyTheCustomersOrdersAndAClickDrillsDownTh
         grid(n).syncView();
     qmtest::settle();
     ASSERT_TRUE(mainWindow().grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0118.png"))));
+}
+
+TEST_F(StyleHistoryScreen, ATotalRowListsTheYarnsAndFabricsOfItsGroup)
+{
+    query();
+    const int last = grid(1).maxRows();
+    // One total row of each kind: the first of each label.
+    std::map<QString, int> totals;
+    for (int row = 1; row <= last; ++row)
+        if (const int col = labelColumn(row))
+            totals.emplace(grid(1).cellText(col, row), row);
+    ASSERT_EQ(totals.size(), 5u);
+
+    // Each after a click on another group's order, whose details must not stay.
+    const int other = firstDataRow();
+    for (const auto &[label, row] : totals) {
+        SCOPED_TRACE(label.toStdString());
+        click(1, 8, other);
+        const std::set<QString> orders = ordersOfGroup(row);
+        ASSERT_FALSE(orders.empty());
+        click(1, labelColumn(row), row);
+        EXPECT_EQ(column(2, 2), inList("MK_SYARN", orders));
+        EXPECT_EQ(grid(2).maxRows(), countIn("MK_SYARN", orders) + 1);
+        EXPECT_EQ(grid(2).cellText(5, grid(2).maxRows()), "계");
+        EXPECT_EQ(column(4, 2), inList("MK_WS_PATTERN", orders));
+        EXPECT_EQ(grid(4).maxRows(), countIn("MK_WS_PATTERN", orders) + 1);
+        ASSERT_TRUE(m_screen->drillKeys());
+        EXPECT_NE(m_screen->drillKeys()->chargeMan, "담당자 계") << "a label is never a key";
+    }
+    EXPECT_TRUE(m_scripted.messages().empty());
+}
+
+TEST_F(StyleHistoryScreen, EachFabricRowListsItsOwnShipmentsOnly)
+{
+    query();
+    const QString from = m_screen->cFromDate->Text(), to = m_screen->cToDate->Text();
+    int shared = 0; // fabric rows whose name and combo another order of the same person has too
+    std::set<QString> people;
+    for (int row = 1; row <= grid(1).maxRows(); ++row) {
+        if (labelColumn(row) != 0 || !people.insert(grid(1).cellText(6, row)).second)
+            continue;
+        click(1, 6, row); // the person in charge: the fabrics of all their orders
+        const int fabrics = grid(4).maxRows() - 1;
+        ASSERT_GT(fabrics, 0);
+        std::map<QString, int> names;
+        for (int f = 1; f <= fabrics; ++f)
+            ++names[grid(4).cellText(5, f) + u'|' + grid(4).cellText(6, f)];
+        for (int f = 1; f <= fabrics; ++f) {
+            SCOPED_TRACE(grid(4).cellText(2, f).toStdString() + " " + grid(4).cellText(5, f).toStdString());
+            shared += names[grid(4).cellText(5, f) + u'|' + grid(4).cellText(6, f)] > 1;
+            click(4, 5, f);
+            const auto lots = rowsOf(*m_db,
+                                     "SELECT L.LOT_NO, rtrim(L.BOOK_NO) || '-' || rtrim(L.PAPER_NO), L.TOT_ROLLS, L.TOT_KG"
+                                     " FROM MK_CHULHA_LOT L WHERE L.COM_CODE = ? AND L.PO_NO = ? AND L.WS_SERL = ?"
+                                     " AND L.NAME_NO = ? AND L.CHULHA_DATE BETWEEN ? AND ?"
+                                     " ORDER BY L.CHULHA_DATE, L.LOT_NO",
+                                     {frame::gComCode, grid(4).cellText(2, f), grid(4).cellText(3, f),
+                                      grid(4).cellText(4, f), from, to});
+            if (lots.empty()) {
+                EXPECT_EQ(grid(5).maxRows(), 1);
+                continue;
+            }
+            ASSERT_EQ(grid(5).maxRows(), int(lots.size()) + 1);
+            double rolls = 0, kg = 0;
+            for (size_t i = 0; i < lots.size(); ++i) {
+                EXPECT_EQ(grid(5).cellText(3, int(i) + 1), lots[i][0]);
+                EXPECT_EQ(grid(5).cellText(4, int(i) + 1), lots[i][1]) << "book and paper";
+                rolls += lots[i][2].toDouble();
+                kg += lots[i][3].toDouble();
+            }
+            const int total = grid(5).maxRows();
+            EXPECT_NEAR(vb::CDbl(grid(5).cellText(5, total)), rolls, 0.5);
+            EXPECT_NEAR(vb::CDbl(grid(5).cellText(6, total)), kg, 0.005);
+            EXPECT_NEAR(vb::CDbl(grid(4).cellText(9, f)), kg, 0.005) << "the fabric row's own shipped weight";
+        }
+    }
+    EXPECT_GT(shared, 0) << "the demo has fabrics of one name and combo in two orders of one person";
 }
 
 TEST_F(StyleHistoryScreen, LookupsResolveByExactMatchOrThroughTheirList)

@@ -4,6 +4,7 @@
 #include "platform/report/TemplateReader.h"
 #include "platform/ui/testing/ScreenFixture.h"
 
+#include <map>
 #include <set>
 
 using namespace fkvq0309;
@@ -84,4 +85,29 @@ TEST_F(StyleReportProcedure, OneOrderOrARepresentativesMembers)
     ASSERT_FALSE(other.empty());
     for (const char *name : {"FKVQ0215", "FKVQ0215_UNION", "FKVQ0303_cust", "FKVQ0303_cust_UNION"})
         EXPECT_TRUE(call(QString::fromUtf8(name), "C001", other.front()[0]).empty()) << name;
+}
+
+TEST_F(StyleReportProcedure, SampleShipmentsStandUnderTheirSamplesCombos)
+{
+    const QString po = rowsOf(*m_db, "SELECT PO_NO FROM MK_JSTYLE WHERE COM_CODE = 'C001' AND STYLE_NO = '샘플'")
+                           .front()
+                           .front();
+    std::map<QString, QString> comboOfLot;
+    for (const QStringList &r : rowsOf(*m_db, "SELECT L.LOT_NO, P.GUBUN_NAME FROM MK_CHULHA_LOT L"
+                                              " JOIN SMP_PATTERN P ON P.SMP_NO = L.SMP_NO AND P.BODY_GUBUN = L.BODY_GUBUN"
+                                              " AND P.SERL = L.WS_SERL AND P.NAME_NO = L.NAME_NO"
+                                              " WHERE L.COM_CODE = 'C001' AND L.PO_NO = ?",
+                                       {po}))
+        comboOfLot[r[0]] = r[1];
+    ASSERT_GT(comboOfLot.size(), 1u);
+    for (const auto &[name, order] : {std::pair{"FKVQ0303_cust", po}, std::pair{"FKVQ0303_cust_UNION", QString()}}) {
+        size_t seen = 0;
+        for (const QStringList &row : call(QString::fromUtf8(name), "C001", order)) {
+            if (row[2] != po)
+                continue;
+            ++seen;
+            EXPECT_EQ(row[5], comboOfLot.at(row[8])) << name << " lot " << qPrintable(row[8]);
+        }
+        EXPECT_EQ(seen, comboOfLot.size()) << name;
+    }
 }
