@@ -115,7 +115,7 @@ TEST_F(SqliteDialectTest, TheEnginesTextFollowsTheSystemsOwnMessage)
     const std::pair<const char *, const char *> cases[] = {
         {"SELECT * FROM TCFUSER_CUST", "데이터베이스에 없는 테이블입니다 (no such table: TCFUSER_CUST)."},
         {"SELECT nope FROM t", "테이블에 없는 열입니다 (no such column: nope)."},
-        {"SELEC 1", "데이터베이스 오류입니다 (near \"SELEC\": syntax error)."},
+        {"SELECT FROM t", "데이터베이스 오류입니다 (near \"FROM\": syntax error)."},
     };
     for (const auto &[sql, text] : cases) {
         try {
