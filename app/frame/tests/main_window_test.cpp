@@ -186,7 +186,7 @@ TEST_F(MainWindow, KeysReachTheActiveScreenUnlessTheirCommandIsOff)
         {Qt::Key_F4, Qt::NoModifier, nullptr},
         {Qt::Key_Return, Qt::NoModifier, nullptr},
         {Qt::Key_F9, Qt::NoModifier, nullptr},
-        {Qt::Key_F3, Qt::NoModifier, "sbScreenClear"},  // Data_Insert: clear, defaults, rights
+        {Qt::Key_F3, Qt::NoModifier, "clearResult"},  // Data_Insert: clear, defaults, rights
     };
     for (const auto &c : cases) {
         screen->calls.clear();
@@ -205,7 +205,7 @@ TEST_F(MainWindow, KeysReachTheActiveScreenUnlessTheirCommandIsOff)
     // Reset put the defaults back and the rights on again.
     screen->calls.clear();
     type(screen, Qt::Key_F3);
-    EXPECT_EQ(screen->calls, (QStringList{QStringLiteral("sbScreenClear"), QStringLiteral("sbForm_Default")}));
+    EXPECT_EQ(screen->calls, (QStringList{QStringLiteral("clearResult"), QStringLiteral("sbForm_Default")}));
     EXPECT_EQ(buttons(), QStringLiteral("10000010001"));
 
     // Alt+X closes the screen; the main window returns to its empty state.

@@ -103,7 +103,7 @@ TEST_F(ReceiptScreen, DrillDownWritesTheConditionsAndQueriesOnce)
 {
     m_screen->OPTSTYLE[1]->click(); // the grouping is the list's own and stays
     settle();
-    DrillDown d;
+    services::ReceiptDrillDown d;
     d.dyeingClassIndex = 2;
     d.lotNo = QStringLiteral("NO-SUCH-LOT");
     d.customerCode = QStringLiteral("C999");
@@ -111,7 +111,7 @@ TEST_F(ReceiptScreen, DrillDownWritesTheConditionsAndQueriesOnce)
     d.toDate = QStringLiteral("2024/05/31");
     for (const char *lot : {"NO-SUCH-LOT", ""}) {
         d.lotNo = QString::fromLatin1(lot);
-        FKVQ0203 *target = FKVQ0203::drillDown(mainWindow(), d, texts::drillDownMark);
+        frame::InquiryScreen *target = services::openReceiptList(mainWindow(), d, texts::drillDownMark);
         settle();
         ASSERT_EQ(target, m_screen) << "one list, taken again";
         EXPECT_TRUE(m_screen->Tag().isEmpty());
