@@ -336,15 +336,16 @@ TEST_F(MainWindow, CascadeLeavesEveryScreenUsable)
     }
 }
 
-TEST_F(MainWindow, LookIsWrittenForReview)
+TEST_F(MainWindow, LookEmptyAndWithAScreenFillingTheWorkspace)
 {
-    // The empty main window, and the same window with a screen open.
     main->resize(1280, 720);
     settle();
-    EXPECT_TRUE(main->grab().save(qmtest::lookPath(QStringLiteral("main_window.png"))));
+    qmtest::keepLook(*main, QStringLiteral("main_window.png"));
 
     TestScreen *screen = openFromMenu(QStringLiteral("mnusub01"), 0);
     ASSERT_NE(screen, nullptr);
     settle();
-    EXPECT_TRUE(main->grab().save(qmtest::lookPath(QStringLiteral("main_window_screen.png"))));
+    EXPECT_TRUE(screen->parentWidget()->isMaximized());
+    EXPECT_EQ(screen->parentWidget()->geometry(), main->workspace()->viewport()->rect());
+    qmtest::keepLook(*main, QStringLiteral("main_window_screen.png"));
 }

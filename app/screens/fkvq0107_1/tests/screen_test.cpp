@@ -83,7 +83,7 @@ TEST_F(NoticeScreenTest, QueryShowsTheCustomersNoticeWithTotalsTipAndMoveBar)
         << tip->TipText().toStdString();
     EXPECT_TRUE(m_screen->sheet().topButton->isEnabled() || m_screen->sheet().endButton->isEnabled());
     EXPECT_TRUE(m_answers->shown.empty());
-    ASSERT_TRUE(mainWindow().grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0107_1.png"))));
+    qmtest::keepLook(mainWindow(), QStringLiteral("fkvq0107_1.png"));
 
     // Asked again once a notice is shown; No leaves it as it is.
     const QString before = grid().cellText(4, 1);
