@@ -38,7 +38,7 @@ function(qm_add_test name)
     QM_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}"
     QM_TEST_OUTPUT_DIR="${QM_OUTPUT_DIR}")
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests QM_TEST TRUE)
   # The environment (offscreen platform, source, build and output folders) comes
   # from cmake/test_env.cpp: discovery passes no list-valued properties intact.
   gtest_discover_tests(${name}
@@ -68,12 +68,17 @@ endfunction()
 # qm_add_screen(<code> SOURCES <files…> LIBS <targets…>)
 # An inquiry screen as the static library qm_screen_<code>, linked whole into
 # the inquiry program so that its QM_REGISTER_SCREEN registrar runs. Test
-# support would ride into the program with it, so it is refused here.
+# support would ride into the program with it, so it is refused here; so is
+# another screen, which a screen opens through the screen registry instead
+# (qm_require_screens_apart checks every link once all targets exist).
 function(qm_add_screen code)
   cmake_parse_arguments(S "" "" "SOURCES;LIBS" ${ARGN})
   foreach(lib IN LISTS S_LIBS)
     if(lib MATCHES "^(qm_test_|GTest::|Qt6::Test$)" OR lib IN_LIST QM_TEST_LIBRARIES)
       message(FATAL_ERROR "qm_add_screen(${code}): ${lib} is test support; link it to the screen's tests instead")
+    endif()
+    if(lib MATCHES "qm_screen_")
+      message(FATAL_ERROR "qm_add_screen(${code}): ${lib} is another screen; open it through the screen registry")
     endif()
   endforeach()
   string(TOLOWER "${code}" lower)
@@ -81,6 +86,7 @@ function(qm_add_screen code)
   add_library(${target} STATIC ${S_SOURCES})
   target_link_libraries(${target} PUBLIC qm_frame qm_frame_message qm_frame_tooltip ${S_LIBS})
   set_property(GLOBAL APPEND PROPERTY QM_SCREEN_LIBRARIES ${target})
+  set_property(GLOBAL APPEND PROPERTY QM_SCREEN_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
 # qm_require_no_widgets(<target>…)
@@ -107,6 +113,14 @@ function(qm__links_of target out)
   endif()
   foreach(link IN LISTS links)
     string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+    # A library linked with a feature (whole archive) is linked all the same.
+    if(link MATCHES "^\\$<LINK_LIBRARY:[^,>]+,(.*)>$")
+      string(REPLACE "," ";" featured "${CMAKE_MATCH_1}")
+      foreach(lib IN LISTS featured)
+        qm__links_of(${lib} seen)
+      endforeach()
+      continue()
+    endif()
     if(link MATCHES "^\\$<")
       continue()
     endif()
@@ -122,5 +136,40 @@ function(qm_require_no_widgets)
     if("Qt6::Widgets" IN_LIST reached)
       message(FATAL_ERROR "${target} must not link Qt Widgets, but reaches them through: ${reached}")
     endif()
+  endforeach()
+endfunction()
+
+# qm_require_screens_apart()
+# Fails the configure when a target of one screen's folder reaches a target of
+# another screen's folder through anything it links: a screen opens another
+# through the screen registry, and what two screens share lives in app/services
+# or below. Tests may link several screens, as the program does. Called at the
+# end of the top-level CMakeLists.txt, once every target exists.
+function(qm_require_screens_apart)
+  get_property(folders GLOBAL PROPERTY QM_SCREEN_FOLDERS)
+  foreach(folder IN LISTS folders)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(is_test ${target} QM_TEST)
+      if(is_test)
+        continue()
+      endif()
+      set(reached "")
+      qm__links_of(${target} reached)
+      foreach(link IN LISTS reached)
+        if(NOT TARGET ${link})
+          continue()
+        endif()
+        get_target_property(imported ${link} IMPORTED)
+        if(imported)
+          continue()
+        endif()
+        get_target_property(link_folder ${link} SOURCE_DIR)
+        if(NOT link_folder STREQUAL folder AND link_folder IN_LIST folders)
+          message(FATAL_ERROR "${target} links ${link} of another screen (${link_folder}): "
+                              "open a screen through the screen registry and share code through app/services")
+        endif()
+      endforeach()
+    endforeach()
   endforeach()
 endfunction()

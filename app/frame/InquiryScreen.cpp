@@ -150,7 +150,7 @@ QVariant InquiryScreen::fnDataQuery(const QString &)
 
 void InquiryScreen::Data_Insert()
 {
-    step([&] { sbScreenClear(); });
+    step([&] { clearResult(); });
     step([&] { sbForm_Default(); });
     step([&] { reapplyPermissions(); });
 }

@@ -82,7 +82,7 @@ public slots:
     virtual void Data_Previous();  // fnDataQuery("P")
     virtual void Data_Next();      // fnDataQuery("N")
     virtual void Data_Bottom();    // fnDataQuery("L")
-    // Reset: result emptied (sbScreenClear), defaults, permissions again.
+    // Reset: result emptied (clearResult), defaults, permissions again.
     virtual void Data_Insert();
     virtual void Data_Save() {}
     virtual void Data_del() {}
@@ -100,8 +100,9 @@ protected:
     // Activation duties; a screen that needs another order or more steps
     // overrides this and calls the steps below.
     virtual void Form_Activate();
-    // Empties the result grids (reset).
-    virtual void sbScreenClear() {}
+    // Empties the result grids on reset. Not the grid's sbScreenClear, which
+    // empties rows of one grid and keeps its row count.
+    virtual void clearResult() {}
     // Key preview. Enter is left alone; every other key goes to the command
     // filter. A handler may write 0 into keyCode to drop the key.
     virtual void Form_KeyDown(int16_t &keyCode, int16_t shift);

@@ -5,6 +5,7 @@
 #include "controls/entry/TextLayout.h"
 #include "controls/entry/TextRules.h"
 
+#include "platform/controls3d/LineRelay.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
 #include "platform/win/KeyCodes.h"
@@ -49,9 +50,9 @@ QIcon lookupIcon()
 } // namespace
 
 // The input line: every key, mouse and change goes through the owner first.
-class TextInput : public QLineEdit {
+class TextInput : public controls3d::RelayLine<cText> {
 public:
-    explicit TextInput(cText *owner) : QLineEdit(owner), m_owner(owner) {}
+    explicit TextInput(cText *owner) : RelayLine(owner) {}
 
 protected:
     void keyPressEvent(QKeyEvent *e) override
@@ -117,40 +118,17 @@ protected:
         QLineEdit::inputMethodEvent(&filtered);
     }
 
-    void mousePressEvent(QMouseEvent *e) override
-    {
-        QLineEdit::mousePressEvent(e);
-        relayMouse(e, &cText::MouseDown, e->buttons() | e->button());
-    }
-    void mouseMoveEvent(QMouseEvent *e) override
-    {
-        QLineEdit::mouseMoveEvent(e);
-        relayMouse(e, &cText::MouseMove, e->buttons());
-    }
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        QLineEdit::mouseReleaseEvent(e);
-        relayMouse(e, &cText::MouseUp, e->button());
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-            emit m_owner->Click();
-    }
-    void mouseDoubleClickEvent(QMouseEvent *e) override
-    {
-        QLineEdit::mouseDoubleClickEvent(e);
-        emit m_owner->DblClick();
-    }
-
     void focusInEvent(QFocusEvent *e) override
     {
         QLineEdit::focusInEvent(e);
-        if (!isWindowSwitch(e))
+        if (!controls3d::isWindowSwitch(*e))
             emit m_owner->GotFocus();
     }
     void focusOutEvent(QFocusEvent *e) override
     {
         QLineEdit::focusOutEvent(e);
         QWidget *next = QApplication::focusWidget();
-        if (!isWindowSwitch(e) && !(next && m_owner->isAncestorOf(next)))
+        if (!controls3d::isWindowSwitch(*e) && !(next && m_owner->isAncestorOf(next)))
             emit m_owner->LostFocus();
         m_owner->update();
     }
@@ -158,12 +136,6 @@ protected:
 private:
     // Ctrl+V, Ctrl+X, Ctrl+Y and Ctrl+Z as typed characters.
     static bool isEditingControl(int16_t ascii) { return ascii == 22 || ascii == 24 || ascii == 25 || ascii == 26; }
-
-    // A message box or another window taking the focus is no leaving of the field.
-    static bool isWindowSwitch(const QFocusEvent *e)
-    {
-        return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
-    }
 
     // The line's own input limit counts characters; the byte check does the rest.
     bool roomForOneMore() const
@@ -178,23 +150,11 @@ private:
             insert(QString(c));
     }
 
-    using MouseSignal = void (cText::*)(int16_t &, int16_t &, float &, float &);
-    void relayMouse(QMouseEvent *e, MouseSignal signal, Qt::MouseButtons buttons)
-    {
-        int16_t button = win::buttonOf(buttons);
-        int16_t shift = win::shiftOf(e->modifiers());
-        float x = float(win::pixelsToTwips(e->position().x()));
-        float y = float(win::pixelsToTwips(e->position().y()));
-        emit(m_owner->*signal)(button, shift, x, y);
-    }
-
-    cText *m_owner;
 };
 
 cText::cText(QWidget *parent)
     : Control(QStringLiteral("cText"), parent), m_input(new TextInput(this)), m_button(new QToolButton(this))
 {
-    m_input->setFrame(false);
     m_input->setFont(gulimChe(9));
     m_input->setAttribute(Qt::WA_MacShowFocusRect, false);
     setFocusProxy(m_input);
@@ -266,17 +226,13 @@ void cText::paintEvent(QPaintEvent *)
     const bool focused = m_input->hasFocus();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(win::fromOleColor(m_backColor));
-    const QColor edge = !isEnabled() ? QColor(0xc8, 0xcc, 0xd0) : focused ? QColor(0x3d, 0x7e, 0xc6) : QColor(0x9a, 0xa4, 0xae);
-    p.setPen(QPen(edge, 1));
+    p.setPen(QPen(controls3d::frameEdgeColor(isEnabled(), focused), 1));
     p.drawRoundedRect(frame, 2, 2);
 }
 
 void cText::applyColors()
 {
-    QPalette pal = m_input->palette();
-    pal.setColor(QPalette::Base, win::fromOleColor(m_backColor));
-    pal.setColor(QPalette::Text, win::fromOleColor(m_foreColor));
-    m_input->setPalette(pal);
+    controls3d::setLineColors(*m_input, m_backColor, m_foreColor);
     update();
 }
 
@@ -287,19 +243,13 @@ void cText::applyIme()
     m_input->setInputMethodHints(s.hints);
 }
 
-
-int16_t cText::Alignment() const
-{
-    const Qt::Alignment a = m_input->alignment() & Qt::AlignHorizontal_Mask;
-    return a & Qt::AlignRight ? 1 : a & Qt::AlignHCenter ? 2 : 0;
-}
+int16_t cText::Alignment() const { return int16_t(controls3d::lineAlignment(*m_input)); }
 
 void cText::putAlignment(int16_t v)
 {
     if (v < 0 || v > 2)
         vb::raise(vb::errInvalidPropertyValue);
-    const Qt::Alignment h = v == 1 ? Qt::AlignRight : v == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-    m_input->setAlignment(h | Qt::AlignVCenter);
+    controls3d::setLineAlignment(*m_input, v);
     markChanged(QStringLiteral("Alignment"));
 }
 
@@ -317,9 +267,6 @@ void cText::putBackColor(uint32_t ole)
     applyColors();
 }
 
-
-
-
 void cText::putIME(int16_t mode)
 {
     if (mode < imeKeep || mode > imeHangul)
@@ -328,8 +275,6 @@ void cText::putIME(int16_t mode)
     applyIme();
     markChanged(QStringLiteral("IME"));
 }
-
-
 
 QFont cText::Font() const { return m_input->font(); }
 

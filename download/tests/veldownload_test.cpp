@@ -353,6 +353,6 @@ TEST_F(DownloadTest, ProgressWindowLook)
     EXPECT_EQ(window.lRate->text(), "38 %");
     EXPECT_EQ(window.lRemTime->text(), "남은시간 : 6 초");
     EXPECT_EQ(window.size(), QSize(371, 124));
-    EXPECT_TRUE(window.grab().save(qmtest::lookPath("frmDown.png")));
+    qmtest::keepLook(window, QStringLiteral("frmDown.png"));
     window.hide();
 }

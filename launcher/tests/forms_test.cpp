@@ -311,17 +311,17 @@ TEST_F(LoginWindowTest, LookOfTheLaunchersWindows)
     showActive(login);
     EXPECT_EQ(login.size(), QSize(246, 348));
     EXPECT_FALSE(login.mask().contains(QPoint(0, 0)));
-    EXPECT_TRUE(login.grab().save(qmtest::lookPath("launcher_frmLogin.png")));
+    qmtest::keepLook(login, QStringLiteral("launcher_frmLogin.png"));
 
     frmPwChg change(*m_session);
     change.show();
     EXPECT_EQ(change.size(), QSize(239, 148));
-    EXPECT_TRUE(change.grab().save(qmtest::lookPath("launcher_frmPwChg.png")));
+    qmtest::keepLook(change, QStringLiteral("launcher_frmPwChg.png"));
 
     frmInit start(*m_session);
     start.ProgBar()->setValue(2);
     EXPECT_EQ(start.size(), QSize(254, 228));
-    EXPECT_TRUE(start.grab().save(qmtest::lookPath("launcher_frmInit.png")));
+    qmtest::keepLook(start, QStringLiteral("launcher_frmInit.png"));
 }
 
 } // namespace

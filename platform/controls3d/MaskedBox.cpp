@@ -1,10 +1,10 @@
 #include "platform/controls3d/MaskedBox.h"
 
+#include "platform/controls3d/LineRelay.h"
 #include "platform/win/KeyCodes.h"
 #include "platform/win/OleColor.h"
 #include "platform/win/Twips.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,11 +15,10 @@
 namespace controls3d {
 
 // The edit inside the frame: every key, mouse and focus move goes through the box first.
-class MaskedLine : public QLineEdit {
+class MaskedLine : public RelayLine<MaskedBox> {
 public:
-    explicit MaskedLine(MaskedBox *owner) : QLineEdit(owner), m_owner(owner)
+    explicit MaskedLine(MaskedBox *owner) : RelayLine(owner)
     {
-        setFrame(false);
         connect(this, &QLineEdit::textEdited, owner, [owner] { owner->edited(); });
     }
 
@@ -66,64 +65,23 @@ protected:
         QLineEdit::keyReleaseEvent(e);
     }
 
-    void mousePressEvent(QMouseEvent *e) override
-    {
-        QLineEdit::mousePressEvent(e);
-        relayMouse(e, &MaskedBox::MouseDown, e->buttons() | e->button());
-    }
-    void mouseMoveEvent(QMouseEvent *e) override
-    {
-        QLineEdit::mouseMoveEvent(e);
-        relayMouse(e, &MaskedBox::MouseMove, e->buttons());
-    }
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        QLineEdit::mouseReleaseEvent(e);
-        relayMouse(e, &MaskedBox::MouseUp, e->button());
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-            emit m_owner->Click();
-    }
-    void mouseDoubleClickEvent(QMouseEvent *e) override
-    {
-        QLineEdit::mouseDoubleClickEvent(e);
-        emit m_owner->DblClick();
-    }
-
     void focusInEvent(QFocusEvent *e) override
     {
         QLineEdit::focusInEvent(e);
-        if (!isWindowSwitch(e))
+        if (!isWindowSwitch(*e))
             emit m_owner->GotFocus();
         m_owner->update();
     }
     void focusOutEvent(QFocusEvent *e) override
     {
         QLineEdit::focusOutEvent(e);
-        if (!isWindowSwitch(e)) {
+        if (!isWindowSwitch(*e)) {
             m_owner->focusLeft();
             emit m_owner->LostFocus();
         }
         m_owner->update();
     }
 
-private:
-    // A message box or a pop-up taking the focus is no leaving of the box.
-    static bool isWindowSwitch(const QFocusEvent *e)
-    {
-        return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
-    }
-
-    using MouseSignal = void (MaskedBox::*)(int16_t &, int16_t &, float &, float &);
-    void relayMouse(QMouseEvent *e, MouseSignal signal, Qt::MouseButtons buttons)
-    {
-        int16_t button = win::buttonOf(buttons);
-        int16_t shift = win::shiftOf(e->modifiers());
-        float x = float(win::pixelsToTwips(e->position().x()));
-        float y = float(win::pixelsToTwips(e->position().y()));
-        emit(m_owner->*signal)(button, shift, x, y);
-    }
-
-    MaskedBox *m_owner;
 };
 
 MaskedBox::MaskedBox(QWidget *parent) : QWidget(parent), m_line(new MaskedLine(this))
@@ -164,17 +122,8 @@ void MaskedBox::setLocked(bool locked) { m_line->setReadOnly(locked); }
 QFont MaskedBox::boxFont() const { return m_line->font(); }
 void MaskedBox::setBoxFont(const QFont &font) { m_line->setFont(font); }
 
-int MaskedBox::alignment() const
-{
-    const Qt::Alignment a = m_line->alignment() & Qt::AlignHorizontal_Mask;
-    return a & Qt::AlignRight ? 1 : a & Qt::AlignHCenter ? 2 : 0;
-}
-
-void MaskedBox::setAlignment(int alignment)
-{
-    const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-    m_line->setAlignment(h | Qt::AlignVCenter);
-}
+int MaskedBox::alignment() const { return lineAlignment(*m_line); }
+void MaskedBox::setAlignment(int alignment) { setLineAlignment(*m_line, alignment); }
 
 int MaskedBox::selStart() const
 {
@@ -225,19 +174,13 @@ void MaskedBox::paintEvent(QPaintEvent *)
     p.fillRect(rect(), win::fromOleColor(m_backColor));
     if (m_borderStyle == 0)
         return;
-    const QColor edge = !isEnabled() ? QColor(0xc8, 0xcc, 0xd0)
-                        : m_line->hasFocus() ? QColor(0x3d, 0x7e, 0xc6)
-                                             : QColor(0x9a, 0xa4, 0xae);
-    p.setPen(edge);
+    p.setPen(frameEdgeColor(isEnabled(), m_line->hasFocus()));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void MaskedBox::applyColors()
 {
-    QPalette pal = m_line->palette();
-    pal.setColor(QPalette::Base, win::fromOleColor(m_backColor));
-    pal.setColor(QPalette::Text, win::fromOleColor(m_foreColor));
-    m_line->setPalette(pal);
+    setLineColors(*m_line, m_backColor, m_foreColor);
     update();
 }
 

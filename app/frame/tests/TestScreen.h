@@ -47,7 +47,7 @@ protected:
         ++activations;
         InquiryScreen::Form_Activate();
     }
-    void sbScreenClear() override { calls << QStringLiteral("sbScreenClear"); }
+    void clearResult() override { calls << QStringLiteral("clearResult"); }
 };
 
 } // namespace frame::testing

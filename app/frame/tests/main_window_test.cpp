@@ -186,7 +186,7 @@ TEST_F(MainWindow, KeysReachTheActiveScreenUnlessTheirCommandIsOff)
         {Qt::Key_F4, Qt::NoModifier, nullptr},
         {Qt::Key_Return, Qt::NoModifier, nullptr},
         {Qt::Key_F9, Qt::NoModifier, nullptr},
-        {Qt::Key_F3, Qt::NoModifier, "sbScreenClear"},  // Data_Insert: clear, defaults, rights
+        {Qt::Key_F3, Qt::NoModifier, "clearResult"},  // Data_Insert: clear, defaults, rights
     };
     for (const auto &c : cases) {
         screen->calls.clear();
@@ -205,7 +205,7 @@ TEST_F(MainWindow, KeysReachTheActiveScreenUnlessTheirCommandIsOff)
     // Reset put the defaults back and the rights on again.
     screen->calls.clear();
     type(screen, Qt::Key_F3);
-    EXPECT_EQ(screen->calls, (QStringList{QStringLiteral("sbScreenClear"), QStringLiteral("sbForm_Default")}));
+    EXPECT_EQ(screen->calls, (QStringList{QStringLiteral("clearResult"), QStringLiteral("sbForm_Default")}));
     EXPECT_EQ(buttons(), QStringLiteral("10000010001"));
 
     // Alt+X closes the screen; the main window returns to its empty state.
@@ -336,15 +336,16 @@ TEST_F(MainWindow, CascadeLeavesEveryScreenUsable)
     }
 }
 
-TEST_F(MainWindow, LookIsWrittenForReview)
+TEST_F(MainWindow, LookEmptyAndWithAScreenFillingTheWorkspace)
 {
-    // The empty main window, and the same window with a screen open.
     main->resize(1280, 720);
     settle();
-    EXPECT_TRUE(main->grab().save(qmtest::lookPath(QStringLiteral("main_window.png"))));
+    qmtest::keepLook(*main, QStringLiteral("main_window.png"));
 
     TestScreen *screen = openFromMenu(QStringLiteral("mnusub01"), 0);
     ASSERT_NE(screen, nullptr);
     settle();
-    EXPECT_TRUE(main->grab().save(qmtest::lookPath(QStringLiteral("main_window_screen.png"))));
+    EXPECT_TRUE(screen->parentWidget()->isMaximized());
+    EXPECT_EQ(screen->parentWidget()->geometry(), main->workspace()->viewport()->rect());
+    qmtest::keepLook(*main, QStringLiteral("main_window_screen.png"));
 }

@@ -118,7 +118,7 @@ TEST_F(ReportPrint, DownloadsOpensAndShowsTheReportOnce)
         window.resize(1280, 900);
         window.CRViewer1->zoom(100);
         EXPECT_EQ(window.CRViewer1->geometry(), window.rect());
-        window.grab().save(qmtest::lookPath(QStringLiteral("report_window_FKVQ0215.png")));
+        qmtest::keepLook(window, QStringLiteral("report_window_FKVQ0215.png"));
     });
     EXPECT_TRUE(printReport(QStringLiteral(" FKVQ0215 "),
                             {{"user", quotedFormulaText("O'Neil")},

@@ -1,5 +1,5 @@
 // The demo sheet as the user sees it: grid, total grid, move bar and the find
-// window beside it, written to the build's look folder.
+// window beside it, kept for review.
 #include "app/grid/tests/DemoSheet.h"
 
 #include "app/grid/FrmSSFind.h"
@@ -44,7 +44,6 @@ TEST(SheetLook, DemoSheetWithMoveBarTotalAndFindWindow)
     painter.drawText(sheet.width() + 12, 24, find.windowTitle());
     painter.drawPixmap(sheet.width() + 12, 32, window);
     painter.end();
-    const QString path = qmtest::lookPath(QStringLiteral("grid_sheet_demo.png"));
-    ASSERT_TRUE(picture.save(path));
+    qmtest::keepLook(picture, QStringLiteral("grid_sheet_demo.png"));
     find.sbSet_SSFind_Close();
 }

@@ -15,9 +15,9 @@
 #include "app/screens/fkvq0107_1/NoticeFill.h"
 #include "app/screens/fkvq0107_1/NoticeList.h"
 #include "app/screens/fkvq0107_1/Texts.h"
-#include "app/screens/fkvq0203/FKVQ0203.h"
 #include "app/services/ComboFill.h"
 #include "app/services/DateText.h"
+#include "app/services/ReceiptDrillDown.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
 #include "controls/layout/lTitle.h"
@@ -193,9 +193,9 @@ void FKVQ0107_1::SS_DblClick(int col, int row)
         sbPrintStyleDetail(row);
 }
 
-fkvq0203::DrillDown FKVQ0107_1::drillDownOf(int row) const
+services::ReceiptDrillDown FKVQ0107_1::drillDownOf(int row) const
 {
-    fkvq0203::DrillDown d;
+    services::ReceiptDrillDown d;
     d.dyeingClassIndex = CBOYNAME->currentIndex();
     d.yarnKind = txtYARN_GROUP->Text();
     d.yarnCount = txtTHICK_NAME->Text();
@@ -226,8 +226,8 @@ void FKVQ0107_1::drillDown(int row)
 {
     if (!frame::gMainForm)
         return;
-    const fkvq0203::DrillDown d = drillDownOf(row);
-    step([&] { fkvq0203::FKVQ0203::drillDown(*frame::gMainForm, d, formName()); });
+    const services::ReceiptDrillDown d = drillDownOf(row);
+    step([&] { services::openReceiptList(*frame::gMainForm, d, formName()); });
 }
 
 void FKVQ0107_1::sbPrintStyleDetail(int row)

@@ -9,12 +9,9 @@
 #include "app/screens/notice/NoticeScreen.h"
 #include "app/services/CodeDic.h"
 #include "app/services/CodeLookup.h"
+#include "app/services/ReceiptDrillDown.h"
 
 #include <vector>
-
-namespace fkvq0203 {
-struct DrillDown;
-}
 
 namespace fkvq0107_1 {
 
@@ -28,7 +25,7 @@ public:
     // The conditions as the controls hold them now.
     Conditions conditions() const;
     // What a double-click on the LOT NO cell of row hands the receipt list.
-    fkvq0203::DrillDown drillDownOf(int row) const;
+    services::ReceiptDrillDown drillDownOf(int row) const;
 
     // A code/name field: 바이어, 사종, 번수, STYLE NO or 담당자.
     services::CodeLookup &lookup(Lookup field) const { return *m_lookups.at(size_t(field)); }

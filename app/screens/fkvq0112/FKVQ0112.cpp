@@ -68,7 +68,7 @@ void FKVQ0112::sbGridClear()
     SS->setMaxRows(1);
 }
 
-void FKVQ0112::sbScreenClear()
+void FKVQ0112::clearResult()
 {
     sbGridClear();
 }

@@ -82,7 +82,7 @@ public slots:
 
 protected:
     void Form_Load() override;
-    void sbScreenClear() override;
+    void clearResult() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -1,7 +1,7 @@
 #include "app/screens/fkvq0118/Lookups.h"
 
 #include "app/screens/fkvq0118/Texts.h"
-#include "app/screens/fkvq0309/StyleLookup.h"
+#include "app/services/StyleLookup.h"
 #include "platform/vb/Strings.h"
 
 namespace fkvq0118 {
@@ -33,7 +33,7 @@ LookupRules lookupRules(LookupField field)
         break;
     case LookupField::Representative:
         // As the style report screen's STYLE NO in its 대표 mode.
-        r = fkvq0309::styleLookupRules();
+        r = services::styleLookupRules();
         r.caption = texts::representativeStyle;
         break;
     }
@@ -74,7 +74,7 @@ services::LookupRun lookupRun(LookupField field, LookupUse use, const QString &c
                     QStringLiteral("H"), QStringLiteral("N"), 2};
         break;
     case LookupField::Representative:
-        run = fkvq0309::styleLookupRun(use, {customer, false, true}, typed);
+        run = services::styleLookupRun(use, {customer, false, true}, typed);
         break;
     }
     return run;

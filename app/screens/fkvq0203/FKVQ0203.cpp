@@ -28,11 +28,6 @@ namespace fkvq0203 {
 
 using frame::step;
 
-namespace {
-
-
-} // namespace
-
 FKVQ0203::FKVQ0203(QWidget *parent)
     : InquiryScreen(texts::formName, texts::caption, parent)
 {
@@ -110,7 +105,7 @@ void FKVQ0203::Data_Query()
     fnDataQuery(QStringLiteral("V"));
 }
 
-void FKVQ0203::sbScreenClear()
+void FKVQ0203::clearResult()
 {
     SS->setMaxRows(0);
     SS->setMaxRows(1);
@@ -168,42 +163,38 @@ Conditions FKVQ0203::conditions() const
     return c;
 }
 
-FKVQ0203 *FKVQ0203::drillDown(frame::FCFMAIN &main, const DrillDown &c, const QString &opener)
+void FKVQ0203::takeDrillDown(frame::FCFMAIN &main, const services::ReceiptDrillDown &c, const QString &opener)
 {
-    auto *screen = qobject_cast<FKVQ0203 *>(main.openScreen(texts::formName));
-    if (!screen)
-        return nullptr;
     // In the order the notice screens have always written them.
-    step([&] { screen->CBOYNAME->setCurrentIndex(c.dyeingClassIndex); });
+    step([&] { CBOYNAME->setCurrentIndex(c.dyeingClassIndex); });
     const std::pair<QMOcx::cText *, const QString *> boxes[] = {
-        {screen->TXTCM, &c.yarnKind},         {screen->TXTNUM, &c.yarnCount},
-        {screen->TXTCOLOR, &c.colour},        {screen->TXTMI, &c.melange},
-        {screen->TXTETC, &c.otherName},       {screen->TXTLOT_NO, &c.lotNo},
-        {screen->TXTPO_NO, &c.poNo},          {screen->TXTSTYLE_NO, &c.styleNo},
+        {TXTCM, &c.yarnKind},   {TXTNUM, &c.yarnCount},
+        {TXTCOLOR, &c.colour},  {TXTMI, &c.melange},
+        {TXTETC, &c.otherName}, {TXTLOT_NO, &c.lotNo},
+        {TXTPO_NO, &c.poNo},    {TXTSTYLE_NO, &c.styleNo},
     };
     // The codes come with the texts they stand for: each name is written
     // before its code, which a new name would otherwise drop.
     const std::pair<QMOcx::cText *, const QString *> partners[] = {
-        {screen->txtCust_NAME, &c.customerName}, {screen->TXTBUY_NAME, &c.buyerName},
-        {screen->TXTBUY_CODE, &c.buyerCode},     {screen->txtDIV_NAME, &c.chargeManName},
-        {screen->txtDIV_CODE, &c.chargeManCode},
+        {txtCust_NAME, &c.customerName}, {TXTBUY_NAME, &c.buyerName},
+        {TXTBUY_CODE, &c.buyerCode},     {txtDIV_NAME, &c.chargeManName},
+        {txtDIV_CODE, &c.chargeManCode},
     };
-    screen->writeStyle([&] {
+    writeStyle([&] {
         for (const auto &[box, text] : boxes)
             step([&] { box->putText(*text); });
     });
-    step([&] { screen->setCustCode(c.customerCode); });
+    step([&] { setCustCode(c.customerCode); });
     for (const auto &[box, text] : partners)
         step([&] { box->putText(*text); });
-    step([&] { screen->cFromDate->putText(c.fromDate); });
-    step([&] { screen->cToDate->putText(c.toDate); });
-    screen->setTag(opener);
+    step([&] { cFromDate->putText(c.fromDate); });
+    step([&] { cToDate->putText(c.toDate); });
+    m_tag = opener;
     // The list may be the active screen already; the activation must run all the same.
-    if (main.ActiveForm() == screen)
-        screen->activate();
+    if (main.ActiveForm() == this)
+        activate();
     else
-        main.openScreen(screen->formName());
-    return screen;
+        main.openScreen(formName());
 }
 
 } // namespace fkvq0203

@@ -6,6 +6,7 @@
 #include "app/services/CodeDic.h"
 #include "app/services/ColumnAdd.h"
 #include "app/services/LookupSetup.h"
+#include "app/services/ReceiptDrillDown.h"
 #include "app/screens/fkvq0203/ReceiptLookups.h"
 #include "app/screens/fkvq0203/ReceiptQuery.h"
 
@@ -37,17 +38,7 @@ class CodeLookup;
 
 namespace fkvq0203 {
 
-// The conditions a screen that drills down into the list hands over; each
-// text goes into its condition box as it stands.
-struct DrillDown {
-    int dyeingClassIndex = -1; // position in the 선염구분 list, -1 for none
-    QString yarnKind, yarnCount, colour, melange, otherName, lotNo;
-    QString poNo, styleNo, customerCode, customerName;
-    QString buyerCode, buyerName, chargeManCode, chargeManName;
-    QString fromDate, toDate;  // "YYYY/MM/DD"
-};
-
-class FKVQ0203 : public frame::InquiryScreen {
+class FKVQ0203 : public frame::InquiryScreen, public services::ReceiptDrillDownTarget {
     Q_OBJECT
 
 public:
@@ -62,12 +53,11 @@ public:
     // The conditions as the controls hold them now.
     Conditions conditions() const;
 
-    // Opens the list in the main window (or takes the open one), writes the
-    // conditions, marks the screen with the opener's name and activates it;
-    // the activation queries once. The options (grouping, order kind), the
-    // textile group and the sample style keep their values. A condition that
-    // cannot be written is reported and the others are still written.
-    static FKVQ0203 *drillDown(frame::FCFMAIN &main, const DrillDown &conditions, const QString &opener);
+    // The options (grouping, order kind), the textile group and the sample
+    // style keep their values. A condition that cannot be written is reported
+    // and the others are still written.
+    void takeDrillDown(frame::FCFMAIN &main, const services::ReceiptDrillDown &conditions,
+                       const QString &opener) override;
 
     // Condition controls.
     QMOcx::dDate *cFromDate = nullptr;
@@ -111,7 +101,7 @@ public slots:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void sbScreenClear() override;
+    void clearResult() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -80,7 +80,7 @@ void FKVQ0308::sbForm_Default()
     step([&] { TODATE->putText(today); });
 }
 
-void FKVQ0308::sbScreenClear()
+void FKVQ0308::clearResult()
 {
     step([&] { clearShipmentGrid(*SS, 20); });
 }
@@ -144,7 +144,7 @@ void FKVQ0308::fnDataSSQuery()
         return;
     }
     GroupStatement statement = buildGroupStatement(r, sharedDialect());
-    step([&] { sbMakeGroupSql(statement); });
+    step([&] { fillLevelFilters(statement); });
     m_last = std::move(statement);
     if (!sbShowGroupGrid(m_last->text()))
         return;
@@ -154,7 +154,7 @@ void FKVQ0308::fnDataSSQuery()
 }
 
 // Fills each used level's value filter: its caption first, then its values.
-void FKVQ0308::sbMakeGroupSql(const GroupStatement &statement)
+void FKVQ0308::fillLevelFilters(const GroupStatement &statement)
 {
     m_filling = true;
     for (int level = 0; level < kLevelCount; ++level) {

@@ -38,8 +38,6 @@ public:
     const QString &state() const { return m_state; }
     // The grouped statement last run, without the filters.
     const std::optional<GroupStatement> &lastStatement() const { return m_last; }
-    // The level (1 to 5) that holds 오더량 in the last check, 0 for none.
-    int orderQtyLevelChecked() const { return m_orderQtyLevel; }
 
     // True when the query may run: 오더량 only with 콤보명 (else the user is told).
     bool fnCheckOrderQty();
@@ -66,14 +64,14 @@ public slots:
 
 protected:
     void Form_Load() override;
-    void sbScreenClear() override;
+    void clearResult() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildConditionPanel();
     void buildResultPanel();
     void sbGroupComboInit();
-    void sbMakeGroupSql(const GroupStatement &statement);
+    void fillLevelFilters(const GroupStatement &statement);
     bool sbShowGroupGrid(const services::Statement &statement);
     void showFilterHeaders();
     void placeFilterCombos();

@@ -6,7 +6,7 @@
 #include "app/frame/ReportPrint.h"
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/Step.h"
-#include "app/screens/fkvq0309/StyleLookup.h"
+#include "app/services/StyleLookup.h"
 #include "app/services/CodeLookup.h"
 #include "app/services/ComboFill.h"
 #include "app/services/CompanyInfo.h"
@@ -144,12 +144,12 @@ void StyleReportScreen::wireLookups()
         });
     });
     m_styleLookup = new services::CodeLookup(
-        *TXTSTYLE_NO, *TXTPO_NO, styleLookupRules(), [this](services::LookupUse use, const QString &typed) {
-            StyleLookupContext context;
+        *TXTSTYLE_NO, *TXTPO_NO, services::styleLookupRules(), [this](services::LookupUse use, const QString &typed) {
+            services::StyleLookupContext context;
             context.customerCode = custCode();
             context.showAll = Check1->isChecked();
             context.unionTicked = m_instance.unionShown && CHK_UNION->isChecked();
-            return styleLookupRun(use, context, typed);
+            return services::styleLookupRun(use, context, typed);
         });
 }
 
@@ -161,7 +161,7 @@ void StyleReportScreen::showCustomer()
 
 void StyleReportScreen::Form_Load()
 {
-    step([&] { sbScreenClear(); });
+    step([&] { clearResult(); });
 }
 
 void StyleReportScreen::Form_Activate()
@@ -170,7 +170,7 @@ void StyleReportScreen::Form_Activate()
     step([&] { showCustomer(); });
 }
 
-void StyleReportScreen::sbScreenClear()
+void StyleReportScreen::clearResult()
 {
     SS->setMaxRows(0);
     SS->setMaxRows(1);

@@ -73,7 +73,7 @@ public slots:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void sbScreenClear() override;
+    void clearResult() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -277,11 +277,11 @@ TEST_F(Frame, LooksOfTheControlAndTheSearchWindow)
     ss->grid().setText(0, 3, QStringLiteral("U"));
     ss->grid().syncView();
     qmtest::settle();
-    EXPECT_TRUE(ss->grab().save(qmtest::lookPath("sspread.png")));
+    qmtest::keepLook(*ss, QStringLiteral("sspread.png"));
 
     RowFind find(ss->grid());
     find.find_data(QStringLiteral("거래처"));
     find.show();
     qmtest::settle();
-    EXPECT_TRUE(find.grab().save(qmtest::lookPath("rowfind.png")));
+    qmtest::keepLook(find, QStringLiteral("rowfind.png"));
 }

@@ -1,5 +1,5 @@
-// Renders every control in its main states into PNG files under the build
-// folder (look/controls_*.png), for review by eye.
+// Renders every control in its main states into pictures for review by eye
+// (look/controls_*.png), which scripts/looks writes.
 #include "controls/entry/tests/TestSupport.h"
 
 #include "controls/entry/Calculator.h"
@@ -65,8 +65,7 @@ public:
     {
         show();
         QCoreApplication::processEvents();
-        const QString path = qmtest::lookPath(name);
-        ASSERT_TRUE(grab().save(path)) << path.toStdString();
+        qmtest::keepLook(*this, name);
     }
 
 private:
@@ -77,6 +76,7 @@ class Look : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        QM_LOOK_ONLY();
         scripted.services.setNow(QDateTime(QDate(2014, 5, 20), QTime(9, 0)));
     }
     tests::AppInit init;

@@ -75,7 +75,7 @@ protected:
     static void saveLook(QWidget &window, const QString &name)
     {
         qmtest::settle();
-        window.grab().save(qmtest::lookPath(name));
+        qmtest::keepLook(window, name);
     }
 
     qmtest::AppInit m_appInit;

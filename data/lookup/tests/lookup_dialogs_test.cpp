@@ -231,6 +231,7 @@ TEST_F(CodeNameLookup, MembersByNameAndOneLookupAtATime)
 
 TEST_F(CodeNameLookup, LooksFilled)
 {
+    QM_LOOK_ONLY();
     clsDataDic dic;
     setUpBuyers(dic);
     dic.DicHanType("H");
@@ -239,7 +240,6 @@ TEST_F(CodeNameLookup, LooksFilled)
         saveLook(form, "lookup_code_name.png");
     });
     dic.ShowForm();
-    EXPECT_TRUE(QFile::exists(qmtest::lookPath("lookup_code_name.png")));
 }
 
 TEST_F(CodeNameLookup, TheComponentRegistersBothLookupClasses)

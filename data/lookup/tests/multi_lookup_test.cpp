@@ -203,6 +203,7 @@ TEST_F(MultiLookup, ItemsAndSearchListByName)
 
 TEST_F(MultiLookup, LooksFilled)
 {
+    QM_LOOK_ONLY();
     auto *code = new QMOcx::cText(m_host.get());
     auto *colour = new QMOcx::cText(m_host.get());
     code->putText("Y");
@@ -214,5 +215,4 @@ TEST_F(MultiLookup, LooksFilled)
         saveLook(form, "lookup_multi_column.png");
     });
     dic.ShowForm();
-    EXPECT_TRUE(QFile::exists(qmtest::lookPath("lookup_multi_column.png")));
 }

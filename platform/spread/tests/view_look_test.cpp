@@ -1,5 +1,5 @@
 // The grid's look: two header rows with spans, grey subtotal rows darkening by
-// level, a frozen column, number columns. Writes the picture into the build folder.
+// level, a frozen column, number columns, read off the picture.
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
 #include "platform/spread/tests/SpreadTestSupport.h"
@@ -132,14 +132,14 @@ TEST_F(SpreadLook, NoticeGridWithHeaderRowsSpansSubtotalsAndFrozenColumn)
     grid.show();
     grid.syncView();
     QApplication::processEvents();
-    ASSERT_TRUE(grid.grab().toImage().save(qmtest::lookPath(QStringLiteral("spread_notice_grid.png"))));
+    qmtest::keepLook(grid, QStringLiteral("spread_notice_grid.png"));
 
     // Scrolled right, the frozen first column stays in place.
     grid.setLeftCol(5);
     grid.syncView();
     QApplication::processEvents();
     const QImage image = grid.grab().toImage();
-    ASSERT_TRUE(image.save(qmtest::lookPath(QStringLiteral("spread_notice_grid_scrolled.png"))));
+    qmtest::keepLook(image, QStringLiteral("spread_notice_grid_scrolled.png"));
 
     int x, y, w, h;
     ASSERT_TRUE(grid.getCellPos(1, 1, x, y, w, h));

@@ -81,5 +81,5 @@ TEST(WinRegion, PolygonCutsTheCorners)
     }
     EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);
     EXPECT_EQ(qAlpha(image.pixel(100, 60)), 255);
-    image.save(qmtest::lookPath(QStringLiteral("win_region.png")));
+    qmtest::keepLook(image, QStringLiteral("win_region.png"));
 }

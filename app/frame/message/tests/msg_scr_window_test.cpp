@@ -266,8 +266,9 @@ TEST_F(MsgScrWindow, WorkerThreadIsNeverHeldUp)
     EXPECT_EQ(w->lblText()[0]->text(), QStringLiteral("절반"));
 }
 
-TEST_F(MsgScrWindow, LookOfEachStyleIsWrittenForReview)
+TEST_F(MsgScrWindow, LookOfEachStyle)
 {
+    QM_LOOK_ONLY();
     struct Case {
         int style, icon;
         const char *name;
@@ -290,7 +291,7 @@ TEST_F(MsgScrWindow, LookOfEachStyleIsWrittenForReview)
         auto grab = [&](FrmMsgScr &w) {
             w.show();
             settle();
-            EXPECT_TRUE(w.grab().save(qmtest::lookPath(QString::fromLatin1(c.name))));
+            qmtest::keepLook(w, QString::fromLatin1(c.name));
         };
         if (c.style == 1 || c.style == 2 || c.style == 3) {
             answerWith(-1, grab);

@@ -154,8 +154,9 @@ TEST_F(ToolTips, MovesOverTheControlsPartsCount)
     EXPECT_FALSE(w->isArmed());
 }
 
-TEST_F(ToolTips, LookIsWrittenForReview)
+TEST_F(ToolTips, LookOfEachStyle)
 {
+    QM_LOOK_ONLY();
     struct Case {
         int style;
         bool centred;
@@ -183,6 +184,6 @@ TEST_F(ToolTips, LookIsWrittenForReview)
         QPainter p(&shot);
         tip.window()->render(&p, QPoint(8, 8));
         p.end();
-        EXPECT_TRUE(shot.save(qmtest::lookPath(QString::fromLatin1(c.name)))) << c.name;
+        qmtest::keepLook(shot.toImage(), QString::fromLatin1(c.name));
     }
 }

@@ -1,5 +1,5 @@
 // The graph window as the user sees it, as a line, bar and pie chart of the
-// demo sheet, written to the build's look folder.
+// demo sheet: pictures for review, which scripts/looks writes.
 #include "app/grid/graph/tests/GraphFixture.h"
 
 #include "platform/ui/testing/LookPath.h"
@@ -8,6 +8,7 @@ using namespace graphtest;
 
 TEST_F(GraphTest, LookAsLineBarAndPie)
 {
+    QM_LOOK_ONLY();
     open(kYarnCol, kQtyCol, QStringLiteral("원사 입고 현황"));
     struct Shot {
         int type;
@@ -21,8 +22,7 @@ TEST_F(GraphTest, LookAsLineBarAndPie)
             emit window->chtGraph->MouseMove(0, at.x() + 3, at.y() + 12);
         }
         settle();
-        const QString path = qmtest::lookPath(QString::fromUtf8(s.file));
-        ASSERT_TRUE(window->grab().save(path)) << s.file;
+        qmtest::keepLook(*window, QString::fromUtf8(s.file));
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(window->chtGraph->viewport(), &leave);
     }

@@ -112,7 +112,7 @@ TEST_F(ShipmentNoticeScreen, QueryShowsOnlyTheCustomersNoticeWithTheTotalOfTheTa
     EXPECT_TRUE(tip->TipText().startsWith("기준일자 : 2024/05/31\r\n조회일시 : 2024/05/31 09:30:"))
         << tip->TipText().toStdString();
     EXPECT_TRUE(tip->TipText().contains(QStringLiteral("레코드수 : %1 건").arg(dataRows)));
-    ASSERT_TRUE(mainWindow().grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0107.png"))));
+    qmtest::keepLook(mainWindow(), QStringLiteral("fkvq0107.png"));
 }
 
 TEST_F(ShipmentNoticeScreen, RequeryAskedAndDeclinedKeepsTheResultAnEmptyOneSaysSo)

@@ -87,7 +87,7 @@ TEST_F(NoticeScreenTest, QueryShowsTheCustomersNoticeWithTotalsTipAndMoveBar)
         << tip->TipText().toStdString();
     EXPECT_TRUE(m_screen->sheet().topButton->isEnabled() || m_screen->sheet().endButton->isEnabled());
     EXPECT_TRUE(m_answers->shown.empty());
-    ASSERT_TRUE(mainWindow().grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0107_1.png"))));
+    qmtest::keepLook(mainWindow(), QStringLiteral("fkvq0107_1.png"));
 
     // Asked again once a notice is shown; No leaves it as it is.
     const QString before = grid().cellText(4, 1);
@@ -134,7 +134,7 @@ TEST_F(NoticeScreenTest, DrillDownPeriodIsThreeCalendarMonthsBack)
     for (const auto &[day, from] : std::initializer_list<std::pair<const char *, const char *>>{
              {"2024/05/31", "2024/02/29"}, {"2024/03/31", "2023/12/31"}, {"2024/01/15", "2023/10/15"}}) {
         m_screen->NOWDate->putText(QString::fromUtf8(day));
-        const fkvq0203::DrillDown d = m_screen->drillDownOf(row);
+        const services::ReceiptDrillDown d = m_screen->drillDownOf(row);
         EXPECT_EQ(d.fromDate, QString::fromUtf8(from)) << day;
         EXPECT_EQ(d.toDate, QString::fromUtf8(day));
     }

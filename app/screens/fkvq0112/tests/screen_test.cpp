@@ -229,14 +229,15 @@ TEST_F(SampleScreen, QueryResolvesTypedConditionsOrStopsWithTheLookupMessage)
     EXPECT_EQ(grid().maxRows(), rowsBefore) << "the query did not run";
 }
 
-TEST_F(SampleScreen, LookWrittenForReview)
+TEST_F(SampleScreen, Look)
 {
+    QM_LOOK_ONLY();
     m_screen->FromDate->putText("2024/04/01");
     m_screen->Data_Query();
     grid().syncView();
     settle();
     ASSERT_GT(grid().maxRows(), 3);
-    ASSERT_TRUE(mainWindow().grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0112.png"))));
+    qmtest::keepLook(mainWindow(), QStringLiteral("fkvq0112.png"));
 }
 
 } // namespace

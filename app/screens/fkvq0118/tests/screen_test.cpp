@@ -232,7 +232,7 @@ TEST_F(StyleHistoryScreen, QueryShowsOnlyTheCustomersOrdersAndAClickDrillsDownTh
     for (int n = 1; n <= 5; ++n)
         grid(n).syncView();
     qmtest::settle();
-    ASSERT_TRUE(mainWindow().grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0118.png"))));
+    qmtest::keepLook(mainWindow(), QStringLiteral("fkvq0118.png"));
 }
 
 TEST_F(StyleHistoryScreen, ATotalRowListsTheYarnsAndFabricsOfItsGroup)

@@ -271,11 +271,12 @@ TEST_F(ReceiptLookups, QueryResolvesATypedTextOrStops)
     EXPECT_EQ(grid().cellText(3, 1), "kept");
 }
 
-TEST_F(ReceiptLookups, StyleDialogLookWrittenForReview)
+TEST_F(ReceiptLookups, StyleDialogLook)
 {
+    QM_LOOK_ONLY();
     atDialog<FrmDatadic1>([](FrmDatadic1 &form) {
         settle();
-        EXPECT_TRUE(form.grab().save(qmtest::lookPath(QStringLiteral("fkvq0203_style_dialog.png"))));
+        qmtest::keepLook(form, QStringLiteral("fkvq0203_style_dialog.png"));
         form.reject();
     });
     m_screen->TXTSTYLE_NO->putText("HB");

@@ -226,7 +226,7 @@ TEST_F(WideFigures, EveryDigitOfTheTotalsShows)
     }
     const QFontMetrics header(spread::toQFont(grid().store().fontAt(grid().cellStyle(0, row).font)));
     EXPECT_LE(header.horizontalAdvance(QString::number(row)) + 7, grid().view()->verticalHeader()->width());
-    EXPECT_TRUE(m_main->grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0203_wide_figures.png"))));
+    qmtest::keepLook(*m_main, QStringLiteral("fkvq0203_wide_figures.png"));
 }
 
 TEST_F(ReceiptScreen, BlockNamesShowWhole)

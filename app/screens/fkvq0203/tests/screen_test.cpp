@@ -1,6 +1,7 @@
 // The yarn receipt list as the main window opens it, on the demo database.
 #include "app/screens/fkvq0203/tests/ReceiptScreenFixture.h"
 #include "app/screens/fkvq0203/Texts.h"
+#include "platform/ui/testing/LookPath.h"
 
 #include "app/frame/Commands.h"
 #include "app/frame/FCFMAIN.h"
@@ -107,7 +108,7 @@ TEST_F(ReceiptScreen, DrillDownWritesTheConditionsAndQueriesOnce)
 {
     m_screen->OPTSTYLE[1]->click(); // the grouping is the list's own and stays
     settle();
-    DrillDown d;
+    services::ReceiptDrillDown d;
     d.dyeingClassIndex = 2;
     d.lotNo = QStringLiteral("NO-SUCH-LOT");
     d.customerCode = QStringLiteral("C999");
@@ -115,7 +116,7 @@ TEST_F(ReceiptScreen, DrillDownWritesTheConditionsAndQueriesOnce)
     d.toDate = QStringLiteral("2024/05/31");
     for (const char *lot : {"NO-SUCH-LOT", ""}) {
         d.lotNo = QString::fromLatin1(lot);
-        FKVQ0203 *target = FKVQ0203::drillDown(mainWindow(), d, texts::drillDownMark);
+        frame::InquiryScreen *target = services::openReceiptList(mainWindow(), d, texts::drillDownMark);
         settle();
         ASSERT_EQ(target, m_screen) << "one list, taken again";
         EXPECT_TRUE(m_screen->Tag().isEmpty());
@@ -248,7 +249,7 @@ TEST_F(ReceiptScreen, RefusedStatementClosesTheScreen)
     EXPECT_EQ(m_scripted.messages().front().title, "자료 관리");
 }
 
-TEST_F(ReceiptScreen, LookWrittenForReview)
+TEST_F(ReceiptScreen, LookShadesGroupAndGrandTotalRowsApart)
 {
     m_screen->OPTR[2]->setChecked(true);
     // A week's lines fit on one page, with both shades of total rows.
@@ -258,9 +259,22 @@ TEST_F(ReceiptScreen, LookWrittenForReview)
     grid().syncView();
     m_screen->SS1->syncView();
     settle();
-    const QString folder = qEnvironmentVariable("QM_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/look");
-    QDir().mkpath(folder);
-    ASSERT_TRUE(m_main->grab().toImage().save(folder + QStringLiteral("/fkvq0203.png")));
+    const QImage picture = grid().grab().toImage();
+    auto shadeAt = [&](int col, int row) {
+        int x = 0, y = 0, w = 0, h = 0;
+        EXPECT_TRUE(grid().getCellPos(col, row, x, y, w, h)) << col << "," << row;
+        return picture.pixelColor(x / 15 + 2, (y + h / 2) / 15);
+    };
+    int groupRow = 0;
+    for (int row = 1; row <= grid().maxRows() && !groupRow; ++row)
+        if (grid().cellText(5, row).endsWith(" 계"))
+            groupRow = row;
+    ASSERT_GT(groupRow, 0);
+    const int totalRow = grid().maxRows();
+    ASSERT_EQ(grid().cellText(3, totalRow), "총    계");
+    EXPECT_EQ(shadeAt(10, groupRow), QColor(230, 230, 230)) << "a style's subtotal";
+    EXPECT_EQ(shadeAt(10, totalRow), QColor(220, 220, 220)) << "the grand total, darker";
+    qmtest::keepLook(*m_main, QStringLiteral("fkvq0203.png"));
 }
 
 // Counts, for one window, the paints of its widgets and the keys that reach them.

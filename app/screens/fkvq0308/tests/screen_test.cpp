@@ -8,9 +8,11 @@
 #include "controls/entry/dDate.h"
 #include "platform/ado/Connection.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadView.h"
 #include "platform/ui/ScriptedServices.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QRadioButton>
 
 using namespace fkvq0308;
@@ -263,7 +265,7 @@ TEST_F(ShipmentScreen, EveryStatementCarriesTheSignedInCustomer)
         EXPECT_FALSE(m_screen->CBOGUBUN1[0]->itemText(i).contains("C002"));
 }
 
-TEST_F(ShipmentScreen, LookWrittenForReview)
+TEST_F(ShipmentScreen, LookHasEachUsedLevelsFilterOverItsHeaderCell)
 {
     choose({Destination, FabricKind, ShipDate, 0, 0, 0});
     m_screen->OPTR[2]->setChecked(true);
@@ -272,7 +274,22 @@ TEST_F(ShipmentScreen, LookWrittenForReview)
     grid().syncView();
     qmtest::settle();
     ASSERT_GT(grid().maxRows(), 2);
-    ASSERT_TRUE(mainWindow().grab().toImage().save(qmtest::lookPath(QStringLiteral("fkvq0308.png"))));
+    const QHeaderView *header = grid().view()->horizontalHeader();
+    QWidget *window = m_screen->window();
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        const QComboBox *filter = m_screen->CBOGUBUN1[size_t(level)];
+        ASSERT_TRUE(filter->isVisible());
+        const QPoint centre = filter->mapTo(window, filter->rect().center());
+        const QPoint sectionLeft = header->mapTo(window, QPoint(header->sectionViewportPosition(level), 0));
+        EXPECT_GE(centre.x(), sectionLeft.x());
+        EXPECT_LT(centre.x(), sectionLeft.x() + header->sectionSize(level));
+        EXPECT_GE(centre.y(), sectionLeft.y());
+        EXPECT_LT(centre.y(), sectionLeft.y() + header->height());
+    }
+    for (int level = 3; level < 5; ++level)
+        EXPECT_FALSE(m_screen->CBOGUBUN1[size_t(level)]->isVisible()) << "an unused level has no filter";
+    qmtest::keepLook(mainWindow(), QStringLiteral("fkvq0308.png"));
 }
 
 } // namespace

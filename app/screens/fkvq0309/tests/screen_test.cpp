@@ -107,7 +107,7 @@ TEST_F(StyleScreen, EachInstanceShowsItsCustomersStyleOnly)
         EXPECT_TRUE(text.contains(mine[1])) << qPrintable(text.left(400));
         EXPECT_FALSE(text.contains(theirs[1]));
         EXPECT_FALSE(text.contains(theirs[0]));
-        screen->window()->grab().save(qmtest::lookPath(QString::fromUtf8(k.look)));
+        qmtest::keepLook(*screen->window(), QString::fromUtf8(k.look));
 
         // Another customer's order typed in finds none of its lines.
         screen->TXTSTYLE_NO->putText(theirs[0]);

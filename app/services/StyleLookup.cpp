@@ -1,11 +1,8 @@
-#include "app/screens/fkvq0309/StyleLookup.h"
+#include "app/services/StyleLookup.h"
 
 #include "platform/vb/Strings.h"
 
-namespace fkvq0309 {
-
-using services::LookupRules;
-using services::LookupUse;
+namespace services {
 
 LookupRules styleLookupRules()
 {
@@ -19,9 +16,9 @@ LookupRules styleLookupRules()
     return r;
 }
 
-services::LookupRun styleLookupRun(LookupUse use, const StyleLookupContext &c, const QString &typed)
+LookupRun styleLookupRun(LookupUse use, const StyleLookupContext &c, const QString &typed)
 {
-    services::LookupRun run;
+    LookupRun run;
     const bool representative = c.unionTicked;
     if (representative) {
         run.table = QStringLiteral("MK_MSTYLE A INNER JOIN MK_JSTYLE B ON A.COM_CODE = B.COM_CODE AND A.MPO_NO = B.PO_NO");
@@ -45,4 +42,4 @@ services::LookupRun styleLookupRun(LookupUse use, const StyleLookupContext &c, c
     return run;
 }
 
-} // namespace fkvq0309
+} // namespace services

@@ -1,10 +1,9 @@
 // What the STYLE NO lookup asks in each mode, every value bound.
-#include "app/screens/fkvq0309/StyleLookup.h"
+#include "app/services/StyleLookup.h"
 
 #include <gtest/gtest.h>
 
-using namespace fkvq0309;
-using services::LookupUse;
+using namespace services;
 
 namespace {
 
