@@ -1,11 +1,14 @@
-// The server's dialect on the embedded engine: functions, procedures and the
-// states its failures report.
+// The server's dialect on the embedded engine: functions, procedures, the
+// states its failures report, and waits for another user's lock.
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/SqliteFunctions.h"
 #include "platform/ado/tests/AdoFixture.h"
+#include "platform/ui/testing/HeldDatabase.h"
+#include "platform/ui/testing/TestApplication.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 
 using namespace ado;
 using adotest::TempDatabase;
@@ -125,5 +128,86 @@ TEST_F(SqliteDialectTest, TheEnginesTextFollowsTheSystemsOwnMessage)
             EXPECT_EQ(e.description(), QString::fromUtf8(text)) << sql;
             EXPECT_EQ(c->errors().item(0).description, QString::fromUtf8(text)) << sql;
         }
+    }
+}
+
+TEST(SqliteSumTest, AddsOnlyTheValuesThatAreNumbers)
+{
+    TempDatabase db("CREATE TABLE n (g TEXT, i INT, v NUMERIC(12,2));"
+                    "INSERT INTO n VALUES ('numbers', 1, 1), ('numbers', 2, 2.5), ('numbers', NULL, ' 3 '),"
+                    " ('texts', 'x', '1e400x'), ('texts', '5y', 'abc'), ('texts', NULL, '-1e400'),"
+                    " ('mixed', 4, 4), ('mixed', 'z', '1e400x'), ('mixed', 9223372036854775807, '2'),"
+                    " ('empty', NULL, NULL);");
+    const std::shared_ptr<Connection> c = db.open();
+    const std::pair<const char *, const char *> cases[] = {
+        {"SELECT SUM(v) FROM n WHERE g = 'numbers'", "6.5"},
+        {"SELECT SUM(i) FROM n WHERE g = 'numbers'", "3"},
+        {"SELECT isnull(SUM(v), 0) FROM n WHERE g = 'texts'", "0"},
+        {"SELECT SUM(v) IS NULL FROM n WHERE g IN ('texts', 'empty')", "1"},
+        {"SELECT SUM(-v) FROM n WHERE g = 'mixed'", "-6"},
+        {"SELECT SUM(v) FROM n", "12.5"},
+        {"SELECT SUM(CASE WHEN g = 'texts' THEN -v ELSE v END) FROM n", "12.5"},
+        // Integers past the 64-bit range go on as a real total instead of failing.
+        {"SELECT SUM(i) > 9.2e18 FROM n WHERE g = 'mixed'", "1"},
+        {"SELECT group_concat(s, ' ') FROM (SELECT g, SUM(v) AS s FROM n GROUP BY g ORDER BY g)", "6 6.5"},
+        {"SELECT group_concat(s, ' ') FROM (SELECT SUM(v) OVER (ORDER BY rowid ROWS 1 PRECEDING) AS s"
+         " FROM n WHERE g = 'mixed')",
+         "4 4 2"},
+    };
+    for (const auto &[sql, expected] : cases)
+        EXPECT_EQ(c->execute(QString::fromUtf8(sql))->fieldText(0), QString::fromUtf8(expected)) << sql;
+}
+
+namespace {
+
+class SqliteLockTest : public testing::Test {
+protected:
+    qmtest::AppInit m_init;
+    TempDatabase db{"CREATE TABLE t (id INT); INSERT INTO t VALUES (7);"};
+    std::shared_ptr<Connection> c = db.open();
+    qmtest::OtherUser other{db.path()};
+};
+
+} // namespace
+
+TEST_F(SqliteLockTest, AWaitForAnotherUsersLockLetsTheProgramLive)
+{
+    other.hold();
+    // Both run only if the event loop turns during the wait: one lets go of
+    // the lock, which ends the wait; the other tries a statement of its own
+    // meanwhile, which the engine could not run in the middle of the first.
+    QString nested;
+    QTimer::singleShot(20, [&] {
+        try {
+            c->execute(QStringLiteral("SELECT 1"));
+        } catch (const std::exception &e) {
+            nested = vb::describe(e);
+        }
+    });
+    QTimer::singleShot(300, [&] { other.letGo(); });
+    c->setCommandTimeout(120);
+    EXPECT_EQ(c->execute(QStringLiteral("SELECT id FROM t"))->fieldText(0), QStringLiteral("7"));
+    EXPECT_EQ(nested, kInUseText);
+}
+
+TEST_F(SqliteLockTest, ALockThatOutlastsTheTimeOutSaysTheDatabaseIsInUse)
+{
+    other.hold();
+    c->setCommandTimeout(1);
+    try {
+        c->execute(QStringLiteral("SELECT id FROM t"));
+        ADD_FAILURE() << "the statement ran under another user's lock";
+    } catch (const ProviderError &e) {
+        EXPECT_TRUE(databaseInUse(e));
+        EXPECT_EQ(e.description(), kInUseText);
+        ASSERT_EQ(c->errors().count(), 1);
+        EXPECT_EQ(c->errors().item(0).sqlState, QStringLiteral("S1000"));
+    }
+    // Connecting while it is held says the same.
+    try {
+        SqliteBackend::open(db.path(), 1);
+        ADD_FAILURE() << "the database opened under another user's lock";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(databaseInUse(e));
     }
 }
