@@ -24,7 +24,8 @@ int rowsOf(const SS_SHEET &sheet) { return sheet.grid->maxRows(); }
 
 void setBar(SS_SHEET &sheet, int topRow)
 {
-    sheet.scrollBar->setValue(topRow == 1 ? 1 : barValueOf(topRow, rowsOf(sheet), sheet.visibleRows));
+    // Rows of their own heights show more or fewer at the new place.
+    sheet.scrollBar->setValue(topRow == 1 ? 1 : barValueOf(topRow, rowsOf(sheet), pageRows(sheet)));
 }
 
 // The current-line box follows the top row when its number differs.
@@ -51,13 +52,14 @@ void sbSS_MOVE_GO(SS_SHEET &sheet, const QString &tag)
     spread::Spread &grid = *sheet.grid;
     sheet.skipScroll = -1;
     sheet.skipTop = -1;
-    const int rows = rowsOf(sheet), visible = sheet.visibleRows;
+    const int rows = rowsOf(sheet), visible = pageRows(sheet);
     const int target = clampTopRow(moveTarget(tag, grid.topRow(), rows, visible), rows, visible);
     if (target != grid.topRow()) {
         grid.setTopRow(target);
-        setBar(sheet, grid.topRow() == 1 ? 1 : target);
+        setBar(sheet, grid.topRow());
     }
-    showLine(sheet, target);
+    // The grid puts on top only a row its view can show there.
+    showLine(sheet, grid.topRow());
     if (isRepeatTag(tag)) {
         QTimer *timer = sheetMoveTimer();
         if (timer && !timer->isActive()) {
@@ -92,16 +94,20 @@ void sbSS_MOVE_SCLCHG(SS_SHEET &sheet)
     }
     sheet.skipTop = -1;
     spread::Spread &grid = *sheet.grid;
-    const int rows = rowsOf(sheet), visible = sheet.visibleRows, top = grid.topRow();
+    const int rows = rowsOf(sheet), visible = pageRows(sheet), top = grid.topRow();
     const bool down = barValueOf(top, rows, visible) < sheet.scrollBar->value();
     const int target = clampTopRow(down ? top + visible - 1 : top - visible + 1, rows, visible);
     if (target != top) {
         grid.setTopRow(target);
+        // Held at the view's last top row, the grid did not move and will not
+        // answer: the flag set for that answer must not swallow the next move.
+        if (grid.topRow() == top)
+            sheet.skipTop = 0;
         sheet.skipScroll = -1;
-        setBar(sheet, grid.topRow() == 1 ? 1 : target);
+        setBar(sheet, grid.topRow());
         sheet.skipScroll = 0;
     }
-    showLine(sheet, target);
+    showLine(sheet, grid.topRow());
 }
 
 void sbSS_MOVE_SCLPOS(SS_SHEET &sheet)
@@ -109,12 +115,12 @@ void sbSS_MOVE_SCLPOS(SS_SHEET &sheet)
     sheet.skipScroll = -1;
     sheet.skipTop = -1;
     spread::Spread &grid = *sheet.grid;
-    const int rows = rowsOf(sheet), visible = sheet.visibleRows;
+    const int rows = rowsOf(sheet), visible = pageRows(sheet);
     const int value = sheet.scrollBar->sliderPosition();
     const int target = value == 1 ? 1 : clampTopRow(topRowOfBar(value, rows, visible), rows, visible);
     if (target != grid.topRow())
         grid.setTopRow(target);
-    showLine(sheet, target);
+    showLine(sheet, grid.topRow());
 }
 
 void sbSS_MOVE_TOPCHG(SS_SHEET &sheet)
@@ -131,7 +137,7 @@ void sbSS_MOVE_TOPCHG(SS_SHEET &sheet)
 
 void sbSS_MOVE_GOSHOW(SS_SHEET &sheet)
 {
-    const int rows = rowsOf(sheet), visible = sheet.visibleRows;
+    const int rows = rowsOf(sheet), visible = pageRows(sheet);
     if (visible >= rows)
         return;
     QWidget *panel = sheet.goPicture;
@@ -160,7 +166,7 @@ void sbSS_MOVE_GOSHOW(SS_SHEET &sheet)
 
 void sbSS_MOVE_GOCHECK(SS_SHEET &sheet)
 {
-    const int rows = rowsOf(sheet), visible = sheet.visibleRows;
+    const int rows = rowsOf(sheet), visible = pageRows(sheet);
     if (visible >= rows)
         return;
     const double value = sheet.goBox->Value();
@@ -172,7 +178,7 @@ void sbSS_MOVE_GOKEY(SS_SHEET &sheet, int16_t keyCode)
 {
     spread::Spread &grid = *sheet.grid;
     if (keyCode == 13) {
-        const int rows = rowsOf(sheet), visible = sheet.visibleRows;
+        const int rows = rowsOf(sheet), visible = pageRows(sheet);
         const double value = sheet.goBox->Value();
         if (value == grid.topRow() || visible >= rows)
             return;

@@ -60,7 +60,7 @@ struct SS_SHEET {
     int16_t headerRows = 1;
     int16_t colCount = 0;
     int16_t lockColour = 0;   // −1: locked columns yellow, the others white
-    int32_t rowHeightMode = 0; // 1 standard rows, 2 rows fit their text; 2 and −1 page by fixedVisibleRows
+    int32_t rowHeightMode = 0; // 1 standard rows, 2 rows fit their text; 2 and −1: rows of any height, paged by the view
 
     std::vector<int32_t> cellType;
     std::vector<float> width;

@@ -41,6 +41,17 @@ spread::Spread *asGrid(const QWidget *w)
     return qobject_cast<spread::Spread *>(const_cast<QWidget *>(w));
 }
 
+// The picture width in twips that shows the box's whole text (the box sits 30
+// twips in and is 90 narrower than its picture).
+int wholeTextTwips(QLineEdit *box)
+{
+    box->ensurePolished();
+    const QMargins margins = box->textMargins();
+    // A line edit keeps two pixels a side for its cursor and frame.
+    const int pixels = box->fontMetrics().horizontalAdvance(box->text()) + margins.left() + margins.right() + 6;
+    return pixels * kTwips + 90;
+}
+
 void caretToEnd(QLineEdit *box)
 {
     if (box)
@@ -121,6 +132,7 @@ void sbSS_MOVE_BIND(QWidget &form, SS_SHEET &sheet, int16_t index)
            QStringLiteral("시트 크기에 맞게 정렬") + crlf + QStringLiteral("좌클릭 : 새로고침 실행") + crlf
                + QStringLiteral("우클릭 : 메뉴표시"),
            QStringLiteral("새로고침"), 0);
+    followLineBoxes(sheet);
 }
 
 void sbSS_MOVE_INIT(SS_SHEET &sheet)
@@ -305,9 +317,13 @@ void sbSS_MOVE_TXTPOS(SS_SHEET &sheet, int16_t which, bool focused)
     } else {
         return;
     }
+    // The narrow place is sized for the designed font; a number it cannot
+    // show whole widens it leftwards, as the focus does, so that no digit is cut.
+    const int whole = wholeTextTwips(box);
     if (!focused) {
-        moveTwips(picture, leftTwips(back), top, 345, 285);
-        moveTwips(box, 30, 45, 255, 195);
+        const int w = std::max(345, whole);
+        moveTwips(picture, leftTwips(back) + (w > 345 ? widthTwips(back) - w : 0), top, w, 285);
+        moveTwips(box, 30, 45, w - 90, 195);
         caretToEnd(box);
         return;
     }
@@ -316,9 +332,25 @@ void sbSS_MOVE_TXTPOS(SS_SHEET &sheet, int16_t which, bool focused)
     if (vb::Val(digits) < 1000)
         return;
     const int length = int(box->text().size());
-    const int w = int16_t(105 * length - 15 * (length - 6));
+    const int w = std::max<int>(int16_t(105 * length - 15 * (length - 6)), whole);
     moveTwips(picture, leftTwips(back) + widthTwips(back) - w, top, w, 285);
     moveTwips(box, 30, 45, w - 90, 195);
+}
+
+void followLineBoxes(SS_SHEET &sheet)
+{
+    for (QLineEdit *box : {sheet.nowBox.data(), sheet.maxBox.data()}) {
+        if (!box || box->property("qmFollowsText").toBool())
+            continue;
+        box->setProperty("qmFollowsText", true);
+        const int16_t which = box == sheet.nowBox ? 0 : 1;
+        QObject::connect(box, &QLineEdit::textChanged, box,
+                         [&sheet, box, which] {
+                             // A freed sheet no longer owns the box.
+                             if ((which == 0 ? sheet.nowBox : sheet.maxBox) == box && sheet.backPicture)
+                                 sbSS_MOVE_TXTPOS(sheet, which, box->hasFocus());
+                         });
+    }
 }
 
 void sbSS_MOVE_ROWS(SS_SHEET &sheet, int16_t n)
@@ -351,10 +383,7 @@ void sbSS_MOVE_REFRESH(SS_SHEET &sheet)
     spread::Spread &grid = *sheet.grid;
     const int rows = grid.maxRows();
     sheet.skipScroll = -1;
-    sheet.visibleRows = sheet.rowHeightMode == 2 || sheet.rowHeightMode == -1
-                            ? sheet.fixedVisibleRows
-                            : fnSS_ViewRows(grid, sheet.headerRows);
-    const int visible = sheet.visibleRows;
+    const int visible = pageRows(sheet);
     if (visible < rows)
         sheet.scrollBar->setPageStep(barPageSize(rows, visible));
     const bool moves = visible < rows;
@@ -373,6 +402,19 @@ void sbSS_MOVE_REFRESH(SS_SHEET &sheet)
     sheet.maxBox->setText(lineText(rows));
     caretToEnd(sheet.maxBox);
     sheet.skipScroll = 0;
+}
+
+int pageRows(SS_SHEET &sheet)
+{
+    if (sheet.rowHeightMode == 2 || sheet.rowHeightMode == -1) {
+        // A fixed count pages wrongly as soon as the rows are not of the height
+        // it was counted for: the view knows how many it shows.
+        const int shown = sheet.grid->isVisible() ? sheet.grid->visibleRows() : 0;
+        sheet.visibleRows = int16_t(shown > 0 ? shown : sheet.fixedVisibleRows);
+    } else {
+        sheet.visibleRows = fnSS_ViewRows(*sheet.grid, sheet.headerRows);
+    }
+    return sheet.visibleRows;
 }
 
 void sbSS_MOVE_SIZECHG(SS_SHEET &sheet, int16_t kind, int32_t first, int32_t last)

@@ -25,12 +25,19 @@ void sbSS_MOVE_BTNPOS(SS_SHEET &sheet);
 // Places the current-line box (which 0) or the line-count box (1); focused
 // widens it leftwards while its number has four digits or more.
 void sbSS_MOVE_TXTPOS(SS_SHEET &sheet, int16_t which, bool focused);
+// Places both line boxes again whenever their text changes, so that a longer
+// number is never cut (connected once per box).
+void followLineBoxes(SS_SHEET &sheet);
 // n data rows, emptied first; the total grid's cells cleared.
 void sbSS_MOVE_ROWS(SS_SHEET &sheet, int16_t n);
 // The move bar before a query: boxes reset, moves off, go-to panel hidden.
 void sbSS_MOVE_CLEAR(SS_SHEET &sheet);
 // Rows in a view, the bar's page, value and enabling, and both line boxes.
 void sbSS_MOVE_REFRESH(SS_SHEET &sheet);
+// The rows a page move steps by, taken again into visibleRows: where rows keep
+// heights of their own, the rows the view shows whole from its top row
+// (fixedVisibleRows before the view is laid out).
+int pageRows(SS_SHEET &sheet);
 // Follows a column-width change (kind 1, columns first..last) into the total
 // grid, or a row-height change (other kinds, row first) into every data row.
 void sbSS_MOVE_SIZECHG(SS_SHEET &sheet, int16_t kind, int32_t first, int32_t last);

@@ -1,5 +1,6 @@
 #include "controls/entry/FrmDate.h"
 
+#include "controls/entry/DateText.h"
 #include "controls/entry/Glyphs.h"
 
 #include "platform/win/OleColor.h"
@@ -232,6 +233,32 @@ FrmDate::~FrmDate()
 {
     lastNowDate() = m_model.NowDate;
 }
+
+void FrmDate::SetCaption(const QString &sCap)
+{
+    setWindowTitle(sCap);
+}
+
+void FrmDate::SetLeft(int16_t lLeft)
+{
+    move(int(win::twipsToPixels(lLeft)), y());
+}
+
+void FrmDate::SetTop(int16_t lTop)
+{
+    move(x(), int(win::twipsToPixels(lTop)));
+}
+
+int16_t FrmDate::fnLastDay(const QString &sDateYM) const
+{
+    return QMOcx::fnLastDay(sDateYM);
+}
+
+void FrmDate::sbHuDay(const QVariant &, const QVariant &) {}
+
+void FrmDate::sbSetday(const QVariant &) {}
+
+void FrmDate::sbClsBtn() {}
 
 QSize FrmDate::twipsSize() const
 {

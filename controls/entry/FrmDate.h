@@ -5,6 +5,8 @@
 #include "controls/entry/CalendarModel.h"
 
 #include <QDialog>
+#include <QVariant>
+#include <cstdint>
 
 class QComboBox;
 
@@ -21,6 +23,18 @@ public:
     ~FrmDate() override;
 
     const CalendarModel &model() const { return m_model; }
+
+    // The window's public members as callers of the library know them.
+    void SetCaption(const QString &sCap);
+    // Window position in twips, on the screen.
+    void SetLeft(int16_t lLeft);
+    void SetTop(int16_t lTop);
+    // Last day (28 to 31) of a "yyyy-mm" month.
+    int16_t fnLastDay(const QString &sDateYM) const;
+    // Kept for callers that still call them; they have nothing to do.
+    void sbHuDay(const QVariant &date_ym, const QVariant &start_idx);
+    void sbSetday(const QVariant &day);
+    void sbClsBtn();
     // Window size in twips, as the caller reads it to keep the window on screen.
     QSize twipsSize() const;
 

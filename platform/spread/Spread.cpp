@@ -110,6 +110,17 @@ void Spread::syncView()
         notify(SpreadObserver::Change::Reset); // held by the model until ReDraw comes back on
 }
 
+int Spread::reachableTopRow(int row)
+{
+    // A view stops where its last row is in sight: a top row asked beyond that
+    // becomes the one it shows, so TopRow never names a row that is not on top.
+    // A held or hidden view takes the row as asked.
+    if (!reDraw() || !m_view->isVisible() || m_view->viewport()->height() <= 0)
+        return row;
+    syncView();
+    return m_view->shownTopFor(row);
+}
+
 void Spread::topLeftChanged(int oldLeft, int oldTop, int newLeft, int newTop)
 {
     emit TopLeftChange(oldLeft, oldTop, newLeft, newTop);

@@ -88,6 +88,7 @@ protected:
     QString clipboardText() const override;
     void setClipboardText(const QString &text) override;
     void topLeftChanged(int oldLeft, int oldTop, int newLeft, int newTop) override;
+    int reachableTopRow(int row) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

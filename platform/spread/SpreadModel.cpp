@@ -943,7 +943,7 @@ void SpreadModel::setTopRow(int row)
 {
     if (row < 0 || row > SpreadStore::kMaxRowsLimit)
         invalidValue();
-    setViewOrigin(std::clamp(row, 1, std::max(1, m_store.maxRows())), m_leftCol);
+    setViewOrigin(reachableTopRow(std::clamp(row, 1, std::max(1, m_store.maxRows()))), m_leftCol);
     notify(SpreadObserver::Change::Scroll);
 }
 

@@ -464,6 +464,8 @@ protected:
     void setViewOrigin(int topRow, int leftCol);
     // TopRow or LeftCol moved, by the program or the user.
     virtual void topLeftChanged(int /*oldLeft*/, int /*oldTop*/, int /*newLeft*/, int /*newTop*/) {}
+    // The top row a view really shows for the asked one; without a view, that row.
+    virtual int reachableTopRow(int row) { return row; }
     // A clipboard action; the widget routes it to ui::services().
     virtual QString clipboardText() const { return {}; }
     virtual void setClipboardText(const QString &) {}

@@ -210,8 +210,23 @@ void SpreadView::applyScroll(bool scrollToActive)
         scrollTo(m_items->index(std::min(rows, m_grid.activeRow()) - 1, std::min(cols, m_grid.activeCol()) - 1));
         return;
     }
-    const int top = std::clamp(m_grid.topRow(), 1, rows);
-    const int left = std::clamp(m_grid.leftCol(), 1, cols);
+    scrollRowToTop(std::clamp(m_grid.topRow(), 1, rows), std::clamp(m_grid.leftCol(), 1, cols));
+}
+
+int SpreadView::shownTopFor(int row)
+{
+    const int rows = m_items->rowCount(), cols = m_items->columnCount();
+    if (rows == 0 || cols == 0)
+        return row;
+    SyncGuard guard(m_syncing);
+    scrollRowToTop(std::clamp(row, 1, rows), std::clamp(m_grid.leftCol(), 1, cols));
+    const int shown = rowAt(0);
+    return shown < 0 ? row : shown + 1;
+}
+
+void SpreadView::scrollRowToTop(int top, int left)
+{
+    const int cols = m_items->columnCount();
     // The view does not scroll to a cell of a hidden column: the row is
     // reached through the first shown column from the left one on.
     int through = left - 1;

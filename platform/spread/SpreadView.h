@@ -41,6 +41,8 @@ public:
     // 1 << SpreadObserver::Change.
     void sync(unsigned changes, bool scrollToActive);
     int visibleRows() const;
+    // The row the view shows on top once asked to put row (1-based) there.
+    int shownTopFor(int row);
     // A data or header cell's rectangle in the grid widget's coordinates; empty when not shown.
     QRect cellRect(int col, int row) const;
     QLineEdit *lineEditor() const;
@@ -66,6 +68,8 @@ private:
     void applySettings();
     void applySelection();
     void applyScroll(bool scrollToActive);
+    // Puts row top (1-based) on top as far as the view can, left column left.
+    void scrollRowToTop(int top, int left);
     void updateFrozen();
     void placeOverlays();
     int frozenWidth() const;

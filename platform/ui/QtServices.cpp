@@ -73,6 +73,9 @@ std::optional<QString> QtServices::saveFileName(const SaveFileRequest &request)
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The program asks its own question before it overwrites a file; the
+    // dialog asking too would make the user answer twice.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!request.defaultExt.isEmpty())
         dialog.setDefaultSuffix(request.defaultExt);
     if (!request.fileName.isEmpty())

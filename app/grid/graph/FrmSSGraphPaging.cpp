@@ -161,9 +161,8 @@ void FrmSSGraph::saveJpg()
         if (QFileInfo::exists(path)) {
             if (!sheetMessage(3, 2, QStringLiteral("파일이 이미 존재합니다."), QStringLiteral("파일을 덮어쓰시겠습니까?"), 2))
                 return;
-            QFile old(path);
-            if (!old.remove())
-                vb::raise(vb::errPermissionDenied);
+            // The old picture stays until the new one replaces it whole (the
+            // chart writes through a temporary file): a failed save loses nothing.
         }
         chtGraph->saveJpeg(path, chtGraph->width(), chtGraph->height());
         sheetMessage(1, 1, QStringLiteral("저장하였습니다."),

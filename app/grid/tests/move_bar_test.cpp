@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -55,19 +56,23 @@ TEST_F(MoveBarTest, MovesKeepBarBoxAndFlagsInStep)
         const char *tag;
         int top;
     };
-    // 100 rows, 11 in a view.
-    for (const Step &step : {Step{"PDN", 11}, Step{"PUP", 1}, Step{"END", 90}, Step{"1DN", 90}, Step{"TOP", 1}}) {
+    // 100 rows; a page is what the view shows whole, and the last top row is
+    // the one from which the view shows the last row.
+    const int page = grid().visibleRows();
+    ASSERT_GT(page, 1);
+    // The view's last top row: where it stops with the last row in sight.
+    grid().setTopRow(100);
+    const int last = grid().view()->rowAt(0) + 1;
+    grid().setTopRow(1);
+    for (const Step &step : {Step{"PDN", page}, Step{"PUP", 1}, Step{"END", last}, Step{"1DN", last}, Step{"TOP", 1}}) {
         sbSS_MOVE_GO(s(), QString::fromUtf8(step.tag));
         EXPECT_EQ(grid().topRow(), step.top) << step.tag;
-        EXPECT_EQ(s().scrollBar->value(), barValueOf(step.top, 100, 11)) << step.tag;
+        EXPECT_EQ(s().scrollBar->value(), step.top == 1 ? 1 : barValueOf(step.top, 100, s().visibleRows)) << step.tag;
         EXPECT_EQ(s().nowBox->text(), lineText(step.top)) << step.tag;
         EXPECT_EQ(s().skipScroll, 0);
         EXPECT_EQ(s().skipTop, 0);
-        // The view follows, though the sheet's first column is hidden (near
-        // the end it stops where its last row is in view).
-        if (step.top < 50) {
-            EXPECT_EQ(grid().view()->rowAt(0), step.top - 1) << step.tag;
-        }
+        // The view follows, though the sheet's first column is hidden.
+        EXPECT_EQ(grid().view()->rowAt(0), step.top - 1) << step.tag;
     }
     // Without a main window there is no repeat, and TOP and END never start one.
     EXPECT_TRUE(tagOf(s().scrollBar).isEmpty());
@@ -75,10 +80,14 @@ TEST_F(MoveBarTest, MovesKeepBarBoxAndFlagsInStep)
 
 TEST_F(MoveBarTest, TroughClickPagesOnceAndThumbDragFollows)
 {
+    const int page = grid().visibleRows();
+    grid().setTopRow(100);
+    const int last = grid().topRow();
+    grid().setTopRow(1);
     s().scrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(grid().topRow(), 11);
-    EXPECT_EQ(s().scrollBar->value(), barValueOf(11, 100, 11)) << "the thumb goes to the new top row, no second page";
-    EXPECT_EQ(s().nowBox->text(), QStringLiteral("11"));
+    EXPECT_EQ(grid().topRow(), page);
+    EXPECT_EQ(s().scrollBar->value(), barValueOf(page, 100, page)) << "the thumb goes to the new top row, no second page";
+    EXPECT_EQ(s().nowBox->text(), lineText(page));
     s().scrollBar->triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(grid().topRow(), 1);
     EXPECT_EQ(s().scrollBar->value(), 1);
@@ -86,18 +95,44 @@ TEST_F(MoveBarTest, TroughClickPagesOnceAndThumbDragFollows)
     s().scrollBar->setSliderDown(true);
     s().scrollBar->setSliderPosition(10000);
     s().scrollBar->setSliderDown(false);
-    EXPECT_EQ(grid().topRow(), 90);
-    EXPECT_EQ(s().nowBox->text(), QStringLiteral("90"));
+    EXPECT_EQ(grid().topRow(), last);
+    EXPECT_EQ(s().nowBox->text(), lineText(last));
     s().scrollBar->setSliderDown(true);
     s().scrollBar->setSliderPosition(5000);
     s().scrollBar->setSliderDown(false);
-    EXPECT_EQ(grid().topRow(), topRowOfBar(5000, 100, 11));
+    EXPECT_EQ(grid().topRow(), topRowOfBar(5000, 100, s().visibleRows));
 
     // The grid scrolling itself moves the thumb and the box, not the grid again.
     grid().setTopRow(40);
     EXPECT_EQ(grid().topRow(), 40);
-    EXPECT_EQ(s().scrollBar->value(), barValueOf(40, 100, 11));
+    EXPECT_EQ(s().scrollBar->value(), barValueOf(40, 100, s().visibleRows));
     EXPECT_EQ(s().nowBox->text(), QStringLiteral("40"));
+}
+
+TEST_F(MoveBarTest, BarModelAndViewAgreeAtTheEndAndCountersShowWholeNumbers)
+{
+    const auto whole = [](QLineEdit *box) {
+        return box->width() >= box->fontMetrics().horizontalAdvance(box->text()) + 4;
+    };
+    for (int rows : {278, 100000}) {
+        demo.fill(rows);
+        EXPECT_EQ(s().maxBox->text(), lineText(rows));
+        EXPECT_TRUE(whole(s().maxBox)) << rows;
+        sbSS_MOVE_GO(s(), QStringLiteral("END"));
+        const int end = grid().topRow();
+        EXPECT_EQ(grid().view()->rowAt(0) + 1, end) << rows;
+        EXPECT_EQ(s().nowBox->text(), lineText(end)) << rows;
+        EXPECT_TRUE(whole(s().nowBox)) << rows;
+        EXPECT_EQ(s().scrollBar->value(), barValueOf(end, rows, s().visibleRows)) << rows;
+        EXPECT_GT(s().scrollBar->value(), 9900) << rows;
+        // One page up: the first row in view becomes the last one.
+        const int page = grid().visibleRows();
+        sbSS_MOVE_GO(s(), QStringLiteral("PUP"));
+        EXPECT_EQ(grid().topRow(), end - page + 1) << rows;
+        EXPECT_EQ(grid().view()->rowAt(0) + 1, grid().topRow()) << rows;
+        EXPECT_EQ(s().nowBox->text(), lineText(grid().topRow())) << rows;
+        EXPECT_TRUE(whole(s().nowBox)) << rows;
+    }
 }
 
 TEST_F(MoveBarTest, GoToPanel)
@@ -111,7 +146,8 @@ TEST_F(MoveBarTest, GoToPanel)
     grid().setTopRow(25);
     QTest::mouseDClick(s().nowBox, Qt::LeftButton);
     ASSERT_TRUE(s().goPicture->isVisible());
-    EXPECT_EQ(s().goLabel->text(), QStringLiteral("(1 ~ 990)"));
+    const int last = lastTopRow(1000, s().visibleRows);
+    EXPECT_EQ(s().goLabel->text(), QStringLiteral("(1 ~ %1)").arg(last));
     EXPECT_EQ(s().goBox->Value(), 25);
     EXPECT_EQ(widthTwips(s().goPicture), 1410);
     EXPECT_EQ(leftTwips(s().goPicture), leftTwips(s().backPicture) - 1410 + 15);
@@ -119,7 +155,7 @@ TEST_F(MoveBarTest, GoToPanel)
 
     // A value beyond the last top row is pulled back as it is typed.
     s().goBox->putText(QStringLiteral("5000"));
-    EXPECT_EQ(s().goBox->Value(), 990);
+    EXPECT_EQ(s().goBox->Value(), last);
     // Enter with the current top row changes nothing and keeps the panel.
     s().goBox->putValue(25.0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -129,7 +165,7 @@ TEST_F(MoveBarTest, GoToPanel)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(grid().topRow(), 700);
     EXPECT_EQ(s().nowBox->text(), QStringLiteral("700"));
-    EXPECT_EQ(s().scrollBar->value(), barValueOf(700, 1000, 11));
+    EXPECT_EQ(s().scrollBar->value(), barValueOf(700, 1000, s().visibleRows));
     EXPECT_FALSE(s().goPicture->isVisible());
 
     // Escape hides it; so does a second double-click.
@@ -215,13 +251,15 @@ TEST_F(MoveRepeat, HoldingAPagingButtonRepeatsThroughTheMainWindowsTimer)
     // END moves once and starts nothing.
     QTest::mousePress(s.endButton, Qt::LeftButton);
     EXPECT_FALSE(timer->isActive());
-    EXPECT_EQ(s.grid->topRow(), 990);
+    const int last = s.grid->topRow();
+    EXPECT_EQ(s.grid->view()->rowAt(0) + 1, last);
+    EXPECT_LT(last, 1000);
     QTest::mouseRelease(s.endButton, Qt::LeftButton);
     // At the last top row the ticks change nothing.
     QTest::mousePress(s.pdnButton, Qt::LeftButton);
     while (screen->autoTicks < ticks + 1)
         QTest::qWait(50);
-    EXPECT_EQ(s.grid->topRow(), 990);
+    EXPECT_EQ(s.grid->topRow(), last);
     QTest::mouseRelease(s.pdnButton, Qt::LeftButton);
     EXPECT_FALSE(timer->isActive());
 }

@@ -113,22 +113,34 @@ TEST(SheetLayout, RefreshRowsAndClear)
     EXPECT_EQ(s.totalGrid->cellText(6, 1), QString()) << "the rows step empties the total grid";
 }
 
-TEST(SheetLayout, LineBoxesWidenForFourDigits)
+TEST(SheetLayout, LineBoxesShowTheirNumbersWholeAndWidenForFourDigits)
 {
     DemoSheet demo;
     SS_SHEET &s = demo.sheet;
-    const int restingLeft = leftTwips(s.nowPicture);
-    s.nowBox->setText(QStringLiteral("999"));
-    sbSS_MOVE_TXTPOS(s, 0, true);
-    EXPECT_EQ(widthTwips(s.nowPicture), 345);
-    EXPECT_EQ(leftTwips(s.nowPicture), restingLeft);
-    s.nowBox->setText(QStringLiteral("1,000"));
-    sbSS_MOVE_TXTPOS(s, 0, true);
-    EXPECT_EQ(widthTwips(s.nowPicture), 540);
-    EXPECT_EQ(leftTwips(s.nowPicture) + 540, leftTwips(s.backPicture) + widthTwips(s.backPicture));
-    EXPECT_EQ(widthTwips(s.nowBox), 450);
+    const int stripRight = leftTwips(s.backPicture) + widthTwips(s.backPicture);
+    const auto whole = [](QLineEdit *box) {
+        return box->width() >= box->fontMetrics().horizontalAdvance(box->text()) + 4;
+    };
+    // A short number keeps the narrow place on the strip.
+    s.nowBox->setText(QStringLiteral("7"));
     sbSS_MOVE_TXTPOS(s, 0, false);
     EXPECT_EQ(widthTwips(s.nowPicture), 345);
+    EXPECT_EQ(leftTwips(s.nowPicture), leftTwips(s.backPicture));
+    // Longer ones widen it leftwards as soon as they are written, focused or not.
+    for (const char *text : {"278", "235", "100,000"}) {
+        s.maxBox->setText(QString::fromUtf8(text));
+        s.nowBox->setText(QString::fromUtf8(text));
+        for (QLineEdit *box : {s.nowBox.data(), s.maxBox.data()}) {
+            EXPECT_TRUE(whole(box)) << text;
+            EXPECT_EQ(leftTwips(box->parentWidget()) + widthTwips(box->parentWidget()), stripRight) << text;
+        }
+    }
+    // Focused, four digits take at least the width the focus always gave them.
+    s.nowBox->setText(QStringLiteral("1,000"));
+    sbSS_MOVE_TXTPOS(s, 0, true);
+    EXPECT_GE(widthTwips(s.nowPicture), 540);
+    EXPECT_EQ(leftTwips(s.nowPicture) + widthTwips(s.nowPicture), stripRight);
+    EXPECT_TRUE(whole(s.nowBox));
 }
 
 TEST(SheetLayout, RowHeightChangeSetsEveryRowWithinBounds)

@@ -15,7 +15,9 @@ class QRadioButton;
 
 namespace QMOcx {
 class btnButton;
+class cText;
 class dDate;
+class lTitle;
 class xPanel;
 } // namespace QMOcx
 
@@ -51,6 +53,11 @@ public:
     std::array<QComboBox *, kLevelCount> CBOGUBUN{};  // grouping levels
     std::array<QComboBox *, kLevelCount> CBOGUBUN1{}; // value filters over the header cells
     QMOcx::btnButton *CMD_EXCEL = nullptr;
+    // The customer pair, hidden: the code the statements are limited to and
+    // its name, with their label.
+    QMOcx::lTitle *lTitle13 = nullptr;
+    QMOcx::cText *TxtCust_CODE = nullptr;
+    QMOcx::cText *txtCust_NAME = nullptr;
 
     QMOcx::xPanel *xPanel1 = nullptr;
     QMOcx::xPanel *xPanel2 = nullptr;
@@ -64,6 +71,8 @@ public slots:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
+    void TxtCust_CODE_Change();
     void clearResult() override;
     void resizeEvent(QResizeEvent *event) override;
 

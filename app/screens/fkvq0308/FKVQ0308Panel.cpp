@@ -6,6 +6,7 @@
 #include "app/screens/fkvq0308/Texts.h"
 #include "app/services/ConditionPanel.h"
 #include "controls/entry/FontObject.h"
+#include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
 #include "controls/layout/btnButton.h"
 #include "controls/layout/lTitle.h"
@@ -75,6 +76,17 @@ void FKVQ0308::buildConditionPanel()
         CBOGUBUN[size_t(level)] = new QComboBox(p);
         place(CBOGUBUN[size_t(level)], kLevelLefts[size_t(level)], 810, 1875, kFieldHeight);
     }
+
+    lTitle13 = new QMOcx::lTitle(p);
+    lTitle13->putCaption(texts::customerName);
+    place(lTitle13, 6240, 330, 1215, kFieldHeight);
+    TxtCust_CODE = new QMOcx::cText(p);
+    place(TxtCust_CODE, 7680, 240, 1365, 330);
+    txtCust_NAME = new QMOcx::cText(p);
+    txtCust_NAME->putisDicBtn(true);
+    place(txtCust_NAME, 7500, 330, 1755, kFieldHeight);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{lTitle13, TxtCust_CODE, txtCust_NAME})
+        hidden->hide();
 
     CMD_EXCEL = new QMOcx::btnButton(p);
     CMD_EXCEL->putCaption(texts::excelButton);

@@ -138,10 +138,7 @@ void StyleReportScreen::buildLeftovers()
 void StyleReportScreen::wireLookups()
 {
     connect(TxtCust_CODE, &QMOcx::cText::Change, this, [this] {
-        step([this] {
-            services::fnCodeName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"),
-                                 QStringLiteral("SNAME"), services::byCode);
-        });
+        step([this] { services::fillCustomerName(*TxtCust_CODE, *txtCust_NAME); });
     });
     m_styleLookup = new services::CodeLookup(
         *TXTSTYLE_NO, *TXTPO_NO, services::styleLookupRules(), [this](services::LookupUse use, const QString &typed) {

@@ -1,5 +1,6 @@
 #include "app/screens/notice/NoticeScreen.h"
 
+#include "app/frame/BusyPointer.h"
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/frame/tooltip/ToolTip.h"
@@ -222,7 +223,10 @@ void NoticeScreen::wireMoveBar()
     };
     h.refreshClick = [this] {
         m_sheet.refButton->setEnabled(false);
-        step([&] { sbSheetDefine(QStringLiteral("001")); });
+        {
+            const frame::BusyPointer busy;
+            step([&] { sbSheetDefine(QStringLiteral("001")); });
+        }
         m_sheet.refButton->setEnabled(true);
         m_sheet.grid->setFocus();
     };
@@ -240,14 +244,15 @@ void NoticeScreen::wireMoveBar()
 
 void NoticeScreen::graphClick()
 {
+    // The default pair is the button's from its first click on, with or
+    // without a result to draw.
+    gridkit::GraphTag pair;
+    step([&] { pair = gridkit::graphPairOfButton(m_sheet, m_instance.defaultGraphTag); });
     if (!queried()) {
         m_sheet.grid->setFocus();
         return;
     }
-    step([&] {
-        const gridkit::GraphTag pair = gridkit::graphPairOfButton(m_sheet, m_instance.defaultGraphTag);
-        gridkit::sbSS_MOVE_GRAPH(m_sheet, pair.x, pair.y, caption(), {}, {}, true);
-    });
+    step([&] { gridkit::sbSS_MOVE_GRAPH(m_sheet, pair.x, pair.y, caption(), {}, {}, true); });
 }
 
 } // namespace notice

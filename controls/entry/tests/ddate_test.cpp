@@ -286,3 +286,25 @@ TEST_F(DateBox, MemberTableIds)
     d.put("ShowBtn", true);
     EXPECT_FALSE(d.get("ShowBtn").toBool());
 }
+
+TEST(CalendarWindowMembers, CallersSetItsCaptionAndPlaceInTwipsAndAskForAMonthsLastDay)
+{
+    tests::app();
+    FrmDate calendar(QStringLiteral("2024/02/10"), QStringLiteral("/"));
+    calendar.SetCaption(QStringLiteral("납기일"));
+    EXPECT_EQ(calendar.windowTitle(), QStringLiteral("납기일"));
+    calendar.SetLeft(1500);
+    calendar.SetTop(3000);
+    EXPECT_EQ(calendar.pos(), QPoint(100, 200));
+    struct Case {
+        const char *month;
+        int last;
+    };
+    for (const Case &c : {Case{"2024-02", 29}, Case{"2023-02", 28}, Case{"2024-04", 30}, Case{"2024-12", 31}})
+        EXPECT_EQ(calendar.fnLastDay(QString::fromUtf8(c.month)), c.last) << c.month;
+    // The members that have nothing to do leave the month as it was.
+    calendar.sbHuDay(QStringLiteral("2024-03"), 3);
+    calendar.sbSetday(5);
+    calendar.sbClsBtn();
+    EXPECT_EQ(calendar.model().NowDate, QStringLiteral("2024-02-01"));
+}

@@ -1,10 +1,16 @@
 #include "platform/ui/QtServices.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/RealDialogs.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/vb/Error.h"
 
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -211,4 +217,46 @@ TEST(FontSubstitutesTest, KoreanFacesResolveToInstalledFaces)
     };
     for (const auto &row : table)
         EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(row.face))).family(), row.family) << row.face;
+}
+
+TEST(QtSaveDialog, OverwritingAnExistingFileIsLeftToTheProgramsOwnQuestion)
+{
+    app();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.xls"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    ScriptedServices scripted;
+    std::optional<QString> chosen;
+    {
+        qmtest::RealDialogs real(scripted);
+        real.whenModal([&](QWidget &window) {
+            auto *dialog = qobject_cast<QFileDialog *>(&window);
+            ASSERT_NE(dialog, nullptr);
+            // The user types the name of the file that is there.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QFileInfo(path).fileName());
+            // As the user's click on Save does.
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+            // A dialog that asked on its own and was not answered yes stays
+            // open; close it so that the test ends.
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        SaveFileRequest request;
+        request.title = QStringLiteral("엑셀로 내보내기");
+        request.initialDir = dir.path();
+        request.filter = QStringLiteral("Excel File (*.xls)");
+        request.defaultExt = QStringLiteral("xls");
+        chosen = services().saveFileName(request);
+        // No box of the dialog's own came up in between: one modal window, no message.
+        EXPECT_EQ(real.opened(), 1);
+        EXPECT_TRUE(real.messageTexts().isEmpty());
+    }
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
 }

@@ -195,9 +195,24 @@ TEST_F(GraphTest, JpegIsSavedAndReadBack)
     EXPECT_EQ(QFileInfo(path).size(), 10);
     EXPECT_GT(before, 10);
 
+    // Answered yes, the old picture is not removed first: the new one replaces
+    // it where it is, so a name that links to a picture elsewhere keeps its
+    // link and the picture it points to is the new one.
+    const QString linked = dir.filePath(QStringLiteral("linked.jpg"));
+    ASSERT_TRUE(QFile::link(path, linked));
+    services.queueSaveFileName(linked);
+    answers.next(2);
+    answers.next();
+    window->cmdSaveJPG->click();
+    ASSERT_EQ(answers.shown.size(), 4u);
+    EXPECT_EQ(answers.shown[2].title, QStringLiteral("파일이 이미 존재합니다."));
+    EXPECT_EQ(answers.last().title, QStringLiteral("저장하였습니다."));
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
+    EXPECT_EQ(QImageReader(path).size(), window->chtGraph->size());
+
     // Cancelling the dialog says nothing.
     window->cmdSaveJPG->click();
-    EXPECT_EQ(answers.shown.size(), 2u);
+    EXPECT_EQ(answers.shown.size(), 4u);
 }
 
 TEST_F(GraphTest, ColourDialogRecolours)

@@ -5,7 +5,9 @@
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
+#include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
+#include "controls/layout/lTitle.h"
 #include "platform/ado/Connection.h"
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
@@ -83,6 +85,12 @@ TEST_F(ShipmentScreen, OpensWithItsChoicesAndAnEmptyList)
     EXPECT_EQ(grid().maxCols(), 9);
     EXPECT_EQ(grid().cellText(7, spread::kHeader), "절  수");
     EXPECT_EQ(m_screen->state(), "");
+
+    // The hidden customer pair holds the signed-in customer and its name.
+    EXPECT_EQ(m_screen->TxtCust_CODE->Text(), "C001");
+    EXPECT_EQ(m_screen->txtCust_NAME->Text(), "한빛어패럴");
+    for (QWidget *hidden : std::initializer_list<QWidget *>{m_screen->lTitle13, m_screen->TxtCust_CODE, m_screen->txtCust_NAME})
+        EXPECT_FALSE(hidden->isVisible());
 }
 
 TEST_F(ShipmentScreen, ThreeLevelsGroupSumAndFilter)

@@ -5,11 +5,13 @@
 #include "app/screens/notice/NoticeScreen.h"
 
 #include "app/frame/FCFMAIN.h"
+#include "app/grid/ControlTag.h"
 #include "app/grid/SheetLayout.h"
 #include "controls/entry/dDate.h"
 #include "controls/layout/xPanel.h"
 #include "platform/spread/Spread.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QToolButton>
 
@@ -31,11 +33,15 @@ class BareNotice : public notice::NoticeScreen {
 public:
     BareNotice() : NoticeScreen(bareInstance()) {}
     int customerChanges = 0;
+    // Whether the hourglass was up each time the columns were defined.
+    std::vector<bool> busyWhenDefined;
 
 protected:
     void buildConditions(services::ConditionPanel &) override {}
     void defineColumns() override
     {
+        const QCursor *pointer = QApplication::overrideCursor();
+        busyWhenDefined.push_back(pointer && pointer->shape() == Qt::WaitCursor);
         for (int c = 0; c <= 20; ++c)
             gridkit::sbSS_COL_SET(sheet(), c, QStringLiteral("C%1").arg(c), 5, 5, 0, 2, 0, false, true, false, false);
     }
@@ -120,3 +126,17 @@ TEST_F(NoticeFrame, ClosedPanelGivesTheResultPanelTheWindowAndAlignmentIsShared)
 }
 
 } // namespace
+
+TEST_F(NoticeFrame, RefreshRunsUnderTheHourglassAndTheGraphButtonTakesItsDefaultOnAnyClick)
+{
+    m_screen->busyWhenDefined.clear();
+    m_screen->sheet().refButton->click();
+    ASSERT_EQ(m_screen->busyWhenDefined.size(), 1u);
+    EXPECT_TRUE(m_screen->busyWhenDefined[0]);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // No result to draw yet: the click still leaves the default pair behind.
+    ASSERT_TRUE(gridkit::tagOf(m_screen->sheet().grpButton).isEmpty());
+    m_screen->sheet().grpButton->click();
+    EXPECT_EQ(gridkit::tagOf(m_screen->sheet().grpButton), QStringLiteral("[1]2,14"));
+}
