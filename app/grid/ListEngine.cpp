@@ -64,11 +64,11 @@ void ListEngine::add(std::vector<QString> &&record)
             for (int level = int(m_rules.levels.size()) - 1; level >= broken; --level)
                 close(level, level == broken);
     }
-    takeSums(record);
+    ListRow row;
+    takeSums(record, row.figures);
     ++m_records;
 
     m_last = record;
-    ListRow row;
     row.cells = std::move(record);
     row.cells.resize(size_t(m_columns));
     for (const SummedField &s : m_rules.sums)
@@ -77,7 +77,7 @@ void ListEngine::add(std::vector<QString> &&record)
     push(std::move(row));
 }
 
-void ListEngine::takeSums(std::vector<QString> &record)
+void ListEngine::takeSums(std::vector<QString> &record, std::vector<ListFigure> &figures)
 {
     const size_t levels = m_rules.levels.size();
     for (size_t i = 0; i < m_rules.sums.size(); ++i) {
@@ -108,6 +108,9 @@ void ListEngine::takeSums(std::vector<QString> &record)
             text = std::move(*shown);
         else
             text = formatNumber(*value, s.mask);
+        // A mask that shows nothing for the value ("#,###" for 0) leaves the cell empty.
+        if (!text.isEmpty() && s.shownInData && s.field < m_columns)
+            figures.push_back({s.field + 1, *value});
     }
 }
 
@@ -150,7 +153,11 @@ void ListEngine::writeSummary(RowKind kind, int level, const Level &rules, const
     }
     auto writeSum = [&](size_t i) {
         const SummedField &s = m_rules.sums[i];
-        row.cells[size_t(columnOf(s) - 1)] = formatNumber(sums[i], s.mask);
+        QString &text = row.cells[size_t(columnOf(s) - 1)];
+        text = formatNumber(sums[i], s.mask);
+        std::erase_if(row.figures, [&](const ListFigure &f) { return f.col == columnOf(s); });
+        if (!text.isEmpty())
+            row.figures.push_back({columnOf(s), sums[i]});
     };
     if (rules.sumsWritten.empty()) {
         for (size_t i = 0; i < m_rules.sums.size(); ++i)

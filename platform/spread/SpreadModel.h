@@ -120,6 +120,9 @@ public:
     void setText(const QString &text);
     void setText(int col, int row, const QString &text); // SetText
     bool getText(int col, int row, QString &text) const; // GetText: false outside the sheet
+    // A number that is already one, written into a number cell in the cell's
+    // own look; false, and nothing written, when the cell holds text.
+    bool setNumber(int col, int row, double value);
     QString value() const;
     void setValue(const QString &value);
     void setValue(double value);
@@ -155,6 +158,9 @@ public:
     void setFontUnderline(bool on);
     CellFont font() const;
     void setFont(const CellFont &font);
+    // The whole look of another grid's cell (type and its settings, alignment,
+    // colours, font), given to the current cell or block.
+    void setCellStyleFrom(const SpreadModel &other, int col, int row);
     // type: BorderEdge bits; style: BorderStyle; −1 in col2/row2 reaches the last.
     void setCellBorder(int col, int row, int col2, int row2, int type, OleColor color, int style);
 
