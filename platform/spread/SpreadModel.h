@@ -349,8 +349,10 @@ public:
     void setProtect(bool on);
 
     // ---- export -----------------------------------------------------------
-    // Writes rows 1..MaxRows × columns 1..MaxCols as one sheet of a .xls workbook.
-    bool exportToExcel(const QString &path, const QString &sheetName, const QString &logPath) const;
+    // Writes rows 1..MaxRows × columns 1..MaxCols as one sheet of a .xls workbook;
+    // on failure reason, when given, receives what stopped it.
+    bool exportToExcel(const QString &path, const QString &sheetName, const QString &logPath,
+                       QString *reason = nullptr) const;
 
     // ---- grid-wide settings ----------------------------------------------
     // Stored settings, read by the view where they show; the rest are kept and
