@@ -13,15 +13,21 @@ namespace gridkit {
 
 namespace {
 
-// The column's cells from row 1 (with the header, row 0) to the last row
-// there is now. Rows a fill adds later are plain cells that show the texts
-// written into them as they are, so a formatted figure is not taken apart
-// and formatted again by the cell.
+// The column's cells from row 1 (with the header, row 0) down, the rows a
+// fill adds later included: a number column stays one however the rows come,
+// so its figures show, sort and export as numbers.
 template <class Apply> void inColumnBlock(spread::SpreadModel &grid, int col, bool withHeader, Apply &&apply)
 {
     grid.setCol(col);
     grid.setCol2(col);
-    grid.setRow(withHeader ? 0 : 1);
+    if (withHeader) {
+        grid.setRow(0);
+        grid.setRow2(0);
+        grid.setBlockMode(true);
+        apply();
+        grid.setBlockMode(false);
+    }
+    grid.setRow(-1);
     grid.setRow2(-1);
     grid.setBlockMode(true);
     apply();

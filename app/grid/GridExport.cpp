@@ -1,14 +1,35 @@
 #include "app/grid/GridExport.h"
 
+#include "platform/xls/Workbook.h"
+
+#include <QLocale>
+
 namespace gridkit {
 
 using spread::kHeader;
 
 SheetWriter excelWriter()
 {
-    return [](spread::SpreadModel &grid, const QString &path) {
-        return grid.exportToExcel(path, QStringLiteral("Sheet1"), QString());
+    return [](spread::SpreadModel &grid, const QString &path, QString &reason) {
+        return grid.exportToExcel(path, QStringLiteral("Sheet1"), QString(), &reason);
     };
+}
+
+std::optional<ExportRefusal> rowsBeyondFile(int dataRows, int otherRows)
+{
+    if (qint64(dataRows) + otherRows <= xls::kMaxRows)
+        return std::nullopt;
+    const QLocale c(QLocale::English, QLocale::UnitedStates); // 65,536
+    return ExportRefusal{QStringLiteral("자료가 너무 많습니다."),
+                         QStringLiteral("엑셀 파일(*.xls) 한 시트에는 %1행까지 저장할 수 있어 저장을 취소합니다.\r\n"
+                                        "목록은 %2행까지 저장할 수 있으나 조회된 목록은 %3행입니다.")
+                             .arg(c.toString(xls::kMaxRows), c.toString(xls::kMaxRows - otherRows),
+                                  c.toString(dataRows))};
+}
+
+QString withReason(const QString &text, const QString &reason)
+{
+    return reason.isEmpty() ? text : text + QStringLiteral("\r\n\r\n") + reason;
 }
 
 ExportPreparation::ExportPreparation(spread::SpreadModel &grid)

@@ -6,14 +6,28 @@
 #include "platform/spread/SpreadModel.h"
 
 #include <functional>
+#include <optional>
 
 namespace gridkit {
 
-// Writes the prepared grid to path; true when the file was written.
-using SheetWriter = std::function<bool(spread::SpreadModel &grid, const QString &path)>;
+// Writes the prepared grid to path; true when the file was written, else
+// false with what stopped it in reason.
+using SheetWriter = std::function<bool(spread::SpreadModel &grid, const QString &path, QString &reason)>;
 
 // The grid's own .xls writer, one sheet named "Sheet1", no log.
 SheetWriter excelWriter();
+
+// Data rows that, with the header and total rows written beside them, do not
+// fit one sheet of the file: the title and text that say so and how many rows
+// a list may have. Nothing when they fit.
+struct ExportRefusal {
+    QString title;
+    QString text;
+};
+std::optional<ExportRefusal> rowsBeyondFile(int dataRows, int otherRows);
+
+// The failure text followed by the reason the writer gave, when it gave one.
+QString withReason(const QString &text, const QString &reason);
 
 class ExportPreparation {
 public:

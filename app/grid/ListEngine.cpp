@@ -94,15 +94,15 @@ void ListEngine::add(std::vector<QString> &&record)
             for (int level = int(m_rules.levels.size()) - 1; level >= broken; --level)
                 close(level, level == broken);
     }
+    ListRow row;
     if (m_records == 0)
         takeClosing(record);
-    takeSums(record);
+    takeSums(record, row.figures);
     if (!m_rules.rowKeys.empty())
         noteKeys(record);
     ++m_records;
 
     m_last = record;
-    ListRow row;
     for (int field : m_rules.rowKeys)
         row.keys.push_back(record[size_t(field)]);
     row.cells = std::move(record);
@@ -113,7 +113,7 @@ void ListEngine::add(std::vector<QString> &&record)
     push(std::move(row));
 }
 
-void ListEngine::takeSums(std::vector<QString> &record)
+void ListEngine::takeSums(std::vector<QString> &record, std::vector<ListFigure> &figures)
 {
     const size_t levels = m_rules.levels.size();
     for (size_t i = 0; i < m_rules.sums.size(); ++i) {
@@ -154,6 +154,9 @@ void ListEngine::takeSums(std::vector<QString> &record)
         if (s.dataAsItCame)
             continue;
         text = shown ? *std::move(shown) : formatNumber(*value, s.mask);
+        // A mask that shows nothing for the value ("#,###" for 0) leaves the cell empty.
+        if (!text.isEmpty() && s.shownInData && s.field < m_columns)
+            figures.push_back({s.field + 1, *value});
     }
 }
 
@@ -248,7 +251,11 @@ void ListEngine::writeSummary(RowKind kind, int level, const Level &rules, const
     }
     auto writeSum = [&](size_t i) {
         const SummedField &s = m_rules.sums[i];
-        row.cells[size_t(columnOf(s) - 1)] = sumText(sums[i], s.mask);
+        QString &text = row.cells[size_t(columnOf(s) - 1)];
+        text = sumText(sums[i], s.mask);
+        std::erase_if(row.figures, [&](const ListFigure &f) { return f.col == columnOf(s); });
+        if (!text.isEmpty())
+            row.figures.push_back({columnOf(s), sums[i]});
     };
     if (rules.sumsWritten.empty()) {
         for (size_t i = 0; i < m_rules.sums.size(); ++i)

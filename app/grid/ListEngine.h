@@ -47,10 +47,18 @@ struct CellSpan {
     int32_t rowCount = 0;
 };
 
+// A summed figure of a row as the number it is, beside its text: a number
+// cell takes it as it stands, without reading the text back.
+struct ListFigure {
+    int col = 0;
+    double value = 0;
+};
+
 struct ListRow {
     RowKind kind = RowKind::Data;
     int level = -1;             // the closing level of a subtotal row, outermost 0
     std::vector<QString> cells; // cells[c − 1] is column c
+    std::vector<ListFigure> figures; // the summed cells that show a figure
     std::optional<RowShade> shade;
     int centredThrough = 0;     // columns 1..n centred; 0: the columns' own alignment
     // The row's values of the rules' rowKeys, in their order (what a click on
@@ -58,6 +66,13 @@ struct ListRow {
     std::vector<QString> keys;
 
     const QString &text(int col) const { return cells[size_t(col - 1)]; }
+    const ListFigure *figure(int col) const
+    {
+        for (const ListFigure &f : figures)
+            if (f.col == col)
+                return &f;
+        return nullptr;
+    }
 };
 
 // A field the list sums.
@@ -164,7 +179,7 @@ private:
     int firstBreak(const std::vector<QString> &record) const;
     void close(int level, bool ownBreak);
     void writeSummary(RowKind kind, int level, const Level &rules, const std::vector<double> &sums);
-    void takeSums(std::vector<QString> &record);
+    void takeSums(std::vector<QString> &record, std::vector<ListFigure> &figures);
     void takeClosing(const std::vector<QString> &record);
     void noteKeys(const std::vector<QString> &record);
     std::vector<QString> groupKeys(size_t scope) const;

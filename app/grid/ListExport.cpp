@@ -1,6 +1,7 @@
 #include "app/grid/ListExport.h"
 
 #include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
 #include "platform/win/Paths.h"
 
 #include <QFileInfo>
@@ -27,6 +28,11 @@ void exportList(spread::SpreadModel &grid, const QString &nameSuffix, const Shee
         ui.messageBox(QStringLiteral("조회된 데이타가 없습니다.") + kPad, kTitle, ui::Icon::Information);
         return;
     }
+    // Said before a file is asked for: the rows could not all go into it.
+    if (const auto refusal = rowsBeyondFile(grid.maxRows(), grid.colHeaderRows())) {
+        ui.messageBox(refusal->text + kPad, kTitle, ui::Icon::Exclamation);
+        return;
+    }
     QString path;
     try {
         ui::SaveFileRequest request;
@@ -49,19 +55,22 @@ void exportList(spread::SpreadModel &grid, const QString &nameSuffix, const Shee
 
     // The writer replaces an existing file only once the new one is complete.
     bool saved = false;
+    QString reason;
     try {
         ExportPreparation prepared(grid);
         prepared.putHeaderRows();
         prepared.unlock();
-        saved = write(grid, path);
-    } catch (const std::exception &) {
-        saved = false;
+        saved = write(grid, path, reason);
+    } catch (const vb::Error &e) {
+        reason = e.description();
+    } catch (const std::exception &e) {
+        reason = QString::fromLocal8Bit(e.what());
     }
     if (saved)
         ui.messageBox(QStringLiteral("아래 경로로 저장하였습니다.") + kPad + QStringLiteral("\r\n\r\n경로 : ") + path + kPad,
                       QStringLiteral("저장성공"), ui::Icon::Information);
     else
-        ui.messageBox(QStringLiteral("저장을 실패하였습니다.") + kPad, QString(), ui::Icon::Exclamation);
+        ui.messageBox(withReason(QStringLiteral("저장을 실패하였습니다.") + kPad, reason), QString(), ui::Icon::Exclamation);
 }
 
 } // namespace gridkit

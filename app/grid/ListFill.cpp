@@ -12,6 +12,9 @@ void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, const s
         const QString &text = row.cells[c];
         if (text.isEmpty())
             continue;
+        if (const ListFigure *figure = row.figures.empty() ? nullptr : row.figure(int(c) + 1))
+            if (grid.setNumber(int(c) + 1, at, figure->value))
+                continue;
         try {
             grid.setText(int(c) + 1, at, text);
         } catch (const vb::Error &e) {

@@ -27,6 +27,7 @@ private:
 };
 
 // Writes one list row into grid row `at`, which must be fresh (nothing to clear).
+// A figure goes into a number cell as its number, into any other cell as its text.
 // A number cell refuses a summed text that is no number; that text was
 // reported once for the whole query, so the cell stays empty.
 void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, const std::vector<bool> &summedColumn);

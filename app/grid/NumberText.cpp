@@ -56,8 +56,9 @@ std::optional<QString> groupedDecimalText(const QString &text, const NumberMask 
             return std::nullopt;
     }
     const qsizetype intDigits = intEnd - intStart, fracDigits = fracEnd - fracStart;
+    // The fast form groups thousands; a mask that shows none is the general conversion's.
     if (i != text.size() || intDigits + fracDigits == 0 || fracDigits > mask.decimals
-        || intDigits + fracDigits > kMaxDigits)
+        || intDigits + fracDigits > kMaxDigits || !mask.mask.contains(u','))
         return std::nullopt;
 
     qsizetype firstSignificant = intStart;

@@ -128,6 +128,9 @@ void buildSheetControls(QWidget &panel, int index, bool withTotal)
     if (withTotal) {
         auto *total = named(new spread::Spread(&panel), QStringLiteral("SS_SUM"), index);
         total->setDisplayColHeaders(false);
+        // Its one row is the grand total; the label names it in the grid and in an export.
+        total->setMaxRows(1);
+        total->setText(0, 1, QStringLiteral("합계"));
         moveTwips(total, 90, 5085, 6840, 555);
     }
     QFrame *back = picture(&panel, QStringLiteral("picSS_BACK"), index, QStringLiteral("#c0c0c0"));

@@ -2,6 +2,7 @@
 
 #include "app/frame/uitools/FileNameClean.h"
 #include "app/grid/SheetServices.h"
+#include "platform/spread/CellFormat.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
 #include "platform/win/Paths.h"
@@ -47,6 +48,12 @@ void appendTotals(const SS_SHEET &sheet, spread::Spread &grid)
             total.setRow(i);
             grid.setCol(j);
             grid.setRow(row);
+            // A total stays the number it is, so the file sums as the grid does.
+            if (spread::isNumberCell(total.cellStyle(j, i))) {
+                grid.setCellStyleFrom(total, j, i);
+                grid.setTypeHAlign(spread::HAlignRight);
+                grid.setTypeVAlign(spread::VAlignCenter);
+            }
             grid.setText(total.text());
             grid.setForeColor(total.foreColor());
             grid.setBackColor(total.backColor());
@@ -57,8 +64,9 @@ void appendTotals(const SS_SHEET &sheet, spread::Spread &grid)
     grid.setText(1, first, total.cellText(kHeader, 1));
 }
 
-// Writes the prepared grid; true when the file was written.
-bool writeSheet(const SS_SHEET &sheet, bool withHeaders, const QString &path, const SheetWriter &write)
+// Writes the prepared grid; true when the file was written, else false and why.
+bool writeSheet(const SS_SHEET &sheet, bool withHeaders, const QString &path, const SheetWriter &write,
+                QString &reason)
 {
     spread::Spread &grid = *sheet.grid;
     ExportPreparation prepared(grid);
@@ -67,7 +75,13 @@ bool writeSheet(const SS_SHEET &sheet, bool withHeaders, const QString &path, co
     if (sheet.hasTotal == -1)
         appendTotals(sheet, grid);
     prepared.unlock();
-    return write(grid, path);
+    return write(grid, path, reason);
+}
+
+void saveFailed(const QString &reason)
+{
+    sheetMessage(1, 3, QStringLiteral("저장을 실패하였습니다."),
+                 withReason(QStringLiteral("정상적으로 저장되지 않았습니다."), reason));
 }
 
 } // namespace
@@ -94,6 +108,12 @@ void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders, con
         if (sheetIsEmpty(sheet)) {
             sheetMessage(1, 1, QStringLiteral("조회된 데이타가 없습니다."),
                          QStringLiteral("저장할 데이타가 존재하지 않아 저장을 취소합니다."));
+            return;
+        }
+        // Said before a file is asked for: the rows could not all go into it.
+        const int otherRows = (withHeaders ? sheet.grid->colHeaderRows() : 0) + (sheet.hasTotal == -1 ? sheet.totalRows : 0);
+        if (const auto refusal = rowsBeyondFile(sheet.grid->maxRows(), otherRows)) {
+            sheetMessage(1, 3, refusal->title, refusal->text);
             return;
         }
         if (exportFolder().isEmpty())
@@ -125,21 +145,22 @@ void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders, con
                 vb::raise(vb::errPermissionDenied);
         }
         prepared = true;
-        const bool saved = writeSheet(sheet, withHeaders, path, write);
+        QString reason;
+        const bool saved = writeSheet(sheet, withHeaders, path, write, reason);
         if (saved)
             sheetMessage(1, 1, QStringLiteral("저장하였습니다."),
                          QStringLiteral("아래 경로로 저장하였습니다.\r\n\r\n경로 : ") + path);
         else
-            sheetMessage(1, 3, QStringLiteral("저장을 실패하였습니다."), QStringLiteral("정상적으로 저장되지 않았습니다."));
+            saveFailed(reason);
     } catch (const vb::Error &e) {
         if (e.number() == vb::errPermissionDenied)
             sheetMessage(1, 3, QStringLiteral("오류가 발생했습니다."),
                          e.description() + QStringLiteral("\r\n파일이 사용중이면 닫아주십시오."));
         else if (prepared)
-            sheetMessage(1, 3, QStringLiteral("저장을 실패하였습니다."), QStringLiteral("정상적으로 저장되지 않았습니다."));
-    } catch (const std::exception &) {
+            saveFailed(e.description());
+    } catch (const std::exception &e) {
         if (prepared)
-            sheetMessage(1, 3, QStringLiteral("저장을 실패하였습니다."), QStringLiteral("정상적으로 저장되지 않았습니다."));
+            saveFailed(QString::fromLocal8Bit(e.what()));
     }
 }
 

@@ -254,8 +254,10 @@ void Filler::run()
         moveNext();
     }
     m_grid.setMaxRows(row);
-    m_core.gRowCount = row;
-    m_core.DataLoaded = row >= 1;
+    // The rows above the start row that the clear emptied hold nothing loaded;
+    // the second fill keeps them as they were.
+    m_core.gRowCount = variant == FillVariant::Fill2 ? row : row - std::max(offset, 0);
+    m_core.DataLoaded = m_core.gRowCount >= 1;
 }
 
 bool Filler::writeYearMonth(int col, int row, const com::Variant &v)

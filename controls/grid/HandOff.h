@@ -20,8 +20,11 @@ std::vector<QStringList> handOffRows(spread::SpreadModel &grid);
 // The clipboard text: every cell followed by a TAB, every row by a line feed.
 QString handOffText(const std::vector<QStringList> &rows);
 
-// Puts the text on the clipboard and opens the workbook. Stops with a message
-// when the clipboard does not take the text.
+// Puts the text on the clipboard and opens the workbook, its number cells as
+// numbers. Stops with a message when the clipboard does not take the text.
 bool sbSSToExcel(spread::SpreadModel &grid);
+
+// Removes the workbooks handed off so far; the program's end does the same.
+void removeHandOffFiles();
 
 } // namespace QMOcx

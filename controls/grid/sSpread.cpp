@@ -188,7 +188,8 @@ void sSpread::connectRelays()
     connect(g, &Spread::EditChange, this, [this](int col, int row) {
         m_ss->setCol(col);
         m_ss->setRow(row);
-        QString text = m_ss->text();
+        // What the user has typed so far; the cell takes it when the edit ends.
+        QString text = m_ss->editText(col, row);
         emit DataChange(col, row, text);
     });
     connect(g, &Spread::KeyDown, this, [this](int16_t &code, int16_t &shift) {

@@ -104,34 +104,52 @@ std::optional<double> parseNumber(QLatin1String text, const NumberLook &look)
     return parseNumber(QStringView(QString(text)), look);
 }
 
-QString formatNumber(double value, const NumberLook &look)
+namespace {
+// The widest a double can show: 309 whole digits, their separators, 15 decimals.
+constexpr int kWidestNumber = 448;
+
+int formatInto(double value, const NumberLook &look, QChar *out, int room)
 {
     const int decimals = std::clamp(look.decimals, 0, 15);
+    // Qt's digits round a half away from zero, as the grid always showed them.
     const QString digits = QString::number(std::fabs(value), 'f', decimals);
     // A value that rounds to zero shows no sign.
     const bool negative = value < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) {
         return c >= u'1' && c <= u'9';
     });
     const qsizetype point = digits.indexOf(u'.');
-    const qsizetype wholeLength = point < 0 ? digits.size() : point;
-    // Built in one piece: number cells are written by the hundred thousand.
-    QString out;
-    out.reserve(digits.size() + wholeLength / 3 + 3);
+    const int wholeLength = int(point < 0 ? digits.size() : point);
+    if (digits.size() + wholeLength / 3 + 2 > room)
+        return -1;
+    int n = 0;
     if (negative)
-        out.append(u'-');
+        out[n++] = u'-';
     if (!look.currencyChar.isNull())
-        out.append(look.currencyChar);
-    for (qsizetype i = 0; i < wholeLength; ++i) {
+        out[n++] = look.currencyChar;
+    for (int i = 0; i < wholeLength; ++i) {
         if (look.separator && i > 0 && (wholeLength - i) % 3 == 0)
-            out.append(look.sepChar);
-        out.append(digits.at(i));
+            out[n++] = look.sepChar;
+        out[n++] = digits.at(i);
     }
     if (decimals > 0) {
-        out.append(look.decimalChar);
-        if (point >= 0)
-            out.append(QStringView(digits).mid(point + 1));
+        out[n++] = look.decimalChar;
+        for (qsizetype i = point + 1; point >= 0 && i < digits.size(); ++i)
+            out[n++] = digits.at(i);
     }
-    return out;
+    return n;
+}
+} // namespace
+
+int formatNumber(double value, const NumberLook &look, QChar (&out)[kNumberChars])
+{
+    return formatInto(value, look, out, kNumberChars);
+}
+
+QString formatNumber(double value, const NumberLook &look)
+{
+    QChar chars[kWidestNumber];
+    const int n = formatInto(value, look, chars, kWidestNumber);
+    return n < 0 ? QString() : QString(chars, n);
 }
 
 QString plainNumber(double value)

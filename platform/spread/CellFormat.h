@@ -14,6 +14,7 @@ struct NumberLook {
     QChar sepChar = u',';
     bool separator = false;
     QChar currencyChar; // null: none
+    friend bool operator==(const NumberLook &, const NumberLook &) = default;
 };
 
 // The cell types that have a number look.
@@ -33,6 +34,10 @@ std::optional<double> parseNumber(QLatin1String text, const NumberLook &look);
 
 // The number as the cell shows it (rounded to the cell's decimals).
 QString formatNumber(double value, const NumberLook &look);
+// The same into out, without a string of its own: its length, or −1 when it
+// needs more than kNumberChars characters (formatNumber then serves).
+inline constexpr int kNumberChars = 64;
+int formatNumber(double value, const NumberLook &look, QChar (&out)[kNumberChars]);
 
 // The plain value text of a number: "1234.5", "-3", no separators.
 QString plainNumber(double value);

@@ -18,14 +18,12 @@ bool isLatin1(const QChar *chars, qsizetype n)
 }
 } // namespace
 
-void CellText::assign(const QString &text)
+void CellText::assign(const QChar *chars, qsizetype n)
 {
     release();
     std::memset(m_bytes, 0, sizeof m_bytes);
-    const qsizetype n = text.size();
     if (n == 0)
         return;
-    const QChar *chars = text.constData();
     if (n <= kLatin1Capacity && isLatin1(chars, n)) {
         for (qsizetype i = 0; i < n; ++i)
             m_bytes[i] = static_cast<unsigned char>(chars[i].unicode());

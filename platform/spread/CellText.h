@@ -38,7 +38,8 @@ public:
     }
     ~CellText() { release(); }
 
-    void assign(const QString &text);
+    void assign(const QString &text) { assign(text.constData(), text.size()); }
+    void assign(const QChar *chars, qsizetype n);
     void clear()
     {
         release();

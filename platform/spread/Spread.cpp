@@ -95,6 +95,13 @@ void Spread::scheduleSync()
     QMetaObject::invokeMethod(this, [this] { syncView(); }, Qt::QueuedConnection);
 }
 
+QString Spread::editText(int col, int row) const
+{
+    if (m_editing.active && m_editing.col == col && m_editing.row == row)
+        return m_editing.text;
+    return cellText(col, row);
+}
+
 void Spread::syncView()
 {
     m_syncQueued = false;

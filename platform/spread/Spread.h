@@ -63,6 +63,10 @@ public:
     // Brings the view up to date now instead of at the next event-loop turn.
     void syncView();
 
+    // The text of cell (col, row) as it stands: while the user types into it,
+    // what is typed so far, which the cell takes only when the edit ends.
+    QString editText(int col, int row) const;
+
 signals:
     void Advance(bool advanceNext);
     void BlockSelected(int &blockCol, int &blockRow, int &blockCol2, int &blockRow2);
@@ -102,6 +106,12 @@ private:
     // stored, and reported by Change. False when the cell refuses it.
     bool commitUserEdit(int col, int row, const QString &text);
 
+    // The cell being typed into and its editor's text.
+    struct Editing {
+        bool active = false;
+        int col = 0, row = 0;
+        QString text;
+    } m_editing;
     SpreadView *m_view = nullptr;
     unsigned m_pending = 0; // Change bits waiting for the next sync
     bool m_scrollToActive = false;

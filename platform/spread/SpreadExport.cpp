@@ -3,8 +3,7 @@
 // the grid shows it (centred header rows, right-aligned totals).
 #include "platform/spread/SpreadModel.h"
 
-#include "platform/spread/CellFormat.h"
-#include "platform/xls/Workbook.h"
+#include "platform/spread/ExcelLooks.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -52,12 +51,31 @@ void writeLog(const QString &logPath, const QStringList &lines)
 }
 } // namespace
 
-bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, const QString &logPath) const
+const ExcelLooks::Look &ExcelLooks::of(std::uint32_t style)
+{
+    if (style >= m_looks.size())
+        m_looks.resize(style + 1);
+    Look &look = m_looks[style];
+    if (!look.known) {
+        const CellStyle &cellStyle = m_grid.store().styleAt(style);
+        const TypeSettings &types = m_grid.store().typesAt(cellStyle.types);
+        look = {true, numberLook(cellStyle, types, m_grid.settings()), 0, alignmentOf(cellStyle)};
+        if (look.number)
+            look.format = m_book.numberFormat(formatCode(*look.number, types.negRed));
+    }
+    return look;
+}
+
+bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, const QString &logPath,
+                                QString *reason) const
 {
     const int rows = m_store.maxRows(), cols = m_store.maxCols();
     if (rows > xls::kMaxRows || cols > xls::kMaxCols) {
-        writeLog(logPath, {QStringLiteral("%1: %2 rows x %3 columns do not fit a .xls sheet (%4 x %5)")
-                               .arg(path).arg(rows).arg(cols).arg(xls::kMaxRows).arg(xls::kMaxCols)});
+        const QString tooBig = QStringLiteral("%1 rows x %2 columns do not fit a .xls sheet (%3 x %4)")
+                                   .arg(rows).arg(cols).arg(xls::kMaxRows).arg(xls::kMaxCols);
+        writeLog(logPath, {path + QStringLiteral(": ") + tooBig});
+        if (reason)
+            *reason = tooBig;
         return false;
     }
     xls::Workbook book;
@@ -68,14 +86,7 @@ bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, c
         if (m_store.column(c).hidden)
             sheet.setColumnHidden(c - 1, true);
     }
-    // What a cell's style makes of it, worked out once per style.
-    struct Writing {
-        bool known = false;
-        std::optional<NumberLook> look; // number cells
-        int format = 0;
-        xls::Alignment align;
-    };
-    std::vector<Writing> styles;
+    ExcelLooks looks(*this, book);
     int cut = 0;
     for (int r = 1; r <= rows; ++r) {
         const RowData &row = m_store.rowData(r);
@@ -83,26 +94,8 @@ bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, c
             const Cell &cell = row.cells[size_t(c)];
             if (cell.text.isEmpty())
                 continue;
-            if (cell.style >= styles.size())
-                styles.resize(cell.style + 1);
-            Writing &writing = styles[cell.style];
-            if (!writing.known) {
-                const CellStyle &style = m_store.styleAt(cell.style);
-                const TypeSettings &types = m_store.typesAt(style.types);
-                writing = {true, numberLook(style, types, m_settings), 0, alignmentOf(style)};
-                if (writing.look)
-                    writing.format = book.numberFormat(formatCode(*writing.look, types.negRed));
-            }
-            cell.text.read([&](auto text) {
-                if (writing.look) {
-                    if (const auto number = parseNumber(text, *writing.look)) {
-                        sheet.setNumber(r - 1, c - 1, *number, writing.format, writing.align);
-                        return;
-                    }
-                }
-                cut += text.size() > xls::kMaxCellChars;
-                sheet.setText(r - 1, c - 1, text, writing.align);
-            });
+            cut += cell.text.size() > xls::kMaxCellChars;
+            cell.text.read([&](auto text) { looks.write(sheet, r - 1, c - 1, cell.style, text); });
         }
     }
     QString error;
@@ -112,6 +105,8 @@ bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, c
         log << QStringLiteral("%1 texts longer than %2 characters were cut").arg(cut).arg(xls::kMaxCellChars);
     log << (saved ? QStringLiteral("saved") : QStringLiteral("failed: %1").arg(error));
     writeLog(logPath, log);
+    if (!saved && reason)
+        *reason = error;
     return saved;
 }
 

@@ -114,9 +114,13 @@ QWidget *SpreadDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
         combo->addItems(types.comboList.split(u'\t', Qt::SkipEmptyParts));
         combo->setEditable(types.comboEditable);
         editor = combo;
+        auto edited = [this, combo, col, row] {
+            m_grid.m_editing = {true, col, row, combo->currentText()};
+            emit m_grid.EditChange(col, row);
+        };
         if (combo->lineEdit())
-            connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, col, row] { emit m_grid.EditChange(col, row); });
-        connect(combo, &QComboBox::activated, this, [this, col, row] { emit m_grid.EditChange(col, row); });
+            connect(combo->lineEdit(), &QLineEdit::textEdited, this, edited);
+        connect(combo, &QComboBox::activated, this, edited);
     } else {
         auto *line = new QLineEdit(parent);
         line->setFrame(false);
@@ -140,6 +144,7 @@ QWidget *SpreadDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
                     line->setCursorPosition(caret);
                 }
             }
+            m_grid.m_editing = {true, col, row, line->text()};
             emit m_grid.EditChange(col, row);
         });
         editor = line;
@@ -181,6 +186,7 @@ void SpreadDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) co
 {
     const int col = SpreadItemModel::gridCol(index), row = SpreadItemModel::gridRow(index);
     const bool changed = editor->property(kOriginalText).toString() != m_grid.cellText(col, row);
+    m_grid.m_editing = {};
     QStyledItemDelegate::destroyEditor(editor, index);
     emit m_grid.EditMode(col, row, 0, changed);
 }

@@ -198,35 +198,83 @@ std::uint32_t SpreadModel::currentStyleId() const
 template <class Mutate> void SpreadModel::editStyles(Mutate &&mutate)
 {
     const Target t = target(true);
-    std::unordered_map<std::uint32_t, std::uint32_t> memo;
-    auto remap = [&](std::uint32_t id) {
+    // A cell that becomes a number cell, or shows its number in another look,
+    // shows what it holds in the new look, as if written now.
+    struct Remapped {
+        std::uint32_t id;
+        std::optional<NumberLook> before, after; // set only when the look changes
+    };
+    std::unordered_map<std::uint32_t, Remapped> memo;
+    auto remap = [&](std::uint32_t id) -> const Remapped & {
         auto it = memo.find(id);
         if (it != memo.end())
             return it->second;
         CellStyle style = m_store.styleAt(id);
         mutate(style);
-        const std::uint32_t changed = m_store.intern(style);
-        memo.emplace(id, changed);
-        return changed;
+        Remapped remapped{m_store.intern(style), {}, {}};
+        const CellStyle &old = m_store.styleAt(id);
+        auto after = numberLook(style, m_store.typesAt(style.types), m_settings);
+        auto before = numberLook(old, m_store.typesAt(old.types), m_settings);
+        if (after && after != before) {
+            remapped.after = after;
+            remapped.before = before;
+        }
+        return memo.emplace(id, std::move(remapped)).first->second;
+    };
+    auto restyle = [&](Cell &cell) {
+        const Remapped &remapped = remap(cell.style);
+        cell.style = remapped.id;
+        if (!remapped.after || cell.text.isEmpty())
+            return;
+        NumberLook reading = remapped.before ? *remapped.before : *remapped.after;
+        if (!remapped.before)
+            reading.decimalChar = u'.'; // a text cell holds the plain value
+        const auto number = cell.text.read([&](auto text) { return parseNumber(text, reading); });
+        if (!number)
+            return;
+        // A text turned number cell keeps every digit it had until the look has
+        // its places: the settings come one after the other, places often last.
+        const QString shown = formatNumber(*number, *remapped.after);
+        if (!remapped.before && parseNumber(QStringView(shown), *remapped.after) != number)
+            cell.text.assign(plainNumber(*number));
+        else
+            cell.text.assign(shown);
     };
     if (t.wholeColumns) {
         for (int c = t.c1; c <= t.c2; ++c) {
             ColumnData &column = m_store.column(c);
-            column.style = remap(column.style);
+            column.style = remap(column.style).id;
         }
         for (int r = 1; r <= m_store.maxRows(); ++r) {
             RowData &row = m_store.rowData(r);
             const int last = std::min(t.c2, int(row.cells.size()) - 1);
             for (int c = t.c1; c <= last; ++c)
-                row.cells[size_t(c)].style = remap(row.cells[size_t(c)].style);
+                restyle(row.cells[size_t(c)]);
         }
     } else {
         t.forEachRow([&](int r) {
-            for (int c = t.c1; c <= t.c2; ++c)
-                m_store.setStyleId(c, r, remap(m_store.styleId(c, r)));
+            for (int c = t.c1; c <= t.c2; ++c) {
+                const std::uint32_t id = m_store.styleId(c, r);
+                const Remapped &remapped = remap(id);
+                if (remapped.id == id)
+                    continue;
+                if (remapped.after && m_store.hasText(c, r))
+                    restyle(m_store.cell(c, r));
+                else
+                    m_store.setStyleId(c, r, remapped.id);
+            }
         });
     }
     notify(SpreadObserver::Change::Cells, t.c1, t.r1, t.c2, t.r2);
+}
+
+void SpreadModel::setCellStyleFrom(const SpreadModel &other, int col, int row)
+{
+    const CellStyle &theirs = other.cellStyle(col, row);
+    CellStyle mine = theirs;
+    mine.types = m_store.internTypes(other.store().typesAt(theirs.types));
+    mine.font = m_store.internFont(other.store().fontAt(theirs.font));
+    editStyles([&](CellStyle &s) { s = mine; });
 }
 
 template <class Mutate> void SpreadModel::editTypes(Mutate &&mutate)
@@ -313,6 +361,17 @@ void SpreadModel::setText(int col, int row, const QString &text)
     else
         m_store.setText(col, row, text);
     notify(SpreadObserver::Change::Cells, col, row, col, row);
+}
+
+bool SpreadModel::setNumber(int col, int row, double value)
+{
+    checkCell(col, row);
+    const CellStyle &style = m_store.style(col, row);
+    if (!isNumberCell(style))
+        return false;
+    m_store.setNumberText(col, row, value, *numberLook(style, m_store.typesAt(style.types), m_settings));
+    notify(SpreadObserver::Change::Cells, col, row, col, row);
+    return true;
 }
 
 bool SpreadModel::getText(int col, int row, QString &text) const

@@ -121,6 +121,9 @@ public:
     void setText(const QString &text);
     void setText(int col, int row, const QString &text); // SetText
     bool getText(int col, int row, QString &text) const; // GetText: false outside the sheet
+    // A number that is already one, written into a number cell in the cell's
+    // own look; false, and nothing written, when the cell holds text.
+    bool setNumber(int col, int row, double value);
     QString value() const;
     void setValue(const QString &value);
     void setValue(double value);
@@ -156,6 +159,9 @@ public:
     void setFontUnderline(bool on);
     CellFont font() const;
     void setFont(const CellFont &font);
+    // The whole look of another grid's cell (type and its settings, alignment,
+    // colours, font), given to the current cell or block.
+    void setCellStyleFrom(const SpreadModel &other, int col, int row);
     // type: BorderEdge bits; style: BorderStyle; −1 in col2/row2 reaches the last.
     void setCellBorder(int col, int row, int col2, int row2, int type, OleColor color, int style);
 
@@ -347,8 +353,10 @@ public:
     void setProtect(bool on);
 
     // ---- export -----------------------------------------------------------
-    // Writes rows 1..MaxRows × columns 1..MaxCols as one sheet of a .xls workbook.
-    bool exportToExcel(const QString &path, const QString &sheetName, const QString &logPath) const;
+    // Writes rows 1..MaxRows × columns 1..MaxCols as one sheet of a .xls workbook;
+    // on failure reason, when given, receives what stopped it.
+    bool exportToExcel(const QString &path, const QString &sheetName, const QString &logPath,
+                       QString *reason = nullptr) const;
 
     // ---- grid-wide settings ----------------------------------------------
     // Stored settings, read by the view where they show; the rest are kept and

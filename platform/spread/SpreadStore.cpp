@@ -1,5 +1,7 @@
 #include "platform/spread/SpreadStore.h"
 
+#include "platform/spread/CellFormat.h"
+
 #include <QHash>
 #include <algorithm>
 
@@ -198,6 +200,17 @@ void SpreadStore::setText(int col, int row, const QString &text)
     if (text.isEmpty() && size_t(col) >= data.cells.size())
         return; // nothing to clear in a cell never written
     materialize(row).cells[size_t(col)].text.assign(text);
+}
+
+void SpreadStore::setNumberText(int col, int row, double value, const NumberLook &look)
+{
+    QChar chars[kNumberChars];
+    const int n = formatNumber(value, look, chars);
+    Cell &cell = materialize(row).cells[size_t(normalCol(col))];
+    if (n >= 0)
+        cell.text.assign(chars, n);
+    else
+        cell.text.assign(formatNumber(value, look));
 }
 
 void SpreadStore::setStyleId(int col, int row, std::uint32_t style)

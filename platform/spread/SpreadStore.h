@@ -15,6 +15,8 @@
 
 namespace spread {
 
+struct NumberLook;
+
 // An OLE colour no setting can hold: "the grid's default".
 inline constexpr OleColor kDefaultColor = 0xFFFFFFFFu;
 inline constexpr OleColor kWindowColor = 0x80000005u;
@@ -160,6 +162,8 @@ public:
 
     // Writing a cell that exists (caller checks).
     void setText(int col, int row, const QString &text);
+    // A number in the given look, built in place.
+    void setNumberText(int col, int row, double value, const NumberLook &look);
     void setStyleId(int col, int row, std::uint32_t style);
     Cell &cell(int col, int row);
 

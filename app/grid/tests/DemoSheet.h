@@ -113,7 +113,6 @@ public:
         }
         grid.setReDraw(true);
         spread::Spread &total = *sheet.totalGrid;
-        total.setText(spread::kHeader, 1, QStringLiteral("합계"));
         total.setText(6, 1, QString::number(sum, 'f', 2));
         total.setText(14, 1, QString::number(n * (n + 1) * 5));
         define(QStringLiteral("001"));

@@ -36,7 +36,7 @@ TEST(GridKitCellTypes, NumberCodeFamily)
     }
 }
 
-TEST(GridKitCellTypes, EachKindReachesRowsOneToTheLastOfItsColumnOnly)
+TEST(GridKitCellTypes, EachKindReachesEveryDataRowOfItsColumnOnly)
 {
     struct Case { const char *name; std::function<void(Grid &)> apply; int type; };
     const Case cases[] = {
@@ -56,8 +56,7 @@ TEST(GridKitCellTypes, EachKindReachesRowsOneToTheLastOfItsColumnOnly)
         EXPECT_EQ(g.at(2, 0).cellType(), before) << c.name << ": the header row stays";
         EXPECT_NE(g.at(3, 1).cellType(), c.type) << c.name << ": the next column stays";
         g.setMaxRows(6);
-        EXPECT_NE(g.at(2, 6).cellType(), c.type)
-            << c.name << ": a row added later is a plain cell that shows the text written into it";
+        EXPECT_EQ(g.at(2, 6).cellType(), c.type) << c.name << ": a row a fill adds later is of the column's kind";
         EXPECT_FALSE(g.blockMode()) << c.name;
     }
 }
@@ -95,7 +94,7 @@ TEST(GridKitCellTypes, EditLengthIncludesTheHeaderRow)
     sbSSCellLength(g, 5, 4);
     EXPECT_EQ(g.at(5, 3).typeEditLen(), 4);
     g.setMaxRows(9);
-    EXPECT_NE(g.at(5, 9).typeEditLen(), 4) << "a row added later is a plain cell";
+    EXPECT_EQ(g.at(5, 9).typeEditLen(), 4) << "a row added later is of the column's kind";
 }
 
 TEST(GridKitCellTypes, FailureShowsAPlainBoxAndEnds)

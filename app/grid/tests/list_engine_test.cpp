@@ -261,4 +261,36 @@ TEST(ListEngine, ClosingRowsFollowTheTotalAndAnEmptyListCanKeepThem)
     }
 }
 
+TEST(ListEngine, FiguresCarryTheirNumbersBesideTheirTexts)
+{
+    // The order counted once per style, "#,###" showing nothing for 0; a text
+    // that is no number has no figure; a negative keeps its sign.
+    std::vector<std::vector<QString>> records = {
+        rec("C1", "B1", "S1", "1234", "-31"), rec("C1", "B1", "S1", "1234", "0"), rec("C1", "B1", "S1", "1234", "x"),
+    };
+    const ListOutput out = buildList(noticeRules(), records);
+    auto figures = [](const ListRow &row) {
+        QStringList shown;
+        for (const ListFigure &f : row.figures)
+            shown << QStringLiteral("%1=%2").arg(f.col).arg(f.value);
+        shown.sort();
+        return shown.join(u' ');
+    };
+    const QStringList expected = {
+        "4=1234 5=-31", // data: both sums
+        "4=1234",       // 0 shows nothing, so no figure
+        "4=1234",       // "x" is no number
+        "4=1234 5=-31", // style subtotal: the order once
+        "4=1234 5=-31", // buyer
+        "4=1234 5=-31", // total
+
+    };
+    ASSERT_EQ(out.rows.size(), size_t(expected.size()));
+    for (size_t i = 0; i < out.rows.size(); ++i) {
+        EXPECT_EQ(figures(out.rows[i]), expected[qsizetype(i)]) << render(out.rows[i]).toStdString();
+        for (const ListFigure &f : out.rows[i].figures)
+            EXPECT_FALSE(out.rows[i].text(f.col).isEmpty()) << "a figure stands where a text shows";
+    }
+}
+
 } // namespace

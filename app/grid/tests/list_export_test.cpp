@@ -7,6 +7,7 @@
 #include "platform/xls/tests/XlsReader.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -137,21 +138,64 @@ TEST_F(ListExportTest, RefusalsWriteNothing)
     EXPECT_EQ(services.messages().back().title, "저장성공");
 }
 
-TEST_F(ListExportTest, AFailureOnceTheHeadersAreInRestoresTheGridAndSaysSo)
+TEST_F(ListExportTest, AFailureOnceTheHeadersAreInRestoresTheGridAndSaysWhy)
 {
-    const SheetWriter refuses = [](spread::SpreadModel &, const QString &) { return false; };
-    const SheetWriter throws = [](spread::SpreadModel &g, const QString &) -> bool {
+    const SheetWriter refuses = [](spread::SpreadModel &, const QString &, QString &reason) {
+        reason = "No space left on device";
+        return false;
+    };
+    const SheetWriter throws = [](spread::SpreadModel &g, const QString &, QString &) -> bool {
         EXPECT_EQ(g.maxRows(), 5);
         EXPECT_FALSE(g.protect());
         throw std::runtime_error("disk full");
     };
-    for (const SheetWriter &writer : {refuses, throws}) {
+    const struct {
+        SheetWriter writer;
+        QString reason;
+    } cases[] = {{refuses, "No space left on device"}, {throws, "disk full"}};
+    for (const auto &c : cases) {
         services.queueSaveFileName(pathOf("x.xls"));
-        exportList(grid, " 원단출고 조회", writer);
-        EXPECT_EQ(services.messages().back().text, "저장을 실패하였습니다.     ");
+        exportList(grid, " 원단출고 조회", c.writer);
+        EXPECT_EQ(services.messages().back().text, "저장을 실패하였습니다.     \r\n\r\n" + c.reason);
         EXPECT_EQ(services.messages().back().icon, ui::Icon::Exclamation);
         EXPECT_EQ(stateOf(grid), before);
         EXPECT_EQ(grid.cellText(2, spread::kHeader + 1), "BOX");
+    }
+
+    // The file's own writer into a folder that is not there: the system's reason follows.
+    services.queueSaveFileName(pathOf("gone/x.xls"));
+    exportList(grid, " 원단출고 조회");
+    const QString text = services.messages().back().text;
+    EXPECT_TRUE(text.startsWith("저장을 실패하였습니다.     \r\n\r\n")) << qPrintable(text);
+    EXPECT_GT(text.size(), QString("저장을 실패하였습니다.     \r\n\r\n").size()) << "a reason is given";
+    EXPECT_FALSE(QFile::exists(pathOf("gone/x.xls")));
+}
+
+TEST_F(ListExportTest, AListLongerThanAFileHoldsIsRefusedBeforeAFileIsAsked)
+{
+    // 65,536 rows of a sheet less the two header rows.
+    const struct {
+        int rows;
+        bool refused;
+    } cases[] = {{65534, false}, {65535, true}, {499408, true}};
+    for (const auto &c : cases) {
+        grid.setMaxRows(c.rows);
+        const size_t asked = services.saveRequests().size(), said0 = services.messages().size();
+        if (!c.refused)
+            services.queueSaveFileName(pathOf("long.xls"));
+        exportList(grid, " 원단출고 조회");
+        ASSERT_EQ(services.messages().size(), said0 + 1) << c.rows;
+        const ui::RecordedMessage &said = services.messages().back();
+        if (!c.refused) {
+            EXPECT_EQ(said.title, "저장성공") << c.rows;
+            continue;
+        }
+        EXPECT_EQ(services.saveRequests().size(), asked) << "no file is asked for";
+        EXPECT_EQ(said.title, "내보내기");
+        EXPECT_EQ(said.icon, ui::Icon::Exclamation);
+        EXPECT_EQ(said.text, QStringLiteral("엑셀 파일(*.xls) 한 시트에는 65,536행까지 저장할 수 있어 저장을 취소합니다.\r\n"
+                                            "목록은 65,534행까지 저장할 수 있으나 조회된 목록은 %1행입니다.     ")
+                                 .arg(QLocale(QLocale::English).toString(c.rows)));
     }
 }
 

@@ -82,11 +82,18 @@ TEST_F(SheetExportTest, FileHoldsHeaderDataAndTotalRows)
     EXPECT_EQ(sheet.at(2, 3).text, QStringLiteral("ST-1001"));
     EXPECT_EQ(sheet.at(2, 5).kind, xlstest::ReadCell::Number);
     EXPECT_DOUBLE_EQ(sheet.at(2, 5).number, 201.0);
-    // The total row, right-aligned, with the total grid's row header in column 1.
+    // The total row, right-aligned, labelled in column 1 with the row header
+    // the total grid has as built; its totals are numbers in the total grid's look.
     EXPECT_EQ(sheet.at(7, 0).text, QStringLiteral("합계"));
-    EXPECT_EQ(sheet.at(7, 5).text, demo.sheet.totalGrid->cellText(6, 1));
+    double orders = 0;
+    for (int row = 2; row < 7; ++row)
+        orders += sheet.at(row, 5).number;
+    EXPECT_EQ(sheet.at(7, 5).kind, xlstest::ReadCell::Number);
+    EXPECT_DOUBLE_EQ(sheet.at(7, 5).number, orders) << "the file sums as the grid does";
     EXPECT_EQ(sheet.at(7, 5).hAlign, 3);
-    EXPECT_EQ(sheet.at(7, 13).text, QStringLiteral("150.00")) << "as the total grid shows it";
+    EXPECT_EQ(sheet.at(7, 13).kind, xlstest::ReadCell::Number);
+    EXPECT_DOUBLE_EQ(sheet.at(7, 13).number, 150.0);
+    EXPECT_EQ(sheet.at(7, 13).format, sheet.at(2, 13).format) << "the same format as the column's data";
 }
 
 TEST_F(SheetExportTest, RefusalsAndCancelKeepTheSystemsTexts)
@@ -149,7 +156,7 @@ TEST_F(SheetExportTest, AFailedOverwriteKeepsTheOldFile)
     const QString path = pathOf(QStringLiteral("old.xls"));
     QFile old(path);
     ASSERT_TRUE(writeOldFile(old));
-    const SheetWriter failing = [](spread::SpreadModel &, const QString &) { return false; };
+    const SheetWriter failing = [](spread::SpreadModel &, const QString &, QString &) { return false; };
 
     services.queueSaveFileName(path);
     answers.next(2); // Yes
@@ -164,7 +171,7 @@ TEST_F(SheetExportTest, AFailedOverwriteKeepsTheOldFile)
 TEST_F(SheetExportTest, GridIsPutBackAfterAFailure)
 {
     int calls = 0;
-    const SheetWriter throwing = [&](spread::SpreadModel &grid, const QString &) -> bool {
+    const SheetWriter throwing = [&](spread::SpreadModel &grid, const QString &, QString &) -> bool {
         ++calls;
         EXPECT_EQ(grid.maxRows(), 5 + 2 + 1) << "header and total rows are in while the file is written";
         vb::raise(vb::errOutOfMemory);
@@ -176,18 +183,21 @@ TEST_F(SheetExportTest, GridIsPutBackAfterAFailure)
     EXPECT_EQ(demo.snapshot(), before);
     EXPECT_TRUE(demo.sheet.grid->reDraw());
     EXPECT_EQ(lastMessage().title, QStringLiteral("저장을 실패하였습니다."));
-    EXPECT_EQ(lastMessage().text, QStringLiteral("정상적으로 저장되지 않았습니다."));
+    EXPECT_EQ(lastMessage().text, QStringLiteral("정상적으로 저장되지 않았습니다.\r\n\r\n") + vb::Error(vb::errOutOfMemory).description());
 
-    // A file that cannot be written is reported by the grid, not thrown.
+    // A file that cannot be written is reported by the grid, not thrown, with
+    // the system's reason after the text.
     services.queueSaveFileName(pathOf(QStringLiteral("missing/b.xls")));
     answers.next();
     sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
     EXPECT_EQ(lastMessage().title, QStringLiteral("저장을 실패하였습니다."));
+    EXPECT_TRUE(lastMessage().text.startsWith(QStringLiteral("정상적으로 저장되지 않았습니다.\r\n\r\n")));
+    EXPECT_GT(lastMessage().text.size(), QStringLiteral("정상적으로 저장되지 않았습니다.\r\n\r\n").size());
     EXPECT_EQ(demo.snapshot(), before);
     EXPECT_EQ(lastExportFolder(), dir.filePath(QStringLiteral("missing")) + u'/');
 
     // A file in use (it cannot be removed): the system's warning.
-    const SheetWriter denied = [](spread::SpreadModel &, const QString &) -> bool {
+    const SheetWriter denied = [](spread::SpreadModel &, const QString &, QString &) -> bool {
         vb::raise(vb::errPermissionDenied);
     };
     services.queueSaveFileName(pathOf(QStringLiteral("c.xls")));
@@ -196,4 +206,26 @@ TEST_F(SheetExportTest, GridIsPutBackAfterAFailure)
     EXPECT_EQ(lastMessage().title, QStringLiteral("오류가 발생했습니다."));
     EXPECT_EQ(lastMessage().text, QStringLiteral("사용 권한이 없습니다.\r\n파일이 사용중이면 닫아주십시오."));
     EXPECT_EQ(demo.snapshot(), before);
+}
+
+TEST_F(SheetExportTest, ASheetLongerThanAFileHoldsIsRefusedBeforeAFileIsAsked)
+{
+    // 65,536 rows less two header rows and the total row.
+    for (const int rows : {65533, 65534}) {
+        demo.sheet.grid->setMaxRows(rows);
+        const size_t asked = services.saveRequests().size();
+        const bool fits = rows == 65533;
+        if (fits)
+            services.queueSaveFileName(pathOf(QStringLiteral("long.xls")));
+        answers.next();
+        sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
+        EXPECT_EQ(services.saveRequests().size(), asked + (fits ? 1 : 0)) << rows;
+        if (fits) {
+            EXPECT_EQ(lastMessage().title, QStringLiteral("저장하였습니다."));
+            continue;
+        }
+        EXPECT_EQ(lastMessage().title, QStringLiteral("자료가 너무 많습니다."));
+        EXPECT_EQ(lastMessage().text, QStringLiteral("엑셀 파일(*.xls) 한 시트에는 65,536행까지 저장할 수 있어 저장을 취소합니다.\r\n"
+                                                     "목록은 65,533행까지 저장할 수 있으나 조회된 목록은 65,534행입니다."));
+    }
 }

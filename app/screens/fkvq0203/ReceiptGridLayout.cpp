@@ -39,18 +39,6 @@ void layoutReceiptGrid(spread::SpreadModel &grid, Layout layout, std::vector<ser
         grid.setTypeNegRed(true);
         grid.setBlockMode(false);
     });
-    // The fill writes its figures as formatted texts into plain cells; they
-    // line up on the right as figures do.
-    for (int col : kFigureColumns)
-        step([&] {
-            grid.setBlockMode(true);
-            grid.setCol(col);
-            grid.setCol2(col);
-            grid.setRow(-1);
-            grid.setRow2(-1);
-            grid.setTypeHAlign(spread::HAlignRight);
-            grid.setBlockMode(false);
-        });
     step([&] { gridkit::sbScreenClear(grid, 0, 1); });
     for (int col : kHiddenColumns)
         step([&] { gridkit::sbSSCellHidden(grid, col); });

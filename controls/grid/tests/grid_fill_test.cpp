@@ -185,6 +185,9 @@ TEST(GridFill, PagesAndStartRow)
         EXPECT_EQ(s.ss.maxRows(), 7) << int(v);
         EXPECT_EQ(s.ss.cellText(1, 5), "r1c1") << int(v);
         EXPECT_EQ(s.ss.cellText(1, 2), v == FillVariant::Fill2 ? "kept" : "") << int(v);
+        // The emptied rows above the start do not count as loaded.
+        EXPECT_EQ(s.core.gRowCount, v == FillVariant::Fill2 ? 7 : 3) << int(v);
+        EXPECT_TRUE(s.core.DataLoaded) << int(v);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/spread/SpreadModel.h"
 #include "platform/spread/SpreadTypes.h"
+#include "platform/xls/tests/XlsReader.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -246,4 +247,42 @@ TEST(HandOff, ClipboardAndWorkbook)
     EXPECT_EQ(scripted.services.openedDocuments().size(), 1u);
     ASSERT_EQ(scripted.services.messages().size(), 1u);
     EXPECT_EQ(scripted.services.messages()[0].title, "자료 관리");
+}
+
+TEST(HandOff, WorkbookHoldsNumbersAndGoesWhenTheProgramEnds)
+{
+    tests::Scripted scripted;
+    SpreadModel ss;
+    ss.setMaxCols(2);
+    ss.setMaxRows(2);
+    ss.setText(1, 0, QStringLiteral("스타일"));
+    ss.setText(2, 0, QStringLiteral("입고중량"));
+    ss.setRow(-1);
+    ss.setCol(2);
+    ss.setCellType(CellFloat);
+    ss.setTypeFloatDecimalPlaces(2);
+    ss.setTypeFloatSeparator(true);
+    ss.setTypeNegRed(true);
+    ss.setText(1, 1, QStringLiteral("0012"));
+    ss.setText(2, 1, QStringLiteral("1234.5"));
+    ss.setText(1, 2, QStringLiteral("합계"));
+    ss.setText(2, 2, QStringLiteral("-3"));
+    EXPECT_TRUE(sbSSToExcel(ss));
+    ASSERT_EQ(scripted.services.openedDocuments().size(), 1u);
+    const QString path = scripted.services.openedDocuments()[0];
+
+    const xlstest::ReadBook book = xlstest::readXls(path);
+    ASSERT_TRUE(book.ok) << book.error.toStdString();
+    const xlstest::ReadSheet &sheet = book.sheets.at(0);
+    EXPECT_EQ(sheet.at(0, 1).text, QStringLiteral("입고중량"));
+    EXPECT_EQ(sheet.at(1, 0).text, QStringLiteral("0012")) << "a code stays text";
+    EXPECT_EQ(sheet.at(1, 1).kind, xlstest::ReadCell::Number);
+    EXPECT_DOUBLE_EQ(sheet.at(1, 1).number, 1234.5);
+    EXPECT_EQ(sheet.at(1, 1).format, QStringLiteral("#,##0.00;[Red]-#,##0.00"));
+    EXPECT_DOUBLE_EQ(sheet.at(2, 1).number, -3.0);
+    EXPECT_EQ(sheet.at(2, 0).text, QStringLiteral("합계"));
+
+    // The customer's rows do not stay in the temporary folder after the run.
+    removeHandOffFiles();
+    EXPECT_FALSE(QFile::exists(path));
 }

@@ -7,9 +7,12 @@
 #include "controls/grid/sSpread.h"
 #include "platform/com/PropertyBag.h"
 #include "platform/spread/SpreadTypes.h"
+#include "platform/spread/SpreadView.h"
 #include "platform/ui/testing/LookPath.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
 #include <QAction>
 #include <QFrame>
 #include <QMenu>
@@ -284,4 +287,29 @@ TEST_F(Frame, LooksOfTheControlAndTheSearchWindow)
     find.show();
     qmtest::settle();
     qmtest::keepLook(find, QStringLiteral("rowfind.png"));
+}
+
+TEST_F(Frame, DataChangeCarriesTheTextBeingTyped)
+{
+    spread::Spread &grid = ss->grid();
+    grid.setMaxCols(2);
+    grid.setMaxRows(2);
+    grid.setText(1, 1, QStringLiteral("old"));
+    QStringList changes;
+    QObject::connect(ss, &sSpread::DataChange, [&](int col, int row, QString &text) {
+        changes << QStringLiteral("%1,%2 %3").arg(col).arg(row).arg(text);
+    });
+    grid.setCol(1);
+    grid.setRow(1);
+    grid.setAction(spread::ActionActiveCell);
+    grid.view()->setFocus();
+    grid.setEditMode(true);
+    QLineEdit *editor = grid.view()->lineEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("12"));
+    EXPECT_EQ(changes, (QStringList{"1,1 1", "1,1 12"})) << "each key tells what stands in the cell so far";
+    EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("old")) << "the cell takes it only when the edit ends";
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("12"));
 }

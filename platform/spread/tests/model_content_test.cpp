@@ -99,6 +99,66 @@ TEST(SpreadContent, NumberCellsShowTheirLookAndGiveThePlainValue)
     }
 }
 
+TEST(SpreadContent, NumbersWrittenAsNumbersShowTheCellsLook)
+{
+    const struct {
+        const char *name;
+        int type;
+        double value;
+        bool written;
+        QString text;
+    } cases[] = {
+        {"float of two places with separators", CellFloat, -666.694, true, QStringLiteral("-666.69")},
+        {"float rounds a half away from zero", CellFloat, 1002.125, true, QStringLiteral("1,002.13")},
+        {"number cell of the sheets", CellNumber, 1234567.5, true, QStringLiteral("1,234,567.50")},
+        {"edit cell takes no number", CellEdit, 12, false, QString()},
+        {"static cell takes no number", CellStatic, 12, false, QString()},
+    };
+    for (const auto &c : cases) {
+        SpreadModel m;
+        m.setMaxCols(1), m.setMaxRows(1);
+        m.setCol(1), m.setRow(1);
+        m.setCellType(c.type);
+        m.setTypeFloatDecimalPlaces(2);
+        m.setTypeFloatSeparator(true);
+        m.setTypeNumberDecPlaces(2);
+        m.setTypeNumberShowSep(true);
+        EXPECT_EQ(m.setNumber(1, 1, c.value), c.written) << c.name;
+        EXPECT_EQ(m.cellText(1, 1), c.text) << c.name;
+        // The same number written as a text shows alike.
+        if (c.written) {
+            m.setText(1, 1, QString::number(c.value, 'f', 6));
+            EXPECT_EQ(m.cellText(1, 1), c.text) << c.name;
+        }
+    }
+}
+
+TEST(SpreadContent, CellsMadeNumberCellsShowWhatTheyHoldInTheNewLook)
+{
+    // Texts written first, the column made a number column afterwards, as a
+    // query does with its order quantities: the grid shows them as the export writes them.
+    SpreadModel m;
+    m.setMaxCols(2);
+    m.setMaxRows(4);
+    column(m, 1, {QStringLiteral("1991.1"), QStringLiteral("-0.5"), QStringLiteral("합계"), QString()});
+    column(m, 2, {QStringLiteral("1991.1")});
+    m.setBlockMode(true);
+    m.setCol(1), m.setCol2(1), m.setRow(1), m.setRow2(m.maxRows());
+    m.setCellType(CellNumber);
+    m.setTypeNumberDecPlaces(2);
+    m.setTypeNumberShowSep(true);
+    m.setBlockMode(false);
+    EXPECT_EQ(columnTexts(m, 1),
+              (QStringList{QStringLiteral("1,991.10"), QStringLiteral("-0.50"), QStringLiteral("합계"), QString()}))
+        << "a text that is no number stays as it was";
+    EXPECT_EQ(m.cellText(2, 1), QStringLiteral("1991.1")) << "outside the block";
+
+    // Fewer places later: the cells show the number in the new look.
+    m.setRow(-1), m.setCol(1);
+    m.setTypeNumberDecPlaces(0);
+    EXPECT_EQ(m.cellText(1, 1), QStringLiteral("1,991"));
+}
+
 TEST(SpreadContent, ProgramWritesAreNotBoundByMinAndMax)
 {
     // A box count column of three digits still shows a grand total of 1 234.

@@ -8,11 +8,18 @@
 #include "platform/spread/SpreadPainter.h"
 #include "platform/spread/SpreadView.h"
 #include "platform/ui/testing/LookPath.h"
+#include "platform/xls/tests/XlsReader.h"
+#include "app/screens/fkvq0203/ReceiptColumns.h"
+#include "controls/layout/btnButton.h"
 
 #include "platform/ado/Connection.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -195,21 +202,132 @@ protected:
     int totalRow() const { return grid().maxRows(); }
 };
 
-TEST_F(WideFigures, FiguresShowAsTheFillWroteThem)
+TEST_F(WideFigures, FiguresAreNumberCellsInTheGridsOwnLook)
 {
     int half = 0;
     for (int row = 1; row <= grid().maxRows() && !half; ++row)
-        if (grid().cellText(11, row) == ".50")
+        if (grid().cellText(11, row) == "0.50")
             half = row;
-    ASSERT_GT(half, 0) << "the half kilogram, as written";
+    ASSERT_GT(half, 0) << "the half kilogram, in the column's two places";
     EXPECT_EQ(grid().cellText(10, half), "") << "no box";
-    // Rows without returns show both return columns as the fill wrote them.
-    for (int row : {half, totalRow() - 1}) {
-        EXPECT_NE(grid().cellStyle(16, row).cellType, spread::CellFloat) << row;
-        EXPECT_NE(grid().cellStyle(15, row).cellType, spread::CellFloat) << row;
-    }
+    for (int col : kFigureColumns)
+        for (int row : {half, totalRow() - 1, totalRow()})
+            EXPECT_EQ(grid().cellStyle(col, row).cellType, spread::CellFloat) << col << " " << row;
     EXPECT_TRUE(grid().cellText(11, totalRow()).startsWith("363,3")) << qPrintable(grid().cellText(11, totalRow()));
     EXPECT_TRUE(m_scripted.messages().empty());
+}
+
+// A receipt line booked negative, as a correction comes.
+class NegativeLine : public ReceiptScreen {
+protected:
+    void SetUp() override
+    {
+        ReceiptScreen::SetUp();
+        const std::vector<QStringList> found = rowsOf(*m_db, QStringLiteral(
+            "SELECT L.IPHA_DATE, L.IPHA_NO, L.IPHA_SEQ FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H"
+            " ON H.IPHA_DATE = L.IPHA_DATE AND H.IPHA_NO = L.IPHA_NO WHERE H.COM_CODE = 'C001'"
+            " AND L.IPHA_DATE BETWEEN '2024/05/27' AND '2024/05/31' AND L.IO_GUBUN = '1' ORDER BY 1, 2, 3"));
+        ASSERT_FALSE(found.empty());
+        rowsOf(*m_db, QStringLiteral("UPDATE MK_YARN_IPHA SET BOX_QTY = -31, KG_QTY = -666.69"
+                                     " WHERE IPHA_DATE = ? AND IPHA_NO = ? AND IPHA_SEQ = ?"),
+               {found[0][0], found[0][1], found[0][2]});
+        m_screen->OPTR[2]->setChecked(true);
+        queryPeriod("2024/05/27", "2024/05/31");
+        for (int row = 1; row <= grid().maxRows() && !m_negative; ++row)
+            if (grid().cellText(11, row) == "-666.69")
+                m_negative = row;
+        ASSERT_GT(m_negative, 0);
+    }
+    int m_negative = 0;
+};
+
+TEST_F(NegativeLine, ShowsRedInTheGrid)
+{
+    EXPECT_EQ(grid().cellText(10, m_negative), "-31");
+    grid().setTopRow(m_negative);
+    grid().syncView();
+    settle();
+    const QImage image = grid().grab().toImage();
+    auto inkOf = [&](int col, int row) {
+        int x, y, w, h;
+        EXPECT_TRUE(grid().getCellPos(col, row, x, y, w, h));
+        const QRect cell(x / 15, y / 15, w / 15, h / 15);
+        int red = 0, dark = 0;
+        for (int py = cell.top() + 1; py < cell.bottom(); ++py)
+            for (int px = cell.left() + 1; px < cell.right(); ++px) {
+                const QColor c = image.pixelColor(px, py);
+                red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+                dark += c.red() < 100 && c.green() < 100 && c.blue() < 100;
+            }
+        return std::pair{red, dark};
+    };
+    for (int col : {10, 11}) {
+        const auto [red, dark] = inkOf(col, m_negative);
+        EXPECT_GT(red, 5) << "column " << col << " draws its negative in red";
+        EXPECT_EQ(dark, 0) << "column " << col << " has no black digits";
+    }
+    const auto [red, dark] = inkOf(9, m_negative);
+    EXPECT_EQ(red, 0) << "the date beside it stays black";
+    EXPECT_GT(dark, 5);
+}
+
+TEST_F(NegativeLine, ExportSumsToTheGrandTotalAndEndsLabelled)
+{
+    const QString path = qmtest::lookPath(QStringLiteral("fkvq0203_export.xls"));
+    QFile::remove(path);
+    m_scripted.queueSaveFileName(path);
+    emit m_screen->CMD_EXCEL->Click();
+    ASSERT_EQ(m_scripted.messages().back().title, "저장성공") << qPrintable(m_scripted.messages().back().text);
+
+    const xlstest::ReadBook book = xlstest::readXls(path);
+    ASSERT_TRUE(book.ok) << book.error.toStdString();
+    const xlstest::ReadSheet &sheet = book.sheets.at(0);
+    const int headers = grid().colHeaderRows();
+    ASSERT_EQ(int(sheet.rows.size()), headers + grid().maxRows());
+    EXPECT_EQ(sheet.at(0, 10).text, "입고중량");
+    const int last = int(sheet.rows.size()) - 1;
+    EXPECT_EQ(sheet.at(last, 2).text, "총    계") << "the last row is labelled";
+    for (int col : kFigureColumns) {
+        double lines = 0;
+        int numbers = 0;
+        for (int row = headers; row < last; ++row) {
+            const xlstest::ReadCell &cell = sheet.at(row, col - 1);
+            EXPECT_NE(cell.kind, xlstest::ReadCell::Text) << "row " << row << " column " << col;
+            const bool subtotal = sheet.at(row, 4).text.endsWith(" 계") || sheet.at(row, 5).text.endsWith(" 계")
+                                  || sheet.at(row, 2).text.endsWith(" 계");
+            if (cell.kind == xlstest::ReadCell::Number && !subtotal) {
+                lines += cell.number;
+                ++numbers;
+            }
+        }
+        ASSERT_GT(numbers, 0) << col;
+        const xlstest::ReadCell &total = sheet.at(last, col - 1);
+        ASSERT_EQ(total.kind, xlstest::ReadCell::Number) << col;
+        EXPECT_NEAR(total.number, lines, 0.005) << "column " << col << " sums to the grid's total";
+        EXPECT_EQ(QString::number(total.number, 'f', col == 10 || col == 15 ? 0 : 2).remove(u'-'),
+                  grid().cellText(col, grid().maxRows()).remove(u',').remove(u'-'));
+        EXPECT_TRUE(total.format.contains("[Red]")) << qPrintable(total.format);
+    }
+    const xlstest::ReadCell &negative = sheet.at(headers + m_negative - 1, 10);
+    EXPECT_DOUBLE_EQ(negative.number, -666.69);
+    EXPECT_EQ(negative.format, "#,##0.00;[Red]-#,##0.00");
+
+    // LibreOffice reads the same file the same way, where it is installed.
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "soffice is not installed; xlrd read the file";
+    QTemporaryDir out;
+    QProcess soffice;
+    soffice.start(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                              QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false"),
+                                              QStringLiteral("--outdir"), out.path(), path});
+    ASSERT_TRUE(soffice.waitForFinished(120000));
+    QFile csv(out.filePath(QStringLiteral("fkvq0203_export.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(int(lines.size()), int(sheet.rows.size()));
+    EXPECT_TRUE(lines.last().contains(QStringLiteral("총    계")));
+    const QStringList negativeRow = lines.at(headers + m_negative - 1).split(u',');
+    EXPECT_TRUE(negativeRow.contains(QStringLiteral("-666.69"))) << qPrintable(lines.at(headers + m_negative - 1));
 }
 
 TEST_F(WideFigures, EveryDigitOfTheTotalsShows)
