@@ -160,8 +160,10 @@ void FrmSSFind::sbSet_SSFind_Init(spread::Spread &grid)
         return;
     }
     m_grid = &grid;
-    // The window goes with the grid of the screen that opened it.
-    connect(&grid, &QObject::destroyed, this, &FrmSSFind::sbSet_SSFind_Close, Qt::UniqueConnection);
+    // The window goes with the grid it works on, and with no other: a grid
+    // searched before may close with its screen while this one stays open.
+    disconnect(m_gridGone);
+    m_gridGone = connect(&grid, &QObject::destroyed, this, &FrmSSFind::sbSet_SSFind_Close);
     m_headers.assign(size_t(grid.maxCols()) + 1, QString());
     const int headerRow = spread::kHeader + grid.colHeaderRows() - 1;
     grid.setRow(headerRow);
@@ -180,6 +182,7 @@ void FrmSSFind::sbSet_SSFind_Close()
 {
     stopRepeat();
     hide();
+    disconnect(m_gridGone);
     m_grid = nullptr;
     m_headers.clear();
 }

@@ -63,6 +63,7 @@ private:
     void applyPick(const PickStep &step);
 
     QPointer<spread::Spread> m_grid;
+    QMetaObject::Connection m_gridGone;
     std::vector<QString> m_headers;
     int m_pickState = 0;
     bool m_pickCaptured = false;

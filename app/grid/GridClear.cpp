@@ -48,6 +48,10 @@ void fitColumnWidths(spread::SpreadModel &grid, int widthTwips)
     }
     const float target = (float(widthTwips) - float(shown * 15 + 45)) / 15.0f * 0.124999f
                          - float(grid.colWidth(0)) - 2.0f;
+    // A window shrunk to its title bar has no width to share out; the
+    // columns stay as they are until it grows again.
+    if (target <= 0 && sum != 0)
+        return;
     for (int c = 1; c <= grid.maxCols(); ++c) {
         grid.setCol(c);
         if (grid.colHidden())
@@ -56,6 +60,21 @@ void fitColumnWidths(spread::SpreadModel &grid, int widthTwips)
             vb::raise(vb::errDivisionByZero);
         grid.setColWidth(c, float(grid.colWidth(c)) / sum * target);
     }
+}
+
+std::vector<double> columnWidths(const spread::SpreadModel &grid)
+{
+    std::vector<double> widths;
+    for (int c = 1; c <= grid.maxCols(); ++c)
+        widths.push_back(grid.colWidth(c));
+    return widths;
+}
+
+void restoreColumnWidths(spread::SpreadModel &grid, const std::vector<double> &widths)
+{
+    const int cols = std::min(grid.maxCols(), int(widths.size()));
+    for (int c = 1; c <= cols; ++c)
+        grid.setColWidth(c, widths[size_t(c - 1)]);
 }
 
 namespace {

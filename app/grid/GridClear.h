@@ -1,6 +1,7 @@
 #pragma once
 // Emptying a result grid and fitting its columns to its width.
 #include <span>
+#include <vector>
 
 namespace spread {
 class SpreadModel;
@@ -17,8 +18,14 @@ void sbSSStatusClear(spread::SpreadModel &grid);
 
 // Scales the shown columns 1..last in proportion so that together with the
 // row-header column and the grid lines they fill widthTwips. A zero sum of
-// shown widths raises "Division by zero" to the caller.
+// shown widths raises "Division by zero" to the caller. A grid with no room
+// left for its columns keeps their widths and scrolls.
 void fitColumnWidths(spread::SpreadModel &grid, int widthTwips);
+// The widths of columns 1..last, and their return. A fit scales what it
+// finds, so a screen that fits again and again fits from its layout's widths:
+// fits in a narrow window on the way would otherwise distort them for good.
+std::vector<double> columnWidths(const spread::SpreadModel &grid);
+void restoreColumnWidths(spread::SpreadModel &grid, const std::vector<double> &widths);
 // The same for a grid on screen, by its own width.
 void sbSSColWidthFit(spread::Spread &grid);
 

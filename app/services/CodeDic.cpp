@@ -49,7 +49,7 @@ DicResult fnCodeDic(const QString &caption, const QString &table, const QString 
             }
             dic.DicBindData();
             if (!noTab)
-                data::lookup::sendTab();
+                data::lookup::sendTab(dic.callerWindow());
             result = DicResult::Picked;
         },
         frame::gMsgTitle);
@@ -86,7 +86,7 @@ DicResult fnCodeDic1(const std::vector<DIC_ITEM> &items, const QString &caption,
             }
             dic.DicBindData();
             if (!noTab)
-                data::lookup::sendTab();
+                data::lookup::sendTab(dic.callerWindow());
             result = DicResult::Picked;
         },
         frame::gMsgTitle);

@@ -95,11 +95,24 @@ void focusWhenShown(QObject *control)
         widget->setFocus();
 }
 
-void sendTab()
+QWidget *windowOf(QObject *control)
 {
-    QWidget *target = QApplication::focusWidget();
-    if (!target)
-        target = QApplication::activeWindow();
+    auto *widget = qobject_cast<QWidget *>(control);
+    return widget ? widget->window() : nullptr;
+}
+
+void sendTab(QWidget *window)
+{
+    QWidget *target = nullptr;
+    if (window) {
+        target = window->focusWidget();
+        if (!target)
+            target = window;
+    } else {
+        target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+    }
     if (!target)
         return;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QObject;
+class QWidget;
 
 namespace data::lookup {
 
@@ -23,7 +24,12 @@ void bindValue(QObject *control, const com::Variant &value);
 void sbComboFindText(QComboBox &combo, const QString &text);
 // The focus goes to the control when it is shown and enabled.
 void focusWhenShown(QObject *control);
-// One Tab keystroke, as if typed, to the focused control of the active window.
-void sendTab();
+// One Tab keystroke, as if typed, to the focused control of window. Right
+// after a dialog closed, window may not be active again yet: the Tab then
+// moves the focus it will get back, so the next key lands after the box the
+// lookup filled. Without window: the focused control of the active window.
+void sendTab(QWidget *window = nullptr);
+// The window a control sits in, when it is a widget.
+QWidget *windowOf(QObject *control);
 
 } // namespace data::lookup

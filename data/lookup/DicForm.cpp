@@ -124,6 +124,15 @@ void DicForm::setSortOption(const QString &sort)
 
 bool DicForm::step(const std::function<void()> &body) { return ui::tryStep(body, kDataTitle); }
 
+QWidget *DicForm::showOverCaller()
+{
+    QWidget *caller = QApplication::activeWindow();
+    if (caller && caller != this && !parentWidget())
+        setParent(caller, windowFlags());
+    ui::services().execDialog(*this);
+    return caller;
+}
+
 void DicForm::sbDicCaption()
 {
     const dic::LetterMode mode = dic::letterMode(m_modeTag);

@@ -47,6 +47,11 @@ public:
     // data-management box and the next step goes on.
     static bool step(const std::function<void()> &body);
 
+    // Shows the window modally over the window active now, the caller's,
+    // and answers that window. A window manager hands the activation back to
+    // the window a dialog stands over; a window of its own it would not.
+    QWidget *showOverCaller();
+
     // Design places in twips.
     struct Design {
         QSize client;

@@ -44,6 +44,9 @@ public:
 
     virtual int activeRow() const = 0;
     virtual void activateCell(int col, int row) = 0;
+    // The focus goes to the cells themselves, where Enter picks and the
+    // arrow keys move the active row.
+    virtual void focusCells() = 0;
     virtual int cellType(int col, int row) const = 0;
     virtual QString cellText(int col, int row) const = 0;
     // A number cell's value, a text cell's text.

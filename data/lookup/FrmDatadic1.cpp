@@ -44,9 +44,13 @@ FrmDatadic1::FrmDatadic1(QWidget *parent) : DicForm(parent, design())
     m_searchColumn->setFont(QFont(QStringLiteral("굴림체"), 11));
     place(m_searchColumn, 5760, 120, 3345, 345);
 
+    // The search takes Enter whole: it must not go on to the grid the
+    // focus has moved to, nor to the window.
     connect(m_search, &QMOcx::cText::KeyDown, this, [this](int16_t &keyCode, int16_t &) {
-        if (keyCode == 13)
-            searchTyped();
+        if (keyCode != 13)
+            return;
+        keyCode = 0;
+        searchTyped();
     });
     SS().onDblClick = [this](int col, int row) {
         if (dataRowClicked(col, row))
@@ -132,7 +136,7 @@ void FrmDatadic1::searchTyped()
     searchAsTyped();
     sbDicFill(true);
     SS().activateCell(1, 1);
-    SS().widget()->setFocus();
+    SS().focusCells();
 }
 
 void FrmDatadic1::letterClicked(int index)

@@ -110,6 +110,7 @@ public:
 
     int activeRow() const override { return m_grid.activeRow(); }
     void activateCell(int col, int row) override { m_control->core().sbSSRowActive(row, col); }
+    void focusCells() override { m_grid.setFocus(); }
     int cellType(int col, int row) const override
     {
         m_grid.setCol(col);

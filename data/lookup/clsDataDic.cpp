@@ -31,9 +31,16 @@ FrmDatadic &clsDataDic::m_Form()
 void clsDataDic::ShowForm()
 {
     LookupSession session;
-    ui::services().execDialog(m_Form());
+    m_shownOver = m_Form().showOverCaller();
     // Every way out unloads the window.
     m_form.reset();
+}
+
+QWidget *clsDataDic::callerWindow() const
+{
+    if (QWidget *window = windowOf(m_keyControl))
+        return window;
+    return m_shownOver;
 }
 
 bool clsDataDic::DicCancel() const { return lookupState().DicCancel; }
@@ -47,7 +54,7 @@ void clsDataDic::DicBindData()
     if (m_hasNameControl)
         putControlText(m_nameControl, s.DicColName);
     focusWhenShown(m_keyControl);
-    sendTab();
+    sendTab(callerWindow());
 }
 
 void clsDataDic::DicBindSS()

@@ -53,10 +53,15 @@ public:
     void Qtype(int16_t type) { m_qtype = type; }
     void Keytype(int16_t type) { m_keytype = type; }
 
+    // The window the pick goes back to: the key box's, else the one the
+    // dialog was shown over.
+    QWidget *callerWindow() const;
+
 private:
     void registerMembers();
 
     std::unique_ptr<FrmDatadic> m_form;
+    QPointer<QWidget> m_shownOver;
     com::ObjectRef m_type;
     QPointer<QObject> m_keyControl;
     QPointer<QObject> m_nameControl;

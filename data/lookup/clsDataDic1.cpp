@@ -49,7 +49,7 @@ void clsDataDic1::ShowForm(const std::optional<QString> &all)
     LookupSession session;
     if (all)
         m_Form().setAllSuffix(*all);
-    ui::services().execDialog(m_Form());
+    m_shownOver = m_Form().showOverCaller();
     m_form.reset();
 }
 

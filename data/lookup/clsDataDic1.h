@@ -8,6 +8,7 @@
 #include "platform/com/Dispatch.h"
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -54,6 +55,9 @@ public:
     void SortComboSSAdd(int16_t Index, int16_t ListIndex);
     void SelectSSItem(int16_t QryNum);
 
+    // The window the dialog was shown over, where a pick's Tab goes.
+    QWidget *callerWindow() const { return m_shownOver; }
+
 private:
     void registerMembers();
     // The item number behind an entry of the search-column list; 381 for no such entry.
@@ -61,6 +65,7 @@ private:
     void insertEntry(int16_t index, int16_t listIndex, const QString &title);
 
     std::unique_ptr<FrmDatadic1> m_form;
+    QPointer<QWidget> m_shownOver;
     com::ObjectRef m_callerGrid;
     int32_t m_ssRow = 0;
     int16_t m_ktype = 0;

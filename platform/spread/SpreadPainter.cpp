@@ -7,10 +7,32 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <cmath>
 
 namespace spread {
 
 namespace {
+
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+// The contrast of two colours, 1 (none) to 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool readableOn(const QColor &back, const QColor &fore)
+{
+    return contrastRatio(back, fore) >= 3.0;
+}
+
 constexpr int kPadding = 3;
 constexpr OleColor kButtonFace = 0x8000000Fu;
 
@@ -142,7 +164,15 @@ void SpreadPainter::paint(QPainter &p, const QRect &rect, int col, int row, Stat
         fore = color(grid.lockForeColor, fore);
     if (state.selected && !state.header) {
         back = color(grid.selBackColor, palette.color(QPalette::Highlight));
-        fore = color(grid.selForeColor, palette.color(QPalette::HighlightedText));
+        const QColor selectedFore = color(grid.selForeColor, palette.color(QPalette::HighlightedText));
+        // A light selection colour of the grid's own under the system's
+        // selected-text white reads as an empty row: the text keeps a colour
+        // it can be read in.
+        if (readableOn(back, selectedFore))
+            fore = selectedFore;
+        else if (!readableOn(back, fore))
+            fore = contrastRatio(back, Qt::black) >= contrastRatio(back, Qt::white) ? QColor(Qt::black)
+                                                                                    : QColor(Qt::white);
     }
     p.fillRect(rect, back);
 

@@ -119,6 +119,28 @@ TEST_F(FindWindowTest, HoldingNextRepeatsThenStops)
     EXPECT_FALSE(find.isVisible());
 }
 
+TEST_F(FindWindowTest, ClosesWithTheGridItWorksOnOnly)
+{
+    // Another screen's grid, searched once and then left for this one.
+    auto other = std::make_unique<DemoSheet>(1);
+    other->fill(3);
+    sbSet_SSFind_Init(*other->sheet.grid);
+    sbSet_SSFind_Init(*other->sheet.grid);
+    ASSERT_FALSE(find.isVisible());
+    sbSet_SSFind_Init(grid());
+    ASSERT_TRUE(find.isVisible());
+
+    other.reset();
+    qmtest::settle();
+    EXPECT_TRUE(find.isVisible()) << "closing another screen leaves the search on this one";
+    EXPECT_EQ(find.grid(), &grid());
+
+    demo.sheet.grid->deleteLater();
+    qmtest::settle();
+    EXPECT_FALSE(find.isVisible());
+    EXPECT_EQ(find.grid(), nullptr);
+}
+
 TEST(FindPickButton, PictureStates)
 {
     using E = PickStep::Event;

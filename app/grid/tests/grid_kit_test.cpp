@@ -172,4 +172,28 @@ TEST(GridKitClear, FitKeepsProportionsAndSkipsHiddenColumns)
     EXPECT_EQ(g.colWidth(3), 30);
 }
 
+TEST(GridKitClear, FitInAWindowTooNarrowKeepsTheWidthsAndTheLayoutsWidthsComeBack)
+{
+    Grid g(3, 1);
+    const double widths[] = {0, 10, 20, 30};
+    for (int c = 1; c <= 3; ++c)
+        g.setColWidth(c, widths[c]);
+    const std::vector<double> layout = columnWidths(g);
+    EXPECT_EQ(layout, (std::vector<double>{10, 20, 30}));
+
+    for (const int tooNarrow : {0, 100, 15 * 20}) {
+        EXPECT_NO_THROW(fitColumnWidths(g, tooNarrow)) << tooNarrow;
+        EXPECT_EQ(columnWidths(g), layout) << tooNarrow;
+    }
+
+    // A narrow window on the way, where one column was widened to its text,
+    // leaves nothing behind once the layout's widths are fitted again.
+    fitColumnWidths(g, 15 * 120);
+    g.setColWidth(1, 9);
+    restoreColumnWidths(g, layout);
+    fitColumnWidths(g, 15 * 800);
+    EXPECT_NEAR(g.colWidth(2) / g.colWidth(1), 2.0, 1e-3);
+    EXPECT_NEAR(g.colWidth(3) / g.colWidth(1), 3.0, 1e-3);
+}
+
 } // namespace

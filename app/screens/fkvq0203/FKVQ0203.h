@@ -145,6 +145,7 @@ private:
     QButtonGroup *m_grouping = nullptr;
     std::vector<services::SS_FIELD> m_columns;
     int16_t m_columnCount = 0;
+    std::vector<double> m_layoutWidths; // the list's column widths before any fit
     QString m_tag;
 };
 

@@ -30,12 +30,14 @@ void FKVQ0203::sbGridLayout()
     Layout chosen = Layout::ByStyle;
     step([&] { chosen = layout(); });
     layoutReceiptGrid(*SS, chosen, m_columns, m_columnCount);
+    m_layoutWidths = gridkit::columnWidths(*SS);
     step([&] { fitResultColumns(); });
     step([&] { fitBlockColumn(); });
 }
 
 void FKVQ0203::fitResultColumns()
 {
+    gridkit::restoreColumnWidths(*SS, m_layoutWidths);
     // The row numbers first: the fit leaves room for them.
     gridkit::fitRowHeader(*SS);
     gridkit::sbSSColWidthFit(*SS);

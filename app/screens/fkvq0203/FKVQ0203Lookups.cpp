@@ -23,6 +23,7 @@ using services::DicResult;
 
 namespace {
 
+constexpr int16_t kEnter = 13;
 constexpr int16_t kF9 = 120;
 
 // Marks a lookup under way for as long as it runs.
@@ -131,42 +132,43 @@ void FKVQ0203::wireLookups()
         }
     });
 
-    // The button and F9 of the multi-column lookups, whatever the modifiers.
-    const auto onKeys = [this](QMOcx::cText *box, std::function<void()> button) {
-        connect(box, &QMOcx::cText::BtnClick, this, [this, button] {
-            LookupUnderWay run(m_inLookup);
-            step(button);
-        });
-        connect(box, &QMOcx::cText::KeyDown, this, [this, button](int16_t &keyCode, int16_t &) {
-            if (keyCode != kF9)
-                return;
-            LookupUnderWay run(m_inLookup);
-            step(button);
-        });
-    };
     // Enter runs the box's lookup before it can turn into a Tab. A pick
     // leaves the focus where the lookup puts it; after a cancel Enter moves
     // on as anywhere else.
-    const auto onEnter = [this](QMOcx::cText *box, std::function<DicResult()> lookup) {
-        services::handleEnterIn(*box, [this, lookup] {
-            if (m_inLookup)
-                return false;
-            LookupUnderWay run(m_inLookup);
-            bool picked = false;
-            step([&] { picked = lookup() == DicResult::Picked; });
-            return picked;
-        });
+    const auto runLookup = [this](const std::function<DicResult()> &lookup) {
+        if (m_inLookup)
+            return false;
+        LookupUnderWay run(m_inLookup);
+        bool picked = false;
+        step([&] { picked = lookup() == DicResult::Picked; });
+        return picked;
     };
-    onKeys(TXTSTYLE_NO, [this] { Data_Find(); });
-    onEnter(TXTSTYLE_NO, [this] { return findStyle(); });
+    // The button, F9 and Enter of the multi-column lookups, whatever the
+    // modifiers. Enter with Ctrl types no Enter and so never turns into a
+    // Tab: it reaches the box's own keys and looks up from there.
+    const auto onKeys = [this, runLookup](QMOcx::cText *box, std::function<DicResult()> lookup) {
+        connect(box, &QMOcx::cText::BtnClick, this, [this, lookup] {
+            LookupUnderWay run(m_inLookup);
+            step(lookup);
+        });
+        connect(box, &QMOcx::cText::KeyDown, this, [this, lookup, runLookup](int16_t &keyCode, int16_t &) {
+            if (keyCode == kEnter) {
+                runLookup(lookup);
+                keyCode = 0;
+            } else if (keyCode == kF9) {
+                LookupUnderWay run(m_inLookup);
+                step(lookup);
+            }
+        });
+        services::handleEnterIn(*box, [lookup, runLookup] { return runLookup(lookup); });
+    };
+    onKeys(TXTSTYLE_NO, [this] { return findStyle(); });
     const std::pair<QMOcx::cText *, YarnLookup> yarns[] = {
         {TXTCM, YarnLookup::Kind},      {TXTNUM, YarnLookup::Count}, {TXTMI, YarnLookup::Melange},
         {TXTCOLOR, YarnLookup::Colour}, {TXTETC, YarnLookup::OtherName},
     };
-    for (const auto &[box, lookup] : yarns) {
-        onKeys(box, [this, l = lookup] { yarnLookup(l); });
-        onEnter(box, [this, l = lookup] { return yarnLookup(l); });
-    }
+    for (const auto &[box, lookup] : yarns)
+        onKeys(box, [this, l = lookup] { return yarnLookup(l); });
 }
 
 LookupContext FKVQ0203::lookupContext() const

@@ -12,6 +12,7 @@
 #include "controls/layout/btnButton.h"
 #include "controls/grid/sSpread.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/ui/testing/RealDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -154,6 +155,53 @@ TEST_F(LookupWrappers, CodeDic1PicksWithOneTabOrNoneAndTellsFailures)
               DicResult::Failed);
     EXPECT_EQ(m_scripted.messages().size(), 2u);
     EXPECT_TRUE(m_scripted.dialogs().size() == 3u) << "a failed lookup opens no window";
+}
+
+// At a real dialog the window it stood over is not active again until after
+// the pick: the Tabs must still move its focus on, so the next key the user
+// types lands in the box after the one the pick filled.
+TEST_F(LookupWrappers, PickAtARealDialogLeavesTheNextKeyForTheNextBox)
+{
+    qmtest::RealDialogs real(m_scripted);
+    std::vector<DIC_ITEM> items;
+    int16_t counter = 0;
+    sbDicColAdd(items, "COLOR", "C", "칼라", 30, 0, counter, m_boxes[1], 1, "", true);
+    const auto codeDic = [this](bool noTab) { return buyers(noTab); };
+    const auto multiDic = [&items](bool noTab) {
+        return fnCodeDic1(items, frame::gDicCaption, "MK_YARN_CODE", {"from MK_YARN_CODE where 1 = 1"}, "A", 0, noTab,
+                          "", 0);
+    };
+    struct Case {
+        const char *what;
+        std::function<DicResult(bool)> lookup;
+        bool noTab;
+        int focusedBefore, typedInto;
+    } cases[] = {
+        {"code/name, its own Tab from the key box", codeDic, true, 3, 1},
+        {"code/name, and the wrapper's", codeDic, false, 3, 2},
+        {"multi-column, the wrapper's Tab", multiDic, false, 1, 2},
+        {"multi-column without a Tab", multiDic, true, 1, 1},
+    };
+    for (const Case &c : cases) {
+        for (QMOcx::cText *box : m_boxes)
+            box->putText("");
+        QApplication::setActiveWindow(m_form.get());
+        m_boxes[c.focusedBefore]->setFocus();
+        real.whenModal([](QWidget &window) {
+            if (auto *code = dynamic_cast<FrmDatadic *>(&window)) {
+                qmtest::doubleClickRow(code->SS(), 2);
+                return;
+            }
+            qmtest::pressKey(Qt::Key_Return); // an empty search box lists nothing until Enter
+            qmtest::doubleClickRow(dynamic_cast<FrmDatadic1 &>(window).SS(), 2);
+        });
+        EXPECT_EQ(c.lookup(c.noTab), DicResult::Picked) << c.what;
+        qmtest::typeKeys("Q");
+        for (int box = 0; box < 4; ++box)
+            EXPECT_EQ(m_boxes[box]->Text().endsWith("Q"), box == c.typedInto)
+                << c.what << ": box " << box << " holds " << qPrintable(m_boxes[box]->Text());
+    }
+    EXPECT_EQ(real.opened(), 4);
 }
 
 TEST_F(LookupWrappers, ColAddGrowsShrinksAndStopsAtTheCounterLimit)

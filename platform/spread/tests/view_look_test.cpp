@@ -1,12 +1,15 @@
 // The grid's look: two header rows with spans, grey subtotal rows darkening by
 // level, a frozen column, number columns, read off the picture.
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadPainter.h"
 #include "platform/spread/SpreadView.h"
 #include "platform/spread/tests/SpreadTestSupport.h"
 #include "platform/ui/testing/LookPath.h"
+#include "platform/win/OleColor.h"
 
 #include <QHeaderView>
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 
 using namespace spread;
@@ -189,6 +192,63 @@ TEST_F(SpreadLook, HeaderCellsStandOverTheirColumns)
                 EXPECT_EQ(w, dataW);
                 EXPECT_LT(y, dataY);
             }
+        }
+    }
+}
+
+// The colour among the painted pixels that stands out most from back.
+QColor mostDistinct(const QImage &image, const QColor &back)
+{
+    QColor best = back;
+    int bestDistance = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int d =
+                std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) + std::abs(c.blue() - back.blue());
+            if (d > bestDistance) {
+                bestDistance = d;
+                best = c;
+            }
+        }
+    return best;
+}
+
+TEST(SpreadSelectionLook, SelectedTextStaysReadable)
+{
+    spreadtest::AppInit init;
+    const OleColor systemText = 0x8000000Eu;
+    struct Case {
+        const char *what;
+        OleColor selBack, selFore;
+        QColor expectedText; // invalid: any readable colour
+    } cases[] = {
+        {"light yellow of the lookups, system text colour", 12648447, systemText, QColor(Qt::black)},
+        {"dark blue, system text colour", rgb(0, 0, 128), systemText, QColor()},
+        {"light yellow, a readable colour of the grid's own", 12648447, rgb(0, 0, 255), QColor(0, 0, 255)},
+    };
+    for (const Case &c : cases) {
+        SpreadModel model;
+        model.setMaxCols(1);
+        model.setMaxRows(1);
+        model.setText(1, 1, QStringLiteral("WWWW"));
+        model.setSelBackColor(c.selBack);
+        model.setSelForeColor(c.selFore);
+        const QColor back = win::fromOleColor(c.selBack);
+        QImage image(80, 20, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        {
+            QPainter p(&image);
+            SpreadPainter(model).paint(p, image.rect(), 1, 1, {.selected = true});
+        }
+        const QColor text = mostDistinct(image, back);
+        const auto lum = [](const QColor &q) { return 0.2126 * q.redF() + 0.7152 * q.greenF() + 0.0722 * q.blueF(); };
+        EXPECT_GT(std::abs(lum(text) - lum(back)), 0.4)
+            << c.what << ": " << qPrintable(text.name()) << " on " << qPrintable(back.name());
+        if (c.expectedText.isValid()) {
+            const int off = std::abs(text.red() - c.expectedText.red()) + std::abs(text.green() - c.expectedText.green())
+                            + std::abs(text.blue() - c.expectedText.blue());
+            EXPECT_LT(off, 80) << c.what << ": " << qPrintable(text.name()); // smoothed edges blend a little
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include "controls/grid/sSpread.h"
 #include "data/lookup/FrmDatadic.h"
+#include "platform/spread/SpreadView.h"
+
+#include <QTest>
 
 namespace qmtest {
 
@@ -34,6 +37,13 @@ std::shared_ptr<const CodeDialogSeen> atCodeDialog(ui::ScriptedServices &ui, int
         return form.result();
     });
     return record;
+}
+
+void doubleClickRow(data::lookup::DicGrid &grid, int row)
+{
+    spread::SpreadView *view = qobject_cast<QMOcx::sSpread *>(grid.widget())->grid().view();
+    const QRect cell = view->visualRect(view->model()->index(row - 1, 0));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
 } // namespace qmtest

@@ -11,6 +11,10 @@
 #include <functional>
 #include <memory>
 
+namespace data::lookup {
+class DicGrid;
+}
+
 namespace qmtest {
 
 // The next dialog, shown as the user sees it, is handed to act as a Form;
@@ -39,5 +43,8 @@ struct CodeDialogSeen {
 // The next code/name dialog is recorded into the answer, then data row
 // pickRow (from 1) is picked, or the dialog is cancelled when pickRow is 0.
 std::shared_ptr<const CodeDialogSeen> atCodeDialog(ui::ScriptedServices &ui, int pickRow);
+
+// The user double-clicks data row (from 1) of a lookup dialog's grid.
+void doubleClickRow(data::lookup::DicGrid &grid, int row);
 
 } // namespace qmtest

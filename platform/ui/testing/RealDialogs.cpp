@@ -105,6 +105,7 @@ QWidget *focused()
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    settle();
     QWidget *target = focused();
     ASSERT_NE(target, nullptr) << "no widget has the focus";
     QTest::keyClick(target, key, modifiers);
@@ -113,6 +114,7 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void typeKeys(const QString &text)
 {
+    settle();
     QWidget *target = focused();
     ASSERT_NE(target, nullptr) << "no widget has the focus";
     QTest::keyClicks(target, text);

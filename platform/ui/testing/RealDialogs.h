@@ -75,8 +75,10 @@ private:
     int m_unexpected = 0;
 };
 
-// Keys as a user types them, to the widget that has the focus now; the test
-// fails when nothing has it. Pending events run afterwards.
+// Keys as a user types them, to the widget that has the focus; the test
+// fails when nothing has it. No user types faster than the events already
+// on their way (a window manager's activation after a dialog among them):
+// those run first, and the events the keys cause run afterwards.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void typeKeys(const QString &text);
 // The widget with the focus, or null.

@@ -1,8 +1,9 @@
 // The yarn receipt list's lookup fields as a user works them, with the
 // scripted ui standing in at the dialogs, on the demo database.
-#include "app/screens/fkvq0203/tests/ReceiptScreenFixture.h"
 #include "app/screens/fkvq0203/Texts.h"
+#include "app/screens/fkvq0203/tests/ReceiptScreenFixture.h"
 #include "platform/ui/testing/CodeDialogScript.h"
+#include "platform/ui/testing/RealDialogs.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
@@ -227,6 +228,79 @@ TEST_F(ReceiptLookups, ColourListsTheCustomersYarnsOfTheKindAndCount)
                               " WHERE A.YARN_GROUP_NAME = '면' AND A.THICK = '30/1' AND B.COM_CODE = 'C001'"));
     EXPECT_EQ(m_screen->TXTCOLOR->Text(), offered.value(0));
     EXPECT_EQ(m_screen->TXTCM->Text(), "면") << "a pick writes the colour and nothing else";
+}
+
+TEST_F(ReceiptLookups, EnterWithAnyModifierOpensTheMultiColumnLookups)
+{
+    const std::pair<const char *, QMOcx::cText *> boxes[] = {
+        {"STYLE NO", m_screen->TXTSTYLE_NO}, {"사종", m_screen->TXTCM},     {"번수", m_screen->TXTNUM},
+        {"MELANGE", m_screen->TXTMI},        {"COLOR", m_screen->TXTCOLOR}, {"기타명칭", m_screen->TXTETC},
+    };
+    const Qt::KeyboardModifiers held[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
+                                          Qt::ControlModifier | Qt::ShiftModifier};
+    for (const auto &[name, box] : boxes)
+        for (const Qt::KeyboardModifiers modifiers : held) {
+            const size_t before = dialogs();
+            atDialog<FrmDatadic1>([](FrmDatadic1 &form) { form.reject(); });
+            key(box, Qt::Key_Return, modifiers);
+            EXPECT_EQ(dialogs(), before + 1) << name << " with modifiers " << modifiers.toInt();
+        }
+}
+
+// At real dialogs with real keys: where the focus is after a pick, and
+// Enter and the arrows in the multi-column dialog.
+TEST_F(ReceiptLookups, BuyerPickLeavesTheNextLetterForTheNextBox)
+{
+    qmtest::RealDialogs real(m_scripted);
+    QString picked;
+    real.whenModal([&](QWidget &window) {
+        auto &form = dynamic_cast<data::lookup::FrmDatadic &>(window);
+        picked = form.SS().cellText(2, 1);
+        qmtest::doubleClickRow(form.SS(), 1);
+    });
+    m_screen->TXTBUY_NAME->setFocus();
+    qmtest::pressKey(Qt::Key_F9);
+    ASSERT_EQ(real.opened(), 1);
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_EQ(m_screen->TXTBUY_NAME->Text(), picked);
+    EXPECT_FALSE(m_screen->TXTBUY_CODE->Text().isEmpty());
+
+    qmtest::typeKeys(QStringLiteral("Q"));
+    EXPECT_EQ(m_screen->TXTBUY_NAME->Text(), picked) << "the letter stays out of the box the pick filled";
+    EXPECT_TRUE(m_screen->TXTLOT_NO->isAncestorOf(qmtest::focused()));
+    EXPECT_EQ(m_screen->TXTLOT_NO->Text(), QStringLiteral("Q"));
+}
+
+TEST_F(ReceiptLookups, YarnKindPickedWithEnterAndTheArrows)
+{
+    QStringList kinds;
+    for (const QStringList &row : rowsOf(*m_db, QStringLiteral("SELECT DISTINCT YARN_GROUP_NAME FROM MK_YARN_CODE"
+                                                               " WHERE YARN_GROUP_NAME IS NOT NULL")))
+        kinds << row.front();
+    kinds.sort();
+    ASSERT_GE(kinds.size(), 2);
+
+    qmtest::RealDialogs real(m_scripted);
+    for (const bool down : {false, true}) {
+        m_screen->TXTCM->putText(QString());
+        m_screen->TXTNUM->putText(QString());
+        m_screen->TXTCM->setFocus();
+        real.whenModal([down](QWidget &) {
+            qmtest::pressKey(Qt::Key_Return); // lists every kind, the focus goes to the list
+            if (down)
+                qmtest::pressKey(Qt::Key_Down);
+            qmtest::pressKey(Qt::Key_Return); // takes the active row
+        });
+        qmtest::pressKey(Qt::Key_Return);
+        const QString expected = kinds[down ? 1 : 0];
+        EXPECT_EQ(m_screen->TXTCM->Text(), expected) << down;
+
+        // The kind moves on by one Tab after a pick.
+        qmtest::typeKeys(QStringLiteral("Z"));
+        EXPECT_EQ(m_screen->TXTCM->Text(), expected) << down;
+        EXPECT_EQ(m_screen->TXTNUM->Text(), QStringLiteral("Z")) << down;
+    }
+    EXPECT_EQ(real.opened(), 2) << "each Enter in the dialog did its one thing, and no message came";
 }
 
 TEST_F(ReceiptLookups, QueryResolvesATypedTextOrStops)

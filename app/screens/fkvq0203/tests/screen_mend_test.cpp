@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -366,6 +367,39 @@ TEST_F(ReceiptScreen, BlockNamesShowWhole)
             << qPrintable(blocks.cellText(1, row));
     }
     EXPECT_EQ(blocks.view()->horizontalScrollBar()->isVisible(), false) << "the names fit the list's width";
+}
+
+TEST_F(ReceiptScreen, ColumnsFitFromTheirLayoutAfterTheWindowWasSmall)
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(m_screen->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const auto shownWidths = [this] {
+        std::vector<double> widths;
+        for (int col = 1; col <= grid().maxCols(); ++col) {
+            grid().setCol(col);
+            if (!grid().colHidden())
+                widths.push_back(grid().colWidth(col));
+        }
+        return widths;
+    };
+    queryPeriod("2024/03/01", "2024/05/31");
+    const std::vector<double> maximised = shownWidths();
+
+    // Tiled small, then a child window shrunk to almost nothing, queried there too.
+    for (const QSize small : {QSize(420, 300), QSize(200, 160), QSize(120, 90)}) {
+        frame->showNormal();
+        frame->resize(small);
+        settle();
+        queryPeriod("2024/03/01", "2024/05/31");
+    }
+    EXPECT_TRUE(m_scripted.messages().empty()) << qPrintable(m_scripted.messages().front().text);
+
+    frame->showMaximized();
+    settle();
+    const std::vector<double> again = shownWidths();
+    ASSERT_EQ(again.size(), maximised.size());
+    for (size_t i = 0; i < again.size(); ++i)
+        EXPECT_NEAR(again[i], maximised[i], 0.02 * maximised[i]) << "shown column " << i;
 }
 
 } // namespace
