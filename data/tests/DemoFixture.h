@@ -4,7 +4,7 @@
 #include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/DemoDatabase.h"
+#include "testing/demo/DemoDatabase.h"
 
 #include <gtest/gtest.h>
 

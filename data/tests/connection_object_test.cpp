@@ -1,6 +1,6 @@
 // The connection object: connecting, the shared connection, the catalogue.
 #include "data/tests/DemoFixture.h"
-#include "platform/ui/testing/HeldDatabase.h"
+#include "testing/support/HeldDatabase.h"
 
 using namespace data;
 using datatest::DemoFixture;

@@ -2,7 +2,7 @@
 // run on the demo database against queries written here by hand.
 #include "data/DicStatements.h"
 #include "data/tests/DemoFixture.h"
-#include "platform/ui/testing/ErrorNumber.h"
+#include "testing/support/ErrorNumber.h"
 
 using namespace data;
 using namespace data::dic;

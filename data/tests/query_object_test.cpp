@@ -1,7 +1,7 @@
 // The query object on the real demo database.
 #include "data/APIRef.h"
 #include "data/tests/DemoFixture.h"
-#include "platform/ui/testing/ErrorNumber.h"
+#include "testing/support/ErrorNumber.h"
 
 using namespace data;
 using datatest::EngineQueryFixture;

@@ -2,7 +2,7 @@
 #include "demo/DemoDatabase.h"
 #include "demo/Procedures.h"
 #include "platform/ado/DataSources.h"
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

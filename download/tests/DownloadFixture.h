@@ -8,8 +8,8 @@
 #include "platform/inet/tests/LoopbackHttpServer.h"
 #include "platform/inet/tests/QtPrinters.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/TemporaryHome.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TemporaryHome.h"
+#include "testing/support/TestApplication.h"
 #include "platform/win/FileTime.h"
 #include "platform/win/Registry.h"
 

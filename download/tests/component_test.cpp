@@ -3,8 +3,8 @@
 #include "platform/com/Component.h"
 #include "platform/com/Library.h"
 #include "platform/inet/tests/LoopbackHttpServer.h"
-#include "platform/ui/testing/TemporaryHome.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TemporaryHome.h"
+#include "testing/support/TestApplication.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "download/frmDown.h"
 #include "download/tests/DownloadFixture.h"
 #include "platform/com/Component.h"
-#include "platform/ui/testing/LookPath.h"
+#include "testing/support/LookPath.h"
 #include "platform/vb/Error.h"
 
 #include <QFileInfo>

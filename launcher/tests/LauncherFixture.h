@@ -5,7 +5,7 @@
 #include "launcher/LauncherSettings.h"
 #include "platform/inet/tests/QtPrinters.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

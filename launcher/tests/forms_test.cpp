@@ -11,7 +11,7 @@
 #include "launcher/frmLogin.h"
 #include "launcher/frmPwChg.h"
 #include "launcher/tests/LauncherFixture.h"
-#include "platform/ui/testing/LookPath.h"
+#include "testing/support/LookPath.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Process.h"
 #include "platform/win/SingleInstance.h"

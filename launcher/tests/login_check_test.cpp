@@ -6,7 +6,7 @@
 #include "launcher/tests/LauncherFixture.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ConnectionString.h"
-#include "platform/ui/testing/HeldDatabase.h"
+#include "testing/support/HeldDatabase.h"
 #include "platform/vb/Strings.h"
 
 #include <QDir>

@@ -11,9 +11,9 @@
 #include "controls/layout/xToolbar.h"
 #include "data/clsDataInit.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/LookPath.h"
-#include "platform/ui/testing/TemporaryHome.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/LookPath.h"
+#include "testing/support/TemporaryHome.h"
+#include "testing/support/TestApplication.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>

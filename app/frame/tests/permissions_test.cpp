@@ -4,7 +4,7 @@
 #include "app/frame/Globals.h"
 #include "app/frame/Permissions.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 
 #include <QDir>
 #include <QFile>

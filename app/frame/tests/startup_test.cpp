@@ -11,8 +11,8 @@
 #include "demo/DemoAlias.h"
 #include "demo/DemoDatabase.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/TemporaryHome.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TemporaryHome.h"
+#include "testing/support/TestApplication.h"
 #include "platform/win/SingleInstance.h"
 
 #include <QDir>

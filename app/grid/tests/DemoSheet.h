@@ -5,7 +5,7 @@
 #include "app/grid/SS_SHEET.h"
 #include "app/grid/SheetControls.h"
 #include "app/grid/SheetLayout.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 
 #include <QWidget>
 

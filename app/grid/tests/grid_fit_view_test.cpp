@@ -2,7 +2,7 @@
 #include "app/grid/GridClear.h"
 
 #include "platform/spread/Spread.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 
 #include <gtest/gtest.h>
 

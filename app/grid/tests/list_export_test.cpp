@@ -3,7 +3,7 @@
 // afterwards whatever happened once its header rows were in.
 #include "app/grid/ListExport.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 #include "platform/xls/tests/XlsReader.h"
 
 #include <QFile>

@@ -15,7 +15,7 @@
 #include "data/clsDataInit.h"
 #include "platform/spread/SpreadView.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

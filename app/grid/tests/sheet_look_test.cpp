@@ -5,7 +5,7 @@
 #include "app/grid/FrmSSFind.h"
 #include "app/grid/SheetMath.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/LookPath.h"
+#include "testing/support/LookPath.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

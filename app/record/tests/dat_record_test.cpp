@@ -1,8 +1,8 @@
 #include "app/record/DatRecord.h"
 
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 #include "platform/vb/Error.h"
-#include "platform/ui/testing/ErrorNumber.h"
+#include "testing/support/ErrorNumber.h"
 #include "platform/win/tests/HostileFiles.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The lookup wrappers as the screens call them, with the scripted ui
 // standing in for the user at the dialog.
 #include "app/services/CodeDic.h"
-#include "platform/ui/testing/CodeDialogScript.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/CodeDialogScript.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include "app/frame/Globals.h"
 #include "controls/entry/cText.h"
@@ -12,7 +12,7 @@
 #include "controls/layout/btnButton.h"
 #include "controls/grid/sSpread.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/RealDialogs.h"
+#include "testing/support/RealDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>

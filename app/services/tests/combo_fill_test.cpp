@@ -1,6 +1,6 @@
 // List fills and the code/name fill on the demo database.
 #include "app/services/ComboFill.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include "app/frame/Globals.h"
 #include "controls/entry/cText.h"

@@ -1,6 +1,6 @@
 // The company header texts from TCF03.
 #include "app/services/CompanyInfo.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include "app/frame/Globals.h"
 #include "platform/ui/ScriptedServices.h"

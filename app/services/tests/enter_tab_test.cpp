@@ -1,6 +1,6 @@
 // Enter moves on like Tab, except inside a grid.
 #include "app/services/EnterTab.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include "platform/spread/Spread.h"
 

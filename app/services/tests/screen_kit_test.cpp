@@ -3,7 +3,7 @@
 #include "app/services/ConditionPanel.h"
 #include "app/services/RecordWalk.h"
 #include "app/services/Statement.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include "app/grid/GridWrite.h"
 #include "controls/entry/cText.h"

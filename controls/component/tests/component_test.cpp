@@ -4,7 +4,7 @@
 #include "controls/entry/tests/TestSupport.h"
 
 #include "platform/com/Library.h"
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 #include "platform/vb/Error.h"
 #include "platform/win/Registry.h"
 

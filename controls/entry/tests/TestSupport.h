@@ -2,7 +2,7 @@
 // What the controls' tests share: the test programs' application and a
 // scripted service with a fixed clock.
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 
 #include <QTest>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "platform/com/Dispatch.h"
 #include "platform/com/RecordSource.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 
 #include <QStringList>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "platform/com/PropertyBag.h"
 #include "platform/spread/SpreadTypes.h"
 #include "platform/spread/SpreadView.h"
-#include "platform/ui/testing/LookPath.h"
+#include "testing/support/LookPath.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

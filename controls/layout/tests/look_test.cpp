@@ -16,7 +16,7 @@
 
 #include "platform/controls3d/MaskedNumberBox.h"
 #include "platform/controls3d/MaskedTextBox.h"
-#include "platform/ui/testing/LookPath.h"
+#include "testing/support/LookPath.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,8 +7,8 @@
 #include "data/tests/DemoFixture.h"
 #include "controls/entry/cText.h"
 #include "controls/grid/sSpread.h"
-#include "platform/ui/testing/LookPath.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/LookPath.h"
+#include "testing/support/TestApplication.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "data/lookup/clsDataDic.h"
 #include "data/lookup/tests/LookupFixture.h"
 #include "platform/spread/SpreadDispatch.h"
-#include "platform/ui/testing/ErrorNumber.h"
+#include "testing/support/ErrorNumber.h"
 
 #include <QRadioButton>
 #include "platform/com/Component.h"

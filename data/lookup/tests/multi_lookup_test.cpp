@@ -5,7 +5,7 @@
 #include "data/lookup/FrmDatadic1.h"
 #include "data/lookup/clsDataDic1.h"
 #include "data/lookup/tests/LookupFixture.h"
-#include "platform/ui/testing/ErrorNumber.h"
+#include "testing/support/ErrorNumber.h"
 
 #include <QComboBox>
 

@@ -4,7 +4,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/OdbcBackend.h"
 #include "platform/ado/SqliteBackend.h"
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

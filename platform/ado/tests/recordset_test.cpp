@@ -1,7 +1,7 @@
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/tests/AdoFixture.h"
-#include "platform/ui/testing/ErrorNumber.h"
+#include "testing/support/ErrorNumber.h"
 
 #include <QFile>
 

@@ -4,8 +4,8 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ado/SqliteFunctions.h"
 #include "platform/ado/tests/AdoFixture.h"
-#include "platform/ui/testing/HeldDatabase.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/HeldDatabase.h"
+#include "testing/support/TestApplication.h"
 
 #include <QRegularExpression>
 #include <QTimer>

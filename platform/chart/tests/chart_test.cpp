@@ -2,7 +2,7 @@
 // pie rotation and marks, the JPEG picture, printing and the mouse events.
 #include "platform/chart/Chart.h"
 
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 #include "platform/vb/Error.h"
 
 #include <QImageReader>

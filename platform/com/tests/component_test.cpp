@@ -1,8 +1,8 @@
 #include "platform/com/Component.h"
 #include "platform/com/Library.h"
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 #include "platform/vb/Error.h"
-#include "platform/ui/testing/ErrorNumber.h"
+#include "testing/support/ErrorNumber.h"
 #include "platform/win/Registry.h"
 
 #include <QFileInfo>

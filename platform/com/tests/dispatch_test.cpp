@@ -1,6 +1,6 @@
 #include "platform/com/Dispatch.h"
 #include "platform/vb/Error.h"
-#include "platform/ui/testing/ErrorNumber.h"
+#include "testing/support/ErrorNumber.h"
 
 #include <array>
 #include <gtest/gtest.h>

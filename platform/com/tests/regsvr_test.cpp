@@ -1,5 +1,5 @@
 #include "platform/com/RegSvr.h"
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 #include "platform/win/Registry.h"
 
 #include <QFile>

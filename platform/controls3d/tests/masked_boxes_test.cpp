@@ -1,6 +1,6 @@
 #include "platform/controls3d/MaskedNumberBox.h"
 #include "platform/controls3d/MaskedTextBox.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 
 #include <QLineEdit>
 #include <QTest>

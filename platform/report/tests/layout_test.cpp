@@ -3,7 +3,7 @@
 // fit its template.
 #include "platform/report/Layout.h"
 #include "platform/report/TemplateReader.h"
-#include "platform/report/tests/ReportTestSupport.h"
+#include "testing/report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

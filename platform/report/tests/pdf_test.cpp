@@ -3,8 +3,8 @@
 #include "platform/report/Layout.h"
 #include "platform/report/Renderer.h"
 #include "platform/report/TemplateReader.h"
-#include "platform/report/tests/ReportTestSupport.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/report/ReportTestSupport.h"
+#include "testing/support/TestApplication.h"
 
 #include <QFile>
 #include <QTemporaryDir>

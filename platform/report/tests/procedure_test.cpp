@@ -5,7 +5,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateReader.h"
-#include "platform/report/tests/ReportTestSupport.h"
+#include "testing/report/ReportTestSupport.h"
 #include "platform/vb/Format.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // Reading templates: a sound one comes back whole, a damaged one is refused
 // with a message that names the line and the fault.
 #include "platform/report/TemplateReader.h"
-#include "platform/report/tests/ReportTestSupport.h"
+#include "testing/report/ReportTestSupport.h"
 #include "platform/win/tests/HostileFiles.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "platform/report/ParameterValue.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateReader.h"
-#include "platform/report/tests/ReportTestSupport.h"
+#include "testing/report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The viewer on a report of the demo database: pages, zoom, printing through
 // the print dialog and saving as PDF, every dialog answered by the script.
-#include "platform/report/tests/ReportTestSupport.h"
+#include "testing/report/ReportTestSupport.h"
 #include "platform/report/viewer/PageView.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/ScriptedServices.h"

@@ -2,7 +2,7 @@
 // What the grid's widget tests share: the test programs' application and a
 // scripted service.
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 
 #include <gtest/gtest.h>
 

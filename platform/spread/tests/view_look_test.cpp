@@ -4,7 +4,7 @@
 #include "platform/spread/SpreadPainter.h"
 #include "platform/spread/SpreadView.h"
 #include "platform/spread/tests/SpreadTestSupport.h"
-#include "platform/ui/testing/LookPath.h"
+#include "testing/support/LookPath.h"
 #include "platform/win/OleColor.h"
 
 #include <QHeaderView>

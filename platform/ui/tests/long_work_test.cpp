@@ -2,7 +2,7 @@
 // turns, input and closing wait for its end, the pointer says it is busy.
 #include "platform/ui/LongWork.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "platform/ui/testing/RealDialogs.h"
+#include "testing/support/RealDialogs.h"
 
 #include "platform/ui/Services.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

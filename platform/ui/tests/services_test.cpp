@@ -1,7 +1,7 @@
 #include "platform/ui/QtServices.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/RealDialogs.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/RealDialogs.h"
+#include "testing/support/TestApplication.h"
 #include "platform/vb/Error.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // The test programs' QM_HOME: a test's own folder is in force while it lives,
 // and what was in force before, the program's folder included, comes back.
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
-#include "platform/ui/testing/ErrorNumber.h"
+#include "testing/support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 

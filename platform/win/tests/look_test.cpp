@@ -2,8 +2,8 @@
 #include "platform/win/Region.h"
 #include "platform/win/Twips.h"
 
-#include "platform/ui/testing/LookPath.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/LookPath.h"
+#include "testing/support/TestApplication.h"
 
 #include <QPainter>
 #include <QWidget>

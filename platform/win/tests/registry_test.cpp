@@ -1,4 +1,4 @@
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 #include "platform/win/tests/HostileFiles.h"
 
 #include "platform/win/Paths.h"

@@ -6,8 +6,8 @@
 #include "app/frame/message/ScreenPointer.h"
 #include "app/frame/uitools/GlidePath.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/LookPath.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/LookPath.h"
+#include "testing/support/TestApplication.h"
 
 #include <QApplication>
 #include <QKeyEvent>

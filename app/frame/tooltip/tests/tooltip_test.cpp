@@ -2,8 +2,8 @@
 // tool area fixed at Create.
 #include "app/frame/tooltip/TipWindow.h"
 #include "app/frame/tooltip/ToolTip.h"
-#include "platform/ui/testing/LookPath.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/LookPath.h"
+#include "testing/support/TestApplication.h"
 
 #include <QApplication>
 #include <QMouseEvent>

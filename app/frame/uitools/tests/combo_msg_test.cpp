@@ -1,6 +1,6 @@
 // Combo messages and the list width its items need.
 #include "app/frame/uitools/ComboMsg.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 #include "platform/vb/Error.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "app/frame/uitools/MouseGlide.h"
 #include "app/frame/uitools/PanelSlide.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

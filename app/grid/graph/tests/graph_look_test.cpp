@@ -2,7 +2,7 @@
 // demo sheet: pictures for review, which scripts/looks writes.
 #include "app/grid/graph/tests/GraphFixture.h"
 
-#include "platform/ui/testing/LookPath.h"
+#include "testing/support/LookPath.h"
 
 using namespace graphtest;
 

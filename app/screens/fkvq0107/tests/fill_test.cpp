@@ -3,7 +3,7 @@
 #include "app/screens/fkvq0107/NoticeFill.h"
 #include "app/screens/fkvq0107/NoticeList.h"
 #include "app/screens/fkvq0107/NoticeQuery.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"

@@ -4,9 +4,9 @@
 #include "app/screens/fkvq0107/NoticeList.h"
 #include "app/screens/fkvq0107/NoticePrint.h"
 #include "data/clsDataModule.h"
-#include "platform/report/tests/ReportTestSupport.h"
+#include "testing/report/ReportTestSupport.h"
 #include "platform/spread/SpreadModel.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 #include "platform/vb/Convert.h"
 
 #include <QDir>

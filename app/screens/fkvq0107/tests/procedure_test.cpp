@@ -4,7 +4,7 @@
 #include "app/screens/fkvq0107/NoticeList.h"
 #include "app/screens/fkvq0107/NoticeQuery.h"
 #include "platform/report/TemplateReader.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include <cmath>
 #include <map>

@@ -1,9 +1,9 @@
 // The shipment notice as the main window opens it, on the demo database.
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 #include "app/grid/tests/MessageAnswers.h"
 #include "app/screens/fkvq0107/FKVQ0107.h"
 #include "app/screens/fkvq0107/NoticeList.h"
-#include "platform/ui/testing/LookPath.h"
+#include "testing/support/LookPath.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"

@@ -3,9 +3,9 @@
 // reports run on it.
 #include "app/screens/fkvq0107_1/NoticeFill.h"
 #include "app/screens/fkvq0107_1/NoticeList.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 #include "platform/report/Report.h"
-#include "platform/report/tests/ReportTestSupport.h"
+#include "testing/report/ReportTestSupport.h"
 
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"

@@ -1,10 +1,10 @@
 // The yarn receipt notice as the main window opens it, on the demo database.
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 #include "app/grid/tests/MessageAnswers.h"
 #include "app/screens/fkvq0107_1/FKVQ0107_1.h"
 #include "app/screens/fkvq0107_1/NoticeList.h"
 #include "app/screens/fkvq0203/FKVQ0203.h"
-#include "platform/ui/testing/LookPath.h"
+#include "testing/support/LookPath.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/tooltip/ToolTip.h"

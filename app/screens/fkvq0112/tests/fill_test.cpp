@@ -3,9 +3,9 @@
 #include "app/screens/fkvq0112/SampleColumns.h"
 #include "app/screens/fkvq0112/SampleFill.h"
 #include "app/screens/fkvq0112/SamplePrint.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 #include "platform/report/Report.h"
-#include "platform/report/tests/ReportTestSupport.h"
+#include "testing/report/ReportTestSupport.h"
 
 #include "app/frame/Globals.h"
 #include "data/clsDataModule.h"

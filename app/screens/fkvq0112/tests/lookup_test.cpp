@@ -2,8 +2,8 @@
 // them: the button and F9, Enter with and without an exact match, cancelling,
 // and the keys that drop a partner; the scripted user answers each dialog.
 #include "app/screens/fkvq0112/FKVQ0112.h"
-#include "platform/ui/testing/CodeDialogScript.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/CodeDialogScript.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"

@@ -1,6 +1,6 @@
 // The sample work order list as the main window opens it, on the demo database.
-#include "platform/ui/testing/LookPath.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/support/LookPath.h"
+#include "testing/screens/ScreenFixture.h"
 #include "app/screens/fkvq0112/FKVQ0112.h"
 #include "app/screens/fkvq0112/SampleList.h"
 

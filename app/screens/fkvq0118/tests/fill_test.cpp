@@ -2,7 +2,7 @@
 // computed straight from the tables.
 #include "app/screens/fkvq0118/DetailFill.h"
 #include "app/screens/fkvq0118/OrderFill.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"

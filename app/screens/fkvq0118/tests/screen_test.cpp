@@ -1,9 +1,9 @@
 // The style in/out history as the main window opens it, on the demo database:
 // reset and the 대표 switch, the query, the drill-down chain through clicks,
 // and the lookups with the scripted ui standing in at the dialogs.
-#include "platform/ui/testing/CodeDialogScript.h"
-#include "platform/ui/testing/LookPath.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/CodeDialogScript.h"
+#include "testing/support/LookPath.h"
+#include "testing/screens/ScreenFixture.h"
 #include "app/screens/fkvq0118/FKVQ0118.h"
 
 #include "app/frame/FCFMAIN.h"

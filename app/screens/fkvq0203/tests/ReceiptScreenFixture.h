@@ -1,7 +1,7 @@
 #pragma once
 // The yarn receipt list opened by the main window on the demo database, for
 // the screen's tests.
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 #include "app/screens/fkvq0203/FKVQ0203.h"
 
 #include "controls/entry/dDate.h"

@@ -1,7 +1,7 @@
 // The query and fill on the demo database, checked against sums computed
 // straight from the tables.
 #include "app/screens/fkvq0203/ReceiptFill.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"

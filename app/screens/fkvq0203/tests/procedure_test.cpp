@@ -1,6 +1,6 @@
 // The demo database's FKVQ0203: one customer's lines, in the order the fill needs.
 #include "app/screens/fkvq0203/ReceiptQuery.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include <set>
 

@@ -2,8 +2,8 @@
 // scripted ui standing in at the dialogs, on the demo database.
 #include "app/screens/fkvq0203/Texts.h"
 #include "app/screens/fkvq0203/tests/ReceiptScreenFixture.h"
-#include "platform/ui/testing/CodeDialogScript.h"
-#include "platform/ui/testing/RealDialogs.h"
+#include "testing/screens/CodeDialogScript.h"
+#include "testing/support/RealDialogs.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
@@ -12,7 +12,7 @@
 #include "data/ClassBas.h"
 #include "data/lookup/FrmDatadic.h"
 #include "data/lookup/FrmDatadic1.h"
-#include "platform/ui/testing/LookPath.h"
+#include "testing/support/LookPath.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "app/frame/Permissions.h"
 #include "platform/spread/SpreadPainter.h"
 #include "platform/spread/SpreadView.h"
-#include "platform/ui/testing/LookPath.h"
+#include "testing/support/LookPath.h"
 #include "platform/xls/tests/XlsReader.h"
 #include "app/screens/fkvq0203/ReceiptColumns.h"
 #include "controls/layout/btnButton.h"

@@ -1,7 +1,7 @@
 // The yarn receipt list as the main window opens it, on the demo database.
 #include "app/screens/fkvq0203/tests/ReceiptScreenFixture.h"
 #include "app/screens/fkvq0203/Texts.h"
-#include "platform/ui/testing/LookPath.h"
+#include "testing/support/LookPath.h"
 
 #include "app/frame/Commands.h"
 #include "app/frame/FCFMAIN.h"
@@ -14,7 +14,7 @@
 #include "platform/spread/Spread.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/HeldDatabase.h"
+#include "testing/support/HeldDatabase.h"
 
 #include <QComboBox>
 #include <QDir>

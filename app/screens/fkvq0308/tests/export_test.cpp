@@ -1,7 +1,7 @@
 // Both lists' "엑셀보내기" as the screens run it: the file read back by an
 // independent reader holds the header rows and every row the grid shows, and
 // the grid is unchanged afterwards.
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 #include "app/screens/fkvq0203/FKVQ0203.h"
 #include "app/screens/fkvq0308/FKVQ0308.h"
 

@@ -2,7 +2,7 @@
 // on the demo database against GROUP BY statements written here.
 #include "app/screens/fkvq0308/GroupStatement.h"
 #include "platform/ado/Connection.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 // The fabric shipment list as the main window opens it, on the demo database.
-#include "platform/ui/testing/LookPath.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/support/LookPath.h"
+#include "testing/screens/ScreenFixture.h"
 #include "app/screens/fkvq0308/FKVQ0308.h"
 
 #include "app/frame/FCFMAIN.h"

@@ -2,8 +2,8 @@
 // each mode, with the scripted user at the code dialog; and the boxes the
 // screen keeps beside it.
 #include "app/screens/fkvq0309/StyleReportScreen.h"
-#include "platform/ui/testing/CodeDialogScript.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/CodeDialogScript.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"

@@ -2,7 +2,7 @@
 // procedures give one customer's lines only.
 #include "app/screens/fkvq0309/StyleReportRequest.h"
 #include "platform/report/TemplateReader.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include <map>
 #include <set>

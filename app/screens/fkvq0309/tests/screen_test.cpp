@@ -12,8 +12,8 @@
 #include "platform/report/Report.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/LookPath.h"
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/support/LookPath.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The notice frame with a screen that adds nothing of its own: reset, the
 // reset question, and the condition panel sliding shut and open.
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 #include "app/grid/tests/MessageAnswers.h"
 #include "app/screens/notice/NoticeScreen.h"
 

@@ -1,6 +1,6 @@
-#include "platform/ui/testing/RealDialogs.h"
+#include "testing/support/RealDialogs.h"
 
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -8,8 +8,8 @@
 //                  table, and the main window shown: open() opens a screen
 //                  by its code as the menu does.
 #include "platform/ui/ScriptedServices.h"
-#include "platform/ui/testing/DemoDatabase.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/demo/DemoDatabase.h"
+#include "testing/support/TestApplication.h"
 
 #include <QString>
 #include <Qt>

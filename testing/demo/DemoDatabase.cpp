@@ -1,4 +1,4 @@
-#include "platform/ui/testing/DemoDatabase.h"
+#include "testing/demo/DemoDatabase.h"
 
 #include "data/ComponentState.h"
 #include "data/clsDataInit.h"

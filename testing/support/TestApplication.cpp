@@ -1,7 +1,7 @@
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TestApplication.h"
 
 #include "platform/ui/Services.h"
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

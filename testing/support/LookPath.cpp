@@ -1,4 +1,4 @@
-#include "platform/ui/testing/LookPath.h"
+#include "testing/support/LookPath.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "platform/ui/testing/CodeDialogScript.h"
+#include "testing/screens/CodeDialogScript.h"
 
 #include "controls/grid/sSpread.h"
 #include "data/lookup/FrmDatadic.h"

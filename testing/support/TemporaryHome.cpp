@@ -1,4 +1,4 @@
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/ui/testing/ScreenFixture.h"
+#include "testing/screens/ScreenFixture.h"
 
 #include "app/frame/Commands.h"
 #include "app/frame/FCFMAIN.h"

@@ -5,8 +5,8 @@
 #include "demo/DemoDatabase.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateReader.h"
-#include "platform/ui/testing/TemporaryHome.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "testing/support/TemporaryHome.h"
+#include "testing/support/TestApplication.h"
 
 #include <QProcess>
 #include <QRegularExpression>

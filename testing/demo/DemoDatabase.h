@@ -4,7 +4,7 @@
 // (the embedded engine) and "demoodbc" (unixODBC with the SQLite ODBC driver
 // the build found).
 #include "demo/DemoDatabase.h"
-#include "platform/ui/testing/TemporaryHome.h"
+#include "testing/support/TemporaryHome.h"
 
 #include <QStringList>
 #include <memory>
