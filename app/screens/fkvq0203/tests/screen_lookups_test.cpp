@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QRadioButton>
 #include <QTest>
 
@@ -285,11 +286,15 @@ TEST_F(ReceiptLookups, YarnKindPickedWithEnterAndTheArrows)
         m_screen->TXTCM->putText(QString());
         m_screen->TXTNUM->putText(QString());
         m_screen->TXTCM->setFocus();
-        real.whenModal([down](QWidget &) {
+        real.whenModal([down](QWidget &window) {
             qmtest::pressKey(Qt::Key_Return); // lists every kind, the focus goes to the list
             if (down)
                 qmtest::pressKey(Qt::Key_Down);
             qmtest::pressKey(Qt::Key_Return); // takes the active row
+            if (auto *dialog = qobject_cast<QDialog *>(&window); dialog && dialog->isVisible()) {
+                ADD_FAILURE() << "Enter in the list took no row";
+                dialog->reject();
+            }
         });
         qmtest::pressKey(Qt::Key_Return);
         const QString expected = kinds[down ? 1 : 0];
