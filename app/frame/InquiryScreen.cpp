@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 
 namespace frame {
 
@@ -72,18 +73,6 @@ bool InquiryScreen::applyPermissions()
     }
     switchOffUnserved();
     return true;
-}
-
-void InquiryScreen::reapplyPermissions()
-{
-    // A reset only refreshes the buttons; the screen stays open whatever the
-    // answer, but a refused user keeps no more than activation would leave:
-    // the exit.
-    if (!fnFormAuth(m_formName, 0)) {
-        step([] { sbButtonEnable(0, kCommandCount - 2, false); });
-        return;
-    }
-    switchOffUnserved();
 }
 
 void InquiryScreen::switchOffUnserved()
@@ -152,7 +141,8 @@ void InquiryScreen::Data_Insert()
 {
     step([&] { clearResult(); });
     step([&] { sbForm_Default(); });
-    step([&] { reapplyPermissions(); });
+    // Rights withdrawn since the screen opened close it here as on activation.
+    step([&] { applyPermissions(); });
 }
 
 void InquiryScreen::Data_Exit()
@@ -226,6 +216,11 @@ bool InquiryScreen::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         if (handlePreviewKey(static_cast<QWidget *>(watched), event))
             return true;
+    } else if ((event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride)
+               && m_previewDepth == 0) {
+        // The key that was previewed has finished its climb: the next press,
+        // wherever it is sent first, is a key of its own.
+        m_previewed = {};
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -239,6 +234,13 @@ bool InquiryScreen::handlePreviewKey(QWidget *receiver, QEvent *event)
     // climbs on through widgets the focus may have moved to meanwhile.
     if (m_unloading)
         return true;
+    // The same event climbing on from the widget it was previewed at: the
+    // command may have moved the focus onto this parent, or left no focus
+    // while a closed dialog hands the activation back, and either would
+    // otherwise run the command a second time.
+    if (event == m_previewed.event && m_previewed.receiver && receiver != m_previewed.receiver
+        && receiver->isAncestorOf(m_previewed.receiver))
+        return false;
     QWidget *focus = QApplication::focusWidget();
     if (receiver != focus && !(focus == nullptr && receiver == this))
         return false;
@@ -246,7 +248,13 @@ bool InquiryScreen::handlePreviewKey(QWidget *receiver, QEvent *event)
         return false;
 
     const auto *key = static_cast<QKeyEvent *>(event);
+    m_previewed = {event, receiver};
     const QPointer<InquiryScreen> alive(this);
+    ++m_previewDepth;
+    const auto leave = qScopeGuard([&] {
+        if (alive)
+            --m_previewDepth;
+    });
     int16_t keyCode = win::keyCodeOf(*key);
     if (keyCode != 0) {
         step([&] { Form_KeyDown(keyCode, win::shiftOf(key->modifiers())); });

@@ -61,11 +61,10 @@ public:
     void load();
     void activate();
 
-    // The permission routine of activation: rights, then the unserved
-    // commands off. False when the rights refuse the screen, which then closes.
+    // The permission routine of activation and reset: rights, then the
+    // unserved commands off. False when the rights refuse the screen, which
+    // then closes.
     bool applyPermissions();
-    // The same on a reset, whose answer is not acted on: the screen stays.
-    void reapplyPermissions();
 
     // What the base's Form_KeyPress does with a character key; the common
     // services' Enter-as-Tab installs itself here (services sit above the
@@ -132,6 +131,14 @@ private:
     bool m_loaded = false;
     bool m_unloading = false;
     KeyPressFilter m_keyPressFilter;
+    // The key event last previewed and the widget it was previewed at, until
+    // its release: the climb of that event to the parents is not a new key.
+    struct PreviewedKey {
+        const QEvent *event = nullptr;
+        QPointer<QWidget> receiver;
+    };
+    PreviewedKey m_previewed;
+    int m_previewDepth = 0;
 };
 
 } // namespace frame

@@ -249,7 +249,7 @@ TEST_F(MainWindow, RefusedRightsCloseTheScreen)
     EXPECT_EQ(main->panelText(4), QStringLiteral("FCFMAIN"));
 }
 
-TEST_F(MainWindow, AResetReappliesRightsButKeepsTheScreenOpen)
+TEST_F(MainWindow, AResetReappliesRightsAndClosesTheScreenTheyRefuse)
 {
     TestScreen *screen = openFromMenu(QStringLiteral("mnusub01"), 0);
     ASSERT_NE(screen, nullptr);
@@ -258,8 +258,10 @@ TEST_F(MainWindow, AResetReappliesRightsButKeepsTheScreenOpen)
     settle();
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].title, QStringLiteral("사용권한"));
-    EXPECT_FALSE(screens.first().isNull());
-    EXPECT_EQ(gFormCount, 1);
+    // Not left open with its buttons grey: gone, as a refused activation leaves it.
+    EXPECT_TRUE(screens.first().isNull());
+    EXPECT_EQ(gFormCount, 0);
+    EXPECT_EQ(main->panelText(4), QStringLiteral("FCFMAIN"));
 }
 
 TEST_F(MainWindow, ClosingTheMainWindowUnloadsEveryScreenFirst)

@@ -13,11 +13,15 @@
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadUnits.h"
 #include "platform/ui/ScriptedServices.h"
+#include "testing/support/RealDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 using namespace fkvq0107_1;
 
@@ -98,6 +102,94 @@ TEST_F(NoticeScreenTest, QueryShowsTheCustomersNoticeWithTotalsTipAndMoveBar)
     EXPECT_EQ(m_answers->last().title, "조회 확인");
     EXPECT_EQ(grid().maxRows(), rows);
     EXPECT_EQ(grid().cellText(4, 1), before);
+}
+
+namespace {
+
+// Counts the progress windows a query opens: one for each query that runs.
+class QueryCounter : public QObject {
+public:
+    QueryCounter() { qApp->installEventFilter(this); }
+    ~QueryCounter() override { qApp->removeEventFilter(this); }
+    int queries = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->inherits("frame::FrmMsgScr")
+            && !static_cast<QDialog *>(watched)->isModal())
+            ++queries;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(NoticeScreenTest, F2AsksOnceAndQueriesOnceWhereverTheCursorIs)
+{
+    query();
+    ASSERT_EQ(m_screen->jobState(), notice::kStateQueried);
+    qmtest::RealDialogs real(m_scripted);
+    struct Start {
+        const char *where;
+        std::function<void()> focus;
+    };
+    const std::vector<Start> starts = {
+        {"일자", [&] { m_screen->NOWDate->setFocus(); }},
+        {"grid", [&] { grid().setFocus(); }},
+        {"combo changed", [&] {
+             m_screen->CBOYNAME->setFocus();
+             qmtest::pressKey(Qt::Key_Down);
+         }},
+        {"STYLE NO", [&] { m_screen->TXTSTYLE_NO->setFocus(); }},
+    };
+    for (const Start &start : starts) {
+        QApplication::setActiveWindow(m_screen->window());
+        start.focus();
+        qmtest::settle();
+        QueryCounter counter;
+        const int opened = real.opened();
+        real.whenModal([](QWidget &) { qmtest::pressKey(Qt::Key_Return); }); // 예, the default
+        qmtest::pressKey(Qt::Key_F2);
+        qmtest::settle();
+        EXPECT_EQ(real.opened() - opened, 1) << start.where;
+        EXPECT_EQ(counter.queries, 1) << start.where;
+        EXPECT_EQ(real.unexpected(), 0) << start.where;
+        EXPECT_EQ(m_screen->jobState(), notice::kStateQueried) << start.where;
+    }
+
+    // A bad day is told once, from the grid or from the box (the grid first:
+    // leaving a box with a bad day is told by the box itself).
+    m_screen->NOWDate->putText(QStringLiteral("2024/02/30"));
+    for (const Start &start : {starts[1], starts[0]}) {
+        QApplication::setActiveWindow(m_screen->window());
+        start.focus();
+        qmtest::settle();
+        const int opened = real.opened();
+        real.whenModal([](QWidget &) { qmtest::pressKey(Qt::Key_Return); });
+        qmtest::pressKey(Qt::Key_F2);
+        qmtest::settle();
+        EXPECT_EQ(real.opened() - opened, 1) << start.where;
+        EXPECT_EQ(real.unexpected(), 0) << start.where;
+    }
+
+    // After a reset by F3 the next F2 queries at once.
+    m_screen->NOWDate->putText(QStringLiteral("2024/05/31"));
+    ASSERT_EQ(m_screen->jobState(), notice::kStateQueried);
+    QApplication::setActiveWindow(m_screen->window());
+    grid().setFocus();
+    qmtest::settle();
+    real.whenModal([](QWidget &) { qmtest::pressKey(Qt::Key_Return); }); // 초기화 예
+    qmtest::pressKey(Qt::Key_F3);
+    qmtest::settle();
+    EXPECT_EQ(real.unexpected(), 0) << "F3";
+    ASSERT_EQ(m_screen->jobState(), notice::kStateNew);
+    QueryCounter counter;
+    qmtest::pressKey(Qt::Key_F2);
+    qmtest::settle();
+    EXPECT_EQ(counter.queries, 1);
+    EXPECT_EQ(real.unexpected(), 0) << "F2 after F3";
+    EXPECT_EQ(m_screen->jobState(), notice::kStateQueried);
 }
 
 TEST_F(NoticeScreenTest, BadDaysAndEmptyResultsAreTold)
