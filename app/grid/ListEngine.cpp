@@ -97,6 +97,7 @@ void ListEngine::add(std::vector<QString> &&record)
     ListRow row;
     if (m_records == 0)
         takeClosing(record);
+    row.figures.reserve(m_rules.sums.size());
     takeSums(record, row.figures);
     if (!m_rules.rowKeys.empty())
         noteKeys(record);
@@ -245,6 +246,7 @@ void ListEngine::writeSummary(RowKind kind, int level, const Level &rules, const
     row.kind = kind;
     row.level = level;
     row.cells.resize(size_t(m_columns));
+    row.figures.reserve(m_rules.sums.size());
     for (const KeyCell &cell : rules.cells) {
         QString text = cell.field >= 0 ? m_last[size_t(cell.field)] : QString();
         row.cells[size_t(cell.column - 1)] = text + cell.text;

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace fkvq0308;
 
@@ -185,14 +186,20 @@ TEST_F(ShipmentScreen, OrderQuantityOnlyWithTheComboName)
     query();
     ASSERT_EQ(m_screen->state(), "조회");
     EXPECT_EQ(m_screen->CBOGUBUN1[1]->count(), 1) << "오더량 offers its caption alone";
-    bool formatted = false;
+    // Shown as the export writes them: two places and separators ("1,991.10", not "1991.1").
+    const QRegularExpression twoPlaces(QStringLiteral("^-?\\d{1,3}(,\\d{3})*\\.\\d\\d$"));
+    int shown = 0;
     for (int row = 1; row < grid().maxRows(); ++row) {
         grid().setCol(2);
         grid().setRow(row);
         EXPECT_EQ(grid().cellType(), spread::CellNumber);
-        formatted = formatted || grid().cellText(2, row).contains('.');
+        const QString text = grid().cellText(2, row);
+        if (text.isEmpty())
+            continue;
+        ++shown;
+        EXPECT_TRUE(twoPlaces.match(text).hasMatch()) << row << " " << qPrintable(text);
     }
-    EXPECT_TRUE(formatted);
+    EXPECT_GT(shown, 0);
     // The moves run without the check.
     choose({Destination, OrderQty, 0, 0, 0, 0});
     m_screen->Data_Top();
