@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -169,14 +170,13 @@ TEST_F(ReceiptScreen, RightsHoldOnTheOptionClickAndOnARefusedReset)
     EXPECT_EQ(grid().cellText(3, 1), "") << "laid out afresh, not queried";
     EXPECT_EQ(grid().maxRows(), 1);
 
-    // Refused on a reset: the screen stays, with the exit only.
+    // Refused on a reset: the screen closes, as a refused activation leaves it.
     frame::setRightsLookup([](const QString &, const QString &) { return std::optional<frame::ScreenRights>(); });
+    const QPointer<QWidget> screen(m_screen);
     m_screen->Data_Insert();
     settle();
-    EXPECT_TRUE(m_screen->isVisible());
-    for (int i = 0; i < frame::kCommandCount - 1; ++i)
-        EXPECT_FALSE(frame::gBtnOn[size_t(i)]) << i;
-    EXPECT_TRUE(frame::gBtnOn[size_t(frame::kCommandCount - 1)]);
+    EXPECT_TRUE(screen.isNull() || !screen->isVisible());
+    m_screen = nullptr;
     EXPECT_EQ(m_scripted.messages().back().text, frame::kNoRightsMessage);
 }
 
