@@ -77,7 +77,7 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
                 step([&] {
                     const int at = grid.maxRows() + 1;
                     grid.setMaxRows(at);
-                    rowKeys.push_back(keysOf(row));
+                    rowKeys.push_back(takeKeys(row));
                     writeOrderRow(grid, at, row);
                 });
             });
@@ -85,11 +85,8 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
                 grid.setMaxRows(0);
                 // About one total line for every two data lines.
                 rowKeys.reserve(size_t(std::max(query.RowCount(), 0)) * 3 / 2 + 1);
-                OrderRecord r;
                 services::forEachRecord(query, [&](data::clsDataModule &record) {
-                    for (int f = 0; f < kOrderFieldCount; ++f)
-                        r[size_t(f)] = record.GData(int16_t(f));
-                    builder.add(r);
+                    builder.add(services::fieldTexts(record, kOrderFieldCount));
                 });
             });
             step([&] { builder.finish(); });

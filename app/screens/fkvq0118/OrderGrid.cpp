@@ -2,6 +2,8 @@
 
 #include "app/screens/fkvq0118/Texts.h"
 
+#include <algorithm>
+
 namespace fkvq0118 {
 
 namespace {
@@ -59,15 +61,24 @@ gridkit::ListRules makeRules()
 
 } // namespace
 
-std::optional<OrderKeys> keysOf(const OrderRow &row)
+std::optional<OrderKeys> takeKeys(OrderRow &row)
 {
-    if (row.keys.size() != kRowKeys.size())
+    std::vector<QString> &k = row.keys;
+    if (k.size() != kRowKeys.size())
         return std::nullopt;
-    OrderKeys keys{row.keys[0], row.keys[1], row.keys[2], row.keys[3], row.keys[4], {}};
+    OrderKeys keys{std::move(k[0]), std::move(k[1]), std::move(k[2]), std::move(k[3]), std::move(k[4]), {}};
     // An order number names the group exactly; the style only where none does.
     if (keys.poNo.isEmpty())
-        keys.styleNo = row.keys[5];
+        keys.styleNo = std::move(k[5]);
+    k.clear();
     return keys;
+}
+
+std::optional<OrderKeys> keysOf(const OrderRow &row)
+{
+    OrderRow copy;
+    copy.keys = row.keys;
+    return takeKeys(copy);
 }
 
 const gridkit::ListRules &orderListRules()
@@ -76,24 +87,35 @@ const gridkit::ListRules &orderListRules()
     return rules;
 }
 
-std::vector<QString> toColumnOrder(const OrderRecord &record)
+void toColumnOrder(std::vector<QString> &fields)
 {
-    std::vector<QString> fields(record.begin(), record.end());
-    // Field 14 shows after the three yarn quantities, in column 18.
+    fields.resize(kOrderFieldCount);
     std::rotate(fields.begin() + ofKnitOrder, fields.begin() + ofYarnNeed, fields.begin() + ofYarnLeft + 1);
-    return fields;
 }
 
 OrderGridBuilder::OrderGridBuilder(Sink sink)
     : m_engine(orderListRules(), [this, sink = std::move(sink)](OrderRow &&row) {
         if (row.kind == gridkit::RowKind::Data)
-            m_lastKeys = keysOf(row);
+            m_lastKeys = row.keys;
         sink(std::move(row));
     })
 {
 }
 
-void OrderGridBuilder::add(const OrderRecord &record) { m_engine.add(toColumnOrder(record)); }
+void OrderGridBuilder::add(const OrderRecord &record) { add(std::vector<QString>(record.begin(), record.end())); }
+
+void OrderGridBuilder::add(std::vector<QString> &&fields)
+{
+    toColumnOrder(fields);
+    m_engine.add(std::move(fields));
+}
+
+std::optional<OrderKeys> OrderGridBuilder::lastKeys() const
+{
+    OrderRow row;
+    row.keys = m_lastKeys;
+    return takeKeys(row);
+}
 
 void OrderGridBuilder::finish() { m_engine.finish(); }
 

@@ -73,12 +73,14 @@ struct OrderKeys {
 
 // The keys of a row of the list; nothing for a row that carries none.
 std::optional<OrderKeys> keysOf(const OrderRow &row);
+// The same, taking the row's keys over.
+std::optional<OrderKeys> takeKeys(OrderRow &row);
 
 // The rules the list engine builds the grid by; records in column order.
 const gridkit::ListRules &orderListRules();
-// The procedure's fields in grid column order: field 14 shows after the three
-// yarn quantities, in column 18.
-std::vector<QString> toColumnOrder(const OrderRecord &record);
+// The procedure's fields put in grid column order: field 14 shows after the
+// three yarn quantities, in column 18.
+void toColumnOrder(std::vector<QString> &fields);
 
 // Streams records into rows. Records must arrive with equal customer, person
 // in charge, buyer and style adjacent; keys compare exactly.
@@ -89,18 +91,20 @@ public:
     explicit OrderGridBuilder(Sink sink);
 
     void add(const OrderRecord &record);
+    // The procedure's fields, by position.
+    void add(std::vector<QString> &&fields);
     // Closes every open level and writes the order total; an empty result gets neither.
     void finish();
 
     qint32 recordCount() const { return qint32(m_engine.recordCount()); }
     // The keys of the last data row, which the detail grids start from.
-    const std::optional<OrderKeys> &lastKeys() const { return m_lastKeys; }
+    std::optional<OrderKeys> lastKeys() const;
     // The first quantity that was not a number, for one message per query;
     // such a field is left out of every sum and shown as it stands.
     const std::optional<gridkit::BadNumber> &firstBadNumber() const { return m_engine.firstBadNumber(); }
 
 private:
-    std::optional<OrderKeys> m_lastKeys;
+    std::vector<QString> m_lastKeys; // the last data row's
     gridkit::ListEngine m_engine;
 };
 
