@@ -128,11 +128,18 @@ void SpreadView::applyLayout(QTableView &view, bool frozen)
     }
     rows->setDefaultSectionSize(usual);
     if (store.hasCustomRowHeights() || m_hadCustomRows) {
+        // A header that repaints works out where the resized row now lies,
+        // which walks every row before it: with updates off a list of many
+        // tall rows is sized in one pass instead of in a time that grows
+        // with the square of its length.
+        const bool updates = rows->updatesEnabled();
+        rows->setUpdatesEnabled(false);
         for (int r = 1; r <= store.maxRows(); ++r) {
             const int px = rowHeightToPixels(store.rowHeight(r));
             if (px != usual || rows->sectionSize(r - 1) != px)
                 rows->resizeSection(r - 1, px);
         }
+        rows->setUpdatesEnabled(updates);
     }
     if (store.hiddenRowCount() > 0 || m_hadHiddenRows) {
         for (int r = 1; r <= store.maxRows(); ++r)
