@@ -56,43 +56,40 @@ QString columnHeading(const spread::SpreadModel &grid, int col)
 
 RowHeights::RowHeights(spread::SpreadModel &grid) : m_grid(grid) {}
 
-bool RowHeights::oneLine(int row, const std::vector<QString> &cells)
+void RowHeights::fit(int row)
 {
-    if (m_wraps.size() < cells.size()) {
-        m_wraps.resize(cells.size(), -1);
-        m_fitsOneLine.resize(cells.size());
+    const int cols = m_grid.maxCols();
+    if (m_wrapping.size() < size_t(cols) + 1) {
+        m_wrapping.resize(size_t(cols) + 1, -1);
+        m_heights.resize(size_t(cols) + 1);
     }
-    for (size_t c = 0; c < cells.size(); ++c) {
-        const QString &text = cells[c];
-        if (text.isEmpty())
-            continue;
-        if (text.contains(u'\n'))
-            return false;
-        const int col = int(c) + 1;
-        if (m_wraps[c] < 0)
-            m_wraps[c] = m_grid.wrapsText(col, row) ? 1 : 0;
-        if (m_wraps[c] == 0)
-            continue;
-        auto known = m_fitsOneLine[c].constFind(text);
-        if (known == m_fitsOneLine[c].cend())
-            known = m_fitsOneLine[c].insert(text, m_grid.textWidth(text, col, row) <= m_grid.colWidth(col));
-        if (!*known)
-            return false;
+    double tallest = 0;
+    for (int col = 0; col <= cols; ++col) {
+        signed char &wraps = m_wrapping[size_t(col)];
+        if (wraps < 0)
+            wraps = m_grid.wrapsText(col, row) && !m_grid.store().column(col).hidden ? 1 : 0;
+        tallest = std::max(tallest, wraps ? wrappedHeight(col, row) : m_grid.cellTextHeight(col, row));
     }
-    return true;
+    const double height = tallest > 0 ? tallest : m_grid.maxTextRowHeight(row);
+    m_grid.setRowHeight(row, std::min(height, spread::kMaxRowHeight));
 }
 
-void RowHeights::fit(int row, const std::vector<QString> &cells)
+double RowHeights::wrappedHeight(int col, int row)
 {
-    double height = 0;
-    if (oneLine(row, cells)) {
-        if (m_oneLine <= 0)
-            m_oneLine = m_grid.maxTextRowHeight(row);
-        height = m_oneLine;
-    } else {
-        height = m_grid.maxTextRowHeight(row);
+    const spread::CellText *stored = m_grid.store().cellText(col, row);
+    if (!stored || stored->isEmpty())
+        return 0;
+    Wrapped &column = m_heights[size_t(col)];
+    const int font = m_grid.store().style(col, row).font;
+    if (font != column.font) {
+        column.font = font;
+        column.heights.clear();
     }
-    m_grid.setRowHeight(row, std::min(height, spread::kMaxRowHeight));
+    const QString text = stored->toString();
+    auto known = column.heights.constFind(text);
+    if (known == column.heights.cend())
+        known = column.heights.insert(text, m_grid.cellTextHeight(col, row));
+    return *known;
 }
 
 } // namespace gridkit

@@ -39,21 +39,24 @@ void centreRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol
 // Gives the data rows of a fill the height their texts need, a wrapping
 // column's text broken at the column's width, and never more than the grid
 // allows: a row taller than that shows its first lines rather than failing
-// the fill. Rows whose every text stands on one line are alike, so their
-// height is measured once; the columns' widths are taken as they stand.
+// the fill. Breaking text is the dearest step of a fill and long lists repeat
+// a few long names on most of their rows, so each column breaks a text once;
+// the columns' widths are taken as they stand.
 class RowHeights {
 public:
     explicit RowHeights(spread::SpreadModel &grid);
-    // cells[c] is the text of column c + 1 of row.
-    void fit(int row, const std::vector<QString> &cells);
+    void fit(int row);
 
 private:
-    bool oneLine(int row, const std::vector<QString> &cells);
+    double wrappedHeight(int col, int row);
 
     spread::SpreadModel &m_grid;
-    double m_oneLine = 0;
-    std::vector<signed char> m_wraps;                // by column: -1 not yet known
-    std::vector<QHash<QString, bool>> m_fitsOneLine; // by column: a wrapping text's answer
+    std::vector<signed char> m_wrapping; // by column, row header first: -1 not yet known
+    struct Wrapped {
+        int font = -1;
+        QHash<QString, double> heights;
+    };
+    std::vector<Wrapped> m_heights; // by column: a wrapping text's height in the column's font
 };
 
 } // namespace gridkit

@@ -802,25 +802,28 @@ double SpreadModel::maxTextRowHeight(int row) const
     if (!m_store.isRow(row))
         invalidValue();
     double tallest = 0;
-    for (int c = 0; c <= m_store.maxCols(); ++c) {
-        const CellText *t = m_store.cellText(c, row);
-        if (!t || t->isEmpty())
-            continue;
-        const QString text = t->toString();
-        const CellFont &font = m_store.fontAt(m_store.style(c, row).font);
-        const double wrapWidth = wrapsText(c, row) ? m_store.column(c).width : 0.0;
-        double h = 0;
-        if (m_measure.height) {
-            h = m_measure.height(text, font, wrapWidth);
-        } else {
-            double lines = 0;
-            for (const QString &line : text.split(u'\n'))
-                lines += wrapWidth > 0 ? std::max(1.0, std::ceil(textWidth(line, c, row) / wrapWidth)) : 1.0;
-            h = kDefaultRowHeight * lines;
-        }
-        tallest = std::max(tallest, h);
-    }
+    for (int c = 0; c <= m_store.maxCols(); ++c)
+        tallest = std::max(tallest, cellTextHeight(c, row));
     return tallest > 0 ? tallest : kDefaultRowHeight;
+}
+
+double SpreadModel::cellTextHeight(int col, int row) const
+{
+    // A hidden column's text is not shown, so it asks for no height.
+    if (m_store.column(col).hidden)
+        return 0;
+    const CellText *t = m_store.cellText(col, row);
+    if (!t || t->isEmpty())
+        return 0;
+    const QString text = t->toString();
+    const CellFont &font = m_store.fontAt(m_store.style(col, row).font);
+    const double wrapWidth = wrapsText(col, row) ? m_store.column(col).width : 0.0;
+    if (m_measure.height)
+        return m_measure.height(text, font, wrapWidth);
+    double lines = 0;
+    for (const QString &line : text.split(u'\n'))
+        lines += wrapWidth > 0 ? std::max(1.0, std::ceil(textWidth(line, col, row) / wrapWidth)) : 1.0;
+    return kDefaultRowHeight * lines;
 }
 
 bool SpreadModel::wrapsText(int col, int row) const

@@ -280,6 +280,8 @@ public:
     double textWidth(const QString &text, int col, int row) const;
     // The height the texts of row need, a wrapping cell's text broken at its column's width.
     double maxTextRowHeight(int row) const;
+    // The height the text of one cell needs; 0 for an empty cell or a hidden column.
+    double cellTextHeight(int col, int row) const;
     // Whether the cell breaks its text at the column's width (a static text cell with word wrap).
     bool wrapsText(int col, int row) const;
     int colsFrozen() const { return m_colsFrozen; }

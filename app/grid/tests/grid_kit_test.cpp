@@ -1,6 +1,7 @@
-// Cell-type routines and clearing on the outside grid's model.
+// Cell-type routines, clearing and row heights on the outside grid's model.
 #include "app/grid/CellTypes.h"
 #include "app/grid/GridClear.h"
+#include "app/grid/GridWrite.h"
 
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/ScriptedServices.h"
@@ -197,3 +198,35 @@ TEST(GridKitClear, FitInAWindowTooNarrowKeepsTheWidthsAndTheLayoutsWidthsComeBac
 }
 
 } // namespace
+
+TEST(GridKitRowHeights, AWrappedTextGrowsItsRowAHiddenColumnDoesNot)
+{
+    // Columns 1 and 2 break their texts at four characters; column 2 is hidden.
+    Grid g(3, 5);
+    for (int col : {1, 2})
+        for (int row = 1; row <= 5; ++row) {
+            g.at(col, row).setCellType(spread::CellStatic);
+            g.setTypeTextWordWrap(true);
+        }
+    g.setColWidth(1, 4);
+    g.setColWidth(2, 4);
+    sbSSCellHidden(g, 2);
+    const QString twoLines = QStringLiteral("ABCDEFGH");
+    struct Row { QString col1, col2, col3; double lines; };
+    const Row rows[] = {
+        {twoLines, "", "1,234.00", 2},
+        {"AB", twoLines + twoLines, "", 1},           // only the hidden column is long
+        {twoLines, "", "", 2},                        // the same text again, broken again alike
+        {twoLines + "IJKL", "", "", 3},
+        {"", "", "", 1},
+    };
+    RowHeights heights(g);
+    for (int r = 1; r <= 5; ++r) {
+        const Row &row = rows[r - 1];
+        g.setText(1, r, row.col1);
+        g.setText(2, r, row.col2);
+        g.setText(3, r, row.col3);
+        heights.fit(r);
+        EXPECT_NEAR(g.rowHeight(r), spread::kDefaultRowHeight * row.lines, 0.001) << "row " << r;
+    }
+}

@@ -70,7 +70,7 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
                 grid.setMaxRows(at);
                 gridkit::writeListRow(grid, at, row, summed);
                 if (row.kind == gridkit::RowKind::Data)
-                    heights.fit(at, row.cells);
+                    heights.fit(at);
             },
             [&](const gridkit::CellSpan &span) {
                 grid.addCellSpan(span.col, int(span.firstRow) + 1, 1, int(span.rowCount));

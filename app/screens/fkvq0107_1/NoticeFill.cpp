@@ -38,7 +38,7 @@ FillOutcome fillNotice(data::clsDataModule &query, spread::SpreadModel &grid, sp
             }
             fill.row(row);
             if (row.kind == gridkit::RowKind::Data)
-                heights.fit(grid.maxRows(), row.cells);
+                heights.fit(grid.maxRows());
         },
         fill.spanSink());
     const int fields = std::min<int>(int(query.MaxCols().toLong()), kRecordFields);
