@@ -28,6 +28,11 @@ std::vector<double> columnWidths(const spread::SpreadModel &grid);
 void restoreColumnWidths(spread::SpreadModel &grid, const std::vector<double> &widths);
 // The same for a grid on screen, by its own width.
 void sbSSColWidthFit(spread::Spread &grid);
+// A grid on screen fitted to its width from the widths its layout gave its
+// columns (columnWidths taken then), its figures widened to their texts
+// after: a screen that fits after its fills and on every resize. An empty
+// layout fits the widths as they stand.
+void fitFromLayout(spread::Spread &grid, const std::vector<double> &layout, std::span<const int> figures);
 
 // Widens each of cols so that every text it holds, header and totals
 // included, shows whole: a figure cut at an edge reads as another figure.

@@ -9,4 +9,11 @@ void sbSSColWidthFit(spread::Spread &grid)
     fitColumnWidths(grid, grid.widthTwips());
 }
 
+void fitFromLayout(spread::Spread &grid, const std::vector<double> &layout, std::span<const int> figures)
+{
+    restoreColumnWidths(grid, layout);
+    sbSSColWidthFit(grid);
+    widenToTexts(grid, figures);
+}
+
 } // namespace gridkit

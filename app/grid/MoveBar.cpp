@@ -22,6 +22,11 @@ constexpr int kGoWidth = 1410;
 
 int rowsOf(const SS_SHEET &sheet) { return sheet.grid->maxRows(); }
 
+// The rows the view shows from its last top row. END, the moves' bound and
+// the go-to range count with these: rows of their own heights show more or
+// fewer there than a page from the top.
+int endRows(SS_SHEET &sheet) { return rowsOf(sheet) - endTopRow(sheet) + 1; }
+
 void setBar(SS_SHEET &sheet, int topRow)
 {
     // Rows of their own heights show more or fewer at the new place.
@@ -52,8 +57,9 @@ void sbSS_MOVE_GO(SS_SHEET &sheet, const QString &tag)
     spread::Spread &grid = *sheet.grid;
     sheet.skipScroll = -1;
     sheet.skipTop = -1;
-    const int rows = rowsOf(sheet), visible = pageRows(sheet);
-    const int target = clampTopRow(moveTarget(tag, grid.topRow(), rows, visible), rows, visible);
+    const int rows = rowsOf(sheet), visible = pageRows(sheet), atEnd = endRows(sheet);
+    const int asked = moveTarget(tag, grid.topRow(), rows, tag.trimmed() == u"END" ? atEnd : visible);
+    const int target = clampTopRow(asked, rows, atEnd);
     if (target != grid.topRow()) {
         grid.setTopRow(target);
         setBar(sheet, grid.topRow());
@@ -94,9 +100,9 @@ void sbSS_MOVE_SCLCHG(SS_SHEET &sheet)
     }
     sheet.skipTop = -1;
     spread::Spread &grid = *sheet.grid;
-    const int rows = rowsOf(sheet), visible = pageRows(sheet), top = grid.topRow();
+    const int rows = rowsOf(sheet), visible = pageRows(sheet), atEnd = endRows(sheet), top = grid.topRow();
     const bool down = barValueOf(top, rows, visible) < sheet.scrollBar->value();
-    const int target = clampTopRow(down ? top + visible - 1 : top - visible + 1, rows, visible);
+    const int target = clampTopRow(down ? top + visible - 1 : top - visible + 1, rows, atEnd);
     if (target != top) {
         grid.setTopRow(target);
         // Held at the view's last top row, the grid did not move and will not
@@ -117,7 +123,7 @@ void sbSS_MOVE_SCLPOS(SS_SHEET &sheet)
     spread::Spread &grid = *sheet.grid;
     const int rows = rowsOf(sheet), visible = pageRows(sheet);
     const int value = sheet.scrollBar->sliderPosition();
-    const int target = value == 1 ? 1 : clampTopRow(topRowOfBar(value, rows, visible), rows, visible);
+    const int target = value == 1 ? 1 : clampTopRow(topRowOfBar(value, rows, visible), rows, endRows(sheet));
     if (target != grid.topRow())
         grid.setTopRow(target);
     showLine(sheet, grid.topRow());
@@ -145,7 +151,7 @@ void sbSS_MOVE_GOSHOW(SS_SHEET &sheet)
         panel->hide();
         return;
     }
-    sheet.goLabel->setText(QStringLiteral("(1 ~ ") + vb::Format(double(lastTopRow(rows, visible)), QStringLiteral("#,###,##0"))
+    sheet.goLabel->setText(QStringLiteral("(1 ~ ") + vb::Format(double(endTopRow(sheet)), QStringLiteral("#,###,##0"))
                            + QStringLiteral(")"));
     QString current = sheet.nowBox->text();
     current.remove(u',');
@@ -170,8 +176,8 @@ void sbSS_MOVE_GOCHECK(SS_SHEET &sheet)
     if (visible >= rows)
         return;
     const double value = sheet.goBox->Value();
-    if (value > lastTopRow(rows, visible) || value <= 0)
-        sheet.goBox->putValue(double(clampGoTo(value, rows, visible)));
+    if (value > endTopRow(sheet) || value <= 0)
+        sheet.goBox->putValue(double(clampGoTo(value, rows, endRows(sheet))));
 }
 
 void sbSS_MOVE_GOKEY(SS_SHEET &sheet, int16_t keyCode)
@@ -182,7 +188,7 @@ void sbSS_MOVE_GOKEY(SS_SHEET &sheet, int16_t keyCode)
         const double value = sheet.goBox->Value();
         if (value == grid.topRow() || visible >= rows)
             return;
-        const int target = clampGoTo(value, rows, visible);
+        const int target = clampGoTo(value, rows, endRows(sheet));
         sheet.skipScroll = -1;
         sheet.skipTop = -1;
         grid.setTopRow(target);

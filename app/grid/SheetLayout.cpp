@@ -8,9 +8,12 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
+#include "platform/spread/SpreadView.h"
 #include "platform/win/Twips.h"
 
 #include <QFrame>
+
+#include <algorithm>
 
 namespace gridkit {
 
@@ -394,9 +397,10 @@ void sbSS_MOVE_REFRESH(SS_SHEET &sheet)
     if (grid.topRow() == 1) {
         sheet.scrollBar->setValue(1);
     } else {
+        const int end = endTopRow(sheet);
         sheet.scrollBar->setValue(barValueOf(grid.topRow(), rows, visible));
-        if (grid.topRow() > rows - visible + 1)
-            grid.setTopRow(lastTopRow(rows, visible));
+        if (grid.topRow() > end)
+            grid.setTopRow(end);
     }
     sheet.nowBox->setText(rows <= 0 ? QStringLiteral("1") : lineText(grid.topRow()));
     sheet.maxBox->setText(lineText(rows));
@@ -415,6 +419,22 @@ int pageRows(SS_SHEET &sheet)
         sheet.visibleRows = fnSS_ViewRows(*sheet.grid, sheet.headerRows);
     }
     return sheet.visibleRows;
+}
+
+int endTopRow(SS_SHEET &sheet)
+{
+    spread::Spread &grid = *sheet.grid;
+    const int rows = grid.maxRows();
+    const int visible = pageRows(sheet);
+    const bool ownHeights = sheet.rowHeightMode == 2 || sheet.rowHeightMode == -1;
+    if (!ownHeights || !grid.isVisible() || !grid.reDraw() || grid.visibleRows() <= 0)
+        return lastTopRow(rows, visible);
+    // Asked of the view, which is put back where it stood at once: only it
+    // knows where it stops with rows of many heights.
+    const int top = grid.topRow();
+    const int end = grid.view()->shownTopFor(rows);
+    grid.view()->shownTopFor(top);
+    return std::clamp(end, 1, std::max(1, rows));
 }
 
 void sbSS_MOVE_SIZECHG(SS_SHEET &sheet, int16_t kind, int32_t first, int32_t last)

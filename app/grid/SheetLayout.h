@@ -38,6 +38,10 @@ void sbSS_MOVE_REFRESH(SS_SHEET &sheet);
 // heights of their own, the rows the view shows whole from its top row
 // (fixedVisibleRows before the view is laid out).
 int pageRows(SS_SHEET &sheet);
+// The last top row, where the view shows the last row: where rows keep
+// heights of their own, the view's, for the rows at the end may show more or
+// fewer than a page from the top.
+int endTopRow(SS_SHEET &sheet);
 // Follows a column-width change (kind 1, columns first..last) into the total
 // grid, or a row-height change (other kinds, row first) into every data row.
 void sbSS_MOVE_SIZECHG(SS_SHEET &sheet, int16_t kind, int32_t first, int32_t last);

@@ -173,7 +173,9 @@ QSize TipWindow::sizeHint() const
 QRect TipWindow::contentRect() const
 {
     QRect r = rect().adjusted(0, 0, -1, -1);
-    if (isBalloon())
+    if (isBalloon() && m_above)
+        r.setBottom(r.bottom() - kTail);
+    else if (isBalloon())
         r.setTop(r.top() + kTail);
     return r;
 }
@@ -183,18 +185,37 @@ void TipWindow::popUp(const QPoint &pos)
     if (!m_owner || !m_hasTool)
         return;
     resize(sizeHint());
+    // Below the anchor as a rule; above it (tail down) where the screen ends
+    // first, as over a total grid at the foot of a maximised window.
     QPoint anchor;
-    if (m_centred)
+    int aboveY;
+    if (m_centred) {
         anchor = m_owner->mapToGlobal(QPoint(m_toolRect.center().x(), m_toolRect.bottom()));
-    else
-        anchor = m_owner->mapToGlobal(pos) + QPoint(0, 16);
+        aboveY = m_owner->mapToGlobal(m_toolRect.topLeft()).y();
+    } else {
+        const QPoint mouse = m_owner->mapToGlobal(pos);
+        anchor = mouse + QPoint(0, 16);
+        aboveY = mouse.y() - 4;
+    }
     int left = m_centred ? anchor.x() - width() / 2 : anchor.x() - std::min(24, width() / 4);
-    if (const QScreen *screen = m_owner->screen()) {
+    int top = anchor.y();
+    m_above = false;
+    const QScreen *screen = QGuiApplication::screenAt(anchor);
+    if (!screen)
+        screen = m_owner->screen();
+    if (screen) {
         const QRect area = screen->availableGeometry();
-        left = std::clamp(left, area.left(), std::max(area.left(), area.right() - width()));
+        left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - width()));
+        const int roomBelow = area.bottom() + 1 - anchor.y();
+        const int roomAbove = aboveY - area.top();
+        if (roomBelow < height() && roomAbove > roomBelow) {
+            m_above = true;
+            top = aboveY - height();
+        }
+        top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - height()));
     }
     m_tailX = std::clamp(anchor.x() - left, kRadius + kTail, std::max(kRadius + kTail, width() - kRadius - kTail));
-    move(left, anchor.y());
+    move(left, top);
     show();
     raise();
     m_autoPop.start();
@@ -247,9 +268,15 @@ void TipWindow::paintEvent(QPaintEvent *)
         shape.addRoundedRect(body, kRadius, kRadius);
         QPainterPath tail;
         const qreal x = m_tailX ? m_tailX : std::min<qreal>(24, body.width() / 4);
-        tail.moveTo(x, 0.5);
-        tail.lineTo(x + kTail, body.top() + 1);
-        tail.lineTo(x - 2, body.top() + 1);
+        if (m_above) {
+            tail.moveTo(x, height() - 0.5);
+            tail.lineTo(x + kTail, body.bottom() - 1);
+            tail.lineTo(x - 2, body.bottom() - 1);
+        } else {
+            tail.moveTo(x, 0.5);
+            tail.lineTo(x + kTail, body.top() + 1);
+            tail.lineTo(x - 2, body.top() + 1);
+        }
         tail.closeSubpath();
         shape = shape.united(tail);
     } else {

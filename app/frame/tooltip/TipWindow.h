@@ -45,8 +45,10 @@ public:
     bool isArmed() const { return m_delay.isActive(); }
 
     // Shows the tip for the mouse at `pos` of the owner (centred tips go
-    // under the tool instead).
+    // under the tool instead), wholly on the screen that holds that place.
     void popUp(const QPoint &pos);
+    // Whether the last pop-up went above its place, the screen ending below.
+    bool opensAbove() const { return m_above; }
 
     QSize sizeHint() const override;
 
@@ -74,6 +76,7 @@ private:
     QTimer m_autoPop;
     QPoint m_lastPos;
     int m_tailX = 0; // where the balloon's tail meets its body
+    bool m_above = false;
 };
 
 } // namespace frame

@@ -135,6 +135,47 @@ TEST_F(MoveBarTest, BarModelAndViewAgreeAtTheEndAndCountersShowWholeNumbers)
     }
 }
 
+TEST_F(MoveBarTest, WithRowsOfTheirOwnHeightsEndAndTheGoToRangeAreTheViews)
+{
+    // Names wrapped over three lines in a block of rows, one-line rows elsewhere.
+    struct Case {
+        const char *name;
+        int firstTall, lastTall;
+    };
+    for (const Case c : {Case{"tall rows at the end", 71, 100}, Case{"tall rows at the top", 1, 30},
+                         Case{"tall rows in the middle", 40, 60}}) {
+        demo.fill(100);
+        grid().setReDraw(false);
+        for (int r = c.firstTall; r <= c.lastTall; ++r)
+            grid().setRowHeight(r, 3 * grid().rowHeight(r));
+        grid().setReDraw(true);
+        grid().syncView();
+        qmtest::settle();
+        // Where the view stops with the last row in sight.
+        grid().setTopRow(100);
+        const int last = grid().topRow();
+        grid().setTopRow(1);
+        sbSS_MOVE_REFRESH(s());
+
+        sbSS_MOVE_GO(s(), QStringLiteral("END"));
+        EXPECT_EQ(grid().topRow(), last) << c.name;
+        EXPECT_EQ(grid().view()->rowAt(0) + 1, last) << c.name;
+        EXPECT_EQ(s().nowBox->text(), lineText(last)) << c.name;
+        sbSS_MOVE_GO(s(), QStringLiteral("PDN"));
+        EXPECT_EQ(grid().topRow(), last) << c.name << ": nothing below the end";
+
+        grid().setTopRow(1);
+        sbSS_MOVE_GOSHOW(s());
+        ASSERT_TRUE(s().goPicture->isVisible()) << c.name;
+        EXPECT_EQ(s().goLabel->text(), QStringLiteral("(1 ~ %1)").arg(last)) << c.name;
+        s().goBox->putText(QStringLiteral("100"));
+        EXPECT_EQ(s().goBox->Value(), last) << c.name;
+        sbSS_MOVE_GOKEY(s(), 13);
+        EXPECT_EQ(grid().topRow(), last) << c.name;
+        sbSS_MOVE_GOKEY(s(), 27);
+    }
+}
+
 TEST_F(MoveBarTest, GoToPanel)
 {
     // All rows in one view: no panel.
@@ -143,10 +184,12 @@ TEST_F(MoveBarTest, GoToPanel)
     EXPECT_FALSE(s().goPicture->isVisible());
 
     demo.fill(1000);
+    // The range ends where the view stops with the last row in sight.
+    grid().setTopRow(1000);
+    const int last = grid().topRow();
     grid().setTopRow(25);
     QTest::mouseDClick(s().nowBox, Qt::LeftButton);
     ASSERT_TRUE(s().goPicture->isVisible());
-    const int last = lastTopRow(1000, s().visibleRows);
     EXPECT_EQ(s().goLabel->text(), QStringLiteral("(1 ~ %1)").arg(last));
     EXPECT_EQ(s().goBox->Value(), 25);
     EXPECT_EQ(widthTwips(s().goPicture), 1410);

@@ -43,7 +43,8 @@ FKVQ0112::~FKVQ0112() = default;
 void FKVQ0112::Form_Load()
 {
     step([&] { layoutSampleGrid(*SS); });
-    step([&] { gridkit::sbSSColWidthFit(*SS); });
+    m_layoutWidths = gridkit::columnWidths(*SS);
+    step([&] { fitColumns(); });
     step([&] { sbComboInit(); });
     step([&] { sbGridClear(); });
 }
@@ -100,8 +101,18 @@ void FKVQ0112::fnDataSSQuery()
     if (!services::lookupsApplied(m_lookups))
         return;
     const FillOutcome outcome = queryAndFill(*query(), *SS, conditions());
-    if (!outcome.opened)
+    if (!outcome.opened) {
         Data_Exit(); // the query object has explained the failure
+        return;
+    }
+    // The subtotal and the year total may be wider than any figure the
+    // layout was made for.
+    step([&] { fitColumns(); });
+}
+
+void FKVQ0112::fitColumns()
+{
+    gridkit::fitFromLayout(*SS, m_layoutWidths, figureColumns());
 }
 
 Conditions FKVQ0112::conditions() const

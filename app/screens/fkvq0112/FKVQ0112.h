@@ -92,6 +92,8 @@ private:
     void sbGridClear();
     void SS_Click(int col, int row);
     void Form_Resize();
+    // The list's columns fitted to the grid from their layout, figures whole.
+    void fitColumns();
 
     void wireLookups();
     LookupContext lookupContext() const;
@@ -99,6 +101,7 @@ private:
 
     int m_sortDirection = 0;
     std::vector<services::CodeLookup *> m_lookups; // in the order of LookupField
+    std::vector<double> m_layoutWidths;            // the list's column widths before any fit
 };
 
 } // namespace fkvq0112

@@ -126,7 +126,7 @@ void FKVQ0112::Form_Resize()
     if (gridWidth > 0 && gridHeight > 0)
         place(SS, kGridLeft, kGridTop, gridWidth, gridHeight);
     try {
-        gridkit::sbSSColWidthFit(*SS);
+        fitColumns();
     } catch (...) {
     }
 }

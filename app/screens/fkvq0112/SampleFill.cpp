@@ -71,6 +71,15 @@ bool isNumberColumn(int col)
 
 } // namespace
 
+std::vector<int> figureColumns()
+{
+    std::vector<int> cols;
+    for (int col = 1; col <= kColumnCount; ++col)
+        if (isNumberColumn(col))
+            cols.push_back(col);
+    return cols;
+}
+
 void layoutSampleGrid(spread::SpreadModel &grid)
 {
     step([&] {

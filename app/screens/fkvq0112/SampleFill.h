@@ -5,6 +5,8 @@
 #include "app/screens/fkvq0112/SampleList.h"
 #include "app/screens/fkvq0112/SampleQuery.h"
 
+#include <vector>
+
 namespace data {
 class clsDataModule;
 }
@@ -16,6 +18,8 @@ namespace fkvq0112 {
 
 // The 27 columns, their cells and the header; one blank row.
 void layoutSampleGrid(spread::SpreadModel &grid);
+// The columns that hold numbers.
+std::vector<int> figureColumns();
 
 struct FillOutcome {
     bool opened = false; // false: the query object has reported the failure; the screen closes

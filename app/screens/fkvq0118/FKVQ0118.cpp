@@ -5,6 +5,7 @@
 #include "app/frame/Step.h"
 #include "app/grid/GridClear.h"
 #include "app/screens/fkvq0118/DetailFill.h"
+#include "app/screens/fkvq0118/GridLayout.h"
 #include "app/screens/fkvq0118/Texts.h"
 #include "app/services/ComboFill.h"
 #include "app/services/ConditionPanel.h"
@@ -18,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+
+#include <algorithm>
 
 namespace fkvq0118 {
 
@@ -48,20 +51,30 @@ void FKVQ0118::Form_Activate()
     step([&] { showTitle(); });
     restorePointer();
     copyCustomerCode();
-    // Refitted on every return to the screen, not on a resize; once the
-    // window has taken its place, as a screen is activated before the main
-    // window lays it out.
+    // Refitted on every return to the screen; once the window has taken its
+    // place, as a screen is activated before the main window lays it out.
     QMetaObject::invokeMethod(this, [this] { fitGrids(); }, Qt::QueuedConnection);
 }
 
 void FKVQ0118::fitGrids()
 {
-    for (spread::Spread *grid : grids()) {
-        // A grid too narrow for its columns keeps its widths.
-        try {
-            gridkit::sbSSColWidthFit(*grid);
-        } catch (const vb::Error &) {
-        }
+    for (spread::Spread *grid : grids())
+        fitGrid(*grid);
+}
+
+void FKVQ0118::fitGrid(spread::Spread &grid)
+{
+    const auto all = grids();
+    const size_t n = size_t(std::find(all.begin(), all.end(), &grid) - all.begin());
+    if (n >= all.size())
+        return;
+    static const DetailGrid details[] = {DetailGrid::Yarn, DetailGrid::Receipt, DetailGrid::Fabric,
+                                         DetailGrid::Shipment};
+    const std::vector<int> figures = n == 0 ? orderFigureColumns() : detailFigureColumns(details[n - 1]);
+    // A grid too narrow for its columns keeps its widths.
+    try {
+        gridkit::fitFromLayout(grid, m_layoutWidths[n], figures);
+    } catch (const vb::Error &) {
     }
 }
 
@@ -136,8 +149,12 @@ void FKVQ0118::fnDataSSQuery()
     for (spread::Spread *grid : {SS02, SS03, SS04, SS05})
         step([&] { clearGrid(*grid); });
     const OrderFillOutcome outcome = queryAndFill(*query(), *SS01, m_queried, m_rowKeys);
-    if (!outcome.opened)
+    if (!outcome.opened) {
         Data_Exit(); // the query object has explained the failure
+        return;
+    }
+    // Totals may be wider than any figure the layout was made for.
+    fitGrid(*SS01);
 }
 
 // ---- the drill-down ----------------------------------------------------------
@@ -192,6 +209,7 @@ bool FKVQ0118::fill(spread::Spread &grid, DetailGrid kind, const QString &proced
         Data_Exit(); // the query object has explained the failure
         return false;
     }
+    fitGrid(grid);
     // The first line leads the chain on; the grid starts at it.
     step([&] { grid.setActiveCell(detailLabelColumn(kind), 1); });
     return true;

@@ -93,6 +93,7 @@ private:
     void buildGridPanel();
     void Form_Resize();
     void fitGrids();
+    void fitGrid(spread::Spread &grid);
     void sbTGComboFill();
     void CHK_UNION_Click();
     std::array<spread::Spread *, 5> grids() const { return {SS01, SS02, SS03, SS04, SS05}; }
@@ -117,6 +118,7 @@ private:
     RowKeys m_rowKeys;                  // beside SS01: each row's keys, none for total rows
     std::optional<OrderKeys> m_drillKeys;
     Conditions m_queried;               // the conditions of the last query
+    std::array<std::vector<double>, 5> m_layoutWidths; // each grid's column widths before any fit
     std::vector<services::CodeLookup *> m_lookups; // by LookupField, owned by their boxes
 };
 

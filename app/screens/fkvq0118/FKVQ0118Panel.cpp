@@ -4,6 +4,7 @@
 #include "app/screens/fkvq0118/FKVQ0118.h"
 
 #include "app/frame/Step.h"
+#include "app/grid/GridClear.h"
 #include "app/screens/fkvq0118/GridLayout.h"
 #include "app/screens/fkvq0118/Texts.h"
 #include "app/services/ConditionPanel.h"
@@ -19,7 +20,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -74,6 +78,29 @@ QGroupBox *greyFrame(QWidget *parent, const QString &caption)
     frame->setPalette(p);
     frame->setFont(gulim9());
     return frame;
+}
+
+// Where the frame's caption stands, as its style draws it.
+QRect captionRect(const QGroupBox &frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.lineWidth = 1;
+    option.textAlignment = frame.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (frame.isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    return frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
+}
+
+// The grid starts under its frame's caption: the designed top suits a
+// smaller caption than the frame's face draws, and would cover it.
+void keepUnderCaption(QWidget *grid, const QGroupBox &frame)
+{
+    const int below = captionRect(frame).bottom() + 1;
+    if (grid->y() < below)
+        grid->setGeometry(grid->x(), below, grid->width(), std::max(0, grid->height() - (below - grid->y())));
 }
 
 // One side of a control, in twips.
@@ -159,6 +186,7 @@ void FKVQ0118::buildGridPanel()
         place(Frame[i], f.left, f.top, f.width, f.height);
         made[i] = new spread::Spread(Frame[i]);
         place(made[i], f.gridLeft, f.gridTop, f.gridWidth, f.gridHeight);
+        keepUnderCaption(made[i], *Frame[i]);
     }
     SS01 = made[0];
     SS02 = made[1];
@@ -170,6 +198,8 @@ void FKVQ0118::buildGridPanel()
     layoutDetailGrid(*SS03, DetailGrid::Receipt);
     layoutDetailGrid(*SS04, DetailGrid::Fabric);
     layoutDetailGrid(*SS05, DetailGrid::Shipment);
+    for (size_t i = 0; i < 5; ++i)
+        m_layoutWidths[i] = gridkit::columnWidths(*made[i]);
     connect(SS01, &spread::Spread::Click, this, [this](int col, int row) { SS01_Click(col, row); });
     connect(SS02, &spread::Spread::Click, this, [this](int col, int row) { SS02_Click(col, row); });
     connect(SS04, &spread::Spread::Click, this, [this](int col, int row) { SS04_Click(col, row); });
@@ -222,6 +252,9 @@ void FKVQ0118::Form_Resize()
     };
     for (const auto &assign : steps)
         assign();
+    // A fit made in a small window (tiled, or activated there) would stay
+    // when the window grows again: the widths follow every size.
+    fitGrids();
 }
 
 } // namespace fkvq0118

@@ -156,7 +156,26 @@ void layColumns(spread::SpreadModel &grid, const std::vector<Column> &columns, i
     }
 }
 
+std::vector<int> figureColumns(const std::vector<Column> &columns)
+{
+    std::vector<int> cols;
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].shown && (columns[c].cell == Cell::Figure || columns[c].cell == Cell::Quantity))
+            cols.push_back(int(c) + 1);
+    return cols;
+}
+
 } // namespace
+
+std::vector<int> orderFigureColumns()
+{
+    return figureColumns(kOrderColumns);
+}
+
+std::vector<int> detailFigureColumns(DetailGrid kind)
+{
+    return figureColumns(detailColumns(kind));
+}
 
 void layoutOrderGrid(spread::SpreadModel &grid)
 {

@@ -37,19 +37,16 @@ void FKVQ0203::sbGridLayout()
 
 void FKVQ0203::fitResultColumns()
 {
-    gridkit::restoreColumnWidths(*SS, m_layoutWidths);
     // The row numbers first: the fit leaves room for them.
     gridkit::fitRowHeader(*SS);
-    gridkit::sbSSColWidthFit(*SS);
-    gridkit::widenToTexts(*SS, kFigureColumns);
+    gridkit::fitFromLayout(*SS, m_layoutWidths, kFigureColumns);
 }
 
 void FKVQ0203::fitBlockColumn()
 {
     constexpr int blockColumn[] = {1};
     gridkit::fitRowHeader(*SS1);
-    gridkit::sbSSColWidthFit(*SS1);
-    gridkit::widenToTexts(*SS1, blockColumn);
+    gridkit::fitFromLayout(*SS1, {}, blockColumn);
 }
 
 void FKVQ0203::OPTSTYLE_Click()

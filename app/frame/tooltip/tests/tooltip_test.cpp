@@ -154,6 +154,44 @@ TEST_F(ToolTips, MovesOverTheControlsPartsCount)
     EXPECT_FALSE(w->isArmed());
 }
 
+TEST_F(ToolTips, PopsUpWhollyOnTheScreenAboveWhereBelowHasNoRoom)
+{
+    const QRect area = host.screen()->availableGeometry();
+    const QString text = QStringLiteral("기준일자 : 2024/05/31\r\n조회일시 : 2024/05/31 09:30:00\r\n"
+                                        "레코드수 : 1,234 건 (라인수 : 1,300 라인)\r\n소요시간 : 0.5초");
+    struct Case {
+        const char *name;
+        QPoint hostAt; // the host's top-left, from the area's bottom-left
+        bool centred;
+        QPoint mouse; // on the grid
+        bool above;
+    };
+    const Case cases[] = {
+        {"room below", {0, -area.height()}, false, {30, 20}, false},
+        {"at the foot", {0, -60}, false, {30, 20}, true},
+        {"centred at the foot", {0, -60}, true, {30, 20}, true},
+        {"foot and right edge", {area.width() - 140, -60}, false, {110, 30}, true},
+        {"centred with room below", {0, -area.height()}, true, {30, 20}, false},
+    };
+    for (const Case &c : cases) {
+        host.move(area.bottomLeft() + QPoint(0, 1) + c.hostAt);
+        settle();
+        ToolTip tip;
+        fnSetToolTip(&tip, &grid, 1, c.centred, text, QStringLiteral("조회정보"), 1);
+        TipWindow *w = tip.window();
+        w->popUp(c.mouse);
+        settle();
+        EXPECT_TRUE(area.contains(w->geometry())) << c.name << ": " << w->geometry().y() << " + "
+                                                   << w->height() << " in " << area.height();
+        EXPECT_EQ(w->opensAbove(), c.above) << c.name;
+        const QRect gridOnScreen(grid.mapToGlobal(QPoint(0, 0)), grid.size());
+        if (c.above) {
+            EXPECT_LE(w->geometry().bottom(), c.centred ? gridOnScreen.top() : grid.mapToGlobal(c.mouse).y())
+                << c.name << ": the tip keeps off the place it tells of";
+        }
+    }
+}
+
 TEST_F(ToolTips, LookOfEachStyle)
 {
     QM_LOOK_ONLY();

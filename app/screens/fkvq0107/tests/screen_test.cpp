@@ -7,6 +7,7 @@
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
+#include "app/frame/tooltip/TipWindow.h"
 #include "app/frame/tooltip/ToolTip.h"
 #include "app/grid/SheetMenus.h"
 #include "app/services/CodeLookup.h"
@@ -19,7 +20,9 @@
 #include "platform/vb/Convert.h"
 
 #include <QComboBox>
+#include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QScreen>
 
 using namespace fkvq0107;
 
@@ -113,6 +116,31 @@ TEST_F(ShipmentNoticeScreen, QueryShowsOnlyTheCustomersNoticeWithTheTotalOfTheTa
         << tip->TipText().toStdString();
     EXPECT_TRUE(tip->TipText().contains(QStringLiteral("레코드수 : %1 건").arg(dataRows)));
     qmtest::keepLook(mainWindow(), QStringLiteral("fkvq0107.png"));
+}
+
+TEST_F(ShipmentNoticeScreen, ResultTipOfAMaximisedWindowStaysOnTheScreen)
+{
+    // The main window takes the screen as the program starts it, the notice maximised in it.
+    const QRect area = mainWindow().screen()->availableGeometry();
+    mainWindow().setGeometry(area);
+    auto *window = qobject_cast<QMdiSubWindow *>(m_screen->parentWidget());
+    ASSERT_NE(window, nullptr);
+    window->showMaximized();
+    qmtest::settle();
+    query();
+    frame::TipWindow *tip = m_screen->sheet().tips[gridkit::tipTotal]->window();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_EQ(tip->tipText().count(QStringLiteral("\r\n")), 3) << "the four lines of the result";
+    for (const QPoint at : {QPoint(20, total().height() / 2), QPoint(total().width() - 5, total().height() - 2)}) {
+        ASSERT_TRUE(area.contains(total().mapToGlobal(at))) << "the total grid is on the screen";
+        tip->popUp(at);
+        qmtest::settle();
+        EXPECT_TRUE(tip->isVisible());
+        EXPECT_TRUE(area.contains(tip->geometry()))
+            << "tip " << tip->geometry().top() << ".." << tip->geometry().bottom() << " on " << area.bottom();
+        EXPECT_LT(tip->geometry().bottom(), total().mapToGlobal(at).y()) << "above the place, not over it";
+        tip->hide();
+    }
 }
 
 TEST_F(ShipmentNoticeScreen, RequeryAskedAndDeclinedKeepsTheResultAnEmptyOneSaysSo)

@@ -19,6 +19,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include <map>
 #include <set>
@@ -171,6 +175,31 @@ TEST_F(StyleHistoryScreen, ActivationFitsEveryGridToItsWidth)
         // Beside the row-header column, within the grid lines' slack.
         const double available = grid(n).widthTwips() / 15.0 * 0.125 - grid(n).colWidth(0);
         EXPECT_NEAR(shown, available, available * 0.08) << n;
+    }
+}
+
+TEST_F(StyleHistoryScreen, EveryFrameCaptionStandsClearOfItsGrid)
+{
+    for (const bool maximised : {true, false}) {
+        auto *window = qobject_cast<QMdiSubWindow *>(m_screen->parentWidget());
+        ASSERT_NE(window, nullptr);
+        maximised ? window->showMaximized() : window->showNormal();
+        qmtest::settle();
+        for (int n = 1; n <= 5; ++n) {
+            const QGroupBox &frame = *m_screen->Frame[size_t(n - 1)];
+            QStyleOptionGroupBox option;
+            option.initFrom(&frame);
+            option.text = frame.title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect caption =
+                frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
+            ASSERT_FALSE(caption.isEmpty()) << n;
+            EXPECT_EQ(grid(n).parentWidget(), &frame);
+            EXPECT_FALSE(grid(n).geometry().intersects(caption))
+                << qPrintable(frame.title()) << (maximised ? " maximised" : " normal") << ": grid top "
+                << grid(n).y() << ", caption to " << caption.bottom();
+            EXPECT_LE(grid(n).geometry().bottom(), frame.height()) << n << " the grid stays inside its frame";
+        }
     }
 }
 
