@@ -5,6 +5,7 @@
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/Step.h"
 #include "app/grid/GridClear.h"
+#include "app/grid/GridWrite.h"
 #include "app/screens/fkvq0112/SampleFill.h"
 #include "app/screens/fkvq0112/SamplePrint.h"
 #include "app/screens/fkvq0112/Texts.h"
@@ -64,8 +65,7 @@ void FKVQ0112::sbComboInit()
 
 void FKVQ0112::sbGridClear()
 {
-    SS->setMaxRows(0);
-    SS->setMaxRows(1);
+    gridkit::emptyGrid(*SS, 1);
 }
 
 void FKVQ0112::clearResult()

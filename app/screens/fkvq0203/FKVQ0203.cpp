@@ -107,8 +107,7 @@ void FKVQ0203::Data_Query()
 
 void FKVQ0203::clearResult()
 {
-    SS->setMaxRows(0);
-    SS->setMaxRows(1);
+    gridkit::emptyGrid(*SS, 1);
 }
 
 void FKVQ0203::Data_Insert()

@@ -5,6 +5,7 @@
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/SharedConnection.h"
 #include "app/frame/Step.h"
+#include "app/grid/GridWrite.h"
 #include "app/grid/ListExport.h"
 #include "app/screens/fkvq0308/ShipmentFill.h"
 #include "app/screens/fkvq0308/Texts.h"
@@ -96,7 +97,7 @@ void FKVQ0308::sbForm_Default()
 
 void FKVQ0308::clearResult()
 {
-    step([&] { clearShipmentGrid(*SS, 20); });
+    step([&] { gridkit::emptyGrid(*SS, 20); });
 }
 
 void FKVQ0308::Data_Insert()
@@ -154,7 +155,7 @@ void FKVQ0308::fnDataSSQuery()
     }
     if (*lots <= 0) {
         ui::services().messageBox(texts::nothingFound, frame::gMsgTitle);
-        step([&] { clearShipmentGrid(*SS, 1); });
+        step([&] { gridkit::emptyGrid(*SS, 1); });
         return;
     }
     GroupStatement statement = buildGroupStatement(r, sharedDialect());
