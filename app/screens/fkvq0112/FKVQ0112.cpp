@@ -78,8 +78,8 @@ void FKVQ0112::sbForm_Default()
     const QString date = services::todayText();
     step([&] { FromDate->putText(date); });
     step([&] { ToDate->putText(date); });
-    setCustCode(frame::gComCode);
-    for (QMOcx::cText *box : {txtCust_NAME, TXTTALK_NAME, TXTTALK_MAN, TxtCHARGE_CODE, TxtCHARGE_MAN})
+    restoreCustomerCode();
+    for (QMOcx::cText *box : {TXTTALK_NAME, TXTTALK_MAN, TxtCHARGE_CODE, TxtCHARGE_MAN})
         step([&] { box->putText(QString()); });
     step([&] {
         cboTG_Gubun->setCurrentIndex(-1);

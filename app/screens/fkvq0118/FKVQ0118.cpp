@@ -94,8 +94,7 @@ void FKVQ0118::sbForm_Default()
     const QString date = services::todayText();
     step([&] { cFromDate->putText(date); });
     step([&] { cToDate->putText(date); });
-    step([&] { txtCust_NAME->putText(QString()); });
-    setCustCode(frame::gComCode);
+    restoreCustomerCode();
     step([&] { TXTSTYLE_NO->putText(QString()); });
     step([&] { TXTMSTYLE_NO90->putText(QString()); });
     step([&] {

@@ -62,19 +62,6 @@ void FKVQ0308::Form_Load()
 {
     step([&] { sbGroupComboInit(); });
     step([&] { layoutShipmentGrid(*SS); });
-    connect(TxtCust_CODE, &QMOcx::cText::Change, this, [this] { TxtCust_CODE_Change(); });
-}
-
-void FKVQ0308::Form_Activate()
-{
-    InquiryScreen::Form_Activate();
-    if (TxtCust_CODE->Text() != custCode())
-        TxtCust_CODE->putText(custCode());
-}
-
-void FKVQ0308::TxtCust_CODE_Change()
-{
-    step([&] { services::fillCustomerName(*TxtCust_CODE, *txtCust_NAME); });
 }
 
 void FKVQ0308::sbGroupComboInit()
