@@ -7,9 +7,12 @@
 #include "app/frame/Step.h"
 #include "app/frame/Permissions.h"
 #include "app/frame/SharedConnection.h"
+#include "controls/entry/cText.h"
+#include "data/clsDataModule.h"
 #include "platform/win/KeyCodes.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -18,12 +21,27 @@
 #include <QMdiSubWindow>
 #include <QScopeGuard>
 
+#include <optional>
+
 namespace frame {
 
 namespace {
 
 constexpr int16_t kEnter = 13;
 constexpr int kObjectAlreadyLoaded = 360;
+
+// The customer's short name; "" for no code or an unknown one, nothing when
+// the statement failed (the query object has said why).
+std::optional<QString> customerShortName(const QString &code)
+{
+    if (code.isEmpty())
+        return QString();
+    const std::shared_ptr<data::clsDataModule> query = newBoundQuery();
+    QString statement = QStringLiteral("SELECT DISTINCT CODE, SNAME FROM TSL15 WHERE CODE = ?");
+    if (!query->OpenResult(statement, ado::adOpenKeyset, ado::adLockOptimistic, {com::Variant(vb::Trim(code))}))
+        return std::nullopt;
+    return query->Eof() ? QString() : query->GData(1);
+}
 
 } // namespace
 
@@ -103,7 +121,38 @@ void InquiryScreen::restorePointer()
 
 void InquiryScreen::copyCustomerCode()
 {
-    m_custCode = gComCode;
+    setCustCode(gComCode);
+}
+
+void InquiryScreen::setCustomerBoxes(QMOcx::cText *codeBox, QMOcx::cText *nameBox, CustomerName name)
+{
+    m_custCodeBox = codeBox;
+    m_custNameBox = nameBox;
+    m_custName = name;
+}
+
+void InquiryScreen::setCustCode(const QString &code)
+{
+    if (code == m_custCode)
+        return;
+    m_custCode = code;
+    if (m_custCodeBox)
+        step([&] { m_custCodeBox->putText(code); });
+    if (m_custNameBox && m_custName == CustomerName::LookedUp)
+        step([&] {
+            if (const std::optional<QString> name = customerShortName(code))
+                m_custNameBox->putText(*name);
+        });
+    step([&] { TxtCust_CODE_Change(); });
+}
+
+void InquiryScreen::restoreCustomerCode()
+{
+    m_custCode.clear();
+    for (QMOcx::cText *box : {m_custCodeBox.data(), m_custNameBox.data()})
+        if (box)
+            step([&] { box->putText(QString()); });
+    setCustCode(gComCode);
 }
 
 void InquiryScreen::Data_Query()

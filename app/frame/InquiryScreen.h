@@ -6,7 +6,7 @@
 //              screen's own set-up (Form_Load), conditions to their defaults;
 //   activation rights (or the screen closes), commands it does not serve
 //              off, title and status bar, pointer back, gComCode copied into
-//              the hidden customer field;
+//              the hidden customer pair;
 //   keys       key preview: every key but Enter goes to the command filter;
 //   unload     counted out, then Data_Exit.
 // A screen derives from it, passes its window name (the screen code) and
@@ -24,6 +24,9 @@
 
 namespace data {
 class clsDataModule;
+}
+namespace QMOcx {
+class cText;
 }
 
 namespace frame {
@@ -48,10 +51,18 @@ public:
     using CommandRange = std::pair<int, int>;
     void setUnservedCommands(std::vector<CommandRange> ranges) { m_unserved = std::move(ranges); }
 
-    // The hidden customer field TxtCust_CODE: the signed-in customer's code
-    // that every statement of the screen carries.
+    // The hidden customer pair TxtCust_CODE / txtCust_NAME: the signed-in
+    // customer's code that every statement of the screen carries, and its name.
     const QString &custCode() const { return m_custCode; }
-    void setCustCode(const QString &code) { m_custCode = code; }
+    // A code other than the one held is shown in the code box, its name
+    // looked up where the screen asks for that, and TxtCust_CODE_Change runs.
+    void setCustCode(const QString &code);
+    enum class CustomerName {
+        LookedUp, // the customer's short name from TSL15, looked up once for each code
+        Emptied,  // never looked up: the reset empties it, only the screen writes it
+    };
+    // The screen's own boxes of the pair, either of which may be absent.
+    void setCustomerBoxes(QMOcx::cText *codeBox, QMOcx::cText *nameBox, CustomerName name);
 
     // The screen's own query object, from load until Data_Exit.
     data::clsDataModule *query() const { return m_query.get(); }
@@ -112,6 +123,12 @@ protected:
     void showTitle();
     void restorePointer();
     void copyCustomerCode();
+    // The last step of a reset: the pair emptied, then gComCode written anew,
+    // which counts as a change even for the same customer.
+    void restoreCustomerCode();
+    // The customer code changed (activation, reset); its name is already in
+    // the name box.
+    virtual void TxtCust_CODE_Change() {}
 
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -127,6 +144,9 @@ private:
     int m_titleFontSize = 16;
     std::vector<CommandRange> m_unserved{{1, 5}, {7, 9}};
     QString m_custCode;
+    QPointer<QMOcx::cText> m_custCodeBox;
+    QPointer<QMOcx::cText> m_custNameBox;
+    CustomerName m_custName = CustomerName::Emptied;
     std::shared_ptr<data::clsDataModule> m_query;
     bool m_loaded = false;
     bool m_unloading = false;

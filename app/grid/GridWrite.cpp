@@ -19,6 +19,13 @@ RedrawOff::~RedrawOff()
     }
 }
 
+void emptyGrid(spread::SpreadModel &grid, int rows)
+{
+    grid.setMaxRows(0);
+    if (rows > 0)
+        grid.setMaxRows(rows);
+}
+
 void shadeRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &back,
                   const std::optional<QColor> &fore)
 {

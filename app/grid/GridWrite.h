@@ -24,6 +24,11 @@ private:
     spread::SpreadModel &m_grid;
 };
 
+// The grid cut to no rows, then given rows blank ones (none when rows is 0 or
+// less): nothing of an earlier, longer fill stays behind, texts, colours and
+// spans alike. The columns and their types stay.
+void emptyGrid(spread::SpreadModel &grid, int rows);
+
 // Columns firstCol..lastCol of row (grid numbering) get back as background
 // and, when given, fore as text colour.
 void shadeRowSpan(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &back,

@@ -1,50 +1,84 @@
 #include "app/grid/ListFill.h"
 
+#include "app/frame/Step.h"
 #include "app/grid/GridWrite.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/vb/Error.h"
 
+#include <memory>
+
 namespace gridkit {
+
+using frame::step;
+
+namespace {
+
+void writeCell(spread::SpreadModel &grid, int col, int at, const ListRow &row, const std::vector<bool> &summedColumn)
+{
+    const QString &text = row.cells[size_t(col - 1)];
+    if (text.isEmpty())
+        return;
+    if (const ListFigure *figure = row.figures.empty() ? nullptr : row.figure(col))
+        if (grid.setNumber(col, at, figure->value))
+            return;
+    try {
+        grid.setText(col, at, text);
+    } catch (const vb::Error &e) {
+        if (size_t(col - 1) >= summedColumn.size() || !summedColumn[size_t(col - 1)]
+            || e.number() != vb::errTypeMismatch)
+            throw;
+    }
+}
+
+void writeTotal(spread::SpreadModel &total, const ListRow &row, const std::vector<bool> &summedColumn)
+{
+    if (total.maxRows() < 1)
+        total.setMaxRows(1);
+    const int last = total.maxRows();
+    for (size_t c = 0; c < summedColumn.size() && c < row.cells.size(); ++c)
+        if (summedColumn[c])
+            writeCell(total, int(c) + 1, last, row, summedColumn);
+}
+
+} // namespace
 
 void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, const std::vector<bool> &summedColumn)
 {
-    for (size_t c = 0; c < row.cells.size(); ++c) {
-        const QString &text = row.cells[c];
-        if (text.isEmpty())
-            continue;
-        if (const ListFigure *figure = row.figures.empty() ? nullptr : row.figure(int(c) + 1))
-            if (grid.setNumber(int(c) + 1, at, figure->value))
-                continue;
-        try {
-            grid.setText(int(c) + 1, at, text);
-        } catch (const vb::Error &e) {
-            if (c >= summedColumn.size() || !summedColumn[c] || e.number() != vb::errTypeMismatch)
-                throw;
-        }
-    }
+    for (size_t c = 0; c < row.cells.size(); ++c)
+        writeCell(grid, int(c) + 1, at, row, summedColumn);
     if (row.shade)
         shadeRowSpan(grid, at, row.shade->firstCol, row.shade->lastCol, row.shade->back, row.shade->fore);
     if (row.centredThrough > 0)
         centreRowSpan(grid, at, 1, row.centredThrough);
 }
 
-ListFill::ListFill(spread::SpreadModel &grid, const ListRules &rules) : m_grid(grid)
+ListFill::ListFill(spread::SpreadModel &grid, const ListRules &rules, ListFillOptions options)
+    : m_grid(grid)
+    , m_options(options)
 {
     const int columns = rules.columnCount > 0 ? rules.columnCount : rules.fieldCount;
     m_summedColumn.assign(size_t(columns), false);
-    for (const SummedField &s : rules.sums) {
-        m_summedColumn[size_t(s.field)] = true;
-        if (s.column > 0)
-            m_summedColumn[size_t(s.column - 1)] = true;
-    }
-    m_grid.setMaxRows(0);
+    // The column a sum stands in, which is the field's own unless it is moved.
+    for (const SummedField &s : rules.sums)
+        m_summedColumn[size_t((s.column > 0 ? s.column : s.field + 1) - 1)] = true;
+    if (m_options.fitRowHeights)
+        m_heights = std::make_unique<RowHeights>(m_grid);
+    emptyGrid(m_grid, 0);
 }
+
+ListFill::~ListFill() = default;
 
 void ListFill::row(const ListRow &row)
 {
+    if (row.kind == RowKind::Total && m_options.totalGrid) {
+        writeTotal(*m_options.totalGrid, row, m_summedColumn);
+        return;
+    }
     const int at = m_grid.maxRows() + 1;
     m_grid.setMaxRows(at);
     writeListRow(m_grid, at, row, m_summedColumn);
+    if (m_heights && row.kind == RowKind::Data)
+        m_heights->fit(at);
 }
 
 void ListFill::span(const CellSpan &span)
@@ -60,6 +94,47 @@ ListEngine::RowSink ListFill::rowSink()
 ListEngine::SpanSink ListFill::spanSink()
 {
     return [this](const CellSpan &s) { span(s); };
+}
+
+FillRun fillList(spread::SpreadModel &grid, const ListRules &rules, const RecordWalk &walk, FillErrors errors,
+                 const ListFillOptions &options)
+{
+    FillRun run;
+    std::optional<ListEngine> engine;
+    {
+        const RedrawOff quiet(grid);
+        std::optional<ListFill> fill;
+        const RecordSink add = [&](std::vector<QString> &&record) { engine->add(std::move(record)); };
+        if (errors == FillErrors::Stop) {
+            run.completed = step([&] {
+                fill.emplace(grid, rules, options);
+                engine.emplace(rules, fill->rowSink(), fill->spanSink());
+                walk(add);
+                engine->finish();
+            });
+        } else {
+            step([&] { fill.emplace(grid, rules, options); });
+            const auto trapped = [&](const std::function<void()> &write) {
+                step([&] {
+                    if (fill)
+                        write();
+                });
+            };
+            engine.emplace(
+                rules, [&](ListRow &&row) { trapped([&] { fill->row(row); }); },
+                [&](const CellSpan &span) { trapped([&] { fill->span(span); }); });
+            const bool walked = step([&] { walk(add); });
+            run.completed = step([&] { engine->finish(); }) && walked;
+        }
+        run.lines = grid.maxRows();
+    }
+    if (engine) {
+        run.records = engine->recordCount();
+        run.firstBadNumber = engine->firstBadNumber();
+    }
+    if (const auto &bad = run.firstBadNumber)
+        frame::reportBadNumber(columnHeading(grid, bad->column), int(bad->row) + 1);
+    return run;
 }
 
 } // namespace gridkit

@@ -1,7 +1,16 @@
 #pragma once
 // The list engine's rows written into a grid, from row 1 on: texts, shades
-// and spans, each row appended as it comes.
+// and spans, each row appended as it comes; and the run every list fill makes
+// from an open result to its grid.
 #include "app/grid/ListEngine.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace spread {
 class SpreadModel;
@@ -9,10 +18,23 @@ class SpreadModel;
 
 namespace gridkit {
 
+class RowHeights;
+
+struct ListFillOptions {
+    // The total row's sums go into the last row of this grid (its one row)
+    // instead of after the list; nothing else of that row is written there.
+    spread::SpreadModel *totalGrid = nullptr;
+    // Data rows get the height their texts need.
+    bool fitRowHeights = false;
+};
+
 class ListFill {
 public:
     // The grid is emptied; rows follow its first row onwards.
-    ListFill(spread::SpreadModel &grid, const ListRules &rules);
+    ListFill(spread::SpreadModel &grid, const ListRules &rules, ListFillOptions options = {});
+    ~ListFill();
+    ListFill(const ListFill &) = delete;
+    ListFill &operator=(const ListFill &) = delete;
 
     void row(const ListRow &row);
     void span(const CellSpan &span);
@@ -24,6 +46,8 @@ public:
 private:
     spread::SpreadModel &m_grid;
     std::vector<bool> m_summedColumn; // by column − 1
+    ListFillOptions m_options;
+    std::unique_ptr<RowHeights> m_heights;
 };
 
 // Writes one list row into grid row `at`, which must be fresh (nothing to clear).
@@ -31,5 +55,29 @@ private:
 // A number cell refuses a summed text that is no number; that text was
 // reported once for the whole query, so the cell stays empty.
 void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, const std::vector<bool> &summedColumn);
+
+// How a fill meets an error on its way; every error is shown either way.
+enum class FillErrors {
+    GoOn, // each step trapped on its own: a row that cannot be written leaves the rest of the list to come
+    Stop, // the first error ends the fill: the rows written so far stay, without the rows that would close them
+};
+
+struct FillRun {
+    bool completed = false; // every record read and every closing row written
+    int64_t records = 0;
+    int64_t lines = 0;      // rows of the grid afterwards
+    std::optional<BadNumber> firstBadNumber;
+};
+
+// Hands each record of an open result to add, in order.
+using RecordSink = std::function<void(std::vector<QString> &&record)>;
+using RecordWalk = std::function<void(const RecordSink &add)>;
+
+// The run from an open result to its grid, with the grid's redraw off: the
+// grid emptied, each record the walk hands over through the list rules, each
+// row appended as it comes, the spans made as groups close. The first summed
+// text that was no number is reported once, after the run.
+FillRun fillList(spread::SpreadModel &grid, const ListRules &rules, const RecordWalk &walk, FillErrors errors,
+                 const ListFillOptions &options = {});
 
 } // namespace gridkit

@@ -1,6 +1,7 @@
 #include "app/grid/SheetLayout.h"
 
 #include "app/grid/ControlTag.h"
+#include "app/grid/GridWrite.h"
 #include "app/grid/SheetDrawing.h"
 #include "app/grid/SheetMath.h"
 #include "app/grid/SheetServices.h"
@@ -358,9 +359,7 @@ void followLineBoxes(SS_SHEET &sheet)
 
 void sbSS_MOVE_ROWS(SS_SHEET &sheet, int16_t n)
 {
-    sheet.grid->setMaxRows(0);
-    if (n > 0)
-        sheet.grid->setMaxRows(n);
+    emptyGrid(*sheet.grid, n);
     if (sheet.hasTotal == -1) {
         spread::Spread &total = *sheet.totalGrid;
         total.clearRange(1, 1, total.maxCols(), total.maxRows(), false);

@@ -110,9 +110,4 @@ int fnCodeName(QMOcx::cText &codeBox, QMOcx::cText &nameBox, const QString &tabl
     return rows;
 }
 
-void fillCustomerName(QMOcx::cText &codeBox, QMOcx::cText &nameBox)
-{
-    fnCodeName(codeBox, nameBox, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), byCode);
-}
-
 } // namespace services

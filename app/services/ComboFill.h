@@ -38,8 +38,4 @@ enum CodeNameMode : int { byCode = 1, byName = 2 };
 int fnCodeName(QMOcx::cText &codeBox, QMOcx::cText &nameBox, const QString &table, const QString &keyColumn,
                const QString &nameColumn, int mode, const data::BoundText &extraCondition = {});
 
-// The hidden customer pair's change: the customer's short name from TSL15 by
-// the code the screen wrote.
-void fillCustomerName(QMOcx::cText &codeBox, QMOcx::cText &nameBox);
-
 } // namespace services

@@ -27,4 +27,16 @@ std::vector<QString> fieldTexts(const data::clsDataModule &query, int count)
     return texts;
 }
 
+RecordTextWalk recordTexts(data::clsDataModule &query, int count, RecordShape shape)
+{
+    return [&query, count, shape = std::move(shape)](const std::function<void(std::vector<QString> &&)> &add) {
+        forEachRecord(query, [&](data::clsDataModule &record) {
+            std::vector<QString> texts = fieldTexts(record, count);
+            if (shape)
+                shape(texts);
+            add(std::move(texts));
+        });
+    };
+}
+
 } // namespace services

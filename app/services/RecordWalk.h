@@ -16,4 +16,10 @@ int32_t forEachRecord(data::clsDataModule &query, const std::function<void(data:
 // The first count fields of the current record as text (GData: Null gives "").
 std::vector<QString> fieldTexts(const data::clsDataModule &query, int count);
 
+// The walk a list fill takes over an open result: each record's first count
+// fields as text, rearranged by shape where one is given, handed to add.
+using RecordShape = std::function<void(std::vector<QString> &record)>;
+using RecordTextWalk = std::function<void(const std::function<void(std::vector<QString> &&record)> &add)>;
+RecordTextWalk recordTexts(data::clsDataModule &query, int count, RecordShape shape = {});
+
 } // namespace services

@@ -60,17 +60,28 @@ public:
 
 } // namespace
 
+QMOcx::lTitle *DicForm::titleLabel(const QString &caption, const QRect &at)
+{
+    auto *label = new QMOcx::lTitle(this);
+    label->putCaption(caption);
+    place(label, at.x(), at.y(), at.width(), at.height());
+    return label;
+}
+
 DicForm::DicForm(QWidget *parent, const Design &design) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("굴림"), 9));
     setFixedSize(win::twipsToPixels(design.client.width()), win::twipsToPixels(design.client.height()));
 
-    auto *gridFrame = new QMOcx::lTitle(this);
-    gridFrame->putCaption(QString());
-    place(gridFrame, design.gridFrame.x(), design.gridFrame.y(), design.gridFrame.width(), design.gridFrame.height());
+    titleLabel(QString(), design.gridFrame);
     m_grid = makeDicGrid(this);
     place(m_grid->widget(), design.grid.x(), design.grid.y(), design.grid.width(), design.grid.height());
+    m_grid->onDblClick = [this](int col, int row) {
+        if (dataRowClicked(col, row))
+            sbDicSelect();
+    };
+    m_grid->onEnter = [this] { sbDicSelect(); };
 
     for (int i = 0; i < dic::kLetterButtons; ++i) {
         auto *button = new QMOcx::btnButton(this);
@@ -93,7 +104,7 @@ DicForm::DicForm(QWidget *parent, const Design &design) : QDialog(parent)
         auto *option = new QRadioButton(sortCaptions[i], m_sortFrame);
         option->setFont(frameFont());
         place(option, sortPlaces[i].x(), sortPlaces[i].y(), 1100, 240);
-        connect(option, &QRadioButton::clicked, this, [this] { sortChanged(); });
+        connect(option, &QRadioButton::clicked, this, [this] { searchTyped(); });
         m_sort[size_t(i)] = option;
     }
     m_sort[0]->setChecked(true);

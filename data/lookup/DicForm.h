@@ -83,10 +83,16 @@ protected:
     void closePicked();
     void closeCancelled();
 
+    // A title label at its design place.
+    QMOcx::lTitle *titleLabel(const QString &caption, const QRect &at);
+
     virtual void activated() = 0;
     virtual void letterClicked(int index) = 0;
-    // A click on a sort option runs the window's search.
-    virtual void sortChanged() = 0;
+    // The search for what is typed; a click on a sort option runs it too.
+    virtual void searchTyped() = 0;
+    // Takes the grid's active row as the pick, or closes as cancelled; a
+    // double-click on data and Enter in the grid run it.
+    virtual void sbDicSelect() = 0;
     // The face of frames and option buttons.
     static QFont frameFont();
 

@@ -1,7 +1,6 @@
 #include "data/lookup/FrmDatadic.h"
 
 #include "controls/entry/cText.h"
-#include "controls/layout/lTitle.h"
 #include "data/ClassBas.h"
 #include "data/lookup/DicLayout.h"
 
@@ -26,22 +25,14 @@ DicForm::Design design()
     return d;
 }
 
-QMOcx::lTitle *title(QWidget *parent, const QString &caption, QRect at)
-{
-    auto *label = new QMOcx::lTitle(parent);
-    label->putCaption(caption);
-    place(label, at.x(), at.y(), at.width(), at.height());
-    return label;
-}
-
 } // namespace
 
 FrmDatadic::FrmDatadic(QWidget *parent) : DicForm(parent, design())
 {
-    title(this, QStringLiteral("코     드"), QRect(120, 90, 1305, 360));
+    titleLabel(QStringLiteral("코     드"), QRect(120, 90, 1305, 360));
     m_codeBox = new QMOcx::cText(this);
     place(m_codeBox, 1440, 90, 2355, 360);
-    title(this, QStringLiteral("이     름"), QRect(120, 465, 1305, 360));
+    titleLabel(QStringLiteral("이     름"), QRect(120, 465, 1305, 360));
     m_nameBox = new QMOcx::cText(this);
     place(m_nameBox, 1440, 480, 2355, 360);
 
@@ -63,11 +54,6 @@ FrmDatadic::FrmDatadic(QWidget *parent) : DicForm(parent, design())
             if (keyCode == 13)
                 searchTyped();
         });
-    SS().onDblClick = [this](int col, int row) {
-        if (dataRowClicked(col, row))
-            sbDicSelect();
-    };
-    SS().onEnter = [this] { sbDicSelect(); };
 }
 
 void FrmDatadic::selectFind(int index)

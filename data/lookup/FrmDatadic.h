@@ -24,14 +24,13 @@ public:
 protected:
     void activated() override;
     void letterClicked(int index) override;
-    void sortChanged() override { searchTyped(); }
+    void searchTyped() override;
+    void sbDicSelect() override;
 
 private:
     dic::CodeNameQuery query() const;
     BoundText codeNameSearchFromBoxes() const;
     void sbDicQuery(const BoundText &statement) { open(statement); }
-    void searchTyped();
-    void sbDicSelect();
 
     QMOcx::cText *m_codeBox;
     QMOcx::cText *m_nameBox;

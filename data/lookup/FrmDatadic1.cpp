@@ -1,7 +1,6 @@
 #include "data/lookup/FrmDatadic1.h"
 
 #include "controls/entry/cText.h"
-#include "controls/layout/lTitle.h"
 #include "data/ClassBas.h"
 #include "data/lookup/DicLayout.h"
 
@@ -30,14 +29,10 @@ DicForm::Design design()
 
 FrmDatadic1::FrmDatadic1(QWidget *parent) : DicForm(parent, design())
 {
-    auto *searchTitle = new QMOcx::lTitle(this);
-    searchTitle->putCaption(QStringLiteral("찾      기"));
-    place(searchTitle, 120, 120, 1305, 360);
+    titleLabel(QStringLiteral("찾      기"), QRect(120, 120, 1305, 360));
     m_search = new QMOcx::cText(this);
     place(m_search, 1440, 120, 2925, 345);
-    auto *columnTitle = new QMOcx::lTitle(this);
-    columnTitle->putCaption(QStringLiteral("찾기종류"));
-    place(columnTitle, 4440, 120, 1305, 360);
+    titleLabel(QStringLiteral("찾기종류"), QRect(4440, 120, 1305, 360));
     m_searchColumn = new QComboBox(this);
     m_searchColumn->setEditable(false);
     m_searchColumn->setToolTip(QStringLiteral("자료검색항목선택"));
@@ -52,11 +47,6 @@ FrmDatadic1::FrmDatadic1(QWidget *parent) : DicForm(parent, design())
         keyCode = 0;
         searchTyped();
     });
-    SS().onDblClick = [this](int col, int row) {
-        if (dataRowClicked(col, row))
-            sbDicSelect();
-    };
-    SS().onEnter = [this] { sbDicSelect(); };
 }
 
 void FrmDatadic1::sbSSAddColumn(const QString &title, const QString &fieldType, int16_t titleSize, int16_t decSize,

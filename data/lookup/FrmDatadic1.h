@@ -25,7 +25,8 @@ public:
 protected:
     void activated() override;
     void letterClicked(int index) override;
-    void sortChanged() override { searchTyped(); }
+    void searchTyped() override;
+    void sbDicSelect() override;
 
 private:
     void sbDicColumns();
@@ -33,8 +34,6 @@ private:
     dic::MultiQuery query() const;
     bool fnDicQuery(const std::function<BoundText(const dic::MultiQuery &)> &build);
     bool searchAsTyped();
-    void searchTyped();
-    void sbDicSelect();
 
     QMOcx::cText *m_search;
     QComboBox *m_searchColumn;

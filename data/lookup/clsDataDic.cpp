@@ -11,29 +11,14 @@ namespace data::lookup {
 
 clsDataDic::clsDataDic()
 {
-    m_Form();
     registerMembers();
 }
 
-clsDataDic::~clsDataDic()
-{
-    m_form.reset();
-    lookupState().gridMode = false;
-}
-
-FrmDatadic &clsDataDic::m_Form()
-{
-    if (!m_form)
-        m_form = std::make_unique<FrmDatadic>();
-    return *m_form;
-}
+clsDataDic::~clsDataDic() = default;
 
 void clsDataDic::ShowForm()
 {
-    LookupSession session;
-    m_shownOver = m_Form().showOverCaller();
-    // Every way out unloads the window.
-    m_form.reset();
+    showOverCaller();
 }
 
 QWidget *clsDataDic::callerWindow() const
@@ -42,8 +27,6 @@ QWidget *clsDataDic::callerWindow() const
         return window;
     return m_shownOver;
 }
-
-bool clsDataDic::DicCancel() const { return lookupState().DicCancel; }
 
 void clsDataDic::DicBindData()
 {
@@ -88,8 +71,6 @@ void clsDataDic::NameControl(QObject *control)
     }
 }
 
-QString clsDataDic::ShowSql() const { return lookupState().ShowSql; }
-
 void clsDataDic::SSControl(com::ObjectRef grid)
 {
     if (!grid)
@@ -111,74 +92,47 @@ void clsDataDic::DicSSName(int32_t col)
     m_hasSSName = true;
 }
 
-void clsDataDic::Caption(const QString &caption) { m_Form().setWindowTitle(caption); }
-
-QString clsDataDic::Caption() { return m_Form().windowTitle(); }
-
 void clsDataDic::SSColTitle(int32_t Index, const QString &Title, int16_t Width)
 {
     m_Form().SS().setHeader(Index, Title);
     m_Form().SS().showColumn(Index, Width);
 }
 
-void clsDataDic::Dictable(const QString &table) { lookupState().Dictable = table; }
 void clsDataDic::DicColKey(const QString &column) { lookupState().DicColKey = column; }
 QString clsDataDic::DicColKey() const { return lookupState().DicColKey; }
 void clsDataDic::DicColName(const QString &column) { lookupState().DicColName = column; }
 QString clsDataDic::DicColName() const { return lookupState().DicColName; }
-void clsDataDic::DicWhere(const BoundText &condition) { lookupState().DicWhere = condition; }
-BoundText clsDataDic::DicWhere() const { return lookupState().DicWhere; }
-QString clsDataDic::Dictable() const { return lookupState().Dictable; }
-
-void clsDataDic::DicHanType(const QString &mode)
-{
-    lookupState().DicHanType = mode;
-    m_Form().setModeTag(mode);
-}
-
-void clsDataDic::OptSort(const QString &sort) { m_Form().setSortOption(sort); }
-
 void clsDataDic::registerMembers()
 {
     using V = com::Variant;
     Members m(*this, 0x68030000);
-    m.property("m_Form", [this](com::Args &) { return V(m_Form().formObject()); },
-               [this](com::Args &, const V &v) {
-                   if (!v.isEmpty())
-                       vb::raise(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch));
-                   m_form.reset();
-               });
+    formMember(m);
     m.property("m_type", [this](com::Args &) { return V(m_type); },
                [this](com::Args &, const V &v) { m_type = v.isEmpty() ? nullptr : v.toObject(); });
     m.method("ShowForm", [this](com::Args &) { ShowForm(); return V(); });
-    m.property("DicCancel", [this](com::Args &) { return V(DicCancel()); });
+    cancelMember(m);
     m.method("DicBindData", [this](com::Args &) { DicBindData(); return V(); });
     m.method("DicBindSS", [this](com::Args &) { DicBindSS(); return V(); });
     m.property("KeyControl", nullptr, [this](com::Args &, const V &v) { KeyControl(controlOf(v)); });
     m.property("NameControl", nullptr, [this](com::Args &, const V &v) { NameControl(controlOf(v)); });
-    m.property("ShowSql", [this](com::Args &) { return V(ShowSql()); });
+    sqlMember(m);
     m.property("SSControl", nullptr, [this](com::Args &, const V &v) { SSControl(v.toObject()); });
     m.property("DicSSKey", nullptr, [this](com::Args &, const V &v) { DicSSKey(v.toLong()); });
     m.property("DicSSName", nullptr, [this](com::Args &, const V &v) { DicSSName(v.toLong()); });
     m.property("DicSSRow", nullptr, [this](com::Args &, const V &v) { DicSSRow(v.toLong()); });
-    m.property("Caption", [this](com::Args &) { return V(Caption()); },
-               [this](com::Args &, const V &v) { Caption(v.toString()); });
+    captionMember(m);
     m.method("SSColTitle", [this](com::Args &a) {
         SSColTitle(arg(a, 0).toLong(), arg(a, 1).toString(), arg(a, 2).toInteger());
         return V();
     });
-    m.property("Dictable", [this](com::Args &) { return V(Dictable()); },
-               [this](com::Args &, const V &v) { Dictable(v.toString()); });
+    tableMember(m);
     m.property("DicColKey", [this](com::Args &) { return V(DicColKey()); },
                [this](com::Args &, const V &v) { DicColKey(v.toString()); });
     m.property("DicColName", [this](com::Args &) { return V(DicColName()); },
                [this](com::Args &, const V &v) { DicColName(v.toString()); });
-    // A late-bound caller hands the condition's values after the text.
-    m.property("DicWhere", [this](com::Args &) { return V(DicWhere().text); },
-               [this](com::Args &values, const V &v) { DicWhere(BoundText(v.toString(), values)); });
+    whereMember(m);
     m.property("DicKeyType", nullptr, [this](com::Args &, const V &v) { DicKeyType(v.toString()); });
-    m.property("DicHanType", nullptr, [this](com::Args &, const V &v) { DicHanType(v.toString()); });
-    m.property("OptSort", nullptr, [this](com::Args &, const V &v) { OptSort(v.toString()); });
+    modeAndSortMembers(m);
     m.property("Qtype", nullptr, [this](com::Args &, const V &v) { Qtype(v.toInteger()); });
     m.property("Keytype", nullptr, [this](com::Args &, const V &v) { Keytype(v.toInteger()); });
 }

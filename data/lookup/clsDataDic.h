@@ -4,8 +4,8 @@
 // caller's code and name boxes (or a cell of the caller's grid). The member
 // table keeps the interface's order, since callers bind to it early.
 #include "data/BoundText.h"
+#include "data/lookup/DicHandle.h"
 #include "data/lookup/FrmDatadic.h"
-#include "platform/com/Dispatch.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +13,7 @@
 
 namespace data::lookup {
 
-class clsDataDic : public com::Dispatch {
+class clsDataDic : public DicHandle<FrmDatadic> {
 public:
     static constexpr const char *kClassId = "{6359D15E-53F7-4A87-A8E2-258911688576}";
     static constexpr const char *kProgId = "QMDll_osta.clsDataDic";
@@ -23,33 +23,21 @@ public:
     ~clsDataDic() override;
     QString typeName() const override { return QStringLiteral("clsDataDic"); }
 
-    // The window, loaded anew in its design state after it was unloaded.
-    FrmDatadic &m_Form();
     void ShowForm();
-    bool DicCancel() const;
     void DicBindData();
     void DicBindSS();
     void KeyControl(QObject *control);
     void NameControl(QObject *control);
-    QString ShowSql() const;
     void SSControl(com::ObjectRef grid);
     void DicSSKey(int32_t col) { m_ssKey = col; }
     void DicSSName(int32_t col);
     void DicSSRow(int32_t row) { m_ssRow = row; }
-    void Caption(const QString &caption);
-    QString Caption();
     void SSColTitle(int32_t Index, const QString &Title, int16_t Width);
-    void Dictable(const QString &table);
     void DicColKey(const QString &column);
     QString DicColKey() const;
     void DicColName(const QString &column);
     QString DicColName() const;
-    void DicWhere(const BoundText &condition);
     void DicKeyType(const QString &type) { m_keyType = type; }
-    void DicHanType(const QString &mode);
-    BoundText DicWhere() const;
-    QString Dictable() const;
-    void OptSort(const QString &sort);
     void Qtype(int16_t type) { m_qtype = type; }
     void Keytype(int16_t type) { m_keytype = type; }
 
@@ -60,8 +48,6 @@ public:
 private:
     void registerMembers();
 
-    std::unique_ptr<FrmDatadic> m_form;
-    QPointer<QWidget> m_shownOver;
     com::ObjectRef m_type;
     QPointer<QObject> m_keyControl;
     QPointer<QObject> m_nameControl;

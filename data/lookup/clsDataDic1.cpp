@@ -27,33 +27,17 @@ template <class Item> Item &grownTo(std::vector<Item> &items, int16_t index)
 
 clsDataDic1::clsDataDic1()
 {
-    m_Form();
     registerMembers();
 }
 
-clsDataDic1::~clsDataDic1()
-{
-    m_form.reset();
-    lookupState().gridMode = false;
-}
-
-FrmDatadic1 &clsDataDic1::m_Form()
-{
-    if (!m_form)
-        m_form = std::make_unique<FrmDatadic1>();
-    return *m_form;
-}
+clsDataDic1::~clsDataDic1() = default;
 
 void clsDataDic1::ShowForm(const std::optional<QString> &all)
 {
-    LookupSession session;
     if (all)
         m_Form().setAllSuffix(*all);
-    m_shownOver = m_Form().showOverCaller();
-    m_form.reset();
+    showOverCaller();
 }
-
-bool clsDataDic1::DicCancel() const { return lookupState().DicCancel; }
 
 void clsDataDic1::DicBindData()
 {
@@ -86,8 +70,6 @@ void clsDataDic1::DicBindSS()
     }
 }
 
-QString clsDataDic1::ShowSql() const { return lookupState().ShowSql; }
-
 void clsDataDic1::SSControl(com::ObjectRef grid)
 {
     if (!grid)
@@ -95,21 +77,6 @@ void clsDataDic1::SSControl(com::ObjectRef grid)
     m_callerGrid = std::move(grid);
     lookupState().gridMode = true;
 }
-
-void clsDataDic1::Caption(const QString &caption) { m_Form().setWindowTitle(caption); }
-QString clsDataDic1::Caption() { return m_Form().windowTitle(); }
-void clsDataDic1::Dictable(const QString &qualifier) { lookupState().Dictable = qualifier; }
-void clsDataDic1::DicWhere(const BoundText &fromWhere) { lookupState().DicWhere = fromWhere; }
-BoundText clsDataDic1::DicWhere() const { return lookupState().DicWhere; }
-QString clsDataDic1::Dictable() const { return lookupState().Dictable; }
-
-void clsDataDic1::DicHanType(const QString &mode)
-{
-    lookupState().DicHanType = mode;
-    m_Form().setModeTag(mode);
-}
-
-void clsDataDic1::OptSort(const QString &sort) { m_Form().setSortOption(sort); }
 
 void clsDataDic1::AddItem(int16_t &Index, const QString &ColName, const QString &TitleName, const QString &FieldType,
                           int16_t TitleSize, int16_t DecSize, QObject *ConName, const QString &CaseName, bool ReturnChk)
@@ -190,31 +157,21 @@ void clsDataDic1::registerMembers()
 {
     using V = com::Variant;
     Members m(*this, 0x68030000);
-    m.property("m_Form", [this](com::Args &) { return V(m_Form().formObject()); },
-               [this](com::Args &, const V &v) {
-                   if (!v.isEmpty())
-                       vb::raise(vb::errTypeMismatch, vb::standardDescription(vb::errTypeMismatch));
-                   m_form.reset();
-               });
+    formMember(m);
     m.method("ShowForm", [this](com::Args &a) {
         ShowForm(given(a, 0) ? std::optional<QString>(a[0].toString()) : std::nullopt);
         return V();
     });
-    m.property("DicCancel", [this](com::Args &) { return V(DicCancel()); });
+    cancelMember(m);
     m.method("DicBindData", [this](com::Args &) { DicBindData(); return V(); });
     m.method("DicBindSS", [this](com::Args &) { DicBindSS(); return V(); });
-    m.property("ShowSql", [this](com::Args &) { return V(ShowSql()); });
+    sqlMember(m);
     m.property("SSControl", nullptr, [this](com::Args &, const V &v) { SSControl(v.toObject()); });
     m.property("DicSSRow", nullptr, [this](com::Args &, const V &v) { DicSSRow(v.toLong()); });
-    m.property("Caption", [this](com::Args &) { return V(Caption()); },
-               [this](com::Args &, const V &v) { Caption(v.toString()); });
-    m.property("Dictable", [this](com::Args &) { return V(Dictable()); },
-               [this](com::Args &, const V &v) { Dictable(v.toString()); });
-    // A late-bound caller hands the text's values after it.
-    m.property("DicWhere", [this](com::Args &) { return V(DicWhere().text); },
-               [this](com::Args &values, const V &v) { DicWhere(BoundText(v.toString(), values)); });
-    m.property("DicHanType", nullptr, [this](com::Args &, const V &v) { DicHanType(v.toString()); });
-    m.property("OptSort", nullptr, [this](com::Args &, const V &v) { OptSort(v.toString()); });
+    captionMember(m);
+    tableMember(m);
+    whereMember(m);
+    modeAndSortMembers(m);
     m.property("Ktype", nullptr, [this](com::Args &, const V &v) { Ktype(v.toInteger()); });
     m.property("Qtype", nullptr, [this](com::Args &, const V &v) { Qtype(v.toInteger()); });
     m.method("AddItem", [this](com::Args &a) {

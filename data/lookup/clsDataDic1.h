@@ -4,8 +4,8 @@
 // modally and has the picked row's values written into its controls (or into
 // a row of its grid). The member table keeps the interface's order.
 #include "data/BoundText.h"
+#include "data/lookup/DicHandle.h"
 #include "data/lookup/FrmDatadic1.h"
-#include "platform/com/Dispatch.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,7 +14,7 @@
 
 namespace data::lookup {
 
-class clsDataDic1 : public com::Dispatch {
+class clsDataDic1 : public DicHandle<FrmDatadic1> {
 public:
     static constexpr const char *kClassId = "{B9F65CEE-3422-46DD-BC84-AEAAC94AA4BA}";
     static constexpr const char *kProgId = "QMDll_osta.clsDataDic1";
@@ -24,24 +24,13 @@ public:
     ~clsDataDic1() override;
     QString typeName() const override { return QStringLiteral("clsDataDic1"); }
 
-    FrmDatadic1 &m_Form();
     // all: the statement suffix of the "All" mode, or nothing.
     void ShowForm(const std::optional<QString> &all = std::nullopt);
-    bool DicCancel() const;
     void DicBindData();
     void DicBindSS();
-    QString ShowSql() const;
     void SSControl(com::ObjectRef grid);
     void DicSSRow(int32_t row) { m_ssRow = row; }
-    void Caption(const QString &caption);
-    QString Caption();
-    void Dictable(const QString &qualifier);
-    // Everything after the select list, from "from" on, with its values.
-    void DicWhere(const BoundText &fromWhere);
-    void DicHanType(const QString &mode);
-    BoundText DicWhere() const;
-    QString Dictable() const;
-    void OptSort(const QString &sort);
+    // DicWhere here is everything after the select list, from "from" on, with its values.
     void Ktype(int16_t type) { m_ktype = type; }
     void Qtype(int16_t type) { m_qtype = type; }
     void AddItem(int16_t &Index, const QString &ColName, const QString &TitleName, const QString &FieldType,
@@ -64,8 +53,6 @@ private:
     int itemOfEntry(int entry);
     void insertEntry(int16_t index, int16_t listIndex, const QString &title);
 
-    std::unique_ptr<FrmDatadic1> m_form;
-    QPointer<QWidget> m_shownOver;
     com::ObjectRef m_callerGrid;
     int32_t m_ssRow = 0;
     int16_t m_ktype = 0;

@@ -2,6 +2,7 @@
 // filling of the chart.
 #include "app/grid/graph/FrmSSGraph.h"
 
+#include "app/grid/GridWrite.h"
 #include "app/grid/SheetLayout.h"
 #include "app/grid/SheetMenus.h"
 #include "app/grid/SheetServices.h"
@@ -284,8 +285,7 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(spread::Spread &grid, int xCol, int yCol, 
     SS_TXT->setText(1, spread::kHeader, m_xCaption);
     SS_TXT->setText(3, spread::kHeader, QStringLiteral("비율(%)"));
     SS_TXT->setText(4, spread::kHeader, m_yCaption);
-    SS_TXT->setMaxRows(0);
-    SS_TXT->setMaxRows(m_figures.count);
+    gridkit::emptyGrid(*SS_TXT, m_figures.count);
     std::mt19937 random(uint32_t(ui::services().now().toMSecsSinceEpoch()));
     m_colours.clear();
     for (int i = 0; i < m_figures.count; ++i) {

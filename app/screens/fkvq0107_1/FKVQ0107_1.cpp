@@ -149,15 +149,13 @@ void FKVQ0107_1::sbQueryNotice()
     step([&] { rows = !q.Eof(); });
     if (rows) {
         frame::fnMsgScr(2, 0, 1, progressTitle, QStringLiteral("조회된 데이타를 화면에 표시중입니다."));
-        filled = step([&] { outcome = fillNotice(q, *s.grid, *s.totalGrid); });
+        filled = step([&] { outcome = fillNotice(q, *s.grid, *s.totalGrid); }) && outcome.completed;
         if (filled) {
             step([&] { sbSheetDefine(QStringLiteral("001")); });
             setJobState(notice::kStateQueried);
         }
     }
     frame::fnMsgScr(1, 0, 0, {}, {});
-    if (const auto &bad = outcome.firstBadNumber)
-        frame::reportBadNumber(gridkit::columnHeading(*s.grid, bad->column), int(bad->row) + 1);
     // A fill that failed has shown its error and keeps the rows it wrote:
     // they are no empty result.
     if (!rows || filled)

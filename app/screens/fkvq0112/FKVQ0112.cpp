@@ -5,6 +5,7 @@
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/Step.h"
 #include "app/grid/GridClear.h"
+#include "app/grid/GridWrite.h"
 #include "app/screens/fkvq0112/SampleFill.h"
 #include "app/screens/fkvq0112/SamplePrint.h"
 #include "app/screens/fkvq0112/Texts.h"
@@ -65,8 +66,7 @@ void FKVQ0112::sbComboInit()
 
 void FKVQ0112::sbGridClear()
 {
-    SS->setMaxRows(0);
-    SS->setMaxRows(1);
+    gridkit::emptyGrid(*SS, 1);
 }
 
 void FKVQ0112::clearResult()
@@ -79,8 +79,8 @@ void FKVQ0112::sbForm_Default()
     const QString date = services::todayText();
     step([&] { FromDate->putText(date); });
     step([&] { ToDate->putText(date); });
-    setCustCode(frame::gComCode);
-    for (QMOcx::cText *box : {txtCust_NAME, TXTTALK_NAME, TXTTALK_MAN, TxtCHARGE_CODE, TxtCHARGE_MAN})
+    restoreCustomerCode();
+    for (QMOcx::cText *box : {TXTTALK_NAME, TXTTALK_MAN, TxtCHARGE_CODE, TxtCHARGE_MAN})
         step([&] { box->putText(QString()); });
     step([&] {
         cboTG_Gubun->setCurrentIndex(-1);

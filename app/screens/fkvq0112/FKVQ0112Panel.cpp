@@ -94,6 +94,7 @@ void FKVQ0112::buildConditionPanel()
     TXTTFS_NAME = c.titledField(texts::subFormation, Ime::Hangul, true, 3, 2, 2055);
     TXTTFS_CODE = c.hidden(Ime::English);
     txtCust_NAME = c.hidden(Ime::Hangul);
+    setCustomerBoxes(nullptr, txtCust_NAME, CustomerName::Emptied);
 }
 
 void FKVQ0112::buildResultPanel()

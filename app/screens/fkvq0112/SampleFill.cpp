@@ -83,9 +83,8 @@ std::vector<int> figureColumns()
 void layoutSampleGrid(spread::SpreadModel &grid)
 {
     step([&] {
-        grid.setMaxRows(0);
         grid.setMaxCols(kColumnCount);
-        grid.setMaxRows(1);
+        gridkit::emptyGrid(grid, 1);
     });
     for (int col = 1; col <= kColumnCount; ++col) {
         const ColumnDef &c = kColumns[size_t(col - 1)];
@@ -151,7 +150,7 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
             writeRow(grid, at, row);
         });
     });
-    step([&] { grid.setMaxRows(0); });
+    step([&] { gridkit::emptyGrid(grid, 0); });
     step([&] {
         services::forEachRecord(query, [&](data::clsDataModule &record) {
             engine.add(toColumnOrder(services::fieldTexts(record, kFieldCount)));

@@ -35,13 +35,10 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
     const std::vector<DetailRow> rows = buildDetailGrid(kind, records, &bad);
     const gridkit::RedrawOff quiet(grid);
     if (rows.empty()) {
-        step([&] { clearGrid(grid); });
+        step([&] { gridkit::emptyGrid(grid, 1); });
         return true;
     }
-    step([&] {
-        grid.setMaxRows(0); // nothing of an earlier, longer fill stays behind
-        grid.setMaxRows(int(rows.size()));
-    });
+    step([&] { gridkit::emptyGrid(grid, int(rows.size())); });
     for (size_t r = 0; r < rows.size(); ++r) {
         const int row = int(r) + 1;
         step([&] {

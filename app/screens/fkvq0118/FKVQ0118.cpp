@@ -4,6 +4,7 @@
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/Step.h"
 #include "app/grid/GridClear.h"
+#include "app/grid/GridWrite.h"
 #include "app/screens/fkvq0118/DetailFill.h"
 #include "app/screens/fkvq0118/GridLayout.h"
 #include "app/screens/fkvq0118/Texts.h"
@@ -106,8 +107,7 @@ void FKVQ0118::sbForm_Default()
     const QString date = services::todayText();
     step([&] { cFromDate->putText(date); });
     step([&] { cToDate->putText(date); });
-    step([&] { txtCust_NAME->putText(QString()); });
-    setCustCode(frame::gComCode);
+    restoreCustomerCode();
     step([&] { TXTSTYLE_NO->putText(QString()); });
     step([&] { TXTMSTYLE_NO90->putText(QString()); });
     step([&] {
@@ -119,7 +119,7 @@ void FKVQ0118::sbForm_Default()
     for (QMOcx::cText *box : {TXTMSTYLE_NO901, TXTSTYLE_NO901, TXTBUY_NAME, TXTBUY_CODE, txtDIV_NAME, txtDIV_CODE})
         step([&] { box->putText(QString()); });
     for (spread::Spread *grid : grids())
-        step([&] { clearGrid(*grid); });
+        step([&] { gridkit::emptyGrid(*grid, 1); });
     m_rowKeys.clear();
     m_drillKeys.reset();
 }
@@ -147,7 +147,7 @@ void FKVQ0118::fnDataSSQuery()
     m_queried = conditions();
     m_drillKeys.reset();
     for (spread::Spread *grid : {SS02, SS03, SS04, SS05})
-        step([&] { clearGrid(*grid); });
+        step([&] { gridkit::emptyGrid(*grid, 1); });
     const OrderFillOutcome outcome = queryAndFill(*query(), *SS01, m_queried, m_rowKeys);
     if (!outcome.opened) {
         Data_Exit(); // the query object has explained the failure
@@ -226,7 +226,7 @@ bool FKVQ0118::SS03_SET(int row)
 {
     const std::optional<QString> yarn = receiptYarnCode(row, [&](int col) { return SS02->cellText(col, row); });
     if (!yarn) {
-        step([&] { clearGrid(*SS03); });
+        step([&] { gridkit::emptyGrid(*SS03, 1); });
         return true;
     }
     return fill(*SS03, DetailGrid::Receipt, QStringLiteral("FKVQ0118_2"),

@@ -167,6 +167,7 @@ void FKVQ0118::buildConditionPanel()
 
     // Never shown: the customer's name and the sales team stay empty.
     txtCust_NAME = c.hidden(Ime::Hangul);
+    setCustomerBoxes(nullptr, txtCust_NAME, CustomerName::Emptied);
     TxtTeam_NAME = c.hidden(Ime::Hangul);
     TxtTeam_NAME->putMaxLength(20);
     TxtTeam_CODE = c.hidden(Ime::English);

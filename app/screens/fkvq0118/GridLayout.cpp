@@ -1,6 +1,7 @@
 #include "app/screens/fkvq0118/GridLayout.h"
 
 #include "app/frame/Step.h"
+#include "app/grid/GridWrite.h"
 #include "app/grid/SheetMath.h"
 #include "app/grid/TextLines.h"
 #include "platform/spread/SpreadModel.h"
@@ -133,10 +134,9 @@ void applyCell(spread::SpreadModel &grid, int col, const Column &c)
 void layColumns(spread::SpreadModel &grid, const std::vector<Column> &columns, int headerRows)
 {
     step([&] {
-        grid.setMaxRows(0);
         grid.setMaxCols(int(columns.size()));
         grid.setColHeaderRows(headerRows);
-        grid.setMaxRows(1);
+        gridkit::emptyGrid(grid, 1);
     });
     for (int col = 1; col <= int(columns.size()); ++col) {
         const Column &c = columns[size_t(col - 1)];

@@ -42,12 +42,6 @@ void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow)
                       shade->firstCol);
 }
 
-void clearGrid(spread::SpreadModel &grid)
-{
-    grid.setMaxRows(0);
-    grid.setMaxRows(1);
-}
-
 void paintTotalRow(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &back,
                    const QColor &fore, int labelCol)
 {
@@ -71,7 +65,7 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
         bool empty = true;
         step([&] { empty = query.Eof(); });
         if (empty) {
-            step([&] { clearGrid(grid); });
+            step([&] { gridkit::emptyGrid(grid, 1); });
         } else {
             OrderGridBuilder builder([&grid, &rowKeys](OrderRow &&row) {
                 step([&] {
@@ -82,7 +76,7 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
                 });
             });
             step([&] {
-                grid.setMaxRows(0);
+                gridkit::emptyGrid(grid, 0);
                 // About one total line for every two data lines.
                 rowKeys.reserve(size_t(std::max(query.RowCount(), 0)) * 3 / 2 + 1);
                 services::forEachRecord(query, [&](data::clsDataModule &record) {

@@ -35,9 +35,6 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
 // Writes one engine row into a freshly added grid row, with its colours.
 void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow);
 
-// The cleared state of every grid of the screen: one blank row.
-void clearGrid(spread::SpreadModel &grid);
-
 // A total line's band: background and text colour over firstCol..lastCol, the label centred.
 void paintTotalRow(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &back,
                    const QColor &fore, int labelCol);

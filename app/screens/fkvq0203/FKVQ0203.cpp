@@ -80,13 +80,13 @@ void FKVQ0203::sbForm_Default()
     const QString date = services::fnTodaySlashed();
     step([&] { cFromDate->putText(date); });
     step([&] { cToDate->putText(date); });
-    for (QMOcx::cText *box : {txtCust_NAME, TXTSTYLE_NO, TXTPO_NO})
+    for (QMOcx::cText *box : {TXTSTYLE_NO, TXTPO_NO})
         step([&] { box->putText(QString()); });
     for (QComboBox *list : {cboTG_Gubun, cboTG_Gubun1, CBOYNAME, CBOYCODE})
         step([&] { list->setCurrentIndex(-1); });
     for (QMOcx::cText *box : {TXTCM, TXTNUM, TXTMI, TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME})
         step([&] { box->putText(QString()); });
-    setCustCode(frame::gComCode);
+    restoreCustomerCode();
 }
 
 void FKVQ0203::Data_Query()
@@ -107,8 +107,7 @@ void FKVQ0203::Data_Query()
 
 void FKVQ0203::clearResult()
 {
-    SS->setMaxRows(0);
-    SS->setMaxRows(1);
+    gridkit::emptyGrid(*SS, 1);
 }
 
 void FKVQ0203::Data_Insert()

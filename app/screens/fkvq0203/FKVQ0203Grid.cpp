@@ -4,6 +4,7 @@
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/grid/GridClear.h"
+#include "app/grid/GridWrite.h"
 #include "app/screens/fkvq0203/ReceiptColumns.h"
 #include "app/screens/fkvq0203/ReceiptGridLayout.h"
 #include "app/services/RecordWalk.h"
@@ -70,18 +71,14 @@ void FKVQ0203::SS_Click(int, int row)
                                blockListValues([&](int col) { return SS->cellText(col, valuesRow); }));
     data::clsDataModule &q = *query();
     const bool opened = services::open(q, std::move(blocks));
-    SS1->setMaxRows(0);
     if (!opened) {
+        gridkit::emptyGrid(*SS1, 0);
         Data_Exit(); // the query object has explained the failure
         return;
     }
-    if (q.Eof()) {
-        SS1->setMaxRows(1);
-    } else {
-        SS1->setMaxRows(q.RowCount());
-        int at = 0;
-        services::forEachRecord(q, [&](data::clsDataModule &record) { SS1->setText(1, ++at, record.GData(0)); });
-    }
+    gridkit::emptyGrid(*SS1, q.Eof() ? 1 : q.RowCount());
+    int at = 0;
+    services::forEachRecord(q, [&](data::clsDataModule &record) { SS1->setText(1, ++at, record.GData(0)); });
     q.MClose();
     step([&] { fitBlockColumn(); });
 }

@@ -70,6 +70,8 @@ void FKVQ0203::buildConditionPanel()
     TXTSTYLE_NO = c.titledField(texts::styleNo, Ime::English, true, 1, 0, wide);
     TXTPO_NO = c.hidden(Ime::English);
     txtCust_NAME = c.hidden(Ime::Hangul);
+    // Written by the drill-down alone.
+    setCustomerBoxes(nullptr, txtCust_NAME, CustomerName::Emptied);
 
     // Row 2: textile group, yarn kind and count, order kind.
     const services::ComboPair textileGroups = c.titledComboPair(texts::textileGroup, 0, 1, 2940);

@@ -1,6 +1,5 @@
 #include "app/screens/fkvq0203/ReceiptFill.h"
 
-#include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/grid/GridWrite.h"
 #include "app/grid/ListFill.h"
@@ -8,8 +7,6 @@
 #include "app/services/Statement.h"
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"
-#include "platform/ui/Services.h"
-#include "platform/vb/Error.h"
 
 namespace fkvq0203 {
 
@@ -22,35 +19,15 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
         return outcome;
     outcome.opened = true;
 
-    {
+    bool empty = true;
+    step([&] { empty = query.Eof(); });
+    if (empty) {
         const gridkit::RedrawOff quiet(grid);
-        bool empty = true;
-        step([&] { empty = query.Eof(); });
-        if (empty) {
-            step([&] {
-                grid.setMaxRows(0);
-                grid.setMaxRows(1);
-            });
-        } else {
-            const gridkit::ListRules &rules = receiptListRules(conditions.layout);
-            std::optional<gridkit::ListFill> fill;
-            step([&] { fill.emplace(grid, rules); });
-            gridkit::ListEngine builder(rules, [&](ListRow &&row) {
-                step([&] {
-                    if (fill)
-                        fill->row(row);
-                });
-            });
-            step([&] {
-                services::forEachRecord(query, [&](data::clsDataModule &record) {
-                    builder.add(services::fieldTexts(record, kFieldCount));
-                });
-            });
-            step([&] { builder.finish(); });
-            outcome.records = builder.recordCount();
-            if (const auto &bad = builder.firstBadNumber())
-                frame::reportBadNumber(gridkit::columnHeading(grid, bad->column), int(bad->row) + 1);
-        }
+        step([&] { gridkit::emptyGrid(grid, 1); });
+    } else {
+        outcome.records = gridkit::fillList(grid, receiptListRules(conditions.layout),
+                                            services::recordTexts(query, kFieldCount), gridkit::FillErrors::GoOn)
+                              .records;
     }
     step([&] { query.MClose(); });
     return outcome;

@@ -4,6 +4,7 @@
 #include "app/frame/Step.h"
 #include "app/grid/CellTypes.h"
 #include "app/grid/GridClear.h"
+#include "app/grid/GridWrite.h"
 #include "app/screens/fkvq0203/ReceiptColumns.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/Services.h"
@@ -16,8 +17,7 @@ void layoutReceiptGrid(spread::SpreadModel &grid, Layout layout, std::vector<ser
                        int16_t &columnCount)
 {
     step([&] {
-        grid.setMaxRows(0);
-        grid.setMaxRows(1);
+        gridkit::emptyGrid(grid, 1);
         columnCount = 0;
         columns.clear();
     });

@@ -5,6 +5,7 @@
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/SharedConnection.h"
 #include "app/frame/Step.h"
+#include "app/grid/GridWrite.h"
 #include "app/grid/ListExport.h"
 #include "app/screens/fkvq0308/ShipmentFill.h"
 #include "app/screens/fkvq0308/Texts.h"
@@ -61,19 +62,6 @@ void FKVQ0308::Form_Load()
 {
     step([&] { sbGroupComboInit(); });
     step([&] { layoutShipmentGrid(*SS); });
-    connect(TxtCust_CODE, &QMOcx::cText::Change, this, [this] { TxtCust_CODE_Change(); });
-}
-
-void FKVQ0308::Form_Activate()
-{
-    InquiryScreen::Form_Activate();
-    if (TxtCust_CODE->Text() != custCode())
-        TxtCust_CODE->putText(custCode());
-}
-
-void FKVQ0308::TxtCust_CODE_Change()
-{
-    step([&] { services::fillCustomerName(*TxtCust_CODE, *txtCust_NAME); });
 }
 
 void FKVQ0308::sbGroupComboInit()
@@ -96,7 +84,7 @@ void FKVQ0308::sbForm_Default()
 
 void FKVQ0308::clearResult()
 {
-    step([&] { clearShipmentGrid(*SS, 20); });
+    step([&] { gridkit::emptyGrid(*SS, 20); });
 }
 
 void FKVQ0308::Data_Insert()
@@ -154,7 +142,7 @@ void FKVQ0308::fnDataSSQuery()
     }
     if (*lots <= 0) {
         ui::services().messageBox(texts::nothingFound, frame::gMsgTitle);
-        step([&] { clearShipmentGrid(*SS, 1); });
+        step([&] { gridkit::emptyGrid(*SS, 1); });
         return;
     }
     GroupStatement statement = buildGroupStatement(r, sharedDialect());

@@ -71,8 +71,6 @@ public slots:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
-    void TxtCust_CODE_Change();
     void clearResult() override;
     void resizeEvent(QResizeEvent *event) override;
 

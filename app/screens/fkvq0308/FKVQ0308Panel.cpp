@@ -85,6 +85,7 @@ void FKVQ0308::buildConditionPanel()
     txtCust_NAME = new QMOcx::cText(p);
     txtCust_NAME->putisDicBtn(true);
     place(txtCust_NAME, 7500, 330, 1755, kFieldHeight);
+    setCustomerBoxes(TxtCust_CODE, txtCust_NAME, CustomerName::LookedUp);
     for (QWidget *hidden : std::initializer_list<QWidget *>{lTitle13, TxtCust_CODE, txtCust_NAME})
         hidden->hide();
 

@@ -1,6 +1,5 @@
 #include "app/screens/fkvq0308/ShipmentFill.h"
 
-#include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/grid/GridWrite.h"
 #include "app/grid/ListFill.h"
@@ -9,8 +8,6 @@
 #include "app/services/RecordWalk.h"
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"
-#include "platform/ui/Services.h"
-#include "platform/vb/Error.h"
 
 namespace fkvq0308 {
 
@@ -67,13 +64,7 @@ void layoutShipmentGrid(spread::SpreadModel &grid)
         grid.setColHidden(true);
     });
     step([&] { grid.setRowHeight(0, kHeaderRowHeight); });
-    step([&] { clearShipmentGrid(grid, 20); });
-}
-
-void clearShipmentGrid(spread::SpreadModel &grid, int rows)
-{
-    grid.setMaxRows(0);
-    grid.setMaxRows(rows);
+    step([&] { gridkit::emptyGrid(grid, 20); });
 }
 
 FillOutcome showGroupGrid(data::clsDataModule &query, spread::SpreadModel &grid, const services::Statement &statement)
@@ -82,30 +73,15 @@ FillOutcome showGroupGrid(data::clsDataModule &query, spread::SpreadModel &grid,
     if (!services::open(query, statement))
         return outcome;
     outcome.opened = true;
-    {
+    const gridkit::ListRules &rules = shipmentListRules();
+    const gridkit::FillRun run =
+        gridkit::fillList(grid, rules, services::recordTexts(query, kFieldCount), gridkit::FillErrors::GoOn);
+    if (run.records == 0) {
+        // A period without shipments still shows its total, at 0.
         const gridkit::RedrawOff quiet(grid);
-        const gridkit::ListRules &rules = shipmentListRules();
-        std::optional<gridkit::ListFill> fill;
-        step([&] { fill.emplace(grid, rules); });
-        const auto write = [&](const ListRow &row) {
-            step([&] {
-                if (fill)
-                    fill->row(row);
-            });
-        };
-        gridkit::ListEngine builder(rules, [&](ListRow &&row) { write(row); });
-        step([&] {
-            services::forEachRecord(query, [&](data::clsDataModule &record) {
-                builder.add(services::fieldTexts(record, kFieldCount));
-            });
-        });
-        step([&] { builder.finish(); });
-        if (builder.recordCount() == 0)
-            write(emptyTotalRow());
-        outcome.groups = int32_t(builder.recordCount());
-        if (const auto &bad = builder.firstBadNumber())
-            frame::reportBadNumber(gridkit::columnHeading(grid, bad->column), int(bad->row) + 1);
+        step([&] { gridkit::ListFill(grid, rules).row(emptyTotalRow()); });
     }
+    outcome.groups = int32_t(run.records);
     step([&] { query.MClose(); });
     return outcome;
 }

@@ -19,9 +19,6 @@ namespace fkvq0308 {
 // Nine columns, one header row; the level headers are written at each fill.
 void layoutShipmentGrid(spread::SpreadModel &grid);
 
-// Empties the grid to rows blank rows.
-void clearShipmentGrid(spread::SpreadModel &grid, int rows);
-
 struct FillOutcome {
     bool opened = false;  // false: the statement failed and the query object said why
     int32_t groups = 0;   // rows before the total row

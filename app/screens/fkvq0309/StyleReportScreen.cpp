@@ -6,6 +6,7 @@
 #include "app/frame/ReportPrint.h"
 #include "app/frame/ScreenRegistry.h"
 #include "app/frame/Step.h"
+#include "app/grid/GridWrite.h"
 #include "app/services/StyleLookup.h"
 #include "app/services/CodeLookup.h"
 #include "app/services/ComboFill.h"
@@ -97,6 +98,7 @@ void StyleReportScreen::buildConditionPanel()
     txtCust_NAME = c.hidden(Ime::English);
     txtCust_NAME->putisDicBtn(true);
     TxtCust_CODE = c.hidden(Ime::Hangul);
+    setCustomerBoxes(TxtCust_CODE, txtCust_NAME, CustomerName::LookedUp);
     TXTSTYLE_NO = c.titledField(QStringLiteral("STYLE NO"), Ime::English, true, 1, 0, 2145);
     TXTPO_NO = c.hidden(Ime::Hangul);
     Check1 = checkBox(panel, QStringLiteral("전체보기"), 12975, 360, 1080);
@@ -137,9 +139,6 @@ void StyleReportScreen::buildLeftovers()
 
 void StyleReportScreen::wireLookups()
 {
-    connect(TxtCust_CODE, &QMOcx::cText::Change, this, [this] {
-        step([this] { services::fillCustomerName(*TxtCust_CODE, *txtCust_NAME); });
-    });
     m_styleLookup = new services::CodeLookup(
         *TXTSTYLE_NO, *TXTPO_NO, services::styleLookupRules(), [this](services::LookupUse use, const QString &typed) {
             services::StyleLookupContext context;
@@ -150,27 +149,14 @@ void StyleReportScreen::wireLookups()
         });
 }
 
-void StyleReportScreen::showCustomer()
-{
-    if (TxtCust_CODE->Text() != custCode())
-        TxtCust_CODE->putText(custCode());
-}
-
 void StyleReportScreen::Form_Load()
 {
     step([&] { clearResult(); });
 }
 
-void StyleReportScreen::Form_Activate()
-{
-    InquiryScreen::Form_Activate();
-    step([&] { showCustomer(); });
-}
-
 void StyleReportScreen::clearResult()
 {
-    SS->setMaxRows(0);
-    SS->setMaxRows(1);
+    gridkit::emptyGrid(*SS, 1);
 }
 
 void StyleReportScreen::resizeEvent(QResizeEvent *event)
@@ -188,15 +174,14 @@ void StyleReportScreen::sbForm_Default()
     const QString date = services::fnTodaySlashed();
     step([&] { FROMDate->putText(date); });
     step([&] { TODATE->putText(date); });
-    for (QMOcx::cText *box : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO})
+    for (QMOcx::cText *box : {TXTSTYLE_NO, TXTPO_NO})
         step([&] { box->putText(QString()); });
     for (QTextEdit *box : TXTORDER)
         box->clear();
     Check1->setChecked(false);
     Check3->setChecked(true);
     m_rptShown = false;
-    setCustCode(frame::gComCode);
-    step([&] { showCustomer(); });
+    restoreCustomerCode();
 }
 
 Conditions StyleReportScreen::conditions() const

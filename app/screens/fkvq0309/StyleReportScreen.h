@@ -72,7 +72,6 @@ public slots:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
     void clearResult() override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -82,7 +81,6 @@ private:
     void wireLookups();
     // The hidden customer code as the screen's customer is now; its change
     // brings the name with it.
-    void showCustomer();
     // The server's date as "YYYY/MM/DD"; empty when the query stops here.
     QString serverDate();
 

@@ -75,6 +75,7 @@ void NoticeScreen::buildConditionPanel()
     TXTSTYLE_NO = c.titledField(QStringLiteral("STYLE NO"), Ime::English, true, 3, 1, m_instance.styleWidth);
     TXTPO_NO = c.hidden(Ime::English);
     txtCust_NAME = c.hidden(Ime::Hangul);
+    setCustomerBoxes(nullptr, txtCust_NAME, CustomerName::LookedUp);
 
     buildConditions(c);
 }

@@ -95,20 +95,6 @@ void NoticeScreen::Form_Load()
         step([&] { sbForm_DicInit(); });
 }
 
-void NoticeScreen::Form_Activate()
-{
-    InquiryScreen::Form_Activate();
-    noticeCustomerChanged();
-}
-
-void NoticeScreen::noticeCustomerChanged()
-{
-    if (custCode() == m_customerSeen)
-        return;
-    m_customerSeen = custCode();
-    step([&] { TxtCust_CODE_Change(); });
-}
-
 void NoticeScreen::sbComboInit()
 {
     step([&] { fillCombos(); });
@@ -127,11 +113,9 @@ void NoticeScreen::sbForm_Default()
     step([&] { frame::sbInputClear(*xPanel1); });
     step([&] { gridkit::sbSS_MOVE_CLEAR(m_sheet); });
     step([&] { setResultTip(kNoResult); });
-    // The clearing emptied the customer's code and its name with the other
-    // boxes; writing the code back fills them again.
-    m_customerSeen.clear();
-    setCustCode(frame::gComCode);
-    noticeCustomerChanged();
+    // The clearing emptied the customer's name with the other boxes; writing
+    // the code back fills it again.
+    restoreCustomerCode();
 }
 
 void NoticeScreen::setResultTip(const QString &text)

@@ -128,8 +128,8 @@ protected:
     // A double-click on a cell of the data grid.
     virtual void SS_DblClick(int col, int row);
     // The hidden customer code changed (activation, reset): the boxes that
-    // belong to a customer are emptied and the customer's name looked up.
-    virtual void TxtCust_CODE_Change();
+    // belong to a customer are emptied.
+    void TxtCust_CODE_Change() override;
     // STYLE NO is looked up within a customer: without one, tells the user,
     // empties the style and returns false.
     bool fnCheckCustForStyle();
@@ -141,7 +141,6 @@ protected:
     void showNoticeOutcome(int64_t records, int64_t lines, quint32 startTick);
 
     void Form_Load() override;
-    void Form_Activate() override;
     void resizeEvent(QResizeEvent *event) override;
 
     // The total grid's result tip, set again with text under "조회정보".
@@ -157,12 +156,10 @@ private:
     void sbFormCenter();
     void Form_Resize();
     void graphClick();
-    void noticeCustomerChanged();
 
     NoticeInstance m_instance;
     gridkit::SS_SHEET m_sheet;
     QString m_jobState;
-    QString m_customerSeen;
 };
 
 } // namespace notice

@@ -1,6 +1,6 @@
-// The steps both notice screens take alike: the customer's name and the
-// boxes that belong to a customer, the STYLE NO box's customer check, and
-// the checks before and the result after a query.
+// The steps both notice screens take alike: the boxes that belong to a
+// customer, the STYLE NO box's customer check, and the checks before and the
+// result after a query.
 #include "app/screens/notice/NoticeScreen.h"
 
 #include "app/frame/Globals.h"
@@ -11,10 +11,8 @@
 #include "app/grid/SheetServices.h"
 #include "app/screens/notice/NoticeTip.h"
 #include "app/services/CodeLookup.h"
-#include "app/services/Statement.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
-#include "data/clsDataModule.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Strings.h"
 
@@ -35,19 +33,6 @@ void NoticeScreen::TxtCust_CODE_Change()
     // Style and person in charge belong to a customer.
     for (QMOcx::cText *box : {TXTSTYLE_NO, TXTPO_NO, txtDIV_CODE, txtDIV_NAME})
         step([&] { box->putText(QString()); });
-    QString name;
-    step([&] {
-        const QString code = Trim(custCode());
-        data::clsDataModule &q = *query();
-        if (code.isEmpty()
-            || !services::open(q, services::Statement(QStringLiteral("SELECT sname FROM TSL15 WHERE code = ?"),
-                                                      QStringList{code})))
-            return;
-        if (!q.Eof())
-            name = q.GData(0);
-        q.MClose();
-    });
-    step([&] { txtCust_NAME->putText(name); });
 }
 
 bool NoticeScreen::fnCheckCustForStyle()

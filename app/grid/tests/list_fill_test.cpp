@@ -1,0 +1,237 @@
+// The grid kit's fill from records to a grid's model: emptying a grid, and the
+// run of a list fill, which either goes on past a failing step or ends there.
+#include "app/grid/GridWrite.h"
+#include "app/grid/ListFill.h"
+
+#include "platform/spread/SpreadModel.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/vb/Error.h"
+#include "testing/support/TestApplication.h"
+
+#include <gtest/gtest.h>
+
+using namespace gridkit;
+
+namespace {
+
+enum : int { fCustomer, fName, fQty, kFields };
+constexpr int kQtyCol = fQty + 1;
+
+// One subtotal row a customer, then the total: label in column 2, the
+// quantity summed in column 3.
+ListRules customerRules()
+{
+    ListRules r;
+    r.fieldCount = kFields;
+    r.sums = {{fQty, kCountMask}};
+    Level customer;
+    customer.keyFields = {fCustomer};
+    customer.cells = {{2, -1, QStringLiteral("계")}};
+    customer.shade = RowShade{1, 3, QColor(210, 210, 210), std::nullopt};
+    r.levels = {customer};
+    Level total;
+    total.cells = {{2, -1, QStringLiteral("합계")}};
+    r.total = total;
+    return r;
+}
+
+std::vector<std::vector<QString>> records(std::initializer_list<std::array<const char *, 3>> rows)
+{
+    std::vector<std::vector<QString>> out;
+    for (const auto &r : rows)
+        out.push_back({QString::fromUtf8(r[0]), QString::fromUtf8(r[1]), QString::fromUtf8(r[2])});
+    return out;
+}
+
+// Hands the records over in order; throws a run-time error instead of record failAt.
+RecordWalk walkOf(std::vector<std::vector<QString>> recs, int failAt = -1)
+{
+    return [recs = std::move(recs), failAt](const RecordSink &add) {
+        for (int i = 0; i < int(recs.size()); ++i) {
+            if (i == failAt)
+                vb::raise(vb::errOverflow, vb::standardDescription(vb::errOverflow));
+            add(std::vector<QString>(recs[size_t(i)]));
+        }
+    };
+}
+
+void numberColumn(spread::SpreadModel &grid, int col)
+{
+    grid.setBlockMode(true);
+    grid.setCol(col);
+    grid.setCol2(col);
+    grid.setRow(-1);
+    grid.setRow2(-1);
+    grid.setCellType(spread::CellNumber);
+    grid.setBlockMode(false);
+}
+
+class ListFillRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = ui::setServices(&m_scripted);
+        m_grid.setMaxCols(kFields);
+        m_total.setMaxCols(kFields);
+        m_total.setMaxRows(1);
+    }
+    void TearDown() override { ui::setServices(m_previous); }
+    QStringList column(const spread::SpreadModel &grid, int col) const
+    {
+        QStringList texts;
+        for (int row = 1; row <= grid.maxRows(); ++row)
+            texts << grid.cellText(col, row);
+        return texts;
+    }
+
+    qmtest::AppInit m_app;
+    ui::ScriptedServices m_scripted;
+    ui::Services *m_previous = nullptr;
+    spread::SpreadModel m_grid;
+    spread::SpreadModel m_total;
+};
+
+TEST_F(ListFillRun, EmptyingLeavesOnlyBlankRows)
+{
+    struct Case {
+        int rows;
+        int expected;
+    };
+    const Case cases[] = {{0, 0}, {-1, 0}, {2, 2}, {4, 4}, {7, 7}};
+    for (const Case &c : cases) {
+        spread::SpreadModel grid;
+        grid.setMaxCols(3);
+        grid.setMaxRows(4);
+        for (int row = 1; row <= 4; ++row)
+            grid.setText(2, row, QStringLiteral("r%1").arg(row));
+        shadeRowSpan(grid, 2, 1, 3, QColor(210, 210, 210));
+        grid.addCellSpan(3, 1, 1, 3);
+        const spread::OleColor plain = [&] {
+            spread::SpreadModel fresh;
+            fresh.setMaxCols(3);
+            fresh.setMaxRows(1);
+            fresh.setCol(1);
+            fresh.setRow(1);
+            return fresh.backColor();
+        }();
+
+        emptyGrid(grid, c.rows);
+        EXPECT_EQ(grid.maxRows(), c.expected) << c.rows;
+        EXPECT_EQ(grid.maxCols(), 3) << c.rows;
+        for (int row = 1; row <= grid.maxRows(); ++row) {
+            EXPECT_EQ(grid.cellText(2, row), "") << c.rows << " row " << row;
+            grid.setCol(2);
+            grid.setRow(row);
+            EXPECT_EQ(grid.backColor(), plain) << c.rows << " row " << row;
+            int anchorCol = 0, anchorRow = 0, cols = 0, rows = 0;
+            EXPECT_FALSE(grid.getCellSpan(3, row, anchorCol, anchorRow, cols, rows)) << c.rows << " row " << row;
+        }
+    }
+}
+
+TEST_F(ListFillRun, RowsComeAfterTheEmptiedGridWithTheirSubtotalsAndTotal)
+{
+    m_grid.setMaxRows(9);
+    m_grid.setText(2, 9, QStringLiteral("left over"));
+    const FillRun run = fillList(m_grid, customerRules(), walkOf(records({{"A", "a1", "1"}, {"A", "a2", "2"}, {"B", "b1", "4"}})),
+                                 FillErrors::Stop);
+    EXPECT_TRUE(run.completed);
+    EXPECT_EQ(run.records, 3);
+    EXPECT_EQ(run.lines, 6);
+    EXPECT_EQ(column(m_grid, 2), QStringList({"a1", "a2", "계", "b1", "계", "합계"}));
+    EXPECT_EQ(column(m_grid, kQtyCol), QStringList({"1", "2", "3", "4", "4", "7"}));
+    EXPECT_TRUE(m_scripted.messages().empty());
+}
+
+TEST_F(ListFillRun, AFailureGoesOnOrEndsTheFillAndTheRowsWrittenStay)
+{
+    struct Case {
+        const char *name;
+        FillErrors errors;
+        int failAt;
+        bool completed;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        // The walk fails at its third record: the list closes with what it read.
+        {"go on", FillErrors::GoOn, 2, false, {"a1", "a2", "계", "합계"}},
+        // The rows written stay, without the rows that would close them.
+        {"stop", FillErrors::Stop, 2, false, {"a1", "a2"}},
+        {"stop at the first record", FillErrors::Stop, 0, false, {}},
+    };
+    for (const Case &c : cases) {
+        const size_t shown = m_scripted.messages().size();
+        const FillRun run = fillList(m_grid, customerRules(),
+                                     walkOf(records({{"A", "a1", "1"}, {"A", "a2", "2"}, {"B", "b1", "4"}}), c.failAt),
+                                     c.errors);
+        EXPECT_EQ(run.completed, c.completed) << c.name;
+        EXPECT_EQ(run.records, c.failAt) << c.name;
+        EXPECT_EQ(column(m_grid, 2), c.labels) << c.name;
+        ASSERT_EQ(m_scripted.messages().size(), shown + 1) << c.name << ": the error is shown once";
+        EXPECT_TRUE(m_scripted.messages().back().text.contains(vb::standardDescription(vb::errOverflow))) << c.name;
+    }
+}
+
+TEST_F(ListFillRun, ARowThatCannotBeWrittenIsPassedOverOnlyWhenTheFillGoesOn)
+{
+    // A customer column of numbers refuses the second customer's code.
+    struct Case {
+        FillErrors errors;
+        bool completed;
+        QStringList labels;
+        QStringList quantities;
+    };
+    const Case cases[] = {
+        // The refused row stays as far as it was written; the list closes as usual.
+        {FillErrors::GoOn, true, {"a1", "계", "", "계", "합계"}, {"1", "1", "", "2", "3"}},
+        {FillErrors::Stop, false, {"a1", "계", ""}, {"1", "1", ""}},
+    };
+    for (const Case &c : cases) {
+        const size_t shown = m_scripted.messages().size();
+        spread::SpreadModel grid;
+        grid.setMaxCols(kFields);
+        numberColumn(grid, 1);
+        const FillRun run =
+            fillList(grid, customerRules(), walkOf(records({{"1", "a1", "1"}, {"x", "a2", "2"}})), c.errors);
+        EXPECT_EQ(run.completed, c.completed) << int(c.errors);
+        EXPECT_EQ(column(grid, 2), c.labels) << int(c.errors);
+        EXPECT_EQ(column(grid, kQtyCol), c.quantities) << int(c.errors);
+        EXPECT_EQ(m_scripted.messages().size(), shown + 1) << int(c.errors);
+    }
+}
+
+TEST_F(ListFillRun, TheTotalGoesIntoTheTotalGridsRowAsItsSumsAlone)
+{
+    ListFillOptions options;
+    options.totalGrid = &m_total;
+    const FillRun run =
+        fillList(m_grid, customerRules(), walkOf(records({{"A", "a1", "1"}, {"B", "b1", "4"}})), FillErrors::Stop, options);
+    EXPECT_TRUE(run.completed);
+    EXPECT_EQ(column(m_grid, 2), QStringList({"a1", "계", "b1", "계"})) << "no total row in the data grid";
+    EXPECT_EQ(m_total.maxRows(), 1);
+    EXPECT_EQ(m_total.cellText(kQtyCol, 1), "5");
+    EXPECT_EQ(m_total.cellText(2, 1), "") << "the total grid keeps its own label";
+}
+
+TEST_F(ListFillRun, ASummedTextThatIsNoNumberIsReportedOnceAndItsCellStaysEmpty)
+{
+    numberColumn(m_grid, kQtyCol);
+    const FillRun run = fillList(m_grid, customerRules(),
+                                 walkOf(records({{"A", "a1", "x"}, {"A", "a2", "y"}, {"A", "a3", "2"}})), FillErrors::Stop);
+    EXPECT_TRUE(run.completed);
+    ASSERT_TRUE(run.firstBadNumber);
+    EXPECT_EQ(column(m_grid, kQtyCol), QStringList({"", "", "2", "2", "2"}));
+    ASSERT_EQ(m_scripted.messages().size(), 1u);
+    EXPECT_TRUE(m_scripted.messages()[0].text.contains("1행")) << m_scripted.messages()[0].text.toStdString();
+}
+
+TEST_F(ListFillRun, NoRecordsLeaveTheGridEmpty)
+{
+    m_grid.setMaxRows(3);
+    const FillRun run = fillList(m_grid, customerRules(), walkOf({}), FillErrors::GoOn);
+    EXPECT_TRUE(run.completed);
+    EXPECT_EQ(run.records, 0);
+    EXPECT_EQ(m_grid.maxRows(), 0);
+}
+
+} // namespace
