@@ -244,7 +244,7 @@ DownloadOutcome fetchAndInstall(inet::Inet &inet, const DownloadState &state, Pr
     if (inet.ResponseCode() != 0 || (expected >= 0 && received != expected)) {
         file.cancel();
         const QString reason = inet.ResponseCode() != 0 ? transferFailure(inet)
-                                                        : QStringLiteral("%1 / %2 bytes").arg(received).arg(expected);
+                                                        : QStringLiteral("%1 / %2 바이트").arg(received).arg(expected);
         raiseDownloadError(QStringLiteral("파일을 끝까지 받지 못해 기존 파일을 그대로 두었습니다.\r\n%1\r\n(%2)").arg(name, reason));
     }
     listener.transferProgress(received, total >= 0 ? total : received);

@@ -3,6 +3,7 @@
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/grid/CellTypes.h"
+#include "controls/grid/sSpread.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
@@ -58,6 +59,14 @@ void sbSSColAdd(std::vector<SS_FIELD> &list, spread::SpreadModel &grid, const QS
         if (length != 0 && grid.cellType() == gridkit::ctEdit && flags != 4)
             gridkit::sbSSCellLength(grid, grid.col(), length);
     });
+}
+
+void sbSSColAdd(std::vector<SS_FIELD> &list, QMOcx::sSpread &grid, const QString &field, const QString &header,
+                const QString &kindLetter, const QString &kindText, int16_t width, int16_t length, int16_t decimals,
+                int16_t flags, int16_t &count, int32_t extra)
+{
+    sbSSColAdd(list, grid.grid(), field, header, kindLetter, kindText, width, length, decimals, flags, count, extra);
+    step([&] { grid.core().flags().set(count - 1, flags); });
 }
 
 } // namespace services

@@ -9,6 +9,9 @@
 namespace spread {
 class SpreadModel;
 }
+namespace QMOcx {
+class sSpread;
+}
 
 namespace services {
 
@@ -28,5 +31,10 @@ struct SS_FIELD {
 void sbSSColAdd(std::vector<SS_FIELD> &list, spread::SpreadModel &grid, const QString &field,
                 const QString &header, const QString &kindLetter, const QString &kindText, int16_t width,
                 int16_t length, int16_t decimals, int16_t flags, int16_t &count, int32_t extra = 0);
+// The same on the library's grid control, whose columns carry flag words: the
+// new column's word becomes flags as well. The outside grid keeps none.
+void sbSSColAdd(std::vector<SS_FIELD> &list, QMOcx::sSpread &grid, const QString &field, const QString &header,
+                const QString &kindLetter, const QString &kindText, int16_t width, int16_t length, int16_t decimals,
+                int16_t flags, int16_t &count, int32_t extra = 0);
 
 } // namespace services

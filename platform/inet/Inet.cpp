@@ -160,7 +160,7 @@ void Inet::Transfer::run()
         }
         result = code;
         if (shortBody)
-            errorText = QStringLiteral("transfer closed with %1 bytes remaining to read").arg(announced - received);
+            errorText = QStringLiteral("연결이 끊어져 %1 바이트를 받지 못했습니다.").arg(announced - received);
         else if (code != CURLE_OK)
             errorText = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
         headersDone = true;
@@ -191,9 +191,10 @@ void Inet::finishPrevious()
 void Inet::Execute(const QString &url, const QString &operation)
 {
     if (StillExecuting())
-        vb::raise(vb::errInvalidCall, QStringLiteral("Still executing last request"), QStringLiteral("Inet"));
+        vb::raise(vb::errInvalidCall, QStringLiteral("이전 요청을 아직 처리하고 있습니다."), QStringLiteral("Inet"));
     if (operation.compare(QLatin1String("GET"), Qt::CaseInsensitive) != 0)
-        vb::raise(vb::errInvalidCall, QStringLiteral("Unsupported operation: %1").arg(operation), QStringLiteral("Inet"));
+        vb::raise(vb::errInvalidCall, QStringLiteral("지원하지 않는 요청 방식입니다: %1").arg(operation),
+                  QStringLiteral("Inet"));
     if (!url.isEmpty())
         m_url = url;
     finishPrevious();

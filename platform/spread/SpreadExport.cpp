@@ -71,8 +71,12 @@ bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, c
 {
     const int rows = m_store.maxRows(), cols = m_store.maxCols();
     if (rows > xls::kMaxRows || cols > xls::kMaxCols) {
-        const QString tooBig = QStringLiteral("%1 rows x %2 columns do not fit a .xls sheet (%3 x %4)")
-                                   .arg(rows).arg(cols).arg(xls::kMaxRows).arg(xls::kMaxCols);
+        const QString tooBig =
+            QStringLiteral("%1행 %2열은 엑셀 파일(*.xls) 한 시트에 들어가지 않습니다 (최대 %3행 %4열).")
+                .arg(rows)
+                .arg(cols)
+                .arg(xls::kMaxRows)
+                .arg(xls::kMaxCols);
         writeLog(logPath, {path + QStringLiteral(": ") + tooBig});
         if (reason)
             *reason = tooBig;

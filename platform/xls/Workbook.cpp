@@ -1,10 +1,11 @@
 #include "platform/xls/Workbook.h"
 
+#include "platform/win/Files.h"
 #include "platform/xls/CompoundFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QIODevice>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -129,6 +130,42 @@ QByteArray xfRecord(std::uint16_t font, std::uint16_t format, bool style, Alignm
 
 // A file committed is on disk, but its name only once its folder is; an
 // export the user is told was saved must survive a power cut. 0 or errno.
+// Gathers the compound writer's many small pieces into large writes of the
+// file, which keeps the errno of a failure for the reason told to the user.
+class FileSink : public QIODevice {
+public:
+    explicit FileSink(win::ReplacingFile &file) : m_file(file)
+    {
+        m_pending.reserve(kChunk);
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    bool flushPending()
+    {
+        const bool written = m_pending.isEmpty() || m_file.write(m_pending);
+        m_pending.resize(0);
+        return written;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_pending.size() + size > kChunk && !flushPending())
+            return -1;
+        // A large piece goes to the file as it is rather than through a copy.
+        if (size >= kChunk)
+            return m_file.write(QByteArray::fromRawData(data, qsizetype(size))) ? size : -1;
+        m_pending.append(data, qsizetype(size));
+        return size;
+    }
+
+private:
+    static constexpr qsizetype kChunk = 256 * 1024;
+    win::ReplacingFile &m_file;
+    QByteArray m_pending;
+};
+
 int syncFolderOf(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -469,20 +506,18 @@ QByteArray Workbook::toBytes()
 
 bool Workbook::save(const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    win::ReplacingFile file(path);
+    FileSink sink(file);
+    if (!file.open() || !writeCompoundFile(sink, {{QStringLiteral("Workbook"), workbookStream()}}) ||
+        !sink.flushPending() || !file.commit()) {
+        // The file itself is made by the save, so a missing one means its folder is missing.
         if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (!writeCompoundFile(file, {{QStringLiteral("Workbook"), workbookStream()}}) || !file.commit()) {
-        if (error)
-            *error = file.errorString();
+            *error = win::systemMessage(file.error() == ENOENT ? ENOTDIR : file.error());
         return false;
     }
     if (const int failed = syncFolderOf(path)) {
         if (error)
-            *error = QString::fromLocal8Bit(std::strerror(failed));
+            *error = win::systemMessage(failed);
         return false;
     }
     return true;

@@ -97,7 +97,8 @@ public:
 
     // Both settle the shared strings first.
     QByteArray toBytes(); // the whole compound file
-    // Writes through a temporary file, so a failed save leaves no broken file.
+    // Writes through a temporary file, so a failed save leaves no broken file;
+    // error then says why in the words the user's system uses.
     bool save(const QString &path, QString *error = nullptr);
 
 private:

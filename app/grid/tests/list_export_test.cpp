@@ -165,9 +165,7 @@ TEST_F(ListExportTest, AFailureOnceTheHeadersAreInRestoresTheGridAndSaysWhy)
     // The file's own writer into a folder that is not there: the system's reason follows.
     services.queueSaveFileName(pathOf("gone/x.xls"));
     exportList(grid, " 원단출고 조회");
-    const QString text = services.messages().back().text;
-    EXPECT_TRUE(text.startsWith("저장을 실패하였습니다.     \r\n\r\n")) << qPrintable(text);
-    EXPECT_GT(text.size(), QString("저장을 실패하였습니다.     \r\n\r\n").size()) << "a reason is given";
+    EXPECT_EQ(services.messages().back().text, "저장을 실패하였습니다.     \r\n\r\n지정된 경로를 찾을 수 없습니다.");
     EXPECT_FALSE(QFile::exists(pathOf("gone/x.xls")));
 }
 

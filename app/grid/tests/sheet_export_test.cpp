@@ -191,8 +191,8 @@ TEST_F(SheetExportTest, GridIsPutBackAfterAFailure)
     answers.next();
     sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
     EXPECT_EQ(lastMessage().title, QStringLiteral("저장을 실패하였습니다."));
-    EXPECT_TRUE(lastMessage().text.startsWith(QStringLiteral("정상적으로 저장되지 않았습니다.\r\n\r\n")));
-    EXPECT_GT(lastMessage().text.size(), QStringLiteral("정상적으로 저장되지 않았습니다.\r\n\r\n").size());
+    EXPECT_EQ(lastMessage().text,
+              QStringLiteral("정상적으로 저장되지 않았습니다.\r\n\r\n지정된 경로를 찾을 수 없습니다."));
     EXPECT_EQ(demo.snapshot(), before);
     EXPECT_EQ(lastExportFolder(), dir.filePath(QStringLiteral("missing")) + u'/');
 

@@ -2,8 +2,10 @@
 #include "app/services/ColumnAdd.h"
 
 #include "app/grid/CellTypes.h"
+#include "controls/grid/sSpread.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/ScriptedServices.h"
+#include "testing/support/TestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,50 @@ TEST(ColumnAdd, CounterStopsAtItsLimitWithAMessage)
     EXPECT_EQ(a.count, INT16_MAX);
     ASSERT_FALSE(scripted.messages().empty());
     EXPECT_EQ(scripted.messages().front().icon, ui::Icon::Exclamation);
+}
+
+TEST(ColumnAdd, LibraryGridKeepsEachColumnsFlagWordAndTheOutsideGridTheSameColumns)
+{
+    qmtest::app();
+    struct Column {
+        const char *field, *header, *kind;
+        int16_t length, flags;
+    };
+    const Column columns[] = {
+        {"COM_CODE", "거래처", "C", 6, 1},
+        {"IN_DATE", "입고일", "D", 0, 4},
+        {"IN_QTY", "수량", "F", 9, 264},
+    };
+    QMOcx::sSpread control;
+    spread::SpreadModel outside;
+    control.grid().setMaxCols(1);
+    outside.setMaxCols(1);
+    ASSERT_FALSE(control.core().flags().ready());
+    std::vector<SS_FIELD> controlList, outsideList;
+    int16_t controlCount = 0, outsideCount = 0;
+    for (const Column &c : columns) {
+        sbSSColAdd(controlList, control, c.field, c.header, c.kind, {}, 10, c.length, 0, c.flags, controlCount);
+        sbSSColAdd(outsideList, outside, c.field, c.header, c.kind, {}, 10, c.length, 0, c.flags, outsideCount);
+    }
+
+    EXPECT_TRUE(control.core().flags().ready());
+    ASSERT_EQ(control.core().flags().size(), 3);
+    EXPECT_EQ(controlCount, 3);
+    EXPECT_EQ(outsideCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        const Column &c = columns[i];
+        // Read back as the toolkit's hosts read it: by name, in any letter case.
+        EXPECT_EQ(control.object()->get("getFIELDproperty", {int16_t(i)}).toInteger(), c.flags) << c.field;
+        EXPECT_EQ(controlList[size_t(i)].Flags, c.flags) << c.field;
+        EXPECT_EQ(outsideList[size_t(i)].Flags, c.flags) << c.field;
+        for (spread::SpreadModel *grid : {static_cast<spread::SpreadModel *>(&control.grid()), &outside}) {
+            EXPECT_EQ(grid->cellText(i + 1, 0), QString::fromUtf8(c.header)) << c.field;
+            EXPECT_EQ(grid->colWidth(i + 1), 10) << c.field;
+        }
+        EXPECT_EQ(control.grid().cellStyle(i + 1, 1).cellType, outside.cellStyle(i + 1, 1).cellType) << c.field;
+    }
+    EXPECT_EQ(control.grid().maxCols(), 3);
+    EXPECT_EQ(outside.maxCols(), 3);
 }
 
 } // namespace

@@ -112,17 +112,24 @@ TEST(InetHttp, AnnouncedLengthBoundsTheBodyAndANegativeOneCountsAsNone)
 TEST(InetHttp, IncompleteTransfersReportAFailure)
 {
     const QByteArray body = sampleBytes(50000);
-    struct Case { const char *name; Route route; };
+    struct Case {
+        const char *name;
+        Route route;
+        const char *info;
+    };
     const Case cases[] = {
-        {"fewer bytes than announced", Route{.body = body, .lastModified = kModified, .announcedLength = body.size() + 1000}},
-        {"connection dropped midway", Route{.body = body, .lastModified = kModified, .closeAfter = 20000}},
+        {"fewer bytes than announced",
+         Route{.body = body, .lastModified = kModified, .announcedLength = body.size() + 1000},
+         "연결이 끊어져 1000 바이트를 받지 못했습니다."},
+        {"connection dropped midway", Route{.body = body, .lastModified = kModified, .closeAfter = 20000},
+         "연결이 끊어져 30000 바이트를 받지 못했습니다."},
     };
     LoopbackHttpServer server;
     for (const Case &c : cases) {
         Inet inet;
         fetchWhole(inet, server, c.route);
         EXPECT_EQ(inet.ResponseCode(), CURLE_PARTIAL_FILE) << c.name;
-        EXPECT_FALSE(inet.ResponseInfo().isEmpty()) << c.name;
+        EXPECT_EQ(inet.ResponseInfo(), QString::fromUtf8(c.info)) << c.name;
         EXPECT_LT(readBody(inet).size(), inet.contentLength()) << c.name;
     }
 }

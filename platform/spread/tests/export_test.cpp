@@ -165,7 +165,7 @@ TEST_F(SpreadExport, FailuresAreReportedAndLogged)
         const char *logged;
     };
     const std::vector<Case> cases = {
-        {"more rows than a sheet holds", xls::kMaxRows + 1, path("big.xls"), "do not fit"},
+        {"more rows than a sheet holds", xls::kMaxRows + 1, path("big.xls"), "한 시트에 들어가지 않습니다"},
         {"a folder that does not exist", 3, path("no/such/folder/out.xls"), "failed"},
     };
     for (const auto &c : cases) {
@@ -179,7 +179,7 @@ TEST_F(SpreadExport, FailuresAreReportedAndLogged)
         EXPECT_FALSE(QFile::exists(c.file)) << c.name;
         QFile logFile(log);
         ASSERT_TRUE(logFile.open(QIODevice::ReadOnly)) << c.name;
-        EXPECT_TRUE(QString::fromUtf8(logFile.readAll()).contains(QString::fromLatin1(c.logged))) << c.name;
+        EXPECT_TRUE(QString::fromUtf8(logFile.readAll()).contains(QString::fromUtf8(c.logged))) << c.name;
     }
     // Without a log path nothing else is written.
     SpreadModel ok;

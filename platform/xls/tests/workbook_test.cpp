@@ -3,7 +3,9 @@
 #include "platform/xls/tests/XlsReader.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -233,14 +235,27 @@ TEST_F(WorkbookTest, SheetsNamesLimitsAndHiddenColumns)
     EXPECT_EQ(read.sheets[2].at(0, 0).text.size(), xls::kMaxCellChars);
 }
 
-TEST_F(WorkbookTest, SaveFailsOnAnUnwritablePathAndLeavesNoFile)
+TEST_F(WorkbookTest, SaveFailsOnAnUnwritablePathSaysWhyAndLeavesNoFile)
 {
-    xls::Workbook book;
-    book.addSheet(QStringLiteral("S")).setText(0, 0, QStringLiteral("x"));
-    QString error;
-    EXPECT_FALSE(book.save(path("missing/folder/out.xls"), &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(QFile::exists(path("missing/folder/out.xls")));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("taken.xls")));
+    struct Case {
+        const char *name;
+        const char *file;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", "missing/folder/out.xls", "지정된 경로를 찾을 수 없습니다."},
+        {"a folder of the same name", "taken.xls", "같은 이름의 폴더가 있어 파일을 쓸 수 없습니다."},
+    };
+    for (const Case &c : cases) {
+        xls::Workbook book;
+        book.addSheet(QStringLiteral("S")).setText(0, 0, QStringLiteral("x"));
+        QString error;
+        EXPECT_FALSE(book.save(path(c.file), &error)) << c.name;
+        EXPECT_EQ(error, QString::fromUtf8(c.reason)) << c.name;
+        EXPECT_FALSE(QFileInfo(path(c.file)).isFile()) << c.name;
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0) << "no temporary file is left";
 }
 
 // The container on its own, read by the independent reader's compound-file
