@@ -143,7 +143,11 @@ TEST_F(ListLooks, ColumnsComeBackToTheirFitWhenASmallWindowIsMaximisedAgain)
             screen.activate();
             settle();
         }
+        // Maximised again and returned to: the style grids fit when the
+        // screen is activated, not on a resize.
         window->showMaximized();
+        settle();
+        screen.activate();
         settle();
         const std::vector<double> again = shownWidths(grid);
         ASSERT_EQ(again.size(), maximised.size()) << c.code;

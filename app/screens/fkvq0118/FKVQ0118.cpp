@@ -52,8 +52,10 @@ void FKVQ0118::Form_Activate()
     step([&] { showTitle(); });
     restorePointer();
     copyCustomerCode();
-    // Refitted on every return to the screen; once the window has taken its
-    // place, as a screen is activated before the main window lays it out.
+    // Refitted on every return to the screen, not on a resize; once the
+    // window has taken its place, as a screen is activated before the main
+    // window lays it out. The fit starts from the layout's widths, so a fit
+    // made in a small window leaves nothing behind.
     QMetaObject::invokeMethod(this, [this] { fitGrids(); }, Qt::QueuedConnection);
 }
 

@@ -253,9 +253,6 @@ void FKVQ0118::Form_Resize()
     };
     for (const auto &assign : steps)
         assign();
-    // A fit made in a small window (tiled, or activated there) would stay
-    // when the window grows again: the widths follow every size.
-    fitGrids();
 }
 
 } // namespace fkvq0118

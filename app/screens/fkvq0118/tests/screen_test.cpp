@@ -26,6 +26,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 using namespace fkvq0118;
 
@@ -176,6 +177,15 @@ TEST_F(StyleHistoryScreen, ActivationFitsEveryGridToItsWidth)
         const double available = grid(n).widthTwips() / 15.0 * 0.125 - grid(n).colWidth(0);
         EXPECT_NEAR(shown, available, available * 0.08) << n;
     }
+
+    // A resize alone leaves the widths as the last activation fitted them.
+    std::vector<double> fitted;
+    for (int col = 1; col <= grid(1).maxCols(); ++col)
+        fitted.push_back(grid(1).colWidth(col));
+    m_screen->resize(m_screen->width() - 200, m_screen->height());
+    qmtest::settle();
+    for (int col = 1; col <= grid(1).maxCols(); ++col)
+        EXPECT_DOUBLE_EQ(grid(1).colWidth(col), fitted[size_t(col - 1)]) << col;
 }
 
 TEST_F(StyleHistoryScreen, EveryFrameCaptionStandsClearOfItsGrid)
