@@ -130,12 +130,8 @@ void ListEngine::takeSums(std::vector<QString> &record, std::vector<ListFigure> 
         // its digits: most fields are, and the general conversion costs more.
         std::optional<QString> shown = s.dataAsItCame ? std::nullopt : groupedDecimalText(text, s.mask);
         std::optional<double> value;
-        if (shown) {
-            bool plain = false;
-            const double v = text.toDouble(&plain);
-            if (plain)
-                value = v;
-        }
+        if (shown)
+            value = plainDecimalValue(text);
         if (!value)
             value = numberIn(text);
         if (!value) {

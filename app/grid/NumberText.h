@@ -34,4 +34,9 @@ bool isBlankNumber(const QString &text);
 // separators, blanks), which the caller formats as a number instead.
 std::optional<QString> groupedDecimalText(const QString &text, const NumberMask &mask);
 
+// The value of a plain decimal text (digits, at most one point, a leading
+// minus), read as exactly as the general conversion reads it; nothing for
+// any other text.
+std::optional<double> plainDecimalValue(const QString &text);
+
 } // namespace gridkit

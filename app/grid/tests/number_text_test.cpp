@@ -1,4 +1,4 @@
-// The digit-built display forms must be exactly what the runtime's Format gives.
+// The digit-built display forms and values must be exactly what the runtime gives.
 #include "app/grid/NumberText.h"
 
 #include "platform/vb/Convert.h"
@@ -45,6 +45,9 @@ TEST(NumberText, SweepAgreesWithTheRuntimeFormat)
             for (int d = 0; d < fraction; ++d)
                 text += QChar(u'0' + int(random() % 10));
         }
+        const auto value = plainDecimalValue(text);
+        ASSERT_TRUE(value.has_value()) << qPrintable(text);
+        ASSERT_EQ(*value, text.toDouble()) << qPrintable(text);
         for (const NumberMask *mask : {&kCountMask, &kWeightMask, &kWholeMask, &kTwoPlacesMask}) {
             if (const auto built = groupedDecimalText(text, *mask))
                 ASSERT_EQ(*built, viaFormat(text, *mask)) << qPrintable(text) << " " << qPrintable(mask->mask);
@@ -58,6 +61,9 @@ TEST(NumberText, OtherTextsAreLeftToTheRuntime)
 {
     for (const char *t : {"", "-", "1.", "1,234", " 12", "12 ", "1e3", "+5", "1.2.3", "abc", "1234567890123456", "12.345"})
         EXPECT_FALSE(groupedDecimalText(QString::fromLatin1(t), kWeightMask).has_value()) << t;
+    for (const char *t : {"", "-", ".", "1,234", " 12", "12 ", "1e3", "+5", "1.2.3", "abc", "--1", "1-"})
+        EXPECT_FALSE(plainDecimalValue(QString::fromLatin1(t)).has_value()) << t;
+    EXPECT_EQ(plainDecimalValue(QStringLiteral("１２")), std::nullopt) << "full-width digits are not plain";
 }
 
 } // namespace
