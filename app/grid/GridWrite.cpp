@@ -75,10 +75,28 @@ void RowHeights::fit(int row)
         signed char &wraps = m_wrapping[size_t(col)];
         if (wraps < 0)
             wraps = m_grid.wrapsText(col, row) && !m_grid.store().column(col).hidden ? 1 : 0;
-        tallest = std::max(tallest, wraps ? wrappedHeight(col, row) : m_grid.cellTextHeight(col, row));
+        tallest = std::max(tallest, wraps ? wrappedHeight(col, row) : plainHeight(col, row));
     }
     const double height = tallest > 0 ? tallest : m_grid.maxTextRowHeight(row);
     m_grid.setRowHeight(row, std::min(height, spread::kMaxRowHeight));
+}
+
+// A text that does not wrap needs a line per line break, whatever it says:
+// one line, by far the most common, is measured once per column and font.
+double RowHeights::plainHeight(int col, int row)
+{
+    const spread::CellText *stored = m_grid.store().cellText(col, row);
+    if (!stored || stored->isEmpty() || m_grid.store().column(col).hidden)
+        return 0;
+    if (stored->read([](auto text) { return text.contains(QChar(u'\n')); }))
+        return m_grid.cellTextHeight(col, row);
+    Wrapped &column = m_heights[size_t(col)];
+    const int font = m_grid.store().style(col, row).font;
+    if (font != column.font || column.oneLine <= 0) {
+        column.font = font;
+        column.oneLine = m_grid.cellTextHeight(col, row);
+    }
+    return column.oneLine;
 }
 
 double RowHeights::wrappedHeight(int col, int row)

@@ -53,15 +53,17 @@ public:
     void fit(int row);
 
 private:
+    double plainHeight(int col, int row);
     double wrappedHeight(int col, int row);
 
     spread::SpreadModel &m_grid;
     std::vector<signed char> m_wrapping; // by column, row header first: -1 not yet known
     struct Wrapped {
         int font = -1;
-        QHash<QString, double> heights;
+        double oneLine = 0;             // a text without line breaks, where the column does not wrap
+        QHash<QString, double> heights; // a wrapping text's
     };
-    std::vector<Wrapped> m_heights; // by column: a wrapping text's height in the column's font
+    std::vector<Wrapped> m_heights; // by column, in the column's font
 };
 
 } // namespace gridkit
