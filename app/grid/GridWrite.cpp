@@ -109,8 +109,19 @@ double RowHeights::wrappedHeight(int col, int row)
     if (font != column.font) {
         column.font = font;
         column.heights.clear();
+        // Lot, order and style numbers differ in their digits only; where
+        // every digit is as wide as the others (and a digit always breaks
+        // alike), such texts wrap alike and are broken once for all.
+        const double zero = m_grid.textWidth(QStringLiteral("0"), col, row);
+        column.digitsAlike = true;
+        for (char16_t d = u'1'; d <= u'9' && column.digitsAlike; ++d)
+            column.digitsAlike = m_grid.textWidth(QString(QChar(d)), col, row) == zero;
     }
-    const QString text = stored->toString();
+    QString text = stored->toString();
+    if (column.digitsAlike)
+        for (QChar &c : text)
+            if (c >= u'1' && c <= u'9')
+                c = u'0';
     auto known = column.heights.constFind(text);
     if (known == column.heights.cend())
         known = column.heights.insert(text, m_grid.cellTextHeight(col, row));
