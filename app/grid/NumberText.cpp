@@ -1,8 +1,7 @@
 #include "app/grid/NumberText.h"
 
 #include "platform/vb/Format.h"
-
-#include <charconv>
+#include "platform/vb/PlainDecimal.h"
 
 namespace gridkit {
 
@@ -93,28 +92,7 @@ std::optional<QString> groupedDecimalText(const QString &text, const NumberMask 
 
 std::optional<double> plainDecimalValue(const QString &text)
 {
-    // The general conversion copies and checks the text first; a plain
-    // decimal, which nearly every figure of a list is, is read in place.
-    char digits[64] = {};
-    const qsizetype n = text.size();
-    if (n == 0 || n > qsizetype(sizeof digits))
-        return std::nullopt;
-    bool point = false, digit = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c >= u'0' && c <= u'9')
-            digit = true;
-        else if (c == u'.' && !point)
-            point = true;
-        else if (!(c == u'-' && i == 0))
-            return std::nullopt;
-        digits[i] = char(c);
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits, digits + n, value);
-    if (!digit || error != std::errc() || end != digits + n)
-        return std::nullopt;
-    return value;
+    return vb::plainDecimal(text.utf16(), text.size());
 }
 
 } // namespace gridkit

@@ -1,9 +1,9 @@
 #include "platform/spread/CellFormat.h"
 
 #include "platform/vb/Convert.h"
+#include "platform/vb/PlainDecimal.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace spread {
@@ -19,35 +19,6 @@ bool plainDecimalsRead(const NumberLook &look)
         && (look.currencyChar.isNull() || !special(look.currencyChar));
 }
 
-// The value of a text such as "-1,234.50", which is what number cells mostly
-// hold, read at once; anything else is left to the general path. Group
-// separators are dropped as the general path drops them, and both end in the
-// same conversion, so a text reads the same either way.
-template <class Char> std::optional<double> plainDecimal(const Char *chars, qsizetype size, QChar sepChar)
-{
-    char ascii[40] = {};
-    qsizetype n = 0;
-    bool digits = false, point = false;
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto c = char16_t(chars[i]);
-        if (c == u',' || c == sepChar.unicode())
-            continue;
-        if (c >= u'0' && c <= u'9')
-            digits = true;
-        else if (c == u'.' && !point)
-            point = true;
-        else if (!(c == u'-' && n == 0))
-            return std::nullopt;
-        if (n == qsizetype(sizeof ascii))
-            return std::nullopt;
-        ascii[n++] = char(c);
-    }
-    double value = 0;
-    const auto read = std::from_chars(ascii, ascii + n, value);
-    if (!digits || read.ec != std::errc() || read.ptr != ascii + n)
-        return std::nullopt;
-    return value;
-}
 } // namespace
 
 std::optional<NumberLook> numberLook(const CellStyle &style, const TypeSettings &t, const GridSettings &grid)
@@ -79,8 +50,9 @@ std::optional<NumberLook> numberLook(const CellStyle &style, const TypeSettings 
 
 std::optional<double> parseNumber(QStringView text, const NumberLook &look)
 {
+    const char16_t separators[] = {u',', look.sepChar.unicode()};
     if (plainDecimalsRead(look))
-        if (const auto value = plainDecimal(text.utf16(), text.size(), look.sepChar))
+        if (const auto value = vb::plainDecimal(text.utf16(), text.size(), {separators, 2}))
             return value;
     QString plain;
     plain.reserve(text.size());
@@ -98,8 +70,10 @@ std::optional<double> parseNumber(QStringView text, const NumberLook &look)
 
 std::optional<double> parseNumber(QLatin1String text, const NumberLook &look)
 {
+    const char16_t separators[] = {u',', look.sepChar.unicode()};
     if (plainDecimalsRead(look))
-        if (const auto value = plainDecimal(reinterpret_cast<const unsigned char *>(text.data()), text.size(), look.sepChar))
+        if (const auto value =
+                vb::plainDecimal(reinterpret_cast<const unsigned char *>(text.data()), text.size(), {separators, 2}))
             return value;
     return parseNumber(QStringView(QString(text)), look);
 }
