@@ -109,6 +109,7 @@ double RowHeights::wrappedHeight(int col, int row)
     if (font != column.font) {
         column.font = font;
         column.heights.clear();
+        column.lastHeight = 0;
         // Lot, order and style numbers differ in their digits only; where
         // every digit is as wide as the others (and a digit always breaks
         // alike), such texts wrap alike and are broken once for all.
@@ -117,7 +118,11 @@ double RowHeights::wrappedHeight(int col, int row)
         for (char16_t d = u'1'; d <= u'9' && column.digitsAlike; ++d)
             column.digitsAlike = m_grid.textWidth(QString(QChar(d)), col, row) == zero;
     }
-    QString text = stored->toString();
+    // Merged columns repeat their text down a group: the row above's answer holds.
+    if (column.lastHeight > 0 && stored->equals(column.last))
+        return column.lastHeight;
+    column.last = stored->toString();
+    QString text = column.last;
     if (column.digitsAlike)
         for (QChar &c : text)
             if (c >= u'1' && c <= u'9')
@@ -125,6 +130,7 @@ double RowHeights::wrappedHeight(int col, int row)
     auto known = column.heights.constFind(text);
     if (known == column.heights.cend())
         known = column.heights.insert(text, m_grid.cellTextHeight(col, row));
+    column.lastHeight = *known;
     return *known;
 }
 

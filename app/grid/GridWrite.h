@@ -63,6 +63,8 @@ private:
         double oneLine = 0;             // a text without line breaks, where the column does not wrap
         bool digitsAlike = false;       // every digit as wide as "0": a wrapping text is kept with its digits as 0
         QHash<QString, double> heights; // a wrapping text's
+        QString last;                   // the wrapping text of the row before, and its height
+        double lastHeight = 0;
     };
     std::vector<Wrapped> m_heights; // by column, in the column's font
 };
