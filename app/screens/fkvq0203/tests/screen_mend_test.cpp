@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -316,9 +317,12 @@ TEST_F(NegativeLine, ExportSumsToTheGrandTotalAndEndsLabelled)
     // LibreOffice reads the same file the same way, where it is installed.
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         GTEST_SKIP() << "soffice is not installed; xlrd read the file";
-    QTemporaryDir out;
+    QTemporaryDir out, profile;
     QProcess soffice;
-    soffice.start(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+    // A profile of its own: a fresh machine may have none, and a user's open office must not take the job.
+    soffice.start(QStringLiteral("soffice"), {QStringLiteral("-env:UserInstallation=")
+                                                  + QUrl::fromLocalFile(profile.path()).toString(),
+                                              QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                                               QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false"),
                                               QStringLiteral("--outdir"), out.path(), path});
     ASSERT_TRUE(soffice.waitForFinished(120000));
