@@ -77,7 +77,7 @@ void RowHeights::fit(int row)
             wraps = m_grid.wrapsText(col, row) && !m_grid.store().column(col).hidden ? 1 : 0;
         tallest = std::max(tallest, wraps ? wrappedHeight(col, row) : plainHeight(col, row));
     }
-    const double height = tallest > 0 ? tallest : m_grid.maxTextRowHeight(row);
+    const double height = tallest > 0 ? tallest : spread::kDefaultRowHeight;
     m_grid.setRowHeight(row, std::min(height, spread::kMaxRowHeight));
 }
 
@@ -90,7 +90,7 @@ double RowHeights::plainHeight(int col, int row)
         return 0;
     if (stored->read([](auto text) { return text.contains(QChar(u'\n')); }))
         return m_grid.cellTextHeight(col, row);
-    Wrapped &column = m_heights[size_t(col)];
+    ColumnHeights &column = m_heights[size_t(col)];
     const int font = m_grid.store().style(col, row).font;
     if (font != column.font || column.oneLine <= 0) {
         column.font = font;
@@ -104,7 +104,7 @@ double RowHeights::wrappedHeight(int col, int row)
     const spread::CellText *stored = m_grid.store().cellText(col, row);
     if (!stored || stored->isEmpty())
         return 0;
-    Wrapped &column = m_heights[size_t(col)];
+    ColumnHeights &column = m_heights[size_t(col)];
     const int font = m_grid.store().style(col, row).font;
     if (font != column.font) {
         column.font = font;

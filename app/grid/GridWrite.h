@@ -58,7 +58,7 @@ private:
 
     spread::SpreadModel &m_grid;
     std::vector<signed char> m_wrapping; // by column, row header first: -1 not yet known
-    struct Wrapped {
+    struct ColumnHeights {
         int font = -1;
         double oneLine = 0;             // a text without line breaks, where the column does not wrap
         bool digitsAlike = false;       // every digit as wide as "0": a wrapping text is kept with its digits as 0
@@ -66,7 +66,7 @@ private:
         QString last;                   // the wrapping text of the row before, and its height
         double lastHeight = 0;
     };
-    std::vector<Wrapped> m_heights; // by column, in the column's font
+    std::vector<ColumnHeights> m_heights; // by column, in the column's font
 };
 
 } // namespace gridkit
