@@ -221,6 +221,15 @@ QString clsDataModule::GData(int16_t Col) const
     }
 }
 
+bool clsDataModule::fieldNumber(int16_t Col, double &value) const
+{
+    try {
+        return m_rs && m_rs->fieldNumber(Col, value);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 com::Variant clsDataModule::NextRecorset()
 {
     m_rs = rs().nextRecordset();

@@ -70,6 +70,9 @@ public:
     com::Variant recordField(int index) override { return Fields(int16_t(index)); }
     // Field Col of the current row as text; Null and every failure give "".
     QString GData(int16_t Col) const;
+    // Field Col of the current row where the result holds it as a number;
+    // false for any other value and every failure, as silent as GData.
+    bool fieldNumber(int16_t Col, double &value) const;
 
     // Recordset (raise).
     std::shared_ptr<ado::Recordset> GetRs() const { return m_rs; }

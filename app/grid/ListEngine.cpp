@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace gridkit {
@@ -87,7 +88,15 @@ int ListEngine::firstBreak(const std::vector<QString> &record) const
 
 void ListEngine::add(std::vector<QString> &&record)
 {
+    add(ListRecord{std::move(record), {}});
+}
+
+void ListEngine::add(ListRecord &&whole)
+{
+    std::vector<QString> &record = whole.texts;
     record.resize(size_t(m_rules.fieldCount));
+    if (!whole.numbers.empty())
+        whole.numbers.resize(size_t(m_rules.fieldCount), std::numeric_limits<double>::quiet_NaN());
     if (m_records > 0) {
         const int broken = firstBreak(record);
         if (broken >= 0)
@@ -98,7 +107,7 @@ void ListEngine::add(std::vector<QString> &&record)
     if (m_records == 0)
         takeClosing(record);
     row.figures.reserve(m_rules.sums.size());
-    takeSums(record, row.figures);
+    takeSums(whole, row.figures);
     if (!m_rules.rowKeys.empty())
         noteKeys(record);
     ++m_records;
@@ -114,32 +123,40 @@ void ListEngine::add(std::vector<QString> &&record)
     push(std::move(row));
 }
 
-void ListEngine::takeSums(std::vector<QString> &record, std::vector<ListFigure> &figures)
+void ListEngine::takeSums(ListRecord &record, std::vector<ListFigure> &figures)
 {
     const size_t levels = m_rules.levels.size();
     for (size_t i = 0; i < m_rules.sums.size(); ++i) {
         const SummedField &s = m_rules.sums[i];
-        QString &text = record[size_t(s.field)];
-        // An empty field counts as 0 and shows empty.
-        if (isBlankNumber(text)) {
-            if (!s.dataAsItCame)
-                text.clear();
-            continue;
-        }
-        // A plain decimal as the database delivers it is read and shown from
-        // its digits: most fields are, and the general conversion costs more.
-        std::optional<QString> shown = s.dataAsItCame ? std::nullopt : groupedDecimalText(text, s.mask);
+        QString &text = record.texts[size_t(s.field)];
+        const double held = record.numbers.empty() ? std::nan("") : record.numbers[size_t(s.field)];
+        std::optional<QString> shown;
         std::optional<double> value;
-        if (shown)
-            value = plainDecimalValue(text);
-        if (!value)
-            value = numberIn(text);
-        if (!value) {
-            noteBad(text, s.field);
-            continue; // shown as it came, left out of the sums
+        if (!std::isnan(held)) {
+            value = held;
+        } else {
+            // An empty field counts as 0 and shows empty.
+            if (isBlankNumber(text)) {
+                if (!s.dataAsItCame)
+                    text.clear();
+                continue;
+            }
+            // A plain decimal as the database delivers it is read and shown
+            // from its digits: most fields are, and the general conversion
+            // costs more.
+            if (!s.dataAsItCame)
+                shown = groupedDecimalText(text, s.mask);
+            if (shown)
+                value = plainDecimalValue(text);
+            if (!value)
+                value = numberIn(text);
+            if (!value) {
+                noteBad(text, s.field);
+                continue; // shown as it came, left out of the sums
+            }
         }
         const bool counted =
-            s.oncePerKey.empty() || m_records == 0 || !sameFields(record, m_last, s.oncePerKey);
+            s.oncePerKey.empty() || m_records == 0 || !sameFields(record.texts, m_last, s.oncePerKey);
         if (counted) {
             if (m_rules.flow == SumFlow::Everywhere) {
                 for (std::vector<double> &set : m_levelSums)
@@ -150,7 +167,10 @@ void ListEngine::takeSums(std::vector<QString> &record, std::vector<ListFigure> 
         }
         if (s.dataAsItCame)
             continue;
-        text = shown ? *std::move(shown) : formatNumber(*value, s.mask);
+        if (shown)
+            text = *std::move(shown);
+        else
+            text = std::isnan(held) ? formatNumber(*value, s.mask) : sumText(*value, s.mask);
         // A mask that shows nothing for the value ("#,###" for 0) leaves the cell empty.
         if (!text.isEmpty() && s.shownInData && s.field < m_columns)
             figures.push_back({s.field + 1, *value});
@@ -304,6 +324,40 @@ void ListEngine::finish()
         row.keys.resize(m_rules.rowKeys.size());
         push(std::move(row));
     }
+}
+
+std::vector<bool> numberOnlyFields(const ListRules &rules)
+{
+    std::vector<bool> only(size_t(std::max(rules.fieldCount, 0)), false);
+    for (const SummedField &s : rules.sums)
+        if (!s.dataAsItCame && s.field >= 0 && s.field < rules.fieldCount)
+            only[size_t(s.field)] = true;
+    // A field read as text anywhere else (a key, a label, a row's key, a
+    // closing figure) comes as text.
+    const auto asText = [&only](int field) {
+        if (field >= 0 && size_t(field) < only.size())
+            only[size_t(field)] = false;
+    };
+    const auto levelFields = [&](const Level &level) {
+        for (int f : level.keyFields)
+            asText(f);
+        for (const KeyCell &cell : level.cells)
+            asText(cell.field);
+        for (int f : level.rowKeys)
+            asText(f);
+    };
+    for (const Level &level : rules.levels)
+        levelFields(level);
+    if (rules.total)
+        levelFields(*rules.total);
+    for (const SummedField &s : rules.sums)
+        for (int f : s.oncePerKey)
+            asText(f);
+    for (int f : rules.rowKeys)
+        asText(f);
+    for (const ClosingRow &closing : rules.closing)
+        asText(closing.field);
+    return only;
 }
 
 ListOutput buildList(const ListRules &rules, std::vector<std::vector<QString>> records)

@@ -9,6 +9,7 @@
 // Columns are grid columns (1-based): field k of a record goes to column
 // k + 1 unless the rules say otherwise.
 #include "app/grid/BadNumber.h"
+#include "app/grid/ListRecord.h"
 #include "app/grid/NumberText.h"
 
 #include <QColor>
@@ -166,6 +167,8 @@ public:
 
     // Fields beyond the rules' count are ignored; missing ones read as "".
     void add(std::vector<QString> &&record);
+    // A field handed as a number counts and shows as that number.
+    void add(ListRecord &&record);
     // Closes what closes at the end and writes the total row; an empty list gets neither.
     void finish();
 
@@ -179,7 +182,7 @@ private:
     int firstBreak(const std::vector<QString> &record) const;
     void close(int level, bool ownBreak);
     void writeSummary(RowKind kind, int level, const Level &rules, const std::vector<double> &sums);
-    void takeSums(std::vector<QString> &record, std::vector<ListFigure> &figures);
+    void takeSums(ListRecord &record, std::vector<ListFigure> &figures);
     void takeClosing(const std::vector<QString> &record);
     void noteKeys(const std::vector<QString> &record);
     std::vector<QString> groupKeys(size_t scope) const;
@@ -204,6 +207,11 @@ private:
     std::vector<bool> m_groupBegun;
     std::vector<std::vector<bool>> m_keysAgree;
 };
+
+// By field: the fields the rules read only as a number to sum and show in
+// its mask. A walk may hand such a field as its number without its text;
+// every other field must come as its text.
+std::vector<bool> numberOnlyFields(const ListRules &rules);
 
 // The whole list at once, for callers that hold the records already.
 struct ListOutput {

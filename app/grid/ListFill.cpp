@@ -104,12 +104,13 @@ FillRun fillList(spread::SpreadModel &grid, const ListRules &rules, const Record
     {
         const RedrawOff quiet(grid);
         std::optional<ListFill> fill;
-        const RecordSink add = [&](std::vector<QString> &&record) { engine->add(std::move(record)); };
+        const RecordSink add = [&](ListRecord &&record) { engine->add(std::move(record)); };
+        const std::vector<bool> numbers = numberOnlyFields(rules);
         if (errors == FillErrors::Stop) {
             run.completed = step([&] {
                 fill.emplace(grid, rules, options);
                 engine.emplace(rules, fill->rowSink(), fill->spanSink());
-                walk(add);
+                walk(add, numbers);
                 engine->finish();
             });
         } else {
@@ -123,7 +124,7 @@ FillRun fillList(spread::SpreadModel &grid, const ListRules &rules, const Record
             engine.emplace(
                 rules, [&](ListRow &&row) { trapped([&] { fill->row(row); }); },
                 [&](const CellSpan &span) { trapped([&] { fill->span(span); }); });
-            const bool walked = step([&] { walk(add); });
+            const bool walked = step([&] { walk(add, numbers); });
             run.completed = step([&] { engine->finish(); }) && walked;
         }
         run.lines = grid.maxRows();

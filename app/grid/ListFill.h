@@ -69,9 +69,10 @@ struct FillRun {
     std::optional<BadNumber> firstBadNumber;
 };
 
-// Hands each record of an open result to add, in order.
-using RecordSink = std::function<void(std::vector<QString> &&record)>;
-using RecordWalk = std::function<void(const RecordSink &add)>;
+// Hands each record of an open result to add, in order; a field marked in
+// numbers (numberOnlyFields) may come as its number without its text.
+using RecordSink = std::function<void(ListRecord &&record)>;
+using RecordWalk = std::function<void(const RecordSink &add, const std::vector<bool> &numbers)>;
 
 // The run from an open result to its grid, with the grid's redraw off: the
 // grid emptied, each record the walk hands over through the list rules, each

@@ -2,6 +2,8 @@
 
 #include "platform/ui/LongWork.h"
 
+#include <cmath>
+
 namespace services {
 
 int32_t forEachRecord(data::clsDataModule &query, const std::function<void(data::clsDataModule &)> &visit)
@@ -27,14 +29,35 @@ std::vector<QString> fieldTexts(const data::clsDataModule &query, int count)
     return texts;
 }
 
-RecordTextWalk recordTexts(data::clsDataModule &query, int count, RecordShape shape)
+gridkit::RecordWalk recordFields(data::clsDataModule &query, int count, gridkit::FieldPlacement placement)
 {
-    return [&query, count, shape = std::move(shape)](const std::function<void(std::vector<QString> &&)> &add) {
+    if (placement.fieldAt.empty())
+        placement.size = count;
+    return [&query, count, placement = std::move(placement)](const gridkit::RecordSink &add,
+                                                             const std::vector<bool> &numbers) {
+        // Where each field goes, and whether it may come as its number.
+        struct Place {
+            int16_t field;
+            size_t at;
+            bool number;
+        };
+        std::vector<Place> places;
+        bool anyNumber = false;
+        for (int f = 0; f < count; ++f)
+            if (const int at = placement.placeOf(f); at >= 0 && at < placement.size) {
+                const bool number = size_t(at) < numbers.size() && numbers[size_t(at)];
+                places.push_back({int16_t(f), size_t(at), number});
+                anyNumber = anyNumber || number;
+            }
         forEachRecord(query, [&](data::clsDataModule &record) {
-            std::vector<QString> texts = fieldTexts(record, count);
-            if (shape)
-                shape(texts);
-            add(std::move(texts));
+            gridkit::ListRecord fields;
+            fields.texts.resize(size_t(placement.size));
+            if (anyNumber)
+                fields.numbers.assign(size_t(placement.size), std::nan(""));
+            for (const Place &p : places)
+                if (!p.number || !record.fieldNumber(p.field, fields.numbers[p.at]))
+                    fields.texts[p.at] = record.GData(p.field);
+            add(std::move(fields));
         });
     };
 }

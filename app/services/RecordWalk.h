@@ -1,6 +1,8 @@
 #pragma once
 // Walking an open result on the query object: from its first record to its
 // last, the query standing on each record while the visitor reads it.
+#include "app/grid/ListFill.h"
+#include "app/grid/ListRecord.h"
 #include "data/clsDataModule.h"
 
 #include <QString>
@@ -17,9 +19,8 @@ int32_t forEachRecord(data::clsDataModule &query, const std::function<void(data:
 std::vector<QString> fieldTexts(const data::clsDataModule &query, int count);
 
 // The walk a list fill takes over an open result: each record's first count
-// fields as text, rearranged by shape where one is given, handed to add.
-using RecordShape = std::function<void(std::vector<QString> &record)>;
-using RecordTextWalk = std::function<void(const std::function<void(std::vector<QString> &&record)> &add)>;
-RecordTextWalk recordTexts(data::clsDataModule &query, int count, RecordShape shape = {});
+// fields in their places, handed to add. A field the list reads only as a
+// number comes as the number the result holds, where it holds one.
+gridkit::RecordWalk recordFields(data::clsDataModule &query, int count, gridkit::FieldPlacement placement = {});
 
 } // namespace services

@@ -196,6 +196,13 @@ QString Recordset::fieldText(int index) const
     return m_store->displayText(m_pos, index);
 }
 
+bool Recordset::fieldNumber(int index, double &value) const
+{
+    fieldInfo(index);
+    requireCurrent();
+    return m_store->number(m_pos, index, value);
+}
+
 void Recordset::setFieldValue(int index, const com::Variant &value)
 {
     fieldInfo(index);

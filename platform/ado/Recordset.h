@@ -47,6 +47,10 @@ public:
     // Field value of the current row as text (Null as ""), without an
     // intermediate Automation value: the hot path of every screen fill.
     QString fieldText(int index) const;
+    // The field of the current row as the number the result holds (an
+    // integer or a floating value, not a flag, date or text), so that a
+    // figure need not go to text and back; false for any other value.
+    bool fieldNumber(int index, double &value) const;
     void setFieldValue(int index, const com::Variant &value);
     std::shared_ptr<Fields> fields();
 

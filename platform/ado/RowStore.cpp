@@ -122,6 +122,20 @@ QString RowStore::displayText(int64_t row, int col) const
     return QString();
 }
 
+bool RowStore::number(int64_t row, int col, double &value) const
+{
+    const uint64_t payload = *payloadAt(row, col);
+    switch (kindOf(*tagAt(row, col))) {
+    case Kind::Integer:
+        if (m_columns[size_t(col)].type == adBoolean)
+            return false;
+        value = double(int64_t(payload));
+        return true;
+    case Kind::Real: value = doubleOf(payload); return true;
+    default: return false;
+    }
+}
+
 com::Variant RowStore::value(int64_t row, int col) const
 {
     const DataType type = m_columns[size_t(col)].type;

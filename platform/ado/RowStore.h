@@ -52,6 +52,9 @@ public:
     // The value as the system reads it as text: Null as "", numbers in the
     // runtime's standard form.
     QString displayText(int64_t row, int col) const;
+    // The value as a number where it is one (Integer or Real, not a flag):
+    // the number displayText shows in the runtime's form.
+    bool number(int64_t row, int col, double &value) const;
     // The value as an Automation value, typed by the column where it matters.
     com::Variant value(int64_t row, int col) const;
     void setValue(int64_t row, int col, const com::Variant &v);

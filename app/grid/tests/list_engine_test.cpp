@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace gridkit;
@@ -291,6 +292,49 @@ TEST(ListEngine, FiguresCarryTheirNumbersBesideTheirTexts)
         for (const ListFigure &f : out.rows[i].figures)
             EXPECT_FALSE(out.rows[i].text(f.col).isEmpty()) << "a figure stands where a text shows";
     }
+}
+
+TEST(ListEngine, FieldsHandedAsNumbersGiveTheRowsTheirTextsGive)
+{
+    ListRules rules = noticeRules();
+    rules.sums[1].mask = kWeightMask;
+    const std::vector<bool> only = numberOnlyFields(rules);
+    EXPECT_EQ(only, (std::vector<bool>{false, false, false, true, true, false}))
+        << "keys, labels and a field no sum reads come as text";
+
+    // As the database delivers them: numbers, a negative, decimals, zero, a
+    // large figure, and a Null (no number, empty text).
+    const std::vector<std::vector<QString>> texts = {
+        rec("C1", "B1", "S1", "1234", "-31.5"), rec("C1", "B1", "S1", "1234", "0"),
+        rec("C1", "B1", "S2", "7", "0.25"),     rec("C1", "B2", "S3", "12345678901", ""),
+        rec("C2", "B1", "S1", "3", "666.69"),
+    };
+    std::vector<ListRecord> handed;
+    for (const std::vector<QString> &t : texts) {
+        ListRecord r{t, std::vector<double>(t.size(), std::nan(""))};
+        for (size_t f = 0; f < t.size(); ++f)
+            if (only[f] && !t[f].isEmpty()) {
+                r.numbers[f] = t[f].toDouble();
+                r.texts[f].clear();
+            }
+        handed.push_back(std::move(r));
+    }
+    const ListOutput expected = buildList(rules, texts);
+    std::vector<ListRow> rows;
+    ListEngine engine(rules, [&rows](ListRow &&row) { rows.push_back(std::move(row)); });
+    for (ListRecord &r : handed)
+        engine.add(std::move(r));
+    engine.finish();
+    ASSERT_EQ(rows.size(), expected.rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].cells, expected.rows[i].cells) << render(expected.rows[i]).toStdString();
+        ASSERT_EQ(rows[i].figures.size(), expected.rows[i].figures.size()) << render(expected.rows[i]).toStdString();
+        for (size_t k = 0; k < rows[i].figures.size(); ++k) {
+            EXPECT_EQ(rows[i].figures[k].col, expected.rows[i].figures[k].col);
+            EXPECT_EQ(rows[i].figures[k].value, expected.rows[i].figures[k].value);
+        }
+    }
+    EXPECT_FALSE(engine.firstBadNumber());
 }
 
 } // namespace

@@ -46,11 +46,11 @@ std::vector<std::vector<QString>> records(std::initializer_list<std::array<const
 // Hands the records over in order; throws a run-time error instead of record failAt.
 RecordWalk walkOf(std::vector<std::vector<QString>> recs, int failAt = -1)
 {
-    return [recs = std::move(recs), failAt](const RecordSink &add) {
+    return [recs = std::move(recs), failAt](const RecordSink &add, const std::vector<bool> &) {
         for (int i = 0; i < int(recs.size()); ++i) {
             if (i == failAt)
                 vb::raise(vb::errOverflow, vb::standardDescription(vb::errOverflow));
-            add(std::vector<QString>(recs[size_t(i)]));
+            add(ListRecord{recs[size_t(i)], {}});
         }
     };
 }

@@ -29,7 +29,7 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
         options.totalGrid = &totalGrid;
         options.fitRowHeights = true;
         const gridkit::FillRun run = gridkit::fillList(grid, noticeListRules(),
-                                                       services::recordTexts(query, kFieldCount, toColumnOrder),
+                                                       services::recordFields(query, kFieldCount, columnOrder()),
                                                        gridkit::FillErrors::Stop, options);
         outcome.completed = run.completed;
         outcome.records = int32_t(run.records);

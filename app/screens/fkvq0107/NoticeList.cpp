@@ -2,7 +2,6 @@
 
 #include "app/screens/fkvq0107/Texts.h"
 
-#include <algorithm>
 
 namespace fkvq0107 {
 
@@ -78,10 +77,20 @@ int columnOfField(int field)
     return field < fHiddenKey ? field + 1 : field;
 }
 
+const gridkit::FieldPlacement &columnOrder()
+{
+    static const gridkit::FieldPlacement placement = [] {
+        gridkit::FieldPlacement p{kFieldCount, {}};
+        for (int f = 0; f < kFieldCount; ++f)
+            p.fieldAt.push_back(f == fHiddenKey ? kHiddenKeyAt : f < fHiddenKey ? f : f - 1);
+        return p;
+    }();
+    return placement;
+}
+
 void toColumnOrder(std::vector<QString> &record)
 {
-    record.resize(size_t(kFieldCount));
-    std::rotate(record.begin() + fHiddenKey, record.begin() + fHiddenKey + 1, record.end());
+    record = gridkit::placeFields(std::move(record), columnOrder());
 }
 
 int labelColumn(int level)

@@ -38,6 +38,7 @@ int columnOfField(int field);
 
 // A record's fields in column order (cells[c − 1] is column c), the hidden
 // key moved behind the last column, as the list rules read them.
+const gridkit::FieldPlacement &columnOrder();
 void toColumnOrder(std::vector<QString> &record);
 
 enum class SubtotalLevel : int { Customer = 0, Buyer, Style, Fabric };

@@ -25,7 +25,7 @@ FillOutcome fillNotice(data::clsDataModule &query, spread::SpreadModel &grid, sp
     options.fitRowHeights = true;
     const gridkit::FillRun run = gridkit::fillList(
         grid, noticeRules(),
-        services::recordTexts(query, fields, [](std::vector<QString> &record) { record = noticeRecord(std::move(record)); }),
+        services::recordFields(query, fields, noticePlacement()),
         gridkit::FillErrors::Stop, options);
     outcome.completed = run.completed;
     outcome.records = run.records;

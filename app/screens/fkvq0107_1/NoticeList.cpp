@@ -62,17 +62,20 @@ gridkit::ListRules buildRules()
 
 } // namespace
 
+const gridkit::FieldPlacement &noticePlacement()
+{
+    static const gridkit::FieldPlacement placement = [] {
+        gridkit::FieldPlacement p{kRecordFields, {}};
+        for (int f = 0; f < kRecordFields; ++f)
+            p.fieldAt.push_back(f == kBalanceField ? fSummedBalance : columnOfField(f) - 1);
+        return p;
+    }();
+    return placement;
+}
+
 std::vector<QString> noticeRecord(std::vector<QString> &&fields)
 {
-    std::vector<QString> record(kRecordFields);
-    const int count = int(fields.size());
-    for (int f = 0; f < count; ++f) {
-        if (f == kBalanceField)
-            record[fSummedBalance] = std::move(fields[size_t(f)]);
-        else if (const int col = columnOfField(f); col > 0)
-            record[size_t(col - 1)] = std::move(fields[size_t(f)]);
-    }
-    return record;
+    return gridkit::placeFields(std::move(fields), noticePlacement());
 }
 
 int columnOfField(int field)

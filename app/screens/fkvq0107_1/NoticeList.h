@@ -42,7 +42,9 @@ inline constexpr int kColumns = 20;
 inline constexpr int kLotColumn = 12;
 inline constexpr int kPoColumn = 18;
 
-// One procedure record (its fields in their order) as the engine reads it.
+// Where each procedure field goes in the record the engine reads, and one
+// procedure record (its fields in their order) so placed.
+const gridkit::FieldPlacement &noticePlacement();
 std::vector<QString> noticeRecord(std::vector<QString> &&fields);
 // Where procedure field f is shown; 0 for the balance that only feeds the sums
 // and for fields past the grid.

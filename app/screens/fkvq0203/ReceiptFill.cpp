@@ -26,7 +26,7 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
         step([&] { gridkit::emptyGrid(grid, 1); });
     } else {
         outcome.records = gridkit::fillList(grid, receiptListRules(conditions.layout),
-                                            services::recordTexts(query, kFieldCount), gridkit::FillErrors::GoOn)
+                                            services::recordFields(query, kFieldCount), gridkit::FillErrors::GoOn)
                               .records;
     }
     step([&] { query.MClose(); });

@@ -75,7 +75,7 @@ FillOutcome showGroupGrid(data::clsDataModule &query, spread::SpreadModel &grid,
     outcome.opened = true;
     const gridkit::ListRules &rules = shipmentListRules();
     const gridkit::FillRun run =
-        gridkit::fillList(grid, rules, services::recordTexts(query, kFieldCount), gridkit::FillErrors::GoOn);
+        gridkit::fillList(grid, rules, services::recordFields(query, kFieldCount), gridkit::FillErrors::GoOn);
     if (run.records == 0) {
         // A period without shipments still shows its total, at 0.
         const gridkit::RedrawOff quiet(grid);

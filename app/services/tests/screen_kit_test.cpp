@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QThread>
 
+#include <cmath>
+
 using namespace services;
 
 namespace {
@@ -106,6 +108,41 @@ TEST_F(QueryKit, WalkVisitsEveryRecordInOrderWithItsBoundValues)
               0);
     m_query.MClose();
     EXPECT_TRUE(m_scripted.messages().empty());
+}
+
+TEST_F(QueryKit, AListWalkHandsTheFiguresItIsAskedForAsNumbers)
+{
+    const QString customer = demo::demoLogins().front().comCode;
+    // A figure, a figure not asked for, a Null and a number kept as text,
+    // placed in reverse into a record one field longer.
+    Statement lines(QStringLiteral("SELECT ORDER_KG, TODAY_KG, NULL, '12' FROM MK_OUT_NOTICE WHERE COM_CODE = ?"
+                                   " ORDER BY NOTICE_DATE, PO_NO, WS_SERL, STEP, NAME_NO, REQ_SERL, LOT_SEQ"));
+    lines.bind(customer);
+    ASSERT_TRUE(open(m_query, lines));
+    std::vector<std::vector<QString>> texts;
+    forEachRecord(m_query, [&](data::clsDataModule &q) { texts.push_back(fieldTexts(q, 4)); });
+    ASSERT_GT(texts.size(), 1u);
+
+    std::vector<gridkit::ListRecord> handed;
+    m_query.MoveFirst();
+    const gridkit::FieldPlacement reversed{5, {4, 3, 2, 1}};
+    recordFields(m_query, 4, reversed)([&](gridkit::ListRecord &&r) { handed.push_back(std::move(r)); },
+                                       {false, true, true, false, true});
+    ASSERT_EQ(handed.size(), texts.size());
+    for (size_t i = 0; i < handed.size(); ++i) {
+        const gridkit::ListRecord &r = handed[i];
+        ASSERT_EQ(r.texts.size(), 5u);
+        ASSERT_EQ(r.numbers.size(), 5u);
+        EXPECT_TRUE(r.texts[4].isEmpty()) << "a figure asked for comes without its text";
+        EXPECT_EQ(r.numbers[4], texts[i][0].toDouble());
+        EXPECT_EQ(r.texts[3], texts[i][1]) << "a figure not asked for comes as its text";
+        EXPECT_TRUE(std::isnan(r.numbers[3]));
+        EXPECT_TRUE(r.texts[2].isEmpty());
+        EXPECT_TRUE(std::isnan(r.numbers[2])) << "a Null is no number";
+        EXPECT_EQ(r.texts[1], "12") << "a text stays a text, whatever it holds";
+        EXPECT_TRUE(std::isnan(r.numbers[1]));
+    }
+    m_query.MClose();
 }
 
 TEST_F(QueryKit, AWalkThatLastsLetsTheWindowsPaint)
