@@ -2,6 +2,7 @@
 
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/FixedDigits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,16 +23,27 @@ std::optional<double> numberIn(const QString &text)
     }
 }
 
-// A sum in its mask. Every subtotal row writes several, so the text is built
-// from the digits of the correctly rounded value where that is the mask's own
+// A figure in its mask. Every row writes several, so the text is built from
+// the digits of the correctly rounded value where that is the mask's own
 // rounding: away from a half, and not at zero, whose sign the mask decides.
 QString sumText(double value, const NumberMask &mask)
 {
     const double scaled = std::abs(value) * std::pow(10.0, mask.decimals);
     const double fraction = scaled - std::floor(scaled);
-    if (!mask.mask.isEmpty() && scaled >= 0.5 && scaled < 1e15 && std::abs(fraction - 0.5) > 1e-6)
-        if (auto text = groupedDecimalText(QString::number(value, 'f', mask.decimals), mask))
+    if (!mask.mask.isEmpty() && scaled >= 0.5 && scaled < 1e15 && std::abs(fraction - 0.5) > 1e-6) {
+        char quick[32];
+        if (const int n = vb::fixedDigits(value, mask.decimals, quick); n >= 0) {
+            char16_t digits[33];
+            int at = 0;
+            if (value < 0)
+                digits[at++] = u'-';
+            std::copy(quick, quick + n, digits + at);
+            if (auto text = groupedDecimalText(QStringView(digits, at + n), mask))
+                return *std::move(text);
+        } else if (auto text = groupedDecimalText(QString::number(value, 'f', mask.decimals), mask)) {
             return *std::move(text);
+        }
+    }
     return formatNumber(value, mask);
 }
 

@@ -35,7 +35,7 @@ bool zeroBeforePoint(const NumberMask &mask)
 
 } // namespace
 
-std::optional<QString> groupedDecimalText(const QString &text, const NumberMask &mask)
+std::optional<QString> groupedDecimalText(QStringView text, const NumberMask &mask)
 {
     // Past 15 digits the runtime rounds to 15 significant ones; leave those to it.
     constexpr qsizetype kMaxDigits = 15;
@@ -83,7 +83,7 @@ std::optional<QString> groupedDecimalText(const QString &text, const NumberMask 
         out += u'0';
     if (mask.decimals > 0) {
         out += u'.';
-        out += QStringView(text).mid(fracStart, fracDigits);
+        out += text.mid(fracStart, fracDigits);
         for (qsizetype k = fracDigits; k < mask.decimals; ++k)
             out += u'0';
     }

@@ -32,7 +32,7 @@ bool isBlankNumber(const QString &text);
 // the database delivers numbers ("1234", "-0.5"), which needs no rounding;
 // nothing for any other text (more decimals than the mask, exponents,
 // separators, blanks), which the caller formats as a number instead.
-std::optional<QString> groupedDecimalText(const QString &text, const NumberMask &mask);
+std::optional<QString> groupedDecimalText(QStringView text, const NumberMask &mask);
 
 // The value of a plain decimal text (digits, at most one point, a leading
 // minus), read as exactly as the general conversion reads it; nothing for

@@ -1,6 +1,7 @@
 #include "platform/spread/CellFormat.h"
 
 #include "platform/vb/Convert.h"
+#include "platform/vb/FixedDigits.h"
 #include "platform/vb/PlainDecimal.h"
 
 #include <algorithm>
@@ -85,8 +86,19 @@ constexpr int kWidestNumber = 448;
 int formatInto(double value, const NumberLook &look, QChar *out, int room)
 {
     const int decimals = std::clamp(look.decimals, 0, 15);
-    // Qt's digits round a half away from zero, as the grid always showed them.
-    const QString digits = QString::number(std::fabs(value), 'f', decimals);
+    // Qt's digits round a half away from zero, as the grid always showed them;
+    // the quick digits are the same wherever they are given.
+    char quick[32];
+    char16_t buffer[32];
+    QString exact;
+    QStringView digits;
+    if (const int n = vb::fixedDigits(value, decimals, quick); n >= 0) {
+        std::copy(quick, quick + n, buffer);
+        digits = QStringView(buffer, n);
+    } else {
+        exact = QString::number(std::fabs(value), 'f', decimals);
+        digits = exact;
+    }
     // A value that rounds to zero shows no sign.
     const bool negative = value < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) {
         return c >= u'1' && c <= u'9';

@@ -1,4 +1,10 @@
 #include "platform/vb/Format.h"
+#include "platform/vb/FixedDigits.h"
+
+#include <QString>
+
+#include <cmath>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -85,4 +91,47 @@ TEST(VbFormat, TextIsReadAsNumberOrDateOrKept)
     for (const auto &c : cases)
         EXPECT_EQ(Format(QString::fromUtf8(c.text), QString::fromUtf8(c.mask)), QString::fromUtf8(c.out))
             << c.text << " " << c.mask;
+}
+
+TEST(FixedDigits, GivenDigitsAreTheExactConversionsAndTheRestIsLeftToIt)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char *digits; // nullptr: left to the exact conversion
+    };
+    const Case cases[] = {
+        {1234.5, 2, "1234.50"},   {-31, 2, "31.00"},    {0, 2, "0.00"},         {0.05, 2, "0.05"},
+        {666.69, 2, "666.69"},    {7, 0, "7"},          {0.4, 0, "0"},          {99999999999.99, 2, "99999999999.99"},
+        {1.005, 2, nullptr},      {0.125, 2, nullptr},  {2.5, 0, nullptr},      {1e13, 2, nullptr},
+        {std::nan(""), 2, nullptr}, {1.0, 9, nullptr},  {1.0, -1, nullptr},
+    };
+    for (const Case &c : cases) {
+        char out[32];
+        const int n = vb::fixedDigits(c.value, c.decimals, out);
+        if (c.digits)
+            EXPECT_EQ(std::string(out, size_t(std::max(n, 0))), c.digits) << c.value;
+        else
+            EXPECT_EQ(n, -1) << c.value;
+    }
+    // Wherever digits are given they are Qt's exact ones, over figures of
+    // every size and their neighbours one step away in binary.
+    std::mt19937_64 random(33);
+    int given = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const int decimals = int(random() % 5);
+        double value = double(int64_t(random() % 2000000000000) - 1000000000000) / std::pow(10.0, random() % 6);
+        if (i % 3 == 1)
+            value = std::nextafter(value, 1e300);
+        else if (i % 3 == 2)
+            value = std::nextafter(value, -1e300);
+        char out[32];
+        const int n = vb::fixedDigits(value, decimals, out);
+        if (n < 0)
+            continue;
+        ++given;
+        ASSERT_EQ(QString::fromLatin1(out, n), QString::number(std::fabs(value), 'f', decimals))
+            << value << " to " << decimals;
+    }
+    EXPECT_GT(given, 120000) << "figures of a few decimals take the quick way";
 }
