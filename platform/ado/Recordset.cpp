@@ -193,7 +193,7 @@ QString Recordset::fieldText(int index) const
 {
     fieldInfo(index);
     requireCurrent();
-    return m_store->displayText(m_pos, index);
+    return m_store->displayText(m_pos, index, m_texts);
 }
 
 bool Recordset::fieldNumber(int index, double &value) const

@@ -84,6 +84,7 @@ private:
     Edit m_edit = Edit::None;
     int64_t m_posBeforeAdd = -1;
     std::vector<com::Variant> m_savedRow;
+    mutable RowStore::TextMemo m_texts;
 };
 
 } // namespace ado

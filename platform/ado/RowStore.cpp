@@ -122,6 +122,32 @@ QString RowStore::displayText(int64_t row, int col) const
     return QString();
 }
 
+QString RowStore::displayText(int64_t row, int col, TextMemo &memo) const
+{
+    const uint8_t tag = *tagAt(row, col);
+    const uint64_t payload = *payloadAt(row, col);
+    const Kind kind = kindOf(tag);
+    if (kind == Kind::Null)
+        return QString();
+    if (memo.m_entries.size() <= size_t(col))
+        memo.m_entries.resize(size_t(col) + 1);
+    TextMemo::Entry &last = memo.m_entries[size_t(col)];
+    const DataType type = m_columns[size_t(col)].type;
+    // A long text's payload is where its bytes are kept: those are compared.
+    const bool kept = (kind == Kind::Text || kind == Kind::Blob) && (tag >> kKindBits) == 0;
+    if (tag == last.tag && type == last.type) {
+        if (kept ? bytesOf(tag, &payload) == last.bytes : payload == last.payload)
+            return last.text;
+    }
+    last.tag = tag;
+    last.payload = payload;
+    last.type = type;
+    if (kept)
+        last.bytes.assign(bytesOf(tag, &payload));
+    last.text = displayText(row, col);
+    return last.text;
+}
+
 bool RowStore::number(int64_t row, int col, double &value) const
 {
     const uint64_t payload = *payloadAt(row, col);

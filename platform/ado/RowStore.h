@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,22 @@ public:
     // The value as the system reads it as text: Null as "", numbers in the
     // runtime's standard form.
     QString displayText(int64_t row, int col) const;
+    // The texts a reader took last, one per column. A value that stands in
+    // the next row as it stood in the last (a customer, a style, a day
+    // repeated down a list) gives the same text again without converting
+    // it: what is compared is the value itself, never where it is kept.
+    class TextMemo {
+        friend class RowStore;
+        struct Entry {
+            uint8_t tag = 0; // Null: nothing kept
+            uint64_t payload = 0;
+            DataType type = adEmpty;
+            std::string bytes; // a text too long to sit in the payload
+            QString text;
+        };
+        std::vector<Entry> m_entries;
+    };
+    QString displayText(int64_t row, int col, TextMemo &memo) const;
     // The value as a number where it is one (Integer or Real, not a flag):
     // the number displayText shows in the runtime's form.
     bool number(int64_t row, int col, double &value) const;

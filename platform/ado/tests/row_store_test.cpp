@@ -110,3 +110,41 @@ TEST(RowStoreTest, MemoryOfAFinishedResultServesTheNextAsNew)
         EXPECT_EQ(second.kind(r, 1), RowStore::Kind::Null) << r;
     }
 }
+
+TEST(RowStoreTest, AMemoOfTheLastTextsReadsEveryValueAsItStands)
+{
+    // Runs of equal values and values that differ only in their last byte,
+    // of every kind and length, read down the rows and back up.
+    const std::string longA(30, 'a');
+    const std::string longB = longA.substr(0, 29) + "b";
+    RowStore store({{QStringLiteral("t"), adVarWChar}, {QStringLiteral("n"), adInteger},
+                    {QStringLiteral("r"), adDouble}, {QStringLiteral("d"), adDBDate}});
+    const std::string texts[] = {longA, longA, longB, longB, "가나", "가나", "가다", "", "", longA};
+    for (int i = 0; i < 10; ++i) {
+        store.appendRow();
+        if (i != 8)
+            store.setText(0, texts[i]);
+        store.setInteger(1, i / 3);
+        store.setReal(2, i < 5 ? 0.1 : 0.1 + 1e-16 * i);
+        store.setDate(3, 45000 + i / 4);
+    }
+    RowStore::TextMemo memo;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int k = 0; k < 10; ++k) {
+            const int row = pass == 0 ? k : 9 - k;
+            for (int col = 0; col < 4; ++col)
+                EXPECT_EQ(store.displayText(row, col, memo), store.displayText(row, col)) << row << ':' << col;
+        }
+    // A changed cell reads as it now stands, and the same memo serves a
+    // result of its own whose column types differ.
+    store.setValue(1, 0, com::Variant(QStringLiteral("바뀜")));
+    EXPECT_EQ(store.displayText(1, 0, memo), QStringLiteral("바뀜"));
+    RowStore counts({{QStringLiteral("n"), adInteger}});
+    RowStore flags({{QStringLiteral("flag"), adBoolean}});
+    for (RowStore *one : {&counts, &flags}) {
+        one->appendRow();
+        one->setInteger(0, 1);
+    }
+    EXPECT_EQ(counts.displayText(0, 0, memo), QStringLiteral("1"));
+    EXPECT_EQ(flags.displayText(0, 0, memo), QStringLiteral("True"));
+}
