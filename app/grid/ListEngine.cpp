@@ -47,6 +47,33 @@ QString sumText(double value, const NumberMask &mask)
     return formatNumber(value, mask);
 }
 
+// By field: whether the engine reads it back from the last record (keys,
+// labels, the fields a sum counts once by, the rows' keys).
+std::vector<bool> fieldsReadBack(const ListRules &rules)
+{
+    std::vector<bool> read(size_t(std::max(rules.fieldCount, 0)), false);
+    const auto reads = [&read](int field) {
+        if (field >= 0 && size_t(field) < read.size())
+            read[size_t(field)] = true;
+    };
+    const auto levelFields = [&](const Level &level) {
+        for (int f : level.keyFields)
+            reads(f);
+        for (const KeyCell &cell : level.cells)
+            reads(cell.field);
+    };
+    for (const Level &level : rules.levels)
+        levelFields(level);
+    if (rules.total)
+        levelFields(*rules.total);
+    for (const SummedField &sum : rules.sums)
+        for (int f : sum.oncePerKey)
+            reads(f);
+    for (int f : rules.rowKeys)
+        reads(f);
+    return read;
+}
+
 int columnOf(const SummedField &s) { return s.column > 0 ? s.column : s.field + 1; }
 
 bool sameFields(const std::vector<QString> &a, const std::vector<QString> &b, const std::vector<int> &fields)
@@ -87,6 +114,13 @@ ListEngine::ListEngine(ListRules rules, RowSink rows, SpanSink spans)
         m_keyIndexes.push_back(std::move(indexes));
     }
     m_groupBegun.assign(scopes, false);
+
+    // Only what is read back is kept of the last record.
+    const std::vector<bool> read = fieldsReadBack(m_rules);
+    for (size_t f = 0; f < read.size(); ++f)
+        if (read[f])
+            m_lastFields.push_back(f);
+    m_last.resize(read.size());
     m_keysAgree.assign(scopes, std::vector<bool>(m_rules.rowKeys.size(), true));
 }
 
@@ -124,7 +158,8 @@ void ListEngine::add(ListRecord &&whole)
         noteKeys(record);
     ++m_records;
 
-    m_last = record;
+    for (size_t f : m_lastFields)
+        m_last[f] = record[f];
     for (int field : m_rules.rowKeys)
         row.keys.push_back(record[size_t(field)]);
     row.cells = std::move(record);
@@ -346,29 +381,12 @@ std::vector<bool> numberOnlyFields(const ListRules &rules)
             only[size_t(s.field)] = true;
     // A field read as text anywhere else (a key, a label, a row's key, a
     // closing figure) comes as text.
-    const auto asText = [&only](int field) {
-        if (field >= 0 && size_t(field) < only.size())
-            only[size_t(field)] = false;
-    };
-    const auto levelFields = [&](const Level &level) {
-        for (int f : level.keyFields)
-            asText(f);
-        for (const KeyCell &cell : level.cells)
-            asText(cell.field);
-        for (int f : level.rowKeys)
-            asText(f);
-    };
-    for (const Level &level : rules.levels)
-        levelFields(level);
-    if (rules.total)
-        levelFields(*rules.total);
-    for (const SummedField &s : rules.sums)
-        for (int f : s.oncePerKey)
-            asText(f);
-    for (int f : rules.rowKeys)
-        asText(f);
+    const std::vector<bool> readBack = fieldsReadBack(rules);
+    for (size_t f = 0; f < only.size(); ++f)
+        only[f] = only[f] && !readBack[f];
     for (const ClosingRow &closing : rules.closing)
-        asText(closing.field);
+        if (closing.field >= 0 && closing.field < rules.fieldCount)
+            only[size_t(closing.field)] = false;
     return only;
 }
 

@@ -196,7 +196,8 @@ private:
     int m_columns;
     int64_t m_records = 0;
     int64_t m_rows = 0;
-    std::vector<QString> m_last;
+    std::vector<QString> m_last;       // of the last record, the fields in m_lastFields
+    std::vector<size_t> m_lastFields;  // the fields read from the last record
     std::vector<std::vector<double>> m_levelSums; // per level, then the total's
     std::vector<int32_t> m_groupRows;            // rows written since each level's group began
     std::optional<BadNumber> m_firstBadNumber;
