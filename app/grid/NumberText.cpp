@@ -69,25 +69,29 @@ std::optional<QString> groupedDecimalText(QStringView text, const NumberMask &ma
     for (qsizetype k = fracStart; k < fracEnd && zero; ++k)
         zero = text[k] == u'0';
 
-    QString out;
-    out.reserve(intDigits + intDigits / 3 + mask.decimals + 2);
+    // Built in place: one allocation for the text, none while it grows.
+    char16_t out[64];
+    if (mask.decimals > 32)
+        return std::nullopt;
+    int n = 0;
     if (minus && !zero)
-        out += u'-';
+        out[n++] = u'-';
     for (qsizetype k = firstSignificant; k < intEnd; ++k) {
         const qsizetype left = intEnd - k;
         if (k != firstSignificant && left % 3 == 0)
-            out += u',';
-        out += text[k];
+            out[n++] = u',';
+        out[n++] = text[k].unicode();
     }
     if (firstSignificant == intEnd && zeroBeforePoint(mask))
-        out += u'0';
+        out[n++] = u'0';
     if (mask.decimals > 0) {
-        out += u'.';
-        out += text.mid(fracStart, fracDigits);
+        out[n++] = u'.';
+        for (qsizetype k = fracStart; k < fracEnd; ++k)
+            out[n++] = text[k].unicode();
         for (qsizetype k = fracDigits; k < mask.decimals; ++k)
-            out += u'0';
+            out[n++] = u'0';
     }
-    return out;
+    return QString(reinterpret_cast<const QChar *>(out), n);
 }
 
 std::optional<double> plainDecimalValue(const QString &text)
