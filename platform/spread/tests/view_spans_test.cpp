@@ -188,8 +188,9 @@ TEST_F(SpreadSpans, ACellInASpanOffTheRowsShownHasTheSpansPlace)
         EXPECT_GE(span.top(), shown.top()) << row;
         EXPECT_LE(span.top() + span.height(), shown.top() + shown.height() + 15) << row;
     };
-    static_cast<QAbstractItemView &>(view()).scrollTo(view().model()->index(21999, 0));
-    wholeInSight(22000);
+    // Grid row 22001 is the middle row of the span over rows 22000-22002.
+    static_cast<QAbstractItemView &>(view()).scrollTo(view().model()->index(22000, 0));
+    wholeInSight(22001);
     activate(1, 25000);
     wholeInSight(25000);
 }
