@@ -303,21 +303,34 @@ void SpreadStore::addSpan(const Span &span)
     m_tallestSpan = std::max(m_tallestSpan, span.numRows);
 }
 
+SpreadStore::SpanRange SpreadStore::spansNear(int first, int last) const
+{
+    // Spans are sorted by anchor row; only those anchored within the tallest
+    // span's reach above the rows can meet them.
+    auto end = std::upper_bound(m_spans.begin(), m_spans.end(), last, [](int r, const Span &s) { return r < s.row; });
+    auto begin = std::lower_bound(m_spans.begin(), end, first - m_tallestSpan + 1,
+                                  [](const Span &s, int r) { return s.row < r; });
+    return {begin, end};
+}
+
 const Span *SpreadStore::spanAt(int col, int row) const
 {
-    if (m_spans.empty())
-        return nullptr;
     col = normalCol(col);
-    // Spans are sorted by anchor row; only those anchored within the tallest
-    // span's reach above the row can hold it.
-    auto end = std::upper_bound(m_spans.begin(), m_spans.end(), row,
-                                [](int r, const Span &s) { return r < s.row; });
-    auto begin = std::lower_bound(m_spans.begin(), end, row - m_tallestSpan + 1,
-                                  [](const Span &s, int r) { return s.row < r; });
+    const auto [begin, end] = spansNear(row, row);
     for (auto it = begin; it != end; ++it)
         if (it->contains(col, row))
             return &*it;
     return nullptr;
+}
+
+std::vector<Span> SpreadStore::spansMeeting(int first, int last) const
+{
+    std::vector<Span> meeting;
+    const auto [begin, end] = spansNear(first, last);
+    for (auto it = begin; it != end; ++it)
+        if (it->row + it->numRows > first)
+            meeting.push_back(*it);
+    return meeting;
 }
 
 void SpreadStore::removeSpanAt(int col, int row)
@@ -371,9 +384,12 @@ void SpreadStore::insertRows(int row, int count)
     m_rows.erase(m_rows.end() - count, m_rows.end());
     m_rows.insert(m_rows.begin() + (row - 1), size_t(count), RowData{});
     // A span that covers the insertion point grows over the new rows.
-    for (auto &s : m_spans)
-        if (s.row >= 1 && s.row < row && s.row + s.numRows > row)
+    for (auto &s : m_spans) {
+        if (s.row >= 1 && s.row < row && s.row + s.numRows > row) {
             s.numRows += count;
+            m_tallestSpan = std::max(m_tallestSpan, s.numRows);
+        }
+    }
     shiftRows(row, count);
     dropBeyond(maxRows(), maxCols());
 }

@@ -193,6 +193,8 @@ public:
     const std::vector<Span> &spans() const { return m_spans; }
     void addSpan(const Span &span);
     const Span *spanAt(int col, int row) const;
+    // The spans covering any of rows first..last, in anchor order.
+    std::vector<Span> spansMeeting(int first, int last) const;
     void removeSpanAt(int col, int row);
 
     // Formulas are kept as text only.
@@ -215,6 +217,10 @@ private:
     void ensureCells(RowData &row, int fallbackStyleForHeader) const;
     void shiftRows(int fromRow, int delta);
     void dropBeyond(int maxRow, int maxCol);
+    // The spans anchored where one reaching rows first..last can be: within the
+    // tallest span's reach above first, down to last.
+    using SpanRange = std::pair<std::vector<Span>::const_iterator, std::vector<Span>::const_iterator>;
+    SpanRange spansNear(int first, int last) const;
 
     template <class T> struct Hash {
         size_t operator()(const T &v) const;

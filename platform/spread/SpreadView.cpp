@@ -145,14 +145,132 @@ void SpreadView::applyLayout(QTableView &view, bool frozen)
         for (int r = 1; r <= store.maxRows(); ++r)
             view.setRowHidden(r - 1, store.rowData(r).hidden);
     }
-    view.clearSpans();
-    for (const Span &s : store.spans())
-        if (s.row >= 1 && s.col >= 1 && (s.numRows > 1 || s.numCols > 1))
-            view.setSpan(s.row - 1, s.col - 1, s.numRows, s.numCols);
-    if (!frozen) {
+    if (frozen) {
+        handSpans(view);
+    } else {
         m_hadCustomRows = store.hasCustomRowHeights();
         m_hadHiddenRows = store.hiddenRowCount() > 0;
+        // The store's spans may have changed under both views.
+        m_spanFirst = 0;
+        m_spanLast = -1;
+        handSpans(view);
+        coverShownRows();
     }
+}
+
+// ---- spans -----------------------------------------------------------------------
+
+void SpreadView::handSpans(QTableView &view) const
+{
+    view.clearSpans();
+    if (m_spanFirst > m_spanLast)
+        return;
+    for (const Span &s : m_grid.store().spansMeeting(m_spanFirst + 1, m_spanLast + 1))
+        if (s.row >= 1 && s.col >= 1 && (s.numRows > 1 || s.numCols > 1))
+            view.setSpan(s.row - 1, s.col - 1, s.numRows, s.numCols);
+}
+
+void SpreadView::coverRows(int first, int last)
+{
+    const int rows = m_items->rowCount();
+    first = std::max(first, 0);
+    last = std::min(last, rows - 1);
+    if (first > last || (first >= m_spanFirst && last <= m_spanLast))
+        return;
+    // A screenful either way, so that scrolling row by row hands spans once a page.
+    const auto [top, bottom] = shownRows();
+    const int margin = std::max(bottom - top + 1, 32);
+    m_spanFirst = std::max(0, first - margin);
+    m_spanLast = std::min(rows - 1, last + margin);
+    handSpans(*this);
+    if (m_frozen)
+        handSpans(*m_frozen);
+    // An open editor took its place from the spans held before.
+    if (state() == EditingState || (m_frozen && m_frozen->isEditing())) {
+        updateEditorGeometries();
+        if (m_frozen)
+            m_frozen->updateEditorGeometries();
+    }
+}
+
+std::pair<int, int> SpreadView::shownRows() const
+{
+    const int first = rowAt(0);
+    if (first < 0)
+        return {0, -1};
+    const int height = viewport()->height();
+    if (height <= 0)
+        return {first, first};
+    const int last = rowAt(height - 1);
+    // No row at the bottom: the rows end within the viewport.
+    return {first, last < 0 ? m_items->rowCount() - 1 : last};
+}
+
+void SpreadView::coverShownRows()
+{
+    const auto [first, last] = shownRows();
+    coverRows(first, last);
+}
+
+void SpreadView::coverCell(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    if (const Span *s = mergedSpan(index.row(), index.column()))
+        coverRows(s->row - 1, s->row + s->numRows - 2);
+    else
+        coverRows(index.row(), index.row());
+}
+
+void SpreadView::coverSelection(const QTableView &view, const QRect &rect)
+{
+    int first = view.rowAt(std::min(rect.top(), rect.bottom()));
+    int last = view.rowAt(std::max(rect.top(), rect.bottom()));
+    if (first < 0 || last < 0)
+        return;
+    // A selection takes in every span it touches, and the rows those bring
+    // may touch more: their rows are followed till no span reaches further.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Span &s : m_grid.store().spansMeeting(first + 1, last + 1)) {
+            if (s.row < 1 || s.col < 1 || (s.numRows <= 1 && s.numCols <= 1))
+                continue;
+            if (s.row - 1 < first)
+                first = s.row - 1, grown = true;
+            if (s.row + s.numRows - 2 > last)
+                last = s.row + s.numRows - 2, grown = true;
+        }
+    }
+    coverRows(first, last);
+}
+
+bool SpreadView::spanHeld(const Span &span) const
+{
+    return span.row - 1 <= m_spanLast && span.row + span.numRows - 2 >= m_spanFirst;
+}
+
+const Span *SpreadView::mergedSpan(int row, int col) const
+{
+    const Span *s = m_grid.store().spanAt(col + 1, row + 1);
+    if (!s || s->row < 1 || s->col < 1 || (s->numRows <= 1 && s->numCols <= 1))
+        return nullptr;
+    return s;
+}
+
+QRect SpreadView::spanRect(const QTableView &view, const QModelIndex &index) const
+{
+    const Span *s = index.isValid() ? mergedSpan(index.row(), index.column()) : nullptr;
+    if (!s || spanHeld(*s))
+        return view.visualRect(index);
+    // Measured as the view measures the spans it holds.
+    const auto extent = [](const QHeaderView *header, int first, int count) {
+        const int last = std::min(first + count, header->count()) - 1;
+        return header->sectionPosition(last) - header->sectionPosition(first) + header->sectionSize(last);
+    };
+    const int grid = view.showGrid() ? 1 : 0;
+    const QHeaderView *rows = view.verticalHeader(), *cols = view.horizontalHeader();
+    return QRect(cols->sectionViewportPosition(s->col - 1), rows->sectionViewportPosition(s->row - 1),
+                 extent(cols, s->col - 1, s->numCols) - grid, extent(rows, s->row - 1, s->numRows) - grid);
 }
 
 void SpreadView::applySettings()
@@ -239,6 +357,7 @@ void SpreadView::scrollRowToTop(int top, int left)
     int through = left - 1;
     while (through < cols - 1 && isColumnHidden(through))
         ++through;
+    coverCell(m_items->index(top - 1, through));
     QTableView::scrollTo(m_items->index(top - 1, through), PositionAtTop);
     horizontalScrollBar()->setValue(
         left <= m_grid.colsFrozen() ? 0 : std::max(0, horizontalHeader()->sectionPosition(left - 1) - frozenWidth()));
@@ -265,7 +384,7 @@ void SpreadView::updateFrozen()
     if (!m_frozen) {
         // A second view over the same model shows the frozen columns in place
         // while the main view scrolls under it.
-        auto *frozen = new FrozenView(this);
+        auto *frozen = new FrozenView(*this);
         frozen->setHorizontalHeader(new SpreadHeaderView(Qt::Horizontal, m_grid, m_painter, frozen));
         // Rows made at the height they will have: a later change of the
         // default resizes (and reports) every row one by one.
@@ -326,10 +445,14 @@ void SpreadView::updateGeometries()
     m_colHeader->setFixedHeight(colHeaderHeight);
     QTableView::updateGeometries();
     placeOverlays();
+    // A resized view or resized rows may show rows whose spans it does not hold.
+    coverShownRows();
 }
 
 void SpreadView::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
+    // How far to scroll depends on the span the cell is in.
+    coverCell(index);
     QTableView::scrollTo(index, hint);
     // Keep a cell right of the frozen columns out from under them.
     if (m_frozen && index.column() >= m_grid.colsFrozen()) {
@@ -379,7 +502,7 @@ QRect SpreadView::cellRect(int col, int row) const
         return QRect(m_rowHeader->mapTo(&m_grid, r.topLeft()), r.size());
     }
     const QTableView *view = m_frozen && col <= m_grid.colsFrozen() ? static_cast<QTableView *>(m_frozen.data()) : this;
-    r = view->visualRect(m_items->index(row - 1, col - 1));
+    r = spanRect(*view, m_items->index(row - 1, col - 1));
     if (r.isEmpty())
         return {};
     return QRect(view->viewport()->mapTo(&m_grid, r.topLeft()), r.size());
@@ -417,6 +540,20 @@ void SpreadView::endEditor(QWidget *editor, bool commit)
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+FrozenView::FrozenView(SpreadView &host) : QTableView(&host), m_host(host) {}
+
+void FrozenView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    m_host.coverCell(index);
+    QTableView::scrollTo(index, hint);
+}
+
+void FrozenView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    m_host.coverSelection(*this, rect);
+    QTableView::setSelection(rect, command);
+}
+
 void FrozenView::finish(QWidget *editor, bool commit)
 {
     if (commit)
@@ -427,9 +564,30 @@ void FrozenView::finish(QWidget *editor, bool commit)
 bool SpreadView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
     // A frozen cell is edited where it shows, in the frozen view over this one.
+    // The editor takes the place of the cell's span.
+    coverCell(index);
     if (m_frozen && index.isValid() && index.column() < m_grid.colsFrozen())
         return m_frozen->startEdit(index, trigger, event);
     return QTableView::edit(index, trigger, event);
+}
+
+QModelIndex SpreadView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // A move starts from the span the current cell is in ...
+    coverCell(currentIndex());
+    QModelIndex to = QTableView::moveCursor(action, modifiers);
+    // ... and ends in the anchor of the span it reaches, which may lie beyond
+    // the rows whose spans the view holds. A page move keeps its column.
+    if (to.isValid() && action != MovePageUp && action != MovePageDown)
+        if (const Span *s = mergedSpan(to.row(), to.column()))
+            to = m_items->index(s->row - 1, s->col - 1);
+    return to;
+}
+
+void SpreadView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    coverSelection(*this, rect);
+    QTableView::setSelection(rect, command);
 }
 
 // ---- scrolling -------------------------------------------------------------------
@@ -437,6 +595,8 @@ bool SpreadView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *eve
 void SpreadView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
+    if (dy)
+        coverShownRows();
     if (!m_syncing)
         reportScroll();
 }
@@ -716,6 +876,10 @@ bool SpreadView::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Leave:
             hideTextTip();
             break;
+        case QEvent::Paint:
+            // The last word before a paint: whatever moved the rows shown, their spans are held.
+            coverShownRows();
+            break;
         default:
             break;
         }
@@ -750,7 +914,7 @@ void SpreadView::showTextTip(const QModelIndex &index, const QPoint &globalPos)
     const CellStyle &style = m_grid.cellStyle(col, row);
     const QFontMetrics metrics(m_painter.font(style.font));
     // Only a text the cell cuts is worth a tip.
-    if (text.isEmpty() || metrics.horizontalAdvance(text) + 6 <= visualRect(index).width())
+    if (text.isEmpty() || metrics.horizontalAdvance(text) + 6 <= spanRect(*this, index).width())
         return;
     const GridSettings &s = m_grid.settings();
     if (!m_tip) {

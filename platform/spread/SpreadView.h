@@ -7,12 +7,14 @@
 #include <QPointer>
 #include <QTableView>
 #include <QTimer>
+#include <utility>
 
 class QLabel;
 
 namespace spread {
 
 class Spread;
+class SpreadView;
 class SpreadItemModel;
 class SpreadDelegate;
 class SpreadHeaderView;
@@ -22,13 +24,21 @@ class SpreadCorner;
 class FrozenView : public QTableView {
     Q_OBJECT
 public:
-    using QTableView::QTableView;
+    explicit FrozenView(SpreadView &host);
     bool startEdit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
     {
         return QTableView::edit(index, trigger, event);
     }
     void finish(QWidget *editor, bool commit);
     bool isEditing() const { return state() == EditingState; }
+    using QTableView::updateEditorGeometries;
+
+protected:
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+
+private:
+    SpreadView &m_host;
 };
 
 class SpreadView : public QTableView {
@@ -62,8 +72,12 @@ protected:
     void updateGeometries() override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
 
 private:
+    friend class FrozenView;
+
     void applyLayout(QTableView &view, bool frozen);
     void applySettings();
     void applySelection();
@@ -87,6 +101,23 @@ private:
     // Ends an editor of either view, keeping its text when commit is set.
     void endEditor(QWidget *editor, bool commit);
 
+    // Both views hold only the spans meeting a band of rows around what they
+    // show (view rows m_spanFirst..m_spanLast): setting every span of a long
+    // list costs a toolkit allocation and index insert each, time after time.
+    // Whatever looks at spans off that band first moves the band there.
+    void handSpans(QTableView &view) const;
+    void coverRows(int first, int last);
+    // The first and last view rows the viewport shows; empty when it shows none.
+    std::pair<int, int> shownRows() const;
+    void coverShownRows();
+    void coverCell(const QModelIndex &index);
+    void coverSelection(const QTableView &view, const QRect &rect);
+    bool spanHeld(const Span &span) const;
+    // The store's span over a view cell as the views take it: of more than one cell, off the headers.
+    const Span *mergedSpan(int row, int col) const;
+    // A cell's rectangle in view's viewport, spanned as the store says even where the view holds no span yet.
+    QRect spanRect(const QTableView &view, const QModelIndex &index) const;
+
     Spread &m_grid;
     SpreadPainter m_painter;
     SpreadItemModel *m_items;
@@ -105,6 +136,7 @@ private:
     bool m_blockDrag = false;
     bool m_hadCustomRows = false;
     bool m_hadHiddenRows = false;
+    int m_spanFirst = 0, m_spanLast = -1;
 };
 
 } // namespace spread

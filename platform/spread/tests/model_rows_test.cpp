@@ -89,6 +89,21 @@ TEST(SpreadRows, RowsCarryTheirLooksHeightsAndSpansAlong)
     EXPECT_EQ(column1(e), QStringLiteral("1 2 3"));
 }
 
+TEST(SpreadRows, ASpanGrownByInsertedRowsIsFoundFromItsNewRows)
+{
+    SpreadModel m;
+    numbered(m, 20);
+    m.addCellSpan(1, 2, 1, 3); // rows 2..4
+    m.insertRows(3, 10);       // grows over rows 2..14
+    int ac, ar, nc, nr;
+    for (int row : {3, 12, 14}) {
+        ASSERT_TRUE(m.getCellSpan(1, row, ac, ar, nc, nr)) << row;
+        EXPECT_EQ(ar, 2) << row;
+        EXPECT_EQ(nr, 13) << row;
+    }
+    EXPECT_FALSE(m.getCellSpan(1, 15, ac, ar, nc, nr));
+}
+
 TEST(SpreadRows, ActionVerbsInsertAndDeleteAtRow)
 {
     SpreadModel m;
