@@ -653,7 +653,19 @@ void SpreadView::selectionChanged(const QItemSelection &selected, const QItemSel
         m_grid.clearSelectedBlock();
         return;
     }
-    const QItemSelectionRange &r = all.first();
+    // The view keeps a block that takes in merged cells as pieces around
+    // them; the grid holds the rectangle they tile. Pieces that tile none
+    // (a block added with Ctrl) leave the grid the first one, as ever.
+    QRect r;
+    qint64 cells = 0;
+    for (const QItemSelectionRange &piece : all) {
+        r |= QRect(QPoint(piece.left(), piece.top()), QPoint(piece.right(), piece.bottom()));
+        cells += qint64(piece.width()) * piece.height();
+    }
+    if (cells != qint64(r.width()) * r.height()) {
+        const QItemSelectionRange &first = all.first();
+        r = QRect(QPoint(first.left(), first.top()), QPoint(first.right(), first.bottom()));
+    }
     m_grid.setSelectedBlock(r.left() + 1, r.top() + 1, r.right() + 1, r.bottom() + 1);
     m_blockDrag = true;
 }

@@ -140,6 +140,9 @@ TEST_F(SpreadSpans, ScrolledFarDownTheShownSpansShowAndTakeClicksAsBefore)
         for (int c = 0; c <= 2; ++c)
             EXPECT_EQ(selection.isSelected(view().model()->index(r, c)), r >= 20001 && r <= 20003 && c <= 1)
                 << r << "," << c;
+    // The grid's block is the whole rectangle, however the view keeps it in pieces.
+    EXPECT_EQ(std::make_pair(grid.selBlockCol(), grid.selBlockCol2()), std::make_pair(1, 2));
+    EXPECT_EQ(std::make_pair(grid.selBlockRow(), grid.selBlockRow2()), std::make_pair(20002, 20004));
 }
 
 TEST_F(SpreadSpans, AShiftClickFarBelowTheSelectionsStartTakesInTheSpansAtBothEnds)
