@@ -28,6 +28,10 @@ std::optional<double> numberIn(const QString &text)
 // rounding: away from a half, and not at zero, whose sign the mask decides.
 QString sumText(double value, const NumberMask &mask)
 {
+    // Zero, the most common figure of all, as the digits "0" read.
+    if (value == 0)
+        if (auto text = groupedDecimalText(u"0", mask))
+            return *std::move(text);
     const double scaled = std::abs(value) * std::pow(10.0, mask.decimals);
     const double fraction = scaled - std::floor(scaled);
     if (!mask.mask.isEmpty() && scaled >= 0.5 && scaled < 1e15 && std::abs(fraction - 0.5) > 1e-6) {
