@@ -2,7 +2,6 @@
 
 #include "app/screens/fkvq0107/Texts.h"
 
-
 namespace fkvq0107 {
 
 using gridkit::KeyCell;
