@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -117,13 +118,40 @@ inline QStringList linesWith(const QStringList &lines, const QString &part)
     return out;
 }
 
-// The figures a printed line shows ("1,234.50", "-12.00"), left to right.
-inline std::vector<double> figuresIn(const QString &line)
+// A figure as printed: "1,234.50", "-12.00".
+inline const QRegularExpression &printedFigure()
 {
     static const QRegularExpression figure(QStringLiteral("-?[0-9][0-9,]*\\.[0-9]+"));
+    return figure;
+}
+
+// The figures a printed line shows, left to right.
+inline std::vector<double> figuresIn(const QString &line)
+{
     std::vector<double> out;
-    for (auto it = figure.globalMatch(line); it.hasNext();)
+    for (auto it = printedFigure().globalMatch(line); it.hasNext();)
         out.push_back(it.next().captured().remove(u',').toDouble());
+    return out;
+}
+
+// A printed line that closes a group: its label with the blanks that space
+// its letters taken out ("소    계" prints as "소 계" and reads "소계") and its
+// figures, left to right.
+struct PrintedSum {
+    QString label;
+    std::vector<double> figures;
+};
+
+// The printed lines, in order, that hold nothing but figures and one of labels.
+inline std::vector<PrintedSum> printedSums(const QStringList &lines, const QStringList &labels)
+{
+    std::vector<PrintedSum> out;
+    for (const QString &line : lines) {
+        QString label = line;
+        label.remove(printedFigure()).remove(u' ');
+        if (labels.contains(label))
+            out.push_back({label, figuresIn(line)});
+    }
     return out;
 }
 
@@ -143,6 +171,35 @@ inline ::testing::AssertionResult showsFigures(const QString &line, const std::v
     for (double v : want)
         failure << ' ' << v;
     return failure;
+}
+
+// Whether the printed group sums are the screen's, one for one: the same
+// labels in the same order, each with the same figures (to the cent).
+inline ::testing::AssertionResult sameSums(const std::vector<PrintedSum> &printed,
+                                           const std::vector<PrintedSum> &screen)
+{
+    for (size_t i = 0; i < std::max(printed.size(), screen.size()); ++i) {
+        if (i >= printed.size())
+            return ::testing::AssertionFailure()
+                   << "the print ends before the screen's " << screen[i].label.toStdString() << " line " << i + 1;
+        if (i >= screen.size())
+            return ::testing::AssertionFailure()
+                   << "the print has a " << printed[i].label.toStdString() << " line " << i + 1 << " the screen lacks";
+        bool same = printed[i].label == screen[i].label && printed[i].figures.size() == screen[i].figures.size();
+        for (size_t f = 0; same && f < screen[i].figures.size(); ++f)
+            same = std::abs(printed[i].figures[f] - screen[i].figures[f]) < 0.005;
+        if (!same) {
+            auto failure = ::testing::AssertionFailure()
+                           << "line " << i + 1 << ": printed " << printed[i].label.toStdString();
+            for (double v : printed[i].figures)
+                failure << ' ' << v;
+            failure << ", on the screen " << screen[i].label.toStdString();
+            for (double v : screen[i].figures)
+                failure << ' ' << v;
+            return failure;
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace reporttest

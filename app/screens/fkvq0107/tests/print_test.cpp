@@ -10,6 +10,7 @@
 #include "platform/vb/Convert.h"
 
 #include <QDir>
+#include <algorithm>
 #include <map>
 
 using namespace fkvq0107;
@@ -218,11 +219,16 @@ TEST_F(NoticePrintOnDemo, DailyNoticeSubtotalsAndTotalShowEveryFigureOfTheScreen
             out.push_back(g.cellText(col, row).isEmpty() ? 0.0 : vb::CDbl(g.cellText(col, row)));
         return out;
     };
-    std::vector<std::vector<double>> screen;
+    // Every fabric, style and buyer closes on paper as on the screen.
+    std::vector<reporttest::PrintedSum> screen;
     for (int row = 1; row <= grid.maxRows(); ++row)
-        if (grid.cellText(cStyle, row) == "소계")
-            screen.push_back(figuresAt(grid, row));
-    ASSERT_GT(screen.size(), 1u);
+        for (int col : {cBuyer, cStyle, cFabric}) {
+            const QString label = grid.cellText(col, row);
+            if (label == "계" || label == "소계" || label == "바이어계")
+                screen.push_back({label, figuresAt(grid, row)});
+        }
+    for (const char *level : {"계", "소계", "바이어계"})
+        ASSERT_GT(std::count_if(screen.begin(), screen.end(), [&](auto &s) { return s.label == level; }), 1) << level;
 
     const PrintRequest p =
         noticeRequest(c, QStringLiteral("일 (S/#) 출고소요량 통보일지 조회"), QStringLiteral("demo1"));
@@ -231,10 +237,7 @@ TEST_F(NoticePrintOnDemo, DailyNoticeSubtotalsAndTotalShowEveryFigureOfTheScreen
         "FKVR0107_1", {QStringLiteral("demo"), database.completeBaseName(), QString(), QString()}, p.request.formulas,
         p.request.parameters, database.absoluteDir().filePath(QStringLiteral("FKVR0107_1-sums.pdf")));
     EXPECT_TRUE(lines.join(u'\n').contains("통 보 일 : " + c.noticeDay));
-    const QStringList subtotals = reporttest::linesWith(lines, QStringLiteral("소 계"));
+    EXPECT_TRUE(reporttest::sameSums(reporttest::printedSums(lines, {"계", "소계", "바이어계"}), screen));
     const QString sum = reporttest::linesWith(lines, QStringLiteral("합 계")).value(0);
-    ASSERT_EQ(size_t(subtotals.size()), screen.size());
-    for (size_t i = 0; i < screen.size(); ++i)
-        EXPECT_TRUE(reporttest::showsFigures(subtotals[qsizetype(i)], {screen[i].begin(), screen[i].end()}));
     EXPECT_TRUE(reporttest::showsFigures(sum, figuresAt(total, 1)));
 }

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <map>
 
 using namespace fkvq0107_1;
@@ -173,11 +174,18 @@ TEST_F(NoticeFillOnDemo, PrintedNoticeShowsItsDayAndEveryFigureOfTheScreensSubto
     ASSERT_TRUE(openNotice(m_query, forCustomer("C001")));
     fillNotice(m_query, m_grid, m_total);
     m_query.MClose();
-    std::vector<Sums> screen;
+    // A yarn's lots stand on one printed line, so its "계" has no line of its
+    // own; every style and buyer closes on paper as on the screen.
+    std::vector<reporttest::PrintedSum> screen;
     for (int row = 1; row <= m_grid.maxRows(); ++row)
-        if (m_grid.cellText(4, row) == "소계")
-            screen.push_back(sumsOfRow(m_grid, row));
-    ASSERT_GT(screen.size(), 1u);
+        for (int col : {3, 4}) {
+            const QString label = m_grid.cellText(col, row);
+            if (label == "소계" || label == "바이어계") {
+                const Sums s = sumsOfRow(m_grid, row);
+                screen.push_back({label, {s.begin(), s.end()}});
+            }
+        }
+    ASSERT_GT(std::count_if(screen.begin(), screen.end(), [](auto &s) { return s.label == "바이어계"; }), 1);
 
     const ReportRequest notice = noticeReport(forCustomer("C001"), "홍길동", "일 (S/#) 원사입고 소요량 통보일지 조회");
     const QStringList lines = reporttest::renderedLines(
@@ -187,11 +195,8 @@ TEST_F(NoticeFillOnDemo, PrintedNoticeShowsItsDayAndEveryFigureOfTheScreensSubto
 
     // A subtotal line shows order quantity, requirement, today's receipts and
     // returns, receipts to date and balance, as the screen's row does.
-    const QStringList subtotals = reporttest::linesWith(lines, QStringLiteral("소 계"));
+    EXPECT_TRUE(reporttest::sameSums(reporttest::printedSums(lines, {"소계", "바이어계"}), screen));
     const QString total = reporttest::linesWith(lines, QStringLiteral("합 계")).value(0);
-    ASSERT_EQ(size_t(subtotals.size()), screen.size());
-    for (size_t i = 0; i < screen.size(); ++i)
-        EXPECT_TRUE(reporttest::showsFigures(subtotals[qsizetype(i)], {screen[i].begin(), screen[i].end()}));
     const Sums all = sumsOfRow(m_total, 1);
     EXPECT_TRUE(reporttest::showsFigures(total, {all.begin(), all.end()}));
 }
