@@ -40,16 +40,9 @@ log=$work/run-demo.log
 demo_pid=$!
 
 # What is left of the demo carries this test's home in its environment.
+. "$src/demo/processes.sh"
 home_pids() {
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        [ "$pid" = "$$" ] && continue
-        [ -O "$environ" ] || continue
-        tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "QM_HOME=$QM_HOME" && echo "$pid"
-    done
-    return 0
+    pids_carrying "QM_HOME=$QM_HOME"
 }
 cleanup() {
     kill -TERM "$demo_pid" 2>/dev/null || true
