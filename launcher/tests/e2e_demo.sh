@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The demo chain on a virtual display: demo/run-demo reaches the login window;
-# a demo login typed into it reaches the inquiry program's main window.
+# The demo chain on a virtual display, from a fresh home: demo/run-demo reaches
+# the login window; a demo login typed into it reaches the inquiry program's
+# main window, which is then used for a minute (a screen opened, queries run)
+# while neither the demo nor the program may end.
 # Screenshots go to <build dir>/look; every process started here ends here.
 #
 #   e2e_demo.sh <source dir> <build dir>
@@ -15,7 +17,7 @@ skip() {
     echo "SKIPPED: $*"
     exit 77
 }
-for tool in xvfb-run xdotool import python3; do
+for tool in xvfb-run xdotool xwininfo import python3; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 for program in QMsale_cust.exe QmMain_CUST.EXE "큐엠현황(거래처)" QMOCX.OCX QMDLL_OSTA.DLL regsvr32 \
@@ -32,24 +34,25 @@ work=$build/launcher-e2e
 rm -rf "$work"
 mkdir -p "$work"
 export QM_HOME=$work/home
+# The inquiry program runs once per user, locked in the runtime folder; one
+# of this test's own keeps a program of the user's session from refusing it.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 shots=$build/look
 mkdir -p "$shots"
 log=$work/run-demo.log
+
+# A desktop session's environment is long, and the demo's programs carry it;
+# the demo must still know its programs by it.
+export QM_E2E_SESSION=$(printf '%*s' 100000 '' | tr ' ' x)
 
 "$src/demo/run-demo" "$build" >"$log" 2>&1 &
 demo_pid=$!
 
 # What is left of the demo carries this test's home in its environment.
+. "$src/demo/processes.sh"
 home_pids() {
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        [ "$pid" = "$$" ] && continue
-        [ -O "$environ" ] || continue
-        tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "QM_HOME=$QM_HOME" && echo "$pid"
-    done
-    return 0
+    pids_carrying "QM_HOME=$QM_HOME"
 }
 cleanup() {
     kill -TERM "$demo_pid" 2>/dev/null || true
@@ -101,23 +104,61 @@ xdotool type --delay 40 "$password"
 import -window root "$shots/e2e_2_typed.png"
 xdotool key Return
 
-wait_for_window '입출고 관리' 120 >/dev/null || fail "the main window '입출고 관리' did not appear after signing in as $user"
+main=$(wait_for_window '입출고 관리' 120) || fail "the main window '입출고 관리' did not appear after signing in as $user"
+signed_in=$SECONDS
+program_pid=$(xdotool getwindowpid "$main" 2>/dev/null) || fail "the main window names no process"
+[ "$(basename "$(readlink "/proc/$program_pid/exe")")" = QMsale_cust.exe ] \
+    || fail "the main window belongs to $(readlink "/proc/$program_pid/exe"), not to the inquiry program"
 sleep 1
 import -window root "$shots/e2e_3_main.png"
 
-# For the record of the look, never a reason to fail: the first menu's first
-# item (the yarn receipt list) opened from the menu bar, and F2 running its
-# query on the demo data.
-record_query() {
-    local main
-    main=$(wait_for_window '입출고 관리' 5)
-    xdotool mousemove --window "$main" 47 8 click 1
-    sleep 0.5
-    xdotool key Down Return
-    sleep 1.5
-    xdotool key F2
-    sleep 2
-    import -window root "$shots/e2e_4_query.png"
+# A process that has ended but is not yet reaped still answers kill -0.
+alive() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
 }
-record_query || echo "note: the query screenshot could not be taken"
-echo "signed in as $user; main window found; screenshots in $shots"
+# Fails as soon as a program of the chain has ended: the demo (whose end
+# stops every program it started) or the inquiry program with its window.
+still_running() {
+    alive "$demo_pid" || fail "the demo ended $((SECONDS - signed_in)) s after sign-in"
+    alive "$program_pid" || fail "the inquiry program ended $((SECONDS - signed_in)) s after sign-in"
+    [[ $(xwininfo -id "$main" 2>/dev/null) == *"Map State: IsViewable"* ]] \
+        || fail "the main window went $((SECONDS - signed_in)) s after sign-in"
+}
+# Watches the chain for $1 seconds.
+watch_for() {
+    local until=$((SECONDS + $1))
+    while [ "$SECONDS" -lt "$until" ]; do
+        still_running
+        sleep 1
+    done
+    still_running
+}
+query() {
+    xdotool windowfocus "$main" 2>/dev/null || true
+    xdotool key F2
+}
+
+# The first menu's first item (the yarn receipt list) opened from the menu
+# bar, F2 running its query on the demo data, and again every quarter of a
+# minute until a minute has passed since sign-in.
+xdotool mousemove --window "$main" 47 8 click 1
+watch_for 1
+xdotool key Down Return
+# A screen shown whole puts its name into the main window's title.
+opened=$((SECONDS + 60))
+until [[ $(xdotool getwindowname "$main" 2>/dev/null) == "입출고 관리 - ["*"]" ]]; do
+    [ "$SECONDS" -lt "$opened" ] || fail "no screen opened from the menu"
+    watch_for 1
+done
+query
+watch_for 3
+import -window root "$shots/e2e_4_query.png"
+while [ $((SECONDS - signed_in)) -lt 60 ]; do
+    watch_for 15
+    query
+done
+watch_for 5
+echo "signed in as $user; the demo and its main window lived $((SECONDS - signed_in)) s of use; screenshots in $shots"
