@@ -3,6 +3,7 @@
 #include "app/frame/FrameView.h"
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
@@ -109,11 +110,20 @@ void callByName(QObject *object, const char *method)
     object->qt_metacall(QMetaObject::InvokeMetaMethod, index, args);
 }
 
+bool runCommand(const std::function<void()> &command)
+{
+    if (ui::LongWork::running())
+        return false;
+    const ui::LongWork work;
+    command();
+    return true;
+}
+
 void sbButtonClick(int16_t index)
 {
     if (index < 0 || index >= kCommandCount)
         return;
-    step([&] { callByName(frameView().activeScreen(), kCommandMethods[index]); });
+    runCommand([&] { step([&] { callByName(frameView().activeScreen(), kCommandMethods[index]); }); });
 }
 
 } // namespace frame

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QObject;
 
@@ -33,6 +34,12 @@ void sbFormKeyDown(int16_t keyCode, int16_t shift);
 // Calls the method of the index on the active screen; an error is shown in a
 // warning box titled gMsgTitle.
 void sbButtonClick(int16_t index);
+
+// Runs a command of the user's (a toolbar button, its key, a menu item) as
+// long work: while it runs, what the user does is dropped, no other command
+// starts and a close waits for its end. False, with nothing run, while other
+// work is under way.
+bool runCommand(const std::function<void()> &command);
 
 // Calls a method without arguments on an object by its name; vb::Error 438
 // when the object has no such method, 91 when there is no object. Errors the

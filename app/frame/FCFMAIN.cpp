@@ -110,8 +110,9 @@ void FCFMAIN::buildMenus()
             action->setObjectName(QStringLiteral("%1_%2").arg(item.menu).arg(item.index));
             // A screen that is not built into the program leaves its item disabled.
             action->setEnabled(isScreenRegistered(item.screenCode));
-            connect(action, &QAction::triggered, this,
-                    [this, menuName = item.menu, index = item.index] { openScreenFromMenu(menuName, index); });
+            connect(action, &QAction::triggered, this, [this, menuName = item.menu, index = item.index] {
+                runCommand([&] { openScreenFromMenu(menuName, index); });
+            });
         }
     }
 
@@ -127,7 +128,7 @@ void FCFMAIN::buildMenus()
         }
         QAction *action = windows->addAction(captions[index]);
         action->setObjectName(QStringLiteral("mnuwinsub_%1").arg(index));
-        connect(action, &QAction::triggered, this, [this, index] { arrangeWindows(index); });
+        connect(action, &QAction::triggered, this, [this, index] { runCommand([&] { arrangeWindows(index); }); });
     }
 
     QAction *end = menuBar()->addAction(QStringLiteral("종료"));
@@ -186,6 +187,13 @@ void FCFMAIN::Data_Exit()
 
 void FCFMAIN::closeEvent(QCloseEvent *event)
 {
+    // Under a running command the screens would go from under it: the program
+    // ends once the command is done.
+    if (ui::LongWork::running()) {
+        event->ignore();
+        ui::LongWork::closeWhenIdle(this);
+        return;
+    }
     // Every screen runs its unload duties before the program ends.
     m_workspace->closeAllSubWindows();
     event->accept();
@@ -198,8 +206,8 @@ void FCFMAIN::Timer1_Timer()
 
 void FCFMAIN::timss_move_Timer()
 {
-    // A tick during a query or fill would move the grid under the command that writes it.
-    if (ui::LongWork::turning())
+    // A tick during a command would move the grid under the command that writes it.
+    if (ui::LongWork::running())
         return;
     // No active screen, or one without the method: the tick does nothing.
     try {
@@ -280,8 +288,10 @@ void FCFMAIN::fillWindowList(QMenu *menu)
         action->setCheckable(true);
         action->setChecked(window == current);
         connect(action, &QAction::triggered, this, [this, target = QPointer<QMdiSubWindow>(window)] {
-            if (target)
-                m_workspace->setActiveSubWindow(target);
+            runCommand([&] {
+                if (target)
+                    m_workspace->setActiveSubWindow(target);
+            });
         });
     }
 }

@@ -4,15 +4,16 @@
 #include "app/frame/FrameStatus.h"
 #include "app/frame/FrameView.h"
 #include "app/frame/Globals.h"
-#include "app/frame/Step.h"
 #include "app/frame/Permissions.h"
 #include "app/frame/SharedConnection.h"
+#include "app/frame/Step.h"
 #include "controls/entry/cText.h"
 #include "data/clsDataModule.h"
-#include "platform/win/KeyCodes.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
+#include "platform/win/KeyCodes.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -41,6 +42,14 @@ std::optional<QString> customerShortName(const QString &code)
     if (!query->OpenResult(statement, ado::adOpenKeyset, ado::adLockOptimistic, {com::Variant(vb::Trim(code))}))
         return std::nullopt;
     return query->Eof() ? QString() : query->GData(1);
+}
+
+// The window that closes with the screen: its frame in the workspace, or itself.
+QWidget *windowOf(InquiryScreen &screen)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(screen.parentWidget()))
+        return sub;
+    return &screen;
 }
 
 } // namespace
@@ -85,8 +94,8 @@ void InquiryScreen::activate()
 bool InquiryScreen::applyPermissions()
 {
     if (!fnFormAuth(m_formName, 0)) {
-        // The rights refuse the screen: it unloads itself.
-        QMetaObject::invokeMethod(this, [this] { Data_Exit(); }, Qt::QueuedConnection);
+        // The rights refuse the screen: it unloads itself, once what runs now is done.
+        ui::LongWork::whenIdle(this, [this] { Data_Exit(); });
         return false;
     }
     switchOffUnserved();
@@ -196,15 +205,24 @@ void InquiryScreen::Data_Insert()
 
 void InquiryScreen::Data_Exit()
 {
+    // Under a running command the screen and its query object would go from
+    // under it: the unload, which runs this again, waits for its end.
+    if (!m_unloading && ui::LongWork::running()) {
+        closeWhenIdle();
+        return;
+    }
     releaseQuery();
     step([] { frameView().setPanelText(1, QString()); });
     // Run again by the unload that the close below starts: nothing more to close.
     if (m_unloading)
         return;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
+    windowOf(*this)->close();
+}
+
+void InquiryScreen::closeWhenIdle()
+{
+    m_closeWaiting = true;
+    ui::LongWork::closeWhenIdle(windowOf(*this));
 }
 
 void InquiryScreen::releaseQuery()
@@ -216,6 +234,11 @@ void InquiryScreen::closeEvent(QCloseEvent *event)
 {
     if (m_unloading) {
         event->accept();
+        return;
+    }
+    if (ui::LongWork::running()) {
+        event->ignore();
+        closeWhenIdle();
         return;
     }
     m_unloading = true;
@@ -281,7 +304,7 @@ bool InquiryScreen::handlePreviewKey(QWidget *receiver, QEvent *event)
     // window (not in a dialog the screen opened).
     // A screen on its way out takes no more keys: the key that closed it
     // climbs on through widgets the focus may have moved to meanwhile.
-    if (m_unloading)
+    if (m_unloading || m_closeWaiting)
         return true;
     // The same event climbing on from the widget it was previewed at: the
     // command may have moved the focus onto this parent, or left no focus
@@ -307,7 +330,7 @@ bool InquiryScreen::handlePreviewKey(QWidget *receiver, QEvent *event)
     int16_t keyCode = win::keyCodeOf(*key);
     if (keyCode != 0) {
         step([&] { Form_KeyDown(keyCode, win::shiftOf(key->modifiers())); });
-        if (!alive || m_unloading)
+        if (!alive || m_unloading || m_closeWaiting)
             return true;
         if (keyCode == 0)
             return true;

@@ -136,6 +136,8 @@ protected:
 
 private:
     void switchOffUnserved();
+    // Closes the screen's window once the work under way has ended.
+    void closeWhenIdle();
     void watchKeys(QObject *object);
     bool handlePreviewKey(QWidget *receiver, QEvent *event);
     void releaseQuery();
@@ -150,6 +152,8 @@ private:
     std::shared_ptr<data::clsDataModule> m_query;
     bool m_loaded = false;
     bool m_unloading = false;
+    // Closed during a command: the unload waits for its end.
+    bool m_closeWaiting = false;
     KeyPressFilter m_keyPressFilter;
     // The key event last previewed and the widget it was previewed at, until
     // its release: the climb of that event to the parents is not a new key.

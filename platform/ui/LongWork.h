@@ -1,10 +1,14 @@
 #pragma once
-// Work that runs on the UI thread and may last (a statement, a lock wait, a
-// fill). While it lasts the windows go on painting and timers go on firing,
-// but no key, click or close reaches the program until the outermost piece of
-// work has ended: a command must not start inside another one. The busy
-// pointer shows once the work has lasted beyond a moment.
+// Work that runs on the UI thread and may last (a command, a statement, a lock
+// wait, a fill). While it lasts the windows go on painting and timers go on
+// firing, but no key or click reaches the program until the outermost piece
+// of work has ended: a command must not start inside another one. A close
+// asked for meanwhile waits and is carried out once the work has ended. The
+// busy pointer shows once a piece of work has lasted beyond a moment.
 #include <QElapsedTimer>
+#include <functional>
+
+class QObject;
 
 namespace ui {
 
@@ -21,6 +25,22 @@ public:
     static void turn() noexcept;
     // Whether the loop is turning inside work now.
     static bool turning() noexcept;
+    // Whether any work is under way.
+    static bool running() noexcept;
+
+    // Hands the pending events on through pump. Inside work this is one of
+    // its turns (input dropped, closes held back), except in a modal window
+    // the work itself opened, which owns the user's input as long as it is up.
+    // Every wait of the services goes through here.
+    static void turnWith(const std::function<void()> &pump);
+
+    // Runs then from the event loop once no work is under way: never from
+    // inside the caller, and not before the work running by then has ended.
+    // Dropped when context is gone.
+    static void whenIdle(QObject *context, std::function<void()> then);
+    // Closes a window (a widget or a window of the platform's) once no work
+    // is under way; asked again meanwhile, it still closes once.
+    static void closeWhenIdle(QObject *window);
 
     // How long a moment is, in milliseconds.
     static constexpr int kMomentMs = 50;

@@ -1,6 +1,7 @@
 #include "platform/ui/QtServices.h"
 
 #include "platform/ui/DefaultServices.h"
+#include "platform/ui/LongWork.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -166,7 +167,7 @@ void QtServices::beep()
 
 void QtServices::processEvents()
 {
-    QCoreApplication::processEvents();
+    LongWork::turnWith([] { QCoreApplication::processEvents(); });
 }
 
 Services *defaultServices()

@@ -1,6 +1,9 @@
 #include "platform/ui/ScriptedServices.h"
 
+#include "platform/ui/LongWork.h"
+
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <algorithm>
 #include <stdexcept>
 
@@ -86,8 +89,17 @@ void ScriptedServices::processEvents()
     ++m_processEventsCalls;
     if (m_advancePerEvents)
         advance(m_advancePerEvents);
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    LongWork::turnWith([this] {
+        if (m_duringTurns && !m_inTurnAct) {
+            m_inTurnAct = true;
+            const auto done = qScopeGuard([this] { m_inTurnAct = false; });
+            // A copy: the act may give the service another one.
+            const auto act = m_duringTurns;
+            act();
+        }
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    });
 }
 
 ScopedServices::ScopedServices(Services &s)

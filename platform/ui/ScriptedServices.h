@@ -45,6 +45,10 @@ public:
     void advance(qint64 ms);
     // Lets a waiting loop that checks the clock come to its end.
     void setAdvancePerProcessEvents(qint64 ms) { m_advancePerEvents = ms; }
+    // Runs at every turn of the event loop that a waiting loop asks for, just
+    // before the events are handed on: what the user does while the program
+    // waits. Not run again from inside itself.
+    void duringTurns(std::function<void()> act) { m_duringTurns = std::move(act); }
     void setScreenSize(const QSize &size) { m_screen = size; }
     // A clipboard another program holds: writes leave it as it was.
     void setClipboardRefusesWrites(bool refuses) { m_clipboardRefuses = refuses; }
@@ -129,6 +133,8 @@ private:
     QDateTime m_now;
     quint32 m_ticks = 0;
     qint64 m_advancePerEvents = 0;
+    std::function<void()> m_duringTurns;
+    bool m_inTurnAct = false;
     QSize m_screen{1024, 768};
     QPoint m_cursor;
     std::vector<QPoint> m_cursorMoves;

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 namespace frame::testing {
 
@@ -25,6 +27,8 @@ public:
     QLineEdit *field;
     QStringList calls;
     int activations = 0;
+    // Run once, in the middle of the next query.
+    std::function<void()> duringQuery;
 
 public slots:
     void sbForm_Default() override { calls << QStringLiteral("sbForm_Default"); }
@@ -37,7 +41,12 @@ public slots:
         calls << QStringLiteral("Data_Exit");
         InquiryScreen::Data_Exit();
     }
-    void fnDataSSQuery() override { calls << QStringLiteral("fnDataSSQuery"); }
+    void fnDataSSQuery() override
+    {
+        calls << QStringLiteral("fnDataSSQuery");
+        if (const auto act = std::exchange(duringQuery, nullptr))
+            act();
+    }
     void sbSS_MOVE_AUTO() { calls << QStringLiteral("sbSS_MOVE_AUTO"); }
 
 protected:

@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace frame;
@@ -262,6 +264,64 @@ TEST_F(MainWindow, AResetReappliesRightsAndClosesTheScreenTheyRefuse)
     EXPECT_TRUE(screens.first().isNull());
     EXPECT_EQ(gFormCount, 0);
     EXPECT_EQ(main->panelText(4), QStringLiteral("FCFMAIN"));
+}
+
+TEST_F(MainWindow, WhileACommandRunsAnotherIsDroppedAndAClosingWaitsForItsEnd)
+{
+    // What reaches the frame in the middle of a query from elsewhere than the
+    // user's keys and clicks (those the loop's turns drop): a call the query
+    // lets run, a dialog's handler.
+    enum class After { ScreenStays, ScreenCloses, ProgramEnds };
+    struct Case {
+        const char *name;
+        std::function<void(TestScreen &)> arrive;
+        After after;
+    };
+    const Case cases[] = {
+        {"the query again", [](TestScreen &) { sbButtonClick(0); }, After::ScreenStays},
+        {"another screen from the menu",
+         [this](TestScreen &) { main->menuAction(QStringLiteral("mnusub02"), 10)->trigger(); }, After::ScreenStays},
+        {"the screen's exit", [](TestScreen &s) { s.Data_Exit(); }, After::ScreenCloses},
+        {"its close box", [](TestScreen &s) { s.parentWidget()->close(); }, After::ScreenCloses},
+        {"its rights withdrawn",
+         [this](TestScreen &s) {
+             rights = std::nullopt;
+             s.applyPermissions();
+         },
+         After::ScreenCloses},
+        {"the 종료 menu", [this](TestScreen &) { main->findChild<QAction *>("mnuend")->trigger(); },
+         After::ProgramEnds},
+        {"the main window's close box", [this](TestScreen &) { main->windowHandle()->close(); }, After::ProgramEnds},
+    };
+    for (const Case &c : cases) {
+        if (!main->isVisible()) {
+            main = std::make_unique<FCFMAIN>();
+            main->show();
+        }
+        rights = ScreenRights{"1", "1", "1", "1"};
+        screens.clear();
+        TestScreen *screen = openFromMenu(QStringLiteral("mnusub01"), 0);
+        ASSERT_NE(screen, nullptr) << c.name;
+        QPointer<TestScreen> alive(screen);
+        bool openWhenDone = false;
+        screen->duringQuery = [&] {
+            c.arrive(*screen);
+            openWhenDone = alive && screen->parentWidget()->isVisible() && main->isVisible();
+        };
+        screen->calls.clear();
+        main->MyToolBar1()->button(0)->click();
+        EXPECT_TRUE(openWhenDone) << c.name << ": closed under the running query";
+        settle();
+        EXPECT_EQ(screens.size(), 1) << c.name;
+        EXPECT_EQ(alive.isNull(), c.after != After::ScreenStays) << c.name;
+        EXPECT_EQ(main->isVisible(), c.after != After::ProgramEnds) << c.name;
+        if (alive) {
+            EXPECT_EQ(alive->calls.count(QStringLiteral("fnDataSSQuery")), 1) << c.name;
+            alive->Data_Exit();
+            settle();
+        }
+        EXPECT_EQ(gFormCount, 0) << c.name;
+    }
 }
 
 TEST_F(MainWindow, ClosingTheMainWindowUnloadsEveryScreenFirst)

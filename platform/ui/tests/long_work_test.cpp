@@ -5,11 +5,15 @@
 #include "testing/support/TestApplication.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 using ui::LongWork;
@@ -117,4 +121,67 @@ TEST_F(LongWorkTest, NoTurnOutsideWorkNorInsideATurn)
     }
     qmtest::settle();
     EXPECT_EQ(nestedTurns, 0);
+}
+
+TEST_F(LongWorkTest, AWaitOfTheWorksOwnDropsInputAndAClosingWaitsForTheEnd)
+{
+    // A message window or a glide asks the services for a turn at once,
+    // without LongWork::turn; the user acts right then.
+    struct Case {
+        const char *name;
+        std::function<void(Probe &)> close;
+    };
+    const Case cases[] = {
+        {"window system", [](Probe &p) { p.windowHandle()->close(); }},
+        {"program", [](Probe &p) { p.close(); }},
+        {"posted", [](Probe &p) { QCoreApplication::postEvent(&p, new QCloseEvent); }},
+    };
+    for (const Case &c : cases) {
+        Probe probe;
+        probe.show();
+        qmtest::settle();
+        bool openThroughout = true;
+        m_scripted.duringTurns([&] {
+            QTest::keyClick(&probe, Qt::Key_F2);
+            QTest::mouseClick(&probe, Qt::LeftButton);
+            c.close(probe);
+        });
+        {
+            const LongWork work;
+            for (int i = 0; i < 3; ++i) {
+                ui::services().processEvents();
+                openThroughout = openThroughout && probe.isVisible();
+            }
+        }
+        m_scripted.duringTurns({});
+        EXPECT_TRUE(openThroughout) << c.name;
+        EXPECT_EQ(probe.keys, 0) << c.name;
+        EXPECT_EQ(probe.clicks, 0) << c.name;
+        qmtest::settle();
+        EXPECT_FALSE(probe.isVisible()) << c.name << ": the close asked for during the work was lost";
+    }
+}
+
+TEST_F(LongWorkTest, AModalWindowTheWorkOpensTakesTheUsersKeysWhileItWaits)
+{
+    QDialog question;
+    auto *answer = new Probe;
+    answer->setParent(&question);
+    answer->setFocusPolicy(Qt::StrongFocus);
+    int keysDuringWait = -1;
+    QTimer::singleShot(0, &question, [&] {
+        QApplication::setActiveWindow(&question);
+        answer->setFocus();
+        // The window's own wait, as the glide to its default button.
+        m_scripted.duringTurns([&] { QTest::keyClick(answer, Qt::Key_Return); });
+        ui::services().processEvents();
+        m_scripted.duringTurns({});
+        keysDuringWait = answer->keys;
+        question.accept();
+    });
+    {
+        const LongWork work;
+        question.exec();
+    }
+    EXPECT_EQ(keysDuringWait, 1);
 }
