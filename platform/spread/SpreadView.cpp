@@ -132,14 +132,18 @@ void SpreadView::applyLayout(QTableView &view, bool frozen)
         // which walks every row before it: with updates off a list of many
         // tall rows is sized in one pass instead of in a time that grows
         // with the square of its length.
-        const bool updates = rows->updatesEnabled();
+        // Only a hold the header put on itself is put back: updates held
+        // from above (a window being switched) are not its own, and keeping
+        // them would freeze it once they are let go.
+        const bool heldItself = rows->testAttribute(Qt::WA_ForceUpdatesDisabled);
         rows->setUpdatesEnabled(false);
         for (int r = 1; r <= store.maxRows(); ++r) {
             const int px = rowHeightToPixels(store.rowHeight(r));
             if (px != usual || rows->sectionSize(r - 1) != px)
                 rows->resizeSection(r - 1, px);
         }
-        rows->setUpdatesEnabled(updates);
+        if (!heldItself)
+            rows->setUpdatesEnabled(true);
     }
     if (store.hiddenRowCount() > 0 || m_hadHiddenRows) {
         for (int r = 1; r <= store.maxRows(); ++r)

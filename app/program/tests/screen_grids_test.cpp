@@ -1,0 +1,157 @@
+// The grids of several screens open at once, as the menu opens them on the
+// demo database: row numbers that stay their own grid's when the user
+// switches between screens.
+#include "app/grid/tests/MessageAnswers.h"
+#include "app/screens/fkvq0107/FKVQ0107.h"
+#include "app/screens/fkvq0107_1/FKVQ0107_1.h"
+#include "app/screens/fkvq0112/FKVQ0112.h"
+#include "app/screens/fkvq0118/FKVQ0118.h"
+#include "testing/screens/ScreenFixture.h"
+
+#include "app/frame/FCFMAIN.h"
+#include "controls/entry/dDate.h"
+#include "platform/spread/Spread.h"
+#include "platform/spread/SpreadView.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using frame::InquiryScreen;
+using qmtest::settle;
+
+template <class Screen>
+Screen &as(InquiryScreen &s)
+{
+    return *qobject_cast<Screen *>(&s);
+}
+
+struct ScreenCase {
+    const char *code;
+    // Sets the conditions that find the customer's rows.
+    std::function<void(InquiryScreen &)> conditions;
+    // The grids that show the result.
+    std::function<std::vector<spread::Spread *>(InquiryScreen &)> grids;
+};
+
+std::vector<spread::Spread *> noticeGrids(notice::NoticeScreen &s)
+{
+    return {s.sheet().grid, s.sheet().totalGrid};
+}
+
+// The screens that size their rows to their texts.
+const std::vector<ScreenCase> &rowSizingScreens()
+{
+    static const std::vector<ScreenCase> cases = {
+        {"FKVQ0107", [](InquiryScreen &) {}, [](InquiryScreen &s) { return noticeGrids(as<fkvq0107::FKVQ0107>(s)); }},
+        {"FKVQ0107_1", [](InquiryScreen &) {},
+         [](InquiryScreen &s) { return noticeGrids(as<fkvq0107_1::FKVQ0107_1>(s)); }},
+        {"FKVQ0112", [](InquiryScreen &s) { as<fkvq0112::FKVQ0112>(s).FromDate->putText("2024/01/01"); },
+         [](InquiryScreen &s) { return std::vector<spread::Spread *>{as<fkvq0112::FKVQ0112>(s).SS}; }},
+        {"FKVQ0118", [](InquiryScreen &s) { as<fkvq0118::FKVQ0118>(s).cFromDate->putText("2023/06/01"); },
+         [](InquiryScreen &s) {
+             const auto &f = as<fkvq0118::FKVQ0118>(s);
+             return std::vector<spread::Spread *>{f.SS01, f.SS02, f.SS03, f.SS04, f.SS05};
+         }},
+    };
+    return cases;
+}
+
+// What the window shows of widget, read back from the screen.
+QImage shownOf(QWidget &widget)
+{
+    QWidget *top = widget.window();
+    const QPoint at = widget.mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// What widget draws of itself as it stands now.
+QImage drawnOf(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+class ScreenGrids : public qmtest::ScreenFixture {
+protected:
+    InquiryScreen &openAndQuery(const ScreenCase &c)
+    {
+        InquiryScreen *screen = open(QString::fromLatin1(c.code));
+        EXPECT_NE(screen, nullptr) << c.code;
+        c.conditions(*screen);
+        screen->Data_Query();
+        settle();
+        return *screen;
+    }
+    // The screen brought to the front through the window menu's list.
+    void switchTo(InquiryScreen &screen)
+    {
+        auto *list = mainWindow().findChild<QMenu *>(QStringLiteral("mnuwinsub_4"));
+        ASSERT_NE(list, nullptr);
+        emit list->aboutToShow();
+        QAction *item = nullptr;
+        for (QAction *a : list->actions())
+            if (a->text() == screen.caption())
+                item = a;
+        ASSERT_NE(item, nullptr) << qPrintable(screen.caption());
+        item->trigger();
+        settle();
+    }
+};
+
+TEST_F(ScreenGrids, EachRowHeaderShowsItsOwnGridsNumbersWithScreensOpenAndSwitched)
+{
+    std::vector<InquiryScreen *> screens;
+    auto headersShowTheirRows = [&](size_t i, const char *when) {
+        // A window paints on its next frame, a few milliseconds on.
+        QTest::qWait(30);
+        const ScreenCase &c = rowSizingScreens()[i];
+        for (spread::Spread *grid : c.grids(*screens[i])) {
+            if (!grid->isVisible() || grid->maxRows() < 1)
+                continue;
+            QHeaderView *header = grid->view()->verticalHeader();
+            if (!header->isVisible())
+                continue;
+            EXPECT_TRUE(shownOf(*header) == drawnOf(*header))
+                << c.code << " " << qPrintable(grid->objectName()) << " " << when;
+        }
+    };
+    for (const ScreenCase &c : rowSizingScreens())
+        screens.push_back(&openAndQuery(c));
+    // Each in turn to the front, through the window menu and through the
+    // menu item of a screen already open; then scrolled and queried again.
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < screens.size(); ++i) {
+            if (round == 0)
+                switchTo(*screens[i]);
+            else
+                open(QString::fromLatin1(rowSizingScreens()[i].code));
+            ASSERT_EQ(mainWindow().activeScreen(), static_cast<QObject *>(screens[i]));
+            headersShowTheirRows(i, "switched to");
+            for (spread::Spread *grid : rowSizingScreens()[i].grids(*screens[i]))
+                if (grid->maxRows() > 3)
+                    grid->setTopRow(3);
+            settle();
+            headersShowTheirRows(i, "scrolled");
+        }
+    }
+    sheettest::MessageAnswers answers(m_scripted);
+    for (size_t i = 0; i < screens.size(); ++i) {
+        switchTo(*screens[i]);
+        answers.next(2); // yes, again
+        rowSizingScreens()[i].conditions(*screens[i]);
+        screens[i]->Data_Query();
+        settle();
+        headersShowTheirRows(i, "queried again");
+    }
+}
+
+} // namespace
