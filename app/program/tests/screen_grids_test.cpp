@@ -1,6 +1,7 @@
 // The grids of several screens open at once, as the menu opens them on the
 // demo database: row numbers that stay their own grid's when the user
-// switches between screens.
+// switches between screens, and the go-to box of the notice screens' move
+// bar.
 #include "app/grid/tests/MessageAnswers.h"
 #include "app/screens/fkvq0107/FKVQ0107.h"
 #include "app/screens/fkvq0107_1/FKVQ0107_1.h"
@@ -9,10 +10,13 @@
 #include "testing/screens/ScreenFixture.h"
 
 #include "app/frame/FCFMAIN.h"
+#include "app/grid/SheetLayout.h"
+#include "controls/entry/cFloat.h"
 #include "controls/entry/dDate.h"
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
@@ -44,6 +48,8 @@ std::vector<spread::Spread *> noticeGrids(notice::NoticeScreen &s)
 {
     return {s.sheet().grid, s.sheet().totalGrid};
 }
+
+const char *const kNoticeScreens[] = {"FKVQ0107", "FKVQ0107_1"};
 
 // The screens that size their rows to their texts.
 const std::vector<ScreenCase> &rowSizingScreens()
@@ -90,6 +96,12 @@ protected:
         screen->Data_Query();
         settle();
         return *screen;
+    }
+    notice::NoticeScreen &openNotice(const char *code)
+    {
+        InquiryScreen *screen = open(QString::fromLatin1(code));
+        EXPECT_NE(screen, nullptr) << code;
+        return *qobject_cast<notice::NoticeScreen *>(screen);
     }
     // The screen brought to the front through the window menu's list.
     void switchTo(InquiryScreen &screen)
@@ -151,6 +163,57 @@ TEST_F(ScreenGrids, EachRowHeaderShowsItsOwnGridsNumbersWithScreensOpenAndSwitch
         screens[i]->Data_Query();
         settle();
         headersShowTheirRows(i, "queried again");
+    }
+}
+
+TEST_F(ScreenGrids, TheGoToBoxMovesTheViewInsideANoticeScreen)
+{
+    // The panel slides out on the clock.
+    m_scripted.setAdvancePerProcessEvents(10);
+    std::vector<notice::NoticeScreen *> notices;
+    for (const char *code : kNoticeScreens) {
+        notices.push_back(&openNotice(code));
+        notices.back()->Data_Query();
+        settle();
+    }
+    struct Jump {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row;
+    };
+    for (notice::NoticeScreen *screen : notices) {
+        switchTo(*screen);
+        QApplication::setActiveWindow(&mainWindow());
+        gridkit::SS_SHEET &s = screen->sheet();
+        for (const Jump jump :
+             {Jump{Qt::Key_Return, Qt::NoModifier, 50}, Jump{Qt::Key_Enter, Qt::KeypadModifier, 70}}) {
+            const QString code = screen->formName();
+            ASSERT_GT(gridkit::endTopRow(s), jump.row) << qPrintable(code);
+            QTest::mouseDClick(s.nowBox, Qt::LeftButton);
+            settle();
+            ASSERT_TRUE(s.goPicture->isVisible()) << qPrintable(code);
+            ASSERT_TRUE(s.goBox->isAncestorOf(QApplication::focusWidget()) || s.goBox->hasFocus()) << qPrintable(code);
+            s.goBox->putText(QString::number(jump.row));
+            QTest::keyClick(QApplication::focusWidget(), jump.key, jump.modifiers);
+            settle();
+            EXPECT_EQ(s.grid->topRow(), jump.row) << qPrintable(code) << " key " << jump.key;
+            EXPECT_EQ(s.grid->view()->rowAt(0) + 1, jump.row) << qPrintable(code);
+            EXPECT_EQ(s.nowBox->text().toStdString(), gridkit::lineText(jump.row).toStdString()) << qPrintable(code);
+            EXPECT_FALSE(s.goPicture->isVisible()) << qPrintable(code);
+            QWidget *focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus && (focus == s.grid || s.grid->isAncestorOf(focus))) << qPrintable(code);
+        }
+        // Enter on the row already on top moves nothing and keeps the panel
+        // for another number; Escape closes it.
+        QTest::mouseDClick(s.nowBox, Qt::LeftButton);
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        EXPECT_TRUE(s.goPicture->isVisible()) << qPrintable(screen->formName());
+        EXPECT_EQ(s.grid->topRow(), 70);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(s.goPicture->isVisible()) << qPrintable(screen->formName());
     }
 }
 
