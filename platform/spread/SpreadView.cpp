@@ -337,6 +337,9 @@ void SpreadView::applyScroll(bool scrollToActive)
         return;
     if (scrollToActive && m_grid.activeRow() >= 1 && m_grid.activeCol() >= 1) {
         scrollTo(m_items->index(std::min(rows, m_grid.activeRow()) - 1, std::min(cols, m_grid.activeCol()) - 1));
+        // The grid moved to show the cell: its TopRow and LeftCol, and whoever
+        // follows their change, learn where it stands now.
+        reportScroll();
         return;
     }
     scrollRowToTop(std::clamp(m_grid.topRow(), 1, rows), std::clamp(m_grid.leftCol(), 1, cols));

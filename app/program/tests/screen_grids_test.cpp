@@ -10,6 +10,7 @@
 #include "testing/screens/ScreenFixture.h"
 
 #include "app/frame/FCFMAIN.h"
+#include "app/grid/FrmSSFind.h"
 #include "app/grid/SheetLayout.h"
 #include "controls/entry/cFloat.h"
 #include "controls/entry/dDate.h"
@@ -17,6 +18,7 @@
 #include "platform/spread/SpreadView.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
@@ -214,6 +216,49 @@ TEST_F(ScreenGrids, TheGoToBoxMovesTheViewInsideANoticeScreen)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         settle();
         EXPECT_FALSE(s.goPicture->isVisible()) << qPrintable(screen->formName());
+    }
+}
+
+TEST_F(ScreenGrids, TheTopRowCounterFollowsTheFindWindowsJump)
+{
+    sheettest::MessageAnswers answers(m_scripted);
+    std::vector<notice::NoticeScreen *> notices;
+    for (const char *code : kNoticeScreens) {
+        notices.push_back(&openNotice(code));
+        notices.back()->Data_Query();
+        settle();
+    }
+    gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
+    for (notice::NoticeScreen *screen : notices) {
+        switchTo(*screen);
+        gridkit::SS_SHEET &s = screen->sheet();
+        spread::Spread &grid = *s.grid;
+        const QString code = screen->formName();
+        ASSERT_EQ(grid.topRow(), 1) << qPrintable(code);
+        // A text of the last row, looked for from the row before it.
+        const int last = grid.maxRows();
+        QString text;
+        for (int col = 1; col <= grid.maxCols() && text.isEmpty(); ++col) {
+            grid.setCol(col);
+            if (!grid.colHidden())
+                text = grid.cellText(col, last).trimmed();
+        }
+        ASSERT_FALSE(text.isEmpty()) << qPrintable(code);
+        grid.setActiveCell(1, last - 1);
+        s.fndButton->click();
+        settle();
+        ASSERT_TRUE(find.isVisible()) << qPrintable(code);
+        find.chkSSFind[0]->setChecked(false);
+        find.chkSSFind[1]->setChecked(false);
+        find.cboSSFind->setEditText(text);
+        QTest::keyClick(find.cboSSFind->lineEdit(), Qt::Key_Return);
+        settle();
+        ASSERT_GE(grid.activeRow(), last - 1) << qPrintable(code);
+        const int shownTop = grid.view()->rowAt(0) + 1;
+        EXPECT_GT(shownTop, 1) << qPrintable(code);
+        EXPECT_EQ(grid.topRow(), shownTop) << qPrintable(code);
+        EXPECT_EQ(s.nowBox->text().toStdString(), gridkit::lineText(shownTop).toStdString()) << qPrintable(code);
+        find.sbSet_SSFind_Close();
     }
 }
 
