@@ -15,11 +15,14 @@
 #include "controls/entry/cFloat.h"
 #include "controls/entry/dDate.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadPainter.h"
 #include "platform/spread/SpreadView.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -259,6 +262,54 @@ TEST_F(ScreenGrids, TheTopRowCounterFollowsTheFindWindowsJump)
         EXPECT_EQ(grid.topRow(), shownTop) << qPrintable(code);
         EXPECT_EQ(s.nowBox->text().toStdString(), gridkit::lineText(shownTop).toStdString()) << qPrintable(code);
         find.sbSet_SSFind_Close();
+    }
+}
+
+TEST_F(ScreenGrids, RowNumbersShowWholeOnEveryScreen)
+{
+    // Six-digit row numbers, laid out again where each screen lays out its
+    // grids: a window made small and maximised again, a return to the screen.
+    constexpr int kRows = 123456;
+    std::vector<InquiryScreen *> screens;
+    for (const ScreenCase &c : rowSizingScreens())
+        screens.push_back(&openAndQuery(c));
+    for (size_t i = 0; i < screens.size(); ++i) {
+        const ScreenCase &c = rowSizingScreens()[i];
+        InquiryScreen &screen = *screens[i];
+        switchTo(screen);
+        auto *notice = qobject_cast<notice::NoticeScreen *>(&screen);
+        std::vector<spread::Spread *> numbered;
+        for (spread::Spread *grid : c.grids(screen)) {
+            // The total grid's one row is named, not numbered.
+            if (notice && grid == notice->sheet().totalGrid)
+                continue;
+            if (grid->displayRowHeaders() && grid->rowHeaderDisplay() == spread::DisplayNumbers) {
+                grid->setMaxRows(kRows);
+                numbered.push_back(grid);
+            }
+        }
+        ASSERT_FALSE(numbered.empty()) << c.code;
+        auto *window = qobject_cast<QMdiSubWindow *>(screen.parentWidget());
+        ASSERT_NE(window, nullptr) << c.code;
+        window->showNormal();
+        window->resize(700, 500);
+        settle();
+        window->showMaximized();
+        settle();
+        switchTo(*screens[(i + 1) % screens.size()]);
+        switchTo(screen);
+        for (size_t g = 0; g < numbered.size(); ++g) {
+            spread::Spread *grid = numbered[g];
+            grid->syncView();
+            const QFontMetrics metrics(spread::toQFont(grid->store().fontAt(grid->cellStyle(0, kRows).font)));
+            const int header = grid->view()->verticalHeader()->width();
+            // The number and the cell's margins: three pixels each side and its line.
+            EXPECT_LE(metrics.horizontalAdvance(QString::number(kRows)) + 7, header) << c.code << " grid " << g;
+            // The total grid's name column stays under the row numbers.
+            if (notice) {
+                EXPECT_EQ(notice->sheet().totalGrid->view()->verticalHeader()->width(), header) << c.code;
+            }
+        }
     }
 }
 
