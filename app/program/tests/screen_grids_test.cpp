@@ -1,7 +1,8 @@
 // The grids of several screens open at once, as the menu opens them on the
 // demo database: row numbers that stay their own grid's when the user
-// switches between screens, and the go-to box of the notice screens' move
-// bar.
+// switches between screens, row numbers shown whole, and the move bar of the
+// notice screens: its go-to box jumps, its boxes cover no figure and its
+// counter follows the find window.
 #include "app/grid/tests/MessageAnswers.h"
 #include "app/screens/fkvq0107/FKVQ0107.h"
 #include "app/screens/fkvq0107_1/FKVQ0107_1.h"
@@ -11,6 +12,7 @@
 
 #include "app/frame/FCFMAIN.h"
 #include "app/grid/FrmSSFind.h"
+#include "app/grid/MoveBar.h"
 #include "app/grid/SheetLayout.h"
 #include "controls/entry/cFloat.h"
 #include "controls/entry/dDate.h"
@@ -24,6 +26,7 @@
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -89,6 +92,42 @@ QImage shownOf(QWidget &widget)
 QImage drawnOf(QWidget &widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect globalRect(const QWidget &widget)
+{
+    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
+
+struct ShownFigure {
+    int col, row;
+    QString text;
+    QRect visible; // the part of its cell in view, on the screen
+};
+
+// The figures of the cells the grid's view shows, wholly or in part.
+std::vector<ShownFigure> shownFigures(spread::Spread &grid)
+{
+    static const QRegularExpression figure(QStringLiteral("^-?[0-9][0-9,]*(\\.[0-9]+)?$"));
+    const spread::SpreadView &view = *grid.view();
+    const QWidget &viewport = *view.viewport();
+    const QRect area = globalRect(viewport);
+    const int first = std::max(0, view.rowAt(0));
+    const int bottom = view.rowAt(viewport.height() - 1);
+    const int last = bottom < 0 ? grid.maxRows() - 1 : bottom;
+    std::vector<ShownFigure> shown;
+    for (int r = first; r <= last; ++r) {
+        for (int c = 0; c < grid.maxCols(); ++c) {
+            const QString text = grid.cellText(c + 1, r + 1);
+            if (view.isColumnHidden(c) || !figure.match(text).hasMatch())
+                continue;
+            const QRect cell = view.visualRect(view.model()->index(r, c));
+            const QRect visible = QRect(viewport.mapToGlobal(cell.topLeft()), cell.size()) & area;
+            if (!visible.isEmpty())
+                shown.push_back({c + 1, r + 1, text, visible});
+        }
+    }
+    return shown;
 }
 
 class ScreenGrids : public qmtest::ScreenFixture {
@@ -309,6 +348,71 @@ TEST_F(ScreenGrids, RowNumbersShowWholeOnEveryScreen)
             if (notice) {
                 EXPECT_EQ(notice->sheet().totalGrid->view()->verticalHeader()->width(), header) << c.code;
             }
+        }
+    }
+}
+
+TEST_F(ScreenGrids, NoFigureOfANoticeGridLiesUnderTheMoveBarsBoxes)
+{
+    std::vector<notice::NoticeScreen *> notices;
+    for (const char *code : kNoticeScreens) {
+        notices.push_back(&openNotice(code));
+        notices.back()->Data_Query();
+        settle();
+    }
+    for (notice::NoticeScreen *screen : notices) {
+        switchTo(*screen);
+        gridkit::SS_SHEET &s = screen->sheet();
+        const QString code = screen->formName();
+        const int queried = s.grid->maxRows();
+        ASSERT_GT(queried, 100) << qPrintable(code);
+        // Scrolled to the right end, the last columns show whole as well.
+        auto figuresClearOfTheBoxes = [&](int rows, bool atEnd) {
+            int figures = 0;
+            for (spread::Spread *grid : {s.grid.data(), s.totalGrid.data()}) {
+                const std::vector<ShownFigure> shown = shownFigures(*grid);
+                figures += int(shown.size());
+                for (const ShownFigure &f : shown)
+                    for (QWidget *box : {s.nowPicture.data(), s.maxPicture.data()})
+                        EXPECT_FALSE(f.visible.intersects(globalRect(*box)))
+                            << qPrintable(code) << " " << rows << " rows, " << qPrintable(grid->objectName()) << " row "
+                            << f.row << " column " << f.col << " " << qPrintable(f.text) << " under "
+                            << qPrintable(box->objectName());
+                if (!atEnd)
+                    continue;
+                const spread::SpreadView &view = *grid->view();
+                for (int c = 0; c < grid->maxCols(); ++c) {
+                    if (view.isColumnHidden(c) || view.columnViewportPosition(c) < 0)
+                        continue;
+                    EXPECT_LE(view.columnViewportPosition(c) + view.columnWidth(c), view.viewport()->width())
+                        << qPrintable(code) << " " << rows << " rows, " << qPrintable(grid->objectName()) << " column "
+                        << c + 1;
+                }
+            }
+            EXPECT_GT(figures, 0) << qPrintable(code);
+        };
+        // As queried, and as a list of a million lines would stand.
+        for (const int rows : {queried, 1000000}) {
+            if (rows != queried) {
+                s.grid->setMaxRows(rows);
+                s.refButton->click();
+                settle();
+            }
+            ASSERT_EQ(s.maxBox->text().toStdString(), gridkit::lineText(rows).toStdString());
+            for (const bool atEnd : {false, true}) {
+                s.grid->setLeftCol(atEnd ? s.grid->maxCols() : 1);
+                settle();
+                figuresClearOfTheBoxes(rows, atEnd);
+            }
+            // The last line on top and its box clicked, which widens it for
+            // its longest number.
+            gridkit::sbSS_MOVE_GO(s, QStringLiteral("END"));
+            QTest::mouseClick(s.nowBox, Qt::LeftButton);
+            settle();
+            ASSERT_TRUE(s.nowBox->hasFocus()) << qPrintable(code);
+            figuresClearOfTheBoxes(rows, true);
+            s.grid->setFocus();
+            gridkit::sbSS_MOVE_GO(s, QStringLiteral("TOP"));
         }
     }
 }
