@@ -102,13 +102,25 @@ std::vector<int> longestTextRows(const spread::SpreadModel &grid, int col)
 
 } // namespace
 
-void fitRowHeader(spread::SpreadModel &grid)
+double rowNumbersWidth(const spread::SpreadModel &grid)
 {
     if (!grid.displayRowHeaders() || grid.rowHeaderDisplay() != spread::DisplayNumbers)
-        return;
+        return 0;
     // Two digits at least, so that the column does not jump at the tenth row.
     const int widest = std::max(grid.maxRows(), 10);
-    grid.setColWidth(0, grid.textWidth(QString::number(widest), 0, std::min(grid.maxRows(), 1)));
+    return grid.textWidth(QString::number(widest), 0, std::min(grid.maxRows(), 1));
+}
+
+void fitRowHeader(spread::SpreadModel &grid)
+{
+    if (const double width = rowNumbersWidth(grid); width > 0)
+        grid.setColWidth(0, width);
+}
+
+void widenRowHeader(spread::SpreadModel &grid)
+{
+    if (const double width = rowNumbersWidth(grid); width > grid.colWidth(0))
+        grid.setColWidth(0, width);
 }
 
 void widenToTexts(spread::SpreadModel &grid, std::span<const int> cols, const spread::SpreadModel *alsoFrom)

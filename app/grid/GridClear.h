@@ -29,9 +29,9 @@ void restoreColumnWidths(spread::SpreadModel &grid, const std::vector<double> &w
 // The same for a grid on screen, by its own width.
 void sbSSColWidthFit(spread::Spread &grid);
 // A grid on screen fitted to its width from the widths its layout gave its
-// columns (columnWidths taken then), its figures widened to their texts
-// after: a screen that fits after its fills and on every resize. An empty
-// layout fits the widths as they stand.
+// columns (columnWidths taken then), room made first for its row numbers and
+// its figures widened to their texts after: a screen that fits after its
+// fills and on every resize. An empty layout fits the widths as they stand.
 void fitFromLayout(spread::Spread &grid, const std::vector<double> &layout, std::span<const int> figures);
 
 // Widens each of cols so that every text it holds, header and totals
@@ -40,8 +40,13 @@ void fitFromLayout(spread::Spread &grid, const std::vector<double> &layout, std:
 // With alsoFrom, the texts of the same columns there (a total grid that
 // follows grid's widths) count as well.
 void widenToTexts(spread::SpreadModel &grid, std::span<const int> cols, const spread::SpreadModel *alsoFrom = nullptr);
+// The width the row-header column needs for the widest row number it shows
+// (0 when it shows none): a number cut at its edge reads as another row's.
+double rowNumbersWidth(const spread::SpreadModel &grid);
 // The row-header column as wide as the widest row number it shows, no
 // wider: a narrow grid keeps its room for its columns.
 void fitRowHeader(spread::SpreadModel &grid);
+// The row-header column widened where its widest row number needs it.
+void widenRowHeader(spread::SpreadModel &grid);
 
 } // namespace gridkit

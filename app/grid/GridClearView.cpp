@@ -12,6 +12,8 @@ void sbSSColWidthFit(spread::Spread &grid)
 void fitFromLayout(spread::Spread &grid, const std::vector<double> &layout, std::span<const int> figures)
 {
     restoreColumnWidths(grid, layout);
+    // The row numbers first: the fit leaves room for them.
+    widenRowHeader(grid);
     sbSSColWidthFit(grid);
     widenToTexts(grid, figures);
 }

@@ -148,7 +148,7 @@ void sbSS_COL_ARRANGE(SS_SHEET &sheet, int16_t keepCol)
     spread::Spread &grid = *sheet.grid;
     spread::Spread *total = sheet.hasTotal == -1 ? sheet.totalGrid.data() : nullptr;
     DrawingHeld held(sheet);
-    grid.setColWidth(0, double(sheet.width[0]));
+    grid.setColWidth(0, std::max(double(sheet.width[0]), rowNumbersWidth(grid)));
     int shown = 0;
     float sum = 0;
     for (int i = 1; i <= sheet.colCount; ++i)

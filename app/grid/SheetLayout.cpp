@@ -45,15 +45,45 @@ spread::Spread *asGrid(const QWidget *w)
     return qobject_cast<spread::Spread *>(const_cast<QWidget *>(w));
 }
 
-// The picture width in twips that shows the box's whole text (the box sits 30
-// twips in and is 90 narrower than its picture).
-int wholeTextTwips(QLineEdit *box)
+// The picture width in twips that shows text whole in the box (the box sits
+// 30 twips in and is 90 narrower than its picture).
+int wholeTextTwips(QLineEdit *box, const QString &text)
 {
     box->ensurePolished();
     const QMargins margins = box->textMargins();
     // A line edit keeps two pixels a side for its cursor and frame.
-    const int pixels = box->fontMetrics().horizontalAdvance(box->text()) + margins.left() + margins.right() + 6;
+    const int pixels = box->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 6;
     return pixels * kTwips + 90;
+}
+
+// The picture width in twips a line box takes to show text: the narrow place
+// or the whole text, and focused at least what the focus always gave.
+int pictureTwips(QLineEdit *box, const QString &text, bool focused)
+{
+    const int whole = wholeTextTwips(box, text);
+    if (!focused)
+        return std::max(345, whole);
+    const int length = int(text.size());
+    return std::max<int>(int16_t(105 * length - 15 * (length - 6)), whole);
+}
+
+// The line boxes widen leftwards out of the back strip, over the grids; a
+// figure under a box reads as another figure, so the grids end before the
+// widest the boxes take for the row count, focused or not (the current line
+// never has more digits), and scrolling moves nothing.
+void keepGridsClearOfLineBoxes(SS_SHEET &sheet)
+{
+    const QString count = lineText(sheet.grid->maxRows());
+    int widest = 0;
+    for (QLineEdit *box : {sheet.nowBox.data(), sheet.maxBox.data()})
+        if (box)
+            widest = std::max({widest, pictureTwips(box, count, false), pictureTwips(box, count, true)});
+    // The strip lies one pixel over the grid's right edge.
+    const int over = win::twipsToPixels(widest) - sheet.backPicture->width();
+    const int reserve = over > 0 ? over + 1 : 0;
+    sheet.grid->setReservedRight(reserve);
+    if (sheet.hasTotal == -1 && sheet.totalGrid)
+        sheet.totalGrid->setReservedRight(reserve);
 }
 
 void caretToEnd(QLineEdit *box)
@@ -222,7 +252,9 @@ void sbSS_MOVE_RESIZE(SS_SHEET &sheet, int32_t containerHeight)
 {
     spread::Spread &grid = *sheet.grid;
     spread::Spread *total = sheet.hasTotal == -1 ? sheet.totalGrid.data() : nullptr;
-    const float available = float(grid.widthTwips()) / 15.0f * kPixelsToWidth - float(grid.colWidth(0));
+    keepGridsClearOfLineBoxes(sheet);
+    const float available =
+        float(grid.widthTwips() - grid.reservedRight() * kTwips) / 15.0f * kPixelsToWidth - float(grid.colWidth(0));
     int shown = 0;
     float widths = 0;
     for (int i = 1; i <= sheet.colCount; ++i) {
@@ -323,9 +355,8 @@ void sbSS_MOVE_TXTPOS(SS_SHEET &sheet, int16_t which, bool focused)
     }
     // The narrow place is sized for the designed font; a number it cannot
     // show whole widens it leftwards, as the focus does, so that no digit is cut.
-    const int whole = wholeTextTwips(box);
     if (!focused) {
-        const int w = std::max(345, whole);
+        const int w = pictureTwips(box, box->text(), false);
         moveTwips(picture, leftTwips(back) + (w > 345 ? widthTwips(back) - w : 0), top, w, 285);
         moveTwips(box, 30, 45, w - 90, 195);
         caretToEnd(box);
@@ -335,8 +366,7 @@ void sbSS_MOVE_TXTPOS(SS_SHEET &sheet, int16_t which, bool focused)
     digits.remove(u',');
     if (vb::Val(digits) < 1000)
         return;
-    const int length = int(box->text().size());
-    const int w = std::max<int>(int16_t(105 * length - 15 * (length - 6)), whole);
+    const int w = pictureTwips(box, box->text(), true);
     moveTwips(picture, leftTwips(back) + widthTwips(back) - w, top, w, 285);
     moveTwips(box, 30, 45, w - 90, 195);
 }

@@ -178,6 +178,17 @@ void Spread::setLeftTwips(int twips) { move(win::twipsToPixels(twips), y()); }
 int Spread::topTwips() const { return int(win::pixelsToTwips(y())); }
 void Spread::setTopTwips(int twips) { move(x(), win::twipsToPixels(twips)); }
 
+void Spread::setReservedRight(int pixels)
+{
+    pixels = std::max(0, pixels);
+    if (pixels == m_reservedRight)
+        return;
+    m_reservedRight = pixels;
+    layout()->setContentsMargins(0, 0, pixels, 0);
+    // Hosts read the view's size right after.
+    layout()->activate();
+}
+
 void Spread::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

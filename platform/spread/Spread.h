@@ -9,6 +9,7 @@
 //   Width, Height, Left, Top of the control in twips: widthTwips() / setWidthTwips()
 //   and so on (QWidget's width() and height() stay in pixels).
 //   EditMode, SelStart, SelLength of the cell editor; GetCellPos in twips.
+//   The room a host keeps free along the control's right edge.
 //
 // Events are Qt signals spelled as the system spells them. Arguments marked by
 // reference are references: a handler's change takes effect (KeyDown with
@@ -42,6 +43,12 @@ public:
     void setLeftTwips(int twips);
     int topTwips() const;
     void setTopTwips(int twips);
+
+    // Pixels kept free along the control's right edge: the view, with its
+    // headers and scroll bars, ends before them, so that a control the host
+    // lays over that edge covers no cell.
+    int reservedRight() const { return m_reservedRight; }
+    void setReservedRight(int pixels);
 
     // ---- the cell editor --------------------------------------------------
     bool editMode() const;
@@ -116,6 +123,7 @@ private:
     unsigned m_pending = 0; // Change bits waiting for the next sync
     bool m_scrollToActive = false;
     bool m_syncQueued = false;
+    int m_reservedRight = 0;
 };
 
 } // namespace spread

@@ -132,14 +132,18 @@ void SpreadView::applyLayout(QTableView &view, bool frozen)
         // which walks every row before it: with updates off a list of many
         // tall rows is sized in one pass instead of in a time that grows
         // with the square of its length.
-        const bool updates = rows->updatesEnabled();
+        // Only a hold the header put on itself is put back: updates held
+        // from above (a window being switched) are not its own, and keeping
+        // them would freeze it once they are let go.
+        const bool heldItself = rows->testAttribute(Qt::WA_ForceUpdatesDisabled);
         rows->setUpdatesEnabled(false);
         for (int r = 1; r <= store.maxRows(); ++r) {
             const int px = rowHeightToPixels(store.rowHeight(r));
             if (px != usual || rows->sectionSize(r - 1) != px)
                 rows->resizeSection(r - 1, px);
         }
-        rows->setUpdatesEnabled(updates);
+        if (!heldItself)
+            rows->setUpdatesEnabled(true);
     }
     if (store.hiddenRowCount() > 0 || m_hadHiddenRows) {
         for (int r = 1; r <= store.maxRows(); ++r)
@@ -333,6 +337,9 @@ void SpreadView::applyScroll(bool scrollToActive)
         return;
     if (scrollToActive && m_grid.activeRow() >= 1 && m_grid.activeCol() >= 1) {
         scrollTo(m_items->index(std::min(rows, m_grid.activeRow()) - 1, std::min(cols, m_grid.activeCol()) - 1));
+        // The grid moved to show the cell: its TopRow and LeftCol, and whoever
+        // follows their change, learn where it stands now.
+        reportScroll();
         return;
     }
     scrollRowToTop(std::clamp(m_grid.topRow(), 1, rows), std::clamp(m_grid.leftCol(), 1, cols));

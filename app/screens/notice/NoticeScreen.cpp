@@ -222,6 +222,12 @@ void NoticeScreen::wireMoveBar()
     };
     h.containerHeight = [this] { return gridkit::heightTwips(xPanel2); };
     gridkit::connectMoveBar(m_sheet, this, std::move(h));
+    // The go-to box jumps on Enter itself: as a Tab, Enter would only move
+    // the focus on, and the panel would close before the box saw the key.
+    services::handleEnterIn(*m_sheet.goBox, [this] {
+        gridkit::sbSS_MOVE_GOKEY(m_sheet, 13);
+        return true;
+    });
     connect(m_sheet.grid, &spread::Spread::DblClick, this,
             [this](int col, int row) { step([&] { SS_DblClick(col, row); }); });
 }
