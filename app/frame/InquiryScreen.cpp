@@ -102,6 +102,16 @@ bool InquiryScreen::applyPermissions()
     return true;
 }
 
+void InquiryScreen::reapplyPermissions()
+{
+    if (fnFormAuth(m_formName, 0)) {
+        switchOffUnserved();
+        return;
+    }
+    // The refusal turned every command on before it spoke; the user keeps only the exit.
+    step([] { sbButtonEnable(0, kCommandCount - 2, false); });
+}
+
 void InquiryScreen::switchOffUnserved()
 {
     for (const auto &[from, to] : m_unserved)
@@ -199,8 +209,9 @@ void InquiryScreen::Data_Insert()
 {
     step([&] { clearResult(); });
     step([&] { sbForm_Default(); });
-    // Rights withdrawn since the screen opened close it here as on activation.
-    step([&] { applyPermissions(); });
+    // The rights and the toolbar as on activation, but a refusal does not
+    // close the screen: the user who asked for a reset sees it stay.
+    step([&] { reapplyPermissions(); });
 }
 
 void InquiryScreen::Data_Exit()

@@ -72,9 +72,8 @@ public:
     void load();
     void activate();
 
-    // The permission routine of activation and reset: rights, then the
-    // unserved commands off. False when the rights refuse the screen, which
-    // then closes.
+    // The permission routine of activation: rights, then the unserved
+    // commands off. False when the rights refuse the screen, which then closes.
     bool applyPermissions();
 
     // What the base's Form_KeyPress does with a character key; the common
@@ -92,7 +91,8 @@ public slots:
     virtual void Data_Previous();  // fnDataQuery("P")
     virtual void Data_Next();      // fnDataQuery("N")
     virtual void Data_Bottom();    // fnDataQuery("L")
-    // Reset: result emptied (clearResult), defaults, permissions again.
+    // Reset: result emptied (clearResult), defaults, permissions again; the
+    // screen stays open whatever the rights say.
     virtual void Data_Insert();
     virtual void Data_Save() {}
     virtual void Data_del() {}
@@ -135,6 +135,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // The same on a reset, whose answer is not acted on: the screen stays.
+    void reapplyPermissions();
     void switchOffUnserved();
     // Closes the screen's window once the work under way has ended.
     void closeWhenIdle();

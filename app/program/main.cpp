@@ -1,14 +1,14 @@
 // QMsale_cust: the customer inquiry program, started by the launcher with one argument.
 #include "app/frame/Program.h"
 #include "app/grid/graph/FrmSSGraph.h"
-#include "platform/ui/Services.h"
+#include "platform/ui/KoreanStartup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    ui::installKoreanFontSubstitutes();
+    ui::prepareKoreanApplication();
     // Every sheet's graph button opens the one graph window.
     gridkit::installGraphWindow();
     frame::Program program;

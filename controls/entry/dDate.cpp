@@ -155,10 +155,18 @@ void dDate::openCalendar()
 
 void dDate::checkOnLeave()
 {
-    checkDate();
+    // The check on leaving is for a user moving on. A box taken off the screen
+    // with its window (a screen or the program closing) keeps the repair and
+    // the colour but says nothing: a message then would hold up the closing.
+    testDate(m_box->isVisible());
 }
 
 bool dDate::checkDate()
+{
+    return testDate(true);
+}
+
+bool dDate::testDate(bool tell)
 {
     if (g_checking)
         return false;
@@ -170,6 +178,10 @@ bool dDate::checkDate()
     if (check.valid) {
         m_box->putForeColor(validColor);
         return true;
+    }
+    if (!tell) {
+        m_box->putForeColor(invalidColor);
+        return false;
     }
     g_checking = true;
     ui::msgBox(invalidDateMessage(), QString(), ui::Icon::None, ui::Buttons::OK);

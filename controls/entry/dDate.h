@@ -103,6 +103,8 @@ private:
     void onKeyDown(int16_t &keyCode, int16_t &shift);
     void onKeyPress(int16_t &keyAscii);
     void checkOnLeave();
+    // checkDate, told to the user or only marked in the box's colour.
+    bool testDate(bool tell);
     void setBoxText(const QString &text);
 
     cText *m_box;

@@ -1,14 +1,14 @@
 // The installer the user's shortcut starts.
 #include "launcher/LauncherSettings.h"
 #include "launcher/QMCopy.h"
-#include "platform/ui/Services.h"
+#include "platform/ui/KoreanStartup.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    ui::installKoreanFontSubstitutes();
+    ui::prepareKoreanApplication();
     launcher::QMCopy window;
     window.Form_Load(launcher::LauncherSettings::load());
     return 0;

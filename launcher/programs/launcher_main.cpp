@@ -2,7 +2,7 @@
 #include "launcher/LauncherSession.h"
 #include "launcher/frmInit.h"
 #include "launcher/frmLogin.h"
-#include "platform/ui/Services.h"
+#include "platform/ui/KoreanStartup.h"
 
 #include <QApplication>
 #include <memory>
@@ -11,7 +11,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    ui::installKoreanFontSubstitutes();
+    ui::prepareKoreanApplication();
 
     launcher::LauncherSession session(launcher::LauncherSettings::load());
     launcher::frmLogin login(session);

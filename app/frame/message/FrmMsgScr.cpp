@@ -103,8 +103,12 @@ void MsgScrProgressBox::paintEvent(QPaintEvent *)
     p.fillRect(QRect(cover, 0, width() - cover, height()), grey);
 }
 
+// No button at all on a title bar, and a close there would answer as no button
+// does: window managers (openbox among them) put a close button on every title
+// bar they draw, whatever the hints say, so the window asks for no frame and its
+// skin is its frame.
 FrmMsgScr::FrmMsgScr(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
     , m_title(new QLabel(this))
     , m_info(new QLabel(this))
     , m_progressText(new QLabel(this))
@@ -271,7 +275,8 @@ void FrmMsgScr::sbForm_InitPosition(int style)
         main = QRectF(win::pixelsToTwips(outer.x()), win::pixelsToTwips(outer.y()),
                       win::pixelsToTwips(outer.width()), win::pixelsToTwips(outer.height()));
     }
-    const QPointF at = centreOn(main, l.window);
+    // Framed by its skin alone, the window is the skin.
+    const QPointF at = centreOn(main, l.client);
     move(win::twipsToPixels(at.x(), at.y()));
     update();
 }

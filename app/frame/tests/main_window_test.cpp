@@ -251,19 +251,36 @@ TEST_F(MainWindow, RefusedRightsCloseTheScreen)
     EXPECT_EQ(main->panelText(4), QStringLiteral("FCFMAIN"));
 }
 
-TEST_F(MainWindow, AResetReappliesRightsAndClosesTheScreenTheyRefuse)
+TEST_F(MainWindow, AResetTheRightsRefuseKeepsTheScreenOpenWithOnlyTheExit)
 {
-    TestScreen *screen = openFromMenu(QStringLiteral("mnusub01"), 0);
-    ASSERT_NE(screen, nullptr);
-    rights = std::nullopt;
-    main->MyToolBar1()->button(6)->click();
-    settle();
+    TestScreen *first = openFromMenu(QStringLiteral("mnusub01"), 0);
+    TestScreen *second = openFromMenu(QStringLiteral("mnusub02"), 10);
+    ASSERT_TRUE(first && second && first != second);
+    ASSERT_EQ(openFromMenu(QStringLiteral("mnusub01"), 0), first);
+    // Withdrawn from the first screen only, while both are open.
+    setRightsLookup([](const QString &, const QString &screen) -> std::optional<ScreenRights> {
+        if (screen == QLatin1String("FKVQ0203"))
+            return std::nullopt;
+        return ScreenRights{"1", "1", "1", "1"};
+    });
+    first->calls.clear();
+    type(first, Qt::Key_F3);
+    EXPECT_EQ(first->calls, (QStringList{QStringLiteral("clearResult"), QStringLiteral("sbForm_Default")}));
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].title, QStringLiteral("사용권한"));
-    // Not left open with its buttons grey: gone, as a refused activation leaves it.
-    EXPECT_TRUE(screens.first().isNull());
-    EXPECT_EQ(gFormCount, 0);
-    EXPECT_EQ(main->panelText(4), QStringLiteral("FCFMAIN"));
+    // Open and still the active screen, but nothing the rights refuse is left on.
+    ASSERT_FALSE(screens[0].isNull());
+    EXPECT_EQ(gFormCount, 2);
+    EXPECT_EQ(main->panelText(4), QStringLiteral("FKVQ0203"));
+    EXPECT_EQ(buttons(), QStringLiteral("00000000001"));
+    type(first, Qt::Key_F2);
+    EXPECT_EQ(first->calls.count(QStringLiteral("fnDataSSQuery")), 0);
+
+    // The other screen keeps its own rights when it comes back.
+    EXPECT_EQ(openFromMenu(QStringLiteral("mnusub02"), 10), second);
+    EXPECT_EQ(main->panelText(4), QStringLiteral("FKVQ0308"));
+    EXPECT_EQ(buttons(), QStringLiteral("10000010001"));
+    EXPECT_EQ(services.messages().size(), 1u);
 }
 
 TEST_F(MainWindow, WhileACommandRunsAnotherIsDroppedAndAClosingWaitsForItsEnd)

@@ -216,6 +216,7 @@ void TipWindow::popUp(const QPoint &pos)
     }
     m_tailX = std::clamp(anchor.x() - left, kRadius + kTail, std::max(kRadius + kTail, width() - kRadius - kTail));
     move(left, top);
+    applyShape();
     show();
     raise();
     m_autoPop.start();
@@ -258,10 +259,8 @@ bool TipWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TipWindow::paintEvent(QPaintEvent *)
+QPainterPath TipWindow::outline() const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF body = QRectF(contentRect()).adjusted(0.5, 0.5, 0, 0);
     QPainterPath shape;
     if (isBalloon()) {
@@ -282,6 +281,30 @@ void TipWindow::paintEvent(QPaintEvent *)
     } else {
         shape.addRect(body);
     }
+    return shape;
+}
+
+void TipWindow::applyShape()
+{
+    // Where no compositor draws translucency, what the tip leaves unpainted
+    // shows black (the band beside the tail, the rounded corners): the window
+    // takes the shape it paints, border included, which a compositor shows alike.
+    QPainterPathStroker border;
+    border.setWidth(1);
+    const QPainterPath painted = outline().united(border.createStroke(outline()));
+    setMask(QRegion(painted.toFillPolygon().toPolygon(), Qt::WindingFill));
+}
+
+void TipWindow::resizeEvent(QResizeEvent *)
+{
+    applyShape();
+}
+
+void TipWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath shape = outline();
     p.setPen(QPen(textColor().lightnessF() > 0.5 ? QColor(200, 200, 200) : QColor(118, 118, 118), 1));
     p.setBrush(backColor());
     p.drawPath(shape);

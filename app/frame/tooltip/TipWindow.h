@@ -3,6 +3,7 @@
 // bold title line and its icon over the tip text. It watches one tool, a
 // rectangle of its owner control fixed when the tool is added, and pops up
 // when the mouse rests there.
+#include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -55,9 +56,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QRect contentRect() const;
+    // The body (with the balloon's tail) that the tip paints.
+    QPainterPath outline() const;
+    void applyShape();
     QStringList lines() const;
     QList<QPointer<QWidget>> watched() const;
 

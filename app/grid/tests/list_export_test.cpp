@@ -2,12 +2,18 @@
 // questions and refusals with their exact texts, and the grid the same
 // afterwards whatever happened once its header rows were in.
 #include "app/grid/ListExport.h"
+#include "platform/ui/KoreanStartup.h"
 #include "platform/ui/ScriptedServices.h"
-#include "testing/support/TestApplication.h"
 #include "platform/xls/tests/XlsReader.h"
+#include "testing/support/RealDialogs.h"
+#include "testing/support/TestApplication.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -136,6 +142,43 @@ TEST_F(ListExportTest, RefusalsWriteNothing)
     services.queueSaveFileName(pathOf("one.xls"));
     exportList(cleared, " 원단출고 조회");
     EXPECT_EQ(services.messages().back().title, "저장성공");
+}
+
+TEST_F(ListExportTest, TheOverwriteQuestionAnswersWithKoreanButtons)
+{
+    ASSERT_TRUE(ui::installQtKoreanTranslation());
+    const QString path = pathOf("old.xls");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QStringList buttons;
+    {
+        qmtest::RealDialogs real(services);
+        real.whenModal([&](QWidget &window) {
+            auto *dialog = qobject_cast<QFileDialog *>(&window);
+            ASSERT_NE(dialog, nullptr);
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        });
+        real.whenModal([&](QWidget &window) {
+            auto *box = qobject_cast<QMessageBox *>(&window);
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            ASSERT_NE(box->button(QMessageBox::No), nullptr) << qPrintable(box->text());
+            box->button(QMessageBox::No)->click();
+        });
+        exportList(grid, " 원단출고 조회");
+        EXPECT_EQ(real.unexpected(), 0);
+        EXPECT_EQ(real.pending(), 0);
+    }
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("예(&Y)"), QStringLiteral("아니요(&N)")}));
+    QFile check(path);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), "old");
 }
 
 TEST_F(ListExportTest, AFailureOnceTheHeadersAreInRestoresTheGridAndSaysWhy)

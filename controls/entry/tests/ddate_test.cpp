@@ -7,9 +7,14 @@
 
 #include "platform/com/PropertyBag.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace QMOcx;
 
@@ -222,6 +227,59 @@ TEST_F(DateBox, TwoInvalidBoxesDoNotBounceMessages)
     bouncing.duringMessage = [&] { emit other.inputBox()->LostFocus(); };
     emit date->inputBox()->LostFocus();
     EXPECT_EQ(bouncing.messages().size(), 1u);
+}
+
+TEST(DateBoxLeaving, OnlyAUserMovingOnIsToldOfABadDate)
+{
+    tests::app();
+    tests::AppInit init;
+    tests::Scripted scripted;
+    // The box holds a bad day and the focus; then the user moves on, or the
+    // window it sits in goes away around it.
+    struct Case {
+        const char *what;
+        bool inSubWindow;
+        std::function<void(QWidget &top, QMdiSubWindow *sub, QWidget &next)> act;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {"focus to the next box", false, [](QWidget &, QMdiSubWindow *, QWidget &next) { next.setFocus(); }, 1},
+        {"window closed", false, [](QWidget &top, QMdiSubWindow *, QWidget &) { top.close(); }, 0},
+        {"child window closed", true, [](QWidget &, QMdiSubWindow *sub, QWidget &) { sub->close(); }, 0},
+        {"every child window closed", true,
+         [](QWidget &top, QMdiSubWindow *, QWidget &) { static_cast<QMdiArea &>(top).closeAllSubWindows(); }, 0},
+    };
+    for (const Case &c : cases) {
+        std::unique_ptr<QWidget> top;
+        QMdiSubWindow *sub = nullptr;
+        QWidget *host = nullptr;
+        if (c.inSubWindow) {
+            auto *area = new QMdiArea;
+            top.reset(area);
+            host = new QWidget;
+            host->setAttribute(Qt::WA_DeleteOnClose);
+            sub = area->addSubWindow(host);
+        } else {
+            top = std::make_unique<QWidget>();
+            host = top.get();
+        }
+        top->resize(600, 400);
+        auto *date = new dDate(host);
+        date->move(30, 40);
+        auto *next = new cText(host);
+        next->move(30, 100);
+        top->show();
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top.get())) << c.what;
+        date->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(date->inputBox()->inputBox()->hasFocus()) << c.what;
+        date->putText("2026/09/31");
+        const size_t before = scripted.services.messages().size();
+        c.act(*top, sub, *next);
+        QApplication::processEvents();
+        EXPECT_EQ(scripted.services.messages().size() - before, c.messages) << c.what;
+    }
 }
 
 TEST_F(DateBox, DateTypeIsLowerCasedAndSetsTheLength)

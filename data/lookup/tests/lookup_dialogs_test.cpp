@@ -1,6 +1,7 @@
 // The code/name lookup: its object, its window and their flows on the demo database.
 #include "controls/layout/btnButton.h"
 #include "data/lookup/FrmDatadic.h"
+#include "data/lookup/FrmDatadic1.h"
 #include "data/lookup/clsDataDic.h"
 #include "data/lookup/tests/LookupFixture.h"
 #include "platform/spread/SpreadDispatch.h"
@@ -227,6 +228,24 @@ TEST_F(CodeNameLookup, MembersByNameAndOneLookupAtATime)
     });
     dic->call("ShowForm");
     EXPECT_EQ(inner, vb::errInvalidCall);
+}
+
+TEST_F(CodeNameLookup, BothLookupWindowsAskForTheCloseButtonAlone)
+{
+    FrmDatadic codeName(m_host.get());
+    FrmDatadic1 multi(m_host.get());
+    for (const DicForm *form : {static_cast<DicForm *>(&codeName), static_cast<DicForm *>(&multi)}) {
+        const char *name = form == &codeName ? "code/name" : "multi-column";
+        const Qt::WindowFlags flags = form->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowTitleHint) << name;
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << name;
+        // Qt gives a close button the window menu as well; nothing more is asked for.
+        for (Qt::WindowType offered :
+             {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+            EXPECT_FALSE(flags & offered) << name << " offers " << std::hex << int(offered);
+        // A fixed size leaves a window manager nothing to maximise or resize.
+        EXPECT_EQ(form->minimumSize(), form->maximumSize()) << name;
+    }
 }
 
 TEST_F(CodeNameLookup, LooksFilled)

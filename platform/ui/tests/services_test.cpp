@@ -1,13 +1,16 @@
+#include "platform/ui/KoreanStartup.h"
 #include "platform/ui/QtServices.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/vb/Error.h"
 #include "testing/support/RealDialogs.h"
 #include "testing/support/TestApplication.h"
-#include "platform/vb/Error.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -259,4 +262,37 @@ TEST(QtSaveDialog, OverwritingAnExistingFileIsLeftToTheProgramsOwnQuestion)
     }
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+}
+
+TEST(QtKoreanTranslation, StandardButtonsAndTheSaveDialogSpeakKorean)
+{
+    app();
+    ASSERT_TRUE(installQtKoreanTranslation()) << "Qt's translations (qtbase_ko.qm) are not installed";
+    ScriptedServices scripted;
+    qmtest::RealDialogs real(scripted);
+    QStringList buttons;
+    real.whenModal([&](QWidget &window) {
+        auto *box = qobject_cast<QMessageBox *>(&window);
+        ASSERT_NE(box, nullptr);
+        for (auto which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            if (QAbstractButton *button = box->button(which))
+                buttons << button->text();
+        ASSERT_NE(box->button(QMessageBox::No), nullptr);
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(services().messageBox("본문", "제목", Icon::Question, Buttons::YesNoCancel), vbNo);
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("예(&Y)"), QStringLiteral("아니요(&N)"), QStringLiteral("취소")}));
+
+    QString nameLabel;
+    real.whenModal([&](QWidget &window) {
+        auto *dialog = qobject_cast<QFileDialog *>(&window);
+        ASSERT_NE(dialog, nullptr);
+        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel")))
+            nameLabel = label->text();
+        dialog->reject();
+    });
+    SaveFileRequest request;
+    request.title = QStringLiteral("엑셀로 내보내기");
+    EXPECT_FALSE(services().saveFileName(request).has_value());
+    EXPECT_EQ(nameLabel, QStringLiteral("파일 이름(&N):"));
 }

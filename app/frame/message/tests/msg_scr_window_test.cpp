@@ -120,6 +120,30 @@ TEST_F(MsgScrWindow, EachStyleAnswersWithItsButtonsResult)
     }
 }
 
+TEST_F(MsgScrWindow, NoStyleOffersTheWindowManagerAButton)
+{
+    // A window manager's close would answer 0, which callers take for no;
+    // only a frameless window is sure to get no button from every manager.
+    const auto expectNoButtons = [](const QWidget &w, int style) {
+        const Qt::WindowFlags flags = w.windowFlags();
+        EXPECT_TRUE(flags & Qt::FramelessWindowHint) << style;
+        for (Qt::WindowType offered :
+             {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+              Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+            EXPECT_FALSE(flags & offered) << style << " offers " << std::hex << int(offered);
+    };
+    for (int style : {1, 2, 3}) {
+        answerWith(style == 3 ? 3 : style - 1, [&](FrmMsgScr &w) { expectNoButtons(w, style); });
+        fnMsgScr(0, style, 2, QStringLiteral("제목"), QStringLiteral("본문"), 0, 1, 0);
+    }
+    for (int style : {0, 4}) {
+        fnMsgScr(0, style, 1, QStringLiteral("조회중입니다."), QStringLiteral("본문"), 0, 0, 0);
+        ASSERT_NE(msgScrWindow(), nullptr);
+        expectNoButtons(*msgScrWindow(), style);
+        fnMsgScr(1, 0, 0, {}, {});
+    }
+}
+
 TEST_F(MsgScrWindow, DefaultNoTakesTheFocusAndThePointerGlidesOntoIt)
 {
     struct Case {

@@ -192,6 +192,59 @@ TEST_F(ToolTips, PopsUpWhollyOnTheScreenAboveWhereBelowHasNoRoom)
     }
 }
 
+TEST_F(ToolTips, TheWindowTakesTheShapeItPaints)
+{
+    // Without a compositor whatever lies inside the window and is left
+    // unpainted shows black: the rounded corners and the band beside the tail.
+    const QRect area = host.screen()->availableGeometry();
+    struct Case {
+        const char *name;
+        int style;
+        QPoint hostAt; // from the area's bottom-left
+    };
+    const Case cases[] = {
+        {"balloon below", 1, {0, -area.height()}},
+        {"balloon above", 1, {0, -60}},
+        {"rectangle", 0, {0, -area.height()}},
+    };
+    for (const Case &c : cases) {
+        host.move(area.bottomLeft() + QPoint(0, 1) + c.hostAt);
+        settle();
+        ToolTip tip;
+        fnSetToolTip(&tip, &grid, c.style, false, QStringLiteral("레코드수 : 1,234 건"), QStringLiteral("조회정보"), 1);
+        TipWindow *w = tip.window();
+        w->popUp(QPoint(30, 20));
+        settle();
+        const QRegion shape = w->mask();
+        const int right = w->width() - 1;
+        const int bottom = w->height() - 1;
+        const QPoint centre = w->rect().center();
+        ASSERT_FALSE(shape.isEmpty()) << c.name;
+        if (!w->isBalloon()) {
+            for (QPoint corner :
+                 {QPoint(1, 1), QPoint(right - 1, 1), QPoint(1, bottom - 1), QPoint(right - 1, bottom - 1)})
+                EXPECT_TRUE(shape.contains(corner)) << c.name << ": square corner " << corner.x() << "," << corner.y();
+            continue;
+        }
+        EXPECT_TRUE(shape.contains(centre)) << c.name;
+        // The body's corners are round.
+        const int bodyTop = w->opensAbove() ? 0 : 12;
+        const int bodyBottom = w->opensAbove() ? bottom - 12 : bottom;
+        for (QPoint corner :
+             {QPoint(0, bodyTop), QPoint(right, bodyTop), QPoint(0, bodyBottom), QPoint(right, bodyBottom)})
+            EXPECT_FALSE(shape.contains(corner)) << c.name << " corner " << corner.x() << "," << corner.y();
+        // Of the tail's band, only the tail itself.
+        const int bandRow = w->opensAbove() ? bottom - 1 : 1;
+        int inBand = 0;
+        for (int x = 0; x <= right; ++x)
+            inBand += shape.contains(QPoint(x, bandRow));
+        EXPECT_GT(inBand, 0) << c.name << ": the tail";
+        EXPECT_LT(inBand, 8) << c.name << ": the band beside the tail";
+        EXPECT_TRUE(shape.contains(QPoint(centre.x(), w->opensAbove() ? bottom - 13 : 13)))
+            << c.name << ": the body's edge";
+    }
+}
+
 TEST_F(ToolTips, LookOfEachStyle)
 {
     QM_LOOK_ONLY();

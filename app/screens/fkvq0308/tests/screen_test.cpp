@@ -5,6 +5,7 @@
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
+#include "app/screens/fkvq0203/FKVQ0203.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
 #include "controls/layout/lTitle.h"
@@ -13,6 +14,8 @@
 #include "platform/spread/SpreadView.h"
 #include "platform/ui/ScriptedServices.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -230,6 +233,27 @@ TEST_F(ShipmentScreen, APeriodWithoutShipmentsSaysSoAndSamplesAloneMayFindNone)
     EXPECT_EQ(grid().cellText(1, 1), "합  계");
     EXPECT_EQ(grid().cellText(7, 1).toDouble(), 0);
     EXPECT_EQ(m_screen->state(), "조회");
+}
+
+TEST_F(ShipmentScreen, TheProgramEndsWithoutTellingOfTheBadDayInTheBoxItLeaves)
+{
+    // Another screen open too, and the list made active again.
+    ASSERT_NE(open<fkvq0203::FKVQ0203>(QStringLiteral("FKVQ0203")), nullptr);
+    ASSERT_EQ(open(QStringLiteral("FKVQ0308")), m_screen);
+    qmtest::settle();
+    m_screen->TODATE->putText(QStringLiteral("2026/09/31"));
+    qmtest::pressIn(*m_screen->TODATE, Qt::Key_F2);
+    ASSERT_TRUE(m_screen->TODATE->isAncestorOf(QApplication::focusWidget()));
+    const size_t before = m_scripted.messages().size();
+
+    QAction *end = mainWindow().findChild<QAction *>(QStringLiteral("mnuend"));
+    ASSERT_NE(end, nullptr);
+    end->trigger();
+    qmtest::settle();
+    EXPECT_FALSE(mainWindow().isVisible());
+    EXPECT_EQ(frame::gFormCount, 0);
+    for (size_t i = before; i < m_scripted.messages().size(); ++i)
+        ADD_FAILURE() << "told while closing: " << qPrintable(m_scripted.messages()[i].text);
 }
 
 TEST_F(ShipmentScreen, AllLevelsZeroGiveOneRowAndTheTotal)
