@@ -194,6 +194,7 @@ TEST_F(OrderFillOnDemo, DrillDownStaysWithTheOrderAndTheSignedInCustomer)
     const QString yarnCode = rowsOf(*m_db, "SELECT YARN_CODE FROM MK_SYARN WHERE PO_NO = ?", {keys->poNo}).front()[0];
     spread::SpreadModel receipts;
     receipts.setMaxCols(detailColumnCount(DetailGrid::Receipt));
-    ASSERT_TRUE(fillDetail(m_query, receipts, DetailGrid::Receipt, "FKVQ0118_2", receiptArguments(d, *keys, yarnCode)));
+    ASSERT_TRUE(
+        fillDetail(m_query, receipts, DetailGrid::Receipt, "FKVQ0118_2", receiptArguments(d, *keys, {"", yarnCode})));
     EXPECT_EQ(receipts.maxRows(), 1);
 }
