@@ -26,13 +26,18 @@ void DemoData::writeBulkShipments()
     while (m_summary.shipmentLots < m_options.shipmentLots) {
         const Order &o = *orders[size_t(between(0, int(orders.size()) - 1))];
         const QDate day = std::min(o.orderDate.addDays(between(20, 120)), m_base);
-        const int ws = between(1, o.worksheets);
+        const int ws = between(1, int(o.worksheets.size()));
+        const Worksheet &sheet = o.worksheets[size_t(ws - 1)];
         const int rolls = between(5, 40);
-        lot.insert({dateText(day), o.comCode, o.poNo, (long long)ws, (long long)between(1, 2), mills[between(0, 4)],
-                    QStringLiteral("0%1").arg(between(1, 5)), QStringLiteral("0%1").arg(between(1, 3)),
+        const int combo = between(1, sheet.combos);
+        const QString &mill = mills[between(0, 4)];
+        between(1, 5); // drawn and unused: every later figure of the demo hangs on the draws before it
+        lot.insert({dateText(day), o.comCode, o.poNo, (long long)ws, (long long)combo, mill, sheet.textileGroup,
+                    QStringLiteral("0%1").arg(between(1, 3)),
                     QStringLiteral("F%1-%2").arg(o.poNo.right(4)).arg(between(1, 99)),
                     QStringLiteral("M%1").arg(++book / 50, 5, 10, QChar(u'0')), QString::number(book % 50 + 1),
-                    (long long)rolls, std::round(rolls * std::uniform_real_distribution<double>(18, 26)(random) * 100) / 100,
+                    (long long)rolls,
+                    std::round(rolls * std::uniform_real_distribution<double>(18, 26)(random) * 100) / 100,
                     (long long)between(0, 3), (long long)between(0, 3)});
         ++m_summary.shipmentLots;
     }

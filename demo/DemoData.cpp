@@ -190,7 +190,7 @@ void DemoData::writeOrders()
             o.buyCode = pick(kBuyers);
             o.custEmp = pick(kContacts);
             o.orderDate = daysBack(between(30, 210));
-            o.worksheets = between(1, 3);
+            const int sheets = between(1, 3);
             const int yarnCount = between(2, 4);
             const size_t first = size_t(between(0, int(m_yarnCodes.size()) - 1));
             for (int y = 0; y < yarnCount; ++y)
@@ -205,7 +205,7 @@ void DemoData::writeOrders()
                           made ? Cell(dateText(std::min(o.orderDate.addDays(between(5, 40)), m_base))) : Cell()});
             if (i % 3 == 0 && !o.sample)
                 master.insert({o.poNo, o.comCode, i % 6 == 0 ? QStringLiteral("Y") : QStringLiteral("N")});
-            for (int ws = 1; ws <= o.worksheets; ++ws) {
+            for (int ws = 1; ws <= sheets; ++ws) {
                 const int groupIndex = between(0, int(kTextileGroups.size()) - 1);
                 const QString tf = QStringLiteral("F%1").arg(groupIndex + 1, 2, 10, QChar(u'0'));
                 worksheet.insert({o.poNo, o.comCode, (long long)ws, kTextileGroups[size_t(groupIndex)], tf,
@@ -216,8 +216,9 @@ void DemoData::writeOrders()
                 const int combos = between(1, 3);
                 for (int c = 1; c <= combos; ++c) {
                     pattern.insert({o.poNo, o.comCode, (long long)ws, (long long)c, kColours[size_t(c - 1 + ws) % kColours.size()]});
-                    alloc.insert({o.comCode, o.poNo, (long long)ws, (long long)c, round2(orderQty / combos / o.worksheets)});
+                    alloc.insert({o.comCode, o.poNo, (long long)ws, (long long)c, round2(orderQty / combos / sheets)});
                 }
+                o.worksheets.push_back({kTextileGroups[size_t(groupIndex)], combos});
             }
             for (const QString &yarn : o.yarns) {
                 const double kg = round2(real(300, 2500));
@@ -265,18 +266,24 @@ void DemoData::writeShipments()
     for (const Order &o : m_orders) {
         if (o.sample)
             continue;
-        for (int ws = 1; ws <= o.worksheets; ++ws) {
+        for (int ws = 1; ws <= int(o.worksheets.size()); ++ws) {
+            const Worksheet &sheet = o.worksheets[size_t(ws - 1)];
             const int shipments = between(1, 4);
             for (int s = 0; s < shipments; ++s) {
                 const QDate day = o.orderDate.addDays(between(20, 120));
                 if (day > m_base)
                     continue;
                 const int rolls = between(5, 40);
-                lot.insert({dateText(day), o.comCode, o.poNo, (long long)ws, (long long)between(1, 2), Cell(), Cell(),
-                            pick(kMills).first, pick(kTextileGroups), QStringLiteral("0%1").arg(between(1, 3)),
-                            QStringLiteral("F%1-%2").arg(o.poNo.right(4)).arg(s + 1), QStringLiteral("B%1").arg(++book, 4, 10, QChar(u'0')),
-                            QString::number(between(1, 50)), (long long)rolls, round2(rolls * real(18, 26)),
-                            (long long)between(0, 3), (long long)between(0, 3)});
+                // A lot is of one of its worksheet's combos and of its fabric class.
+                const int combo = between(1, sheet.combos);
+                const QString &mill = pick(kMills).first;
+                pick(kTextileGroups); // drawn and unused: every later figure of the demo hangs on the draws before it
+                lot.insert({dateText(day), o.comCode, o.poNo, (long long)ws, (long long)combo, Cell(), Cell(), mill,
+                            sheet.textileGroup, QStringLiteral("0%1").arg(between(1, 3)),
+                            QStringLiteral("F%1-%2").arg(o.poNo.right(4)).arg(s + 1),
+                            QStringLiteral("B%1").arg(++book, 4, 10, QChar(u'0')), QString::number(between(1, 50)),
+                            (long long)rolls, round2(rolls * real(18, 26)), (long long)between(0, 3),
+                            (long long)between(0, 3)});
                 ++m_summary.shipmentLots;
             }
         }
@@ -312,9 +319,11 @@ void DemoData::writeSamples()
                 if (part == 1 && i % 2 == 0) {
                     const int rolls = between(1, 4);
                     const QDate shipped = std::min(received.addDays(between(3, 20)), m_base);
-                    lot.insert({dateText(shipped), o.comCode, o.poNo, smp, body, pick(kMills).first, tg,
-                                QStringLiteral("S%1").arg(serial), QStringLiteral("S%1").arg(serial, 4, 10, QChar(u'0')),
-                                (long long)rolls, round2(rolls * real(15, 25))});
+                    // Shipped under the sample order's first worksheet, so of its class.
+                    lot.insert({dateText(shipped), o.comCode, o.poNo, smp, body, pick(kMills).first,
+                                o.worksheets.front().textileGroup, QStringLiteral("S%1").arg(serial),
+                                QStringLiteral("S%1").arg(serial, 4, 10, QChar(u'0')), (long long)rolls,
+                                round2(rolls * real(15, 25))});
                     ++m_summary.shipmentLots;
                 }
             }

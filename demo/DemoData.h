@@ -15,6 +15,11 @@ public:
     Summary write();
 
 private:
+    // What a shipment lot of a worksheet must agree with.
+    struct Worksheet {
+        QString textileGroup;
+        int combos = 1;
+    };
     struct Order {
         QString poNo;
         QString styleNo;
@@ -23,7 +28,7 @@ private:
         QString custEmp;
         QDate orderDate;
         std::vector<QString> yarns;
-        int worksheets = 1;
+        std::vector<Worksheet> worksheets; // WS_SERL 1 first
         bool sample = false;
     };
 

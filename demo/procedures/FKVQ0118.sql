@@ -1,12 +1,13 @@
 -- procedure: FKVQ0118(@FROM_DATE VARCHAR(10), @TO_DATE VARCHAR(10), @COM_CODE CHAR(4), @STYLE VARCHAR(30), @UNION CHAR(1), @BUY_CODE CHAR(4), @CUST_EMP VARCHAR(20), @TEAM_CODE VARCHAR(4), @TG_CODE CHAR(2))
 -- In/out history of a customer's orders placed in the period: one row per
 -- fabric worksheet, 22 fields. Yarn belongs to the order, not to a fabric, so
--- the order's yarn quantities ride on its first worksheet only and sums stay
--- true. Receipts and shipments count inside the period. ?5 '1' takes ?4 as a
--- representative order number, otherwise as part of the style number. Rows
--- come ordered so equal customer, person in charge, buyer and style are
--- adjacent, as the order grid's subtotals need. The customer code always
--- filters, so an empty one finds nothing.
+-- the order's yarn quantities ride on one worksheet only, the first that the
+-- fabric class ?9 keeps, and sums stay true. Receipts and shipments count
+-- inside the period. ?5 '1' takes ?4 as a representative order number,
+-- otherwise as part of the style number. Rows come ordered so equal customer,
+-- person in charge, buyer and style are adjacent, as the order grid's
+-- subtotals need. The customer code always filters, so an empty one finds
+-- nothing.
 WITH O AS (
     SELECT J.* FROM MK_JSTYLE J
      WHERE J.COM_CODE = ?3
@@ -29,6 +30,12 @@ Y AS (
       LEFT JOIN R ON R.PO_NO = S.PO_NO AND R.YARN_CODE = S.YARN_CODE
      GROUP BY S.PO_NO
 ),
+YW AS (
+    SELECT W.PO_NO, min(W.WS_SERL) AS WS_SERL
+      FROM MK_WORKSHEET W JOIN O ON O.PO_NO = W.PO_NO AND O.COM_CODE = W.COM_CODE
+     WHERE ?9 = '' OR W.TG_CODE = ?9
+     GROUP BY W.PO_NO
+),
 K AS (
     SELECT A.PO_NO, A.WS_SERL, sum(A.ALLOC_KG) AS ORDER_KG
       FROM MK_WS_STYLE_SUB A JOIN O ON O.PO_NO = A.PO_NO AND O.COM_CODE = A.COM_CODE
@@ -44,9 +51,9 @@ SELECT O.COM_CODE, O.PO_NO, W.WS_SERL, W.TFS_CODE AS WS_PART,
        T.SNAME, O.CUST_EMP, B.BUY_NAME, O.STYLE_NO,
        G.TG_NAME, F.TFS_NAME, W.WS_NAME, W.NEEDLE, W.WIDTH, W.WEIGHT,
        round(coalesce(K.ORDER_KG, 0), 2),
-       CASE WHEN W.WS_SERL = 1 THEN round(coalesce(Y.NEED_KG, 0), 2) ELSE 0 END,
-       CASE WHEN W.WS_SERL = 1 THEN round(coalesce(Y.IN_KG, 0), 2) ELSE 0 END,
-       CASE WHEN W.WS_SERL = 1 THEN round(coalesce(Y.IN_KG, 0) - coalesce(Y.NEED_KG, 0), 2) ELSE 0 END,
+       CASE WHEN W.WS_SERL = YW.WS_SERL THEN round(coalesce(Y.NEED_KG, 0), 2) ELSE 0 END,
+       CASE WHEN W.WS_SERL = YW.WS_SERL THEN round(coalesce(Y.IN_KG, 0), 2) ELSE 0 END,
+       CASE WHEN W.WS_SERL = YW.WS_SERL THEN round(coalesce(Y.IN_KG, 0) - coalesce(Y.NEED_KG, 0), 2) ELSE 0 END,
        coalesce(C.ROLLS, 0),
        round(coalesce(C.OUT_KG, 0), 2),
        round(coalesce(K.ORDER_KG, 0) - coalesce(C.OUT_KG, 0), 2),
@@ -54,6 +61,7 @@ SELECT O.COM_CODE, O.PO_NO, W.WS_SERL, W.TFS_CODE AS WS_PART,
   FROM O
   JOIN MK_WORKSHEET W ON W.PO_NO = O.PO_NO AND W.COM_CODE = O.COM_CODE
   LEFT JOIN Y ON Y.PO_NO = O.PO_NO
+  LEFT JOIN YW ON YW.PO_NO = O.PO_NO
   LEFT JOIN K ON K.PO_NO = W.PO_NO AND K.WS_SERL = W.WS_SERL
   LEFT JOIN C ON C.PO_NO = W.PO_NO AND C.WS_SERL = W.WS_SERL
   LEFT JOIN TSL15 T ON T.CODE = O.COM_CODE

@@ -97,6 +97,30 @@ TEST_F(DemoDatabaseTest, TheSeedDecidesTheRowsAndLinesTheirNumber)
     EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("sized.db.partial"))));
 }
 
+// A shipment lot is of a combo its worksheet has and of its worksheet's
+// fabric class, so that every screen groups and totals the same lots alike;
+// the lots added for large runs as well.
+TEST_F(DemoDatabaseTest, EveryLotIsOfAComboAndTheFabricClassOfItsWorksheet)
+{
+    demo::Options large = fixed;
+    large.shipmentLots = 2000;
+    for (const demo::Options &options : {fixed, large}) {
+        const QString db = create(options, QStringLiteral("lots%1.db").arg(options.shipmentLots));
+        EXPECT_EQ(column(db, "SELECT count(*) FROM MK_CHULHA_LOT L WHERE NOT EXISTS (SELECT 1 FROM MK_WS_PATTERN P"
+                             " WHERE P.PO_NO = L.PO_NO AND P.COM_CODE = L.COM_CODE AND P.WS_SERL = L.WS_SERL"
+                             " AND P.NAME_NO = L.NAME_NO)"),
+                  QStringLiteral("0"))
+            << options.shipmentLots;
+        EXPECT_EQ(column(db, "SELECT count(*) FROM MK_CHULHA_LOT L JOIN MK_WORKSHEET W ON W.PO_NO = L.PO_NO"
+                             " AND W.COM_CODE = L.COM_CODE AND W.WS_SERL = L.WS_SERL"
+                             " WHERE L.TG_CODE IS NOT W.TG_CODE"),
+                  QStringLiteral("0"))
+            << options.shipmentLots;
+        // Every combo a worksheet has can be shipped, the third too.
+        EXPECT_EQ(column(db, "SELECT max(NAME_NO) FROM MK_CHULHA_LOT"), QStringLiteral("3")) << options.shipmentLots;
+    }
+}
+
 TEST_F(DemoDatabaseTest, CatalogueViewsListTablesViewsAndProcedures)
 {
     const QString db = create(fixed);

@@ -62,6 +62,17 @@ QStringList common(const DetailConditions &c, const OrderKeys &keys)
             Trim(keys.poNo)};
 }
 
+// A yarn or fabric row belongs to one order, while a drill-down above the
+// order level spans several that may share the yarn or the fabric: the row's
+// own order narrows its lots.
+OrderKeys withRowOrder(const OrderKeys &keys, const QString &rowPoNo)
+{
+    OrderKeys rowKeys = keys;
+    if (!vb::Trim(rowPoNo).isEmpty())
+        rowKeys.poNo = rowPoNo;
+    return rowKeys;
+}
+
 } // namespace
 
 std::optional<OrderKeys> drillKeys(const std::optional<OrderKeys> &rowKeys, int clickedCol)
@@ -93,9 +104,10 @@ QString detailCall(const QString &procedure, int argumentCount)
 
 QStringList yarnArguments(const DetailConditions &c, const OrderKeys &keys) { return common(c, keys); }
 
-QStringList receiptArguments(const DetailConditions &c, const OrderKeys &keys, const QString &yarnCode)
+QStringList receiptArguments(const DetailConditions &c, const OrderKeys &keys, const YarnPick &yarn)
 {
-    return common(c, keys) << vb::Trim(yarnCode) << vb::Trim(c.currentFrom) << vb::Trim(c.currentTo);
+    return common(c, withRowOrder(keys, yarn.poNo))
+           << vb::Trim(yarn.yarnCode) << vb::Trim(c.currentFrom) << vb::Trim(c.currentTo);
 }
 
 QStringList fabricArguments(const DetailConditions &c, const OrderKeys &keys)
@@ -105,20 +117,15 @@ QStringList fabricArguments(const DetailConditions &c, const OrderKeys &keys)
 
 QStringList shipmentArguments(const DetailConditions &c, const OrderKeys &keys, const FabricPick &fabric)
 {
-    // A fabric row belongs to one order, while the drill-down may span several
-    // that share the fabric's name and combo: the row's own order narrows it.
-    OrderKeys rowKeys = keys;
-    if (!vb::Trim(fabric.poNo).isEmpty())
-        rowKeys.poNo = fabric.poNo;
-    return common(c, rowKeys) << vb::Trim(fabric.fabricName) << vb::Trim(fabric.combo) << vb::Trim(c.currentFrom)
-                              << vb::Trim(c.currentTo);
+    return common(c, withRowOrder(keys, fabric.poNo))
+           << vb::Trim(fabric.fabricName) << vb::Trim(fabric.combo) << vb::Trim(c.currentFrom) << vb::Trim(c.currentTo);
 }
 
-std::optional<QString> receiptYarnCode(int row, const std::function<QString(int col)> &cellText)
+std::optional<YarnPick> receiptYarn(int row, const std::function<QString(int col)> &cellText)
 {
     if (row < 1 || vb::Trim(cellText(1)).isEmpty())
         return std::nullopt;
-    return cellText(3);
+    return YarnPick{cellText(2), cellText(3)};
 }
 
 FabricPick shipmentFabric(const std::function<QString(int col)> &cellText)

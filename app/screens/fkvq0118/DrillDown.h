@@ -34,8 +34,15 @@ std::optional<OrderKeys> drillKeys(const std::optional<OrderKeys> &rowKeys, int 
 // "NAME ?, ?, …" with one placeholder per argument.
 QString detailCall(const QString &procedure, int argumentCount);
 
+// The yarn grid's row the receipt list is read for: its order and yarn code.
+struct YarnPick {
+    QString poNo;
+    QString yarnCode;
+    bool operator==(const YarnPick &) const = default;
+};
+
 QStringList yarnArguments(const DetailConditions &c, const OrderKeys &keys);                          // 10
-QStringList receiptArguments(const DetailConditions &c, const OrderKeys &keys, const QString &yarnCode); // 13
+QStringList receiptArguments(const DetailConditions &c, const OrderKeys &keys, const YarnPick &yarn); // 13
 QStringList fabricArguments(const DetailConditions &c, const OrderKeys &keys);                        // 11
 
 // The fabric grid's row the shipment list is read for: its order, fabric name and combo.
@@ -47,10 +54,10 @@ struct FabricPick {
 };
 QStringList shipmentArguments(const DetailConditions &c, const OrderKeys &keys, const FabricPick &fabric); // 14
 
-// The yarn code a row of the yarn grid lists receipts for (its cell texts by
-// grid column, 1-based): nothing for the header, the "계" line or a blank row,
+// The yarn a row of the yarn grid lists receipts for (its cell texts by grid
+// column, 1-based): nothing for the header, the "계" line or a blank row,
 // which have no company code; the receipt grid is then only cleared.
-std::optional<QString> receiptYarnCode(int row, const std::function<QString(int col)> &cellText);
+std::optional<YarnPick> receiptYarn(int row, const std::function<QString(int col)> &cellText);
 // The fabric grid's active row, whatever that row is.
 FabricPick shipmentFabric(const std::function<QString(int col)> &cellText);
 

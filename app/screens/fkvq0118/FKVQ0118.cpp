@@ -226,7 +226,7 @@ bool FKVQ0118::SS02_SET()
 
 bool FKVQ0118::SS03_SET(int row)
 {
-    const std::optional<QString> yarn = receiptYarnCode(row, [&](int col) { return SS02->cellText(col, row); });
+    const std::optional<YarnPick> yarn = receiptYarn(row, [&](int col) { return SS02->cellText(col, row); });
     if (!yarn) {
         step([&] { gridkit::emptyGrid(*SS03, 1); });
         return true;

@@ -57,14 +57,16 @@ TEST(DrillDown, StatementArgumentsCarryTheSignedInCustomer)
     const OrderKeys order = *drillKeys(kRow, 8);
     const QStringList common = {"2024/01/01", "2024/05/31", "C001", "HB24", "", "B005", "김민수", "", "02", "P24-00003"};
     EXPECT_EQ(yarnArguments(c, order), common);
-    EXPECT_EQ(receiptArguments(c, order, " Y0004 "), common + QStringList({"Y0004", "2024/02/01", "2024/03/31"}));
+    EXPECT_EQ(receiptArguments(c, order, {"", " Y0004 "}), common + QStringList({"Y0004", "2024/02/01", "2024/03/31"}));
     EXPECT_EQ(fabricArguments(c, *drillKeys(kRow, 9)), common + QStringList({"2"}));
     EXPECT_EQ(shipmentArguments(c, order, {"", "30수 원단 1", "NAVY"}),
               common + QStringList({"30수 원단 1", "NAVY", "2024/02/01", "2024/03/31"}));
-    // Above the order level the fabric row's own order narrows the shipments.
+    // Above the order level the yarn or fabric row's own order narrows its lots.
     QStringList forRow = yarnArguments(c, *drillKeys(kRow, 6));
     EXPECT_EQ(forRow[9], "");
     forRow[9] = "P24-00007";
+    EXPECT_EQ(receiptArguments(c, *drillKeys(kRow, 6), {" P24-00007 ", "Y0004"}),
+              forRow + QStringList({"Y0004", "2024/02/01", "2024/03/31"}));
     EXPECT_EQ(shipmentArguments(c, *drillKeys(kRow, 6), {" P24-00007 ", "30수 원단 1", "NAVY"}),
               forRow + QStringList({"30수 원단 1", "NAVY", "2024/02/01", "2024/03/31"}));
     EXPECT_EQ(detailCall("FKVQ0118_2", 3), "FKVQ0118_2 ?, ?, ?");
@@ -87,10 +89,10 @@ TEST(DrillDown, ReceiptsOnlyForARowWithACompanyCode)
     const auto cells = [&](const std::vector<QString> &row) {
         return [row](int col) { return col <= int(row.size()) ? row[size_t(col - 1)] : QString(); };
     };
-    EXPECT_EQ(receiptYarnCode(2, cells(yarnRow)), QString("Y0004"));
-    EXPECT_FALSE(receiptYarnCode(0, cells(yarnRow)));                          // header
-    EXPECT_FALSE(receiptYarnCode(3, cells({"", "", "", "", "계"})));            // total line
-    EXPECT_FALSE(receiptYarnCode(1, cells({" ", "", "Y0004"})));                // blank row
+    EXPECT_EQ(receiptYarn(2, cells(yarnRow)), (YarnPick{"P1", "Y0004"}));
+    EXPECT_FALSE(receiptYarn(0, cells(yarnRow)));                // header
+    EXPECT_FALSE(receiptYarn(3, cells({"", "", "", "", "계"}))); // total line
+    EXPECT_FALSE(receiptYarn(1, cells({" ", "", "Y0004"})));     // blank row
 
     const std::vector<QString> fabricRow = {"C001", "P1", "1", "2", "30수 원단 1", "NAVY"};
     EXPECT_EQ(shipmentFabric(cells(fabricRow)), (FabricPick{"P1", "30수 원단 1", "NAVY"}));

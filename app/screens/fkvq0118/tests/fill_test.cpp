@@ -99,6 +99,60 @@ TEST_F(OrderFillOnDemo, OrderTotalMatchesTheTables)
     }
 }
 
+// A click on the order total lists the yarns and fabrics its figures add up,
+// with a fabric class chosen too, where an order may keep a later worksheet
+// and not its first.
+TEST_F(OrderFillOnDemo, OrderTotalEqualsWhatItsClickLists)
+{
+    int withoutFirstSheet = 0;
+    for (const QString customer : {"C001", "C002"}) {
+        for (const QString group : {"", "01", "02", "03", "04", "05"}) {
+            SCOPED_TRACE((customer + " class " + group).toStdString());
+            Conditions c = conditions(customer);
+            c.textileGroupCode = group;
+            if (queryAndFill(m_query, m_grid, c, m_keys).records == 0)
+                continue;
+            const int last = m_grid.maxRows();
+            ASSERT_EQ(m_grid.cellText(5, last), "오더 계");
+            const std::optional<OrderKeys> keys = drillKeys(m_keys.back(), 5);
+            ASSERT_TRUE(keys);
+            withoutFirstSheet +=
+                rowsOf(*m_db,
+                       "SELECT count(*) FROM MK_WORKSHEET W JOIN MK_JSTYLE J ON J.PO_NO = W.PO_NO"
+                       " AND J.COM_CODE = W.COM_CODE WHERE J.COM_CODE = ? AND J.ORDER_DATE BETWEEN ? AND ?"
+                       " AND W.WS_SERL = 1 AND W.TG_CODE <> ? AND EXISTS (SELECT 1 FROM MK_WORKSHEET V"
+                       " WHERE V.PO_NO = W.PO_NO AND V.COM_CODE = W.COM_CODE AND V.TG_CODE = ?)",
+                       {customer, c.fromDate, c.toDate, group, group})
+                    .front()[0]
+                    .toInt();
+
+            DetailConditions d;
+            d.queriedFrom = d.currentFrom = c.fromDate;
+            d.queriedTo = d.currentTo = c.toDate;
+            d.customerCode = customer;
+            d.textileGroupCode = group;
+            spread::SpreadModel yarn, fabric;
+            yarn.setMaxCols(detailColumnCount(DetailGrid::Yarn));
+            fabric.setMaxCols(detailColumnCount(DetailGrid::Fabric));
+            ASSERT_TRUE(fillDetail(m_query, yarn, DetailGrid::Yarn, "FKVQ0118_1", yarnArguments(d, *keys)));
+            ASSERT_TRUE(fillDetail(m_query, fabric, DetailGrid::Fabric, "FKVQ0118_3", fabricArguments(d, *keys)));
+            const auto listed = [](const spread::SpreadModel &grid, int col) {
+                return vb::CDbl(grid.cellText(col, grid.maxRows()));
+            };
+            // Order grid column against the detail grid's "계" column.
+            const struct {
+                int orderCol;
+                const spread::SpreadModel &detail;
+                int detailCol;
+            } figures[] = {{15, yarn, 8},   {16, yarn, 9},   {17, yarn, 10},  {18, fabric, 7},
+                           {19, fabric, 8}, {20, fabric, 9}, {21, fabric, 10}};
+            for (const auto &f : figures)
+                EXPECT_NEAR(number(f.orderCol, last), listed(f.detail, f.detailCol), 0.005) << "column " << f.orderCol;
+        }
+    }
+    EXPECT_GT(withoutFirstSheet, 0) << "some class keeps an order's later worksheet and not its first";
+}
+
 TEST_F(OrderFillOnDemo, AnotherCustomersStyleNeverShows)
 {
     ui::ScriptedServices scripted;
@@ -194,6 +248,7 @@ TEST_F(OrderFillOnDemo, DrillDownStaysWithTheOrderAndTheSignedInCustomer)
     const QString yarnCode = rowsOf(*m_db, "SELECT YARN_CODE FROM MK_SYARN WHERE PO_NO = ?", {keys->poNo}).front()[0];
     spread::SpreadModel receipts;
     receipts.setMaxCols(detailColumnCount(DetailGrid::Receipt));
-    ASSERT_TRUE(fillDetail(m_query, receipts, DetailGrid::Receipt, "FKVQ0118_2", receiptArguments(d, *keys, yarnCode)));
+    ASSERT_TRUE(
+        fillDetail(m_query, receipts, DetailGrid::Receipt, "FKVQ0118_2", receiptArguments(d, *keys, {"", yarnCode})));
     EXPECT_EQ(receipts.maxRows(), 1);
 }

@@ -351,6 +351,57 @@ TEST_F(StyleHistoryScreen, EachFabricRowListsItsOwnShipmentsOnly)
     EXPECT_GT(shared, 0) << "the demo has fabrics of one name and combo in two orders of one person";
 }
 
+TEST_F(StyleHistoryScreen, EachYarnRowListsItsOwnReceiptsOnly)
+{
+    query();
+    const QString from = m_screen->cFromDate->Text(), to = m_screen->cToDate->Text();
+    int shared = 0; // yarn rows whose yarn another order of the same person has too
+    std::set<QString> people;
+    for (int row = 1; row <= grid(1).maxRows(); ++row) {
+        if (labelColumn(row) != 0 || !people.insert(grid(1).cellText(6, row)).second)
+            continue;
+        click(1, 6, row); // the person in charge: the yarns of all their orders
+        if (people.size() == 1) {
+            // Another screen in front between the drill and the yarn clicks changes nothing.
+            mainWindow().openScreen(QStringLiteral("FKVQ0203"));
+            qmtest::settle();
+            mainWindow().openScreen(QStringLiteral("FKVQ0118"));
+            qmtest::settle();
+            ASSERT_EQ(mainWindow().ActiveForm(), m_screen);
+        }
+        const int yarns = grid(2).maxRows() - 1;
+        ASSERT_GT(yarns, 0);
+        std::map<QString, int> codes;
+        for (int y = 1; y <= yarns; ++y)
+            ++codes[grid(2).cellText(3, y)];
+        for (int y = 1; y <= yarns; ++y) {
+            SCOPED_TRACE(grid(2).cellText(2, y).toStdString() + " " + grid(2).cellText(5, y).toStdString());
+            shared += codes[grid(2).cellText(3, y)] > 1;
+            click(2, 5, y);
+            const auto lots = rowsOf(*m_db,
+                                     "SELECT L.LOT_NO, CASE WHEN L.IO_GUBUN = '1' THEN L.KG_QTY ELSE -L.KG_QTY END"
+                                     " FROM MK_YARN_IPHA_MAIN H JOIN MK_YARN_IPHA L"
+                                     " ON L.IPHA_DATE = H.IPHA_DATE AND L.IPHA_NO = H.IPHA_NO"
+                                     " WHERE H.COM_CODE = ? AND H.PO_NO = ? AND L.YARN_CODE = ?"
+                                     " AND H.IPHA_DATE BETWEEN ? AND ? ORDER BY L.IPHA_DATE, L.IPHA_NO, L.IPHA_SEQ",
+                                     {frame::gComCode, grid(2).cellText(2, y), grid(2).cellText(3, y), from, to});
+            if (lots.empty()) {
+                EXPECT_EQ(grid(3).maxRows(), 1);
+                continue;
+            }
+            ASSERT_EQ(grid(3).maxRows(), int(lots.size()) + 1);
+            double kg = 0;
+            for (size_t i = 0; i < lots.size(); ++i) {
+                EXPECT_EQ(grid(3).cellText(3, int(i) + 1), lots[i][0]);
+                kg += lots[i][1].toDouble();
+            }
+            EXPECT_NEAR(vb::CDbl(grid(3).cellText(5, grid(3).maxRows())), kg, 0.005);
+            EXPECT_NEAR(vb::CDbl(grid(2).cellText(9, y)), kg, 0.005) << "the yarn row's own received weight";
+        }
+    }
+    EXPECT_GT(shared, 0) << "the demo has one yarn in two orders of one person";
+}
+
 TEST_F(StyleHistoryScreen, LookupsResolveByExactMatchOrThroughTheirList)
 {
     const auto buyers = rowsOf(*m_db, "SELECT BUY_NAME FROM MK_BUYER WHERE BUY_CODE IN "
