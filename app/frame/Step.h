@@ -16,4 +16,8 @@ bool step(const std::function<void()> &body);
 // never once per cell.
 void reportBadNumber(const QString &column, int row);
 
+// The one overflow box a fill shows when a figure was beyond the largest
+// double (a sum that overflowed), naming its column and grid row the same way.
+void reportUnshowableFigure(const QString &column, int row);
+
 } // namespace frame

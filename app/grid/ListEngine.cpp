@@ -1,7 +1,6 @@
 #include "app/grid/ListEngine.h"
 
 #include "platform/vb/Convert.h"
-#include "platform/vb/Error.h"
 #include "platform/vb/FixedDigits.h"
 
 #include <algorithm>
@@ -12,16 +11,6 @@
 namespace gridkit {
 
 namespace {
-
-// The number a summed field holds; nothing for a text that is not a number.
-std::optional<double> numberIn(const QString &text)
-{
-    try {
-        return vb::CDbl(text);
-    } catch (const vb::Error &) {
-        return std::nullopt;
-    }
-}
 
 // A figure in its mask. Every row writes several, so the text is built from
 // the digits of the correctly rounded value where that is the mask's own
@@ -200,7 +189,7 @@ void ListEngine::takeSums(ListRecord &record, std::vector<ListFigure> &figures)
             if (shown)
                 value = plainDecimalValue(text);
             if (!value)
-                value = numberIn(text);
+                value = figureValue(text);
             if (!value) {
                 noteBad(text, s.field);
                 continue; // shown as it came, left out of the sums
@@ -218,6 +207,12 @@ void ListEngine::takeSums(ListRecord &record, std::vector<ListFigure> &figures)
         }
         if (s.dataAsItCame)
             continue;
+        if (!std::isfinite(*value)) {
+            if (s.shownInData && s.field < m_columns)
+                noteUnshowable(*value, s.field + 1);
+            text.clear();
+            continue;
+        }
         if (shown)
             text = *std::move(shown);
         else
@@ -234,7 +229,7 @@ void ListEngine::takeClosing(const std::vector<QString> &record)
         const QString &text = record[size_t(m_rules.closing[i].field)];
         if (isBlankNumber(text))
             continue;
-        if (const auto value = numberIn(text))
+        if (const auto value = figureValue(text))
             m_closing[i] = *value;
         else
             noteBad(text, m_rules.closing[i].field);
@@ -246,6 +241,12 @@ void ListEngine::noteBad(const QString &text, int field)
     // The closing rows before it are out already: the data row comes next.
     if (!m_firstBadNumber)
         m_firstBadNumber = BadNumber{text, field + 1, m_rows};
+}
+
+void ListEngine::noteUnshowable(double value, int column)
+{
+    if (!m_firstUnshowable)
+        m_firstUnshowable = BadNumber{vb::CStr(value), column, m_rows};
 }
 
 void ListEngine::noteKeys(const std::vector<QString> &record)
@@ -321,8 +322,13 @@ void ListEngine::writeSummary(RowKind kind, int level, const Level &rules, const
     auto writeSum = [&](size_t i) {
         const SummedField &s = m_rules.sums[i];
         QString &text = row.cells[size_t(columnOf(s) - 1)];
-        text = sumText(sums[i], s.mask);
         std::erase_if(row.figures, [&](const ListFigure &f) { return f.col == columnOf(s); });
+        if (!std::isfinite(sums[i])) {
+            noteUnshowable(sums[i], columnOf(s));
+            text.clear();
+            return;
+        }
+        text = sumText(sums[i], s.mask);
         if (!text.isEmpty())
             row.figures.push_back({columnOf(s), sums[i]});
     };
@@ -370,7 +376,10 @@ void ListEngine::finish()
         row.cells.resize(size_t(m_columns));
         for (const KeyCell &cell : closing.cells)
             row.cells[size_t(cell.column - 1)] = cell.text;
-        row.cells[size_t(closing.column - 1)] = formatNumber(m_closing[i], closing.mask);
+        if (std::isfinite(m_closing[i]))
+            row.cells[size_t(closing.column - 1)] = formatNumber(m_closing[i], closing.mask);
+        else
+            noteUnshowable(m_closing[i], closing.column);
         row.shade = closing.shade;
         row.keys.resize(m_rules.rowKeys.size());
         push(std::move(row));
@@ -404,6 +413,7 @@ ListOutput buildList(const ListRules &rules, std::vector<std::vector<QString>> r
         engine.add(std::move(record));
     engine.finish();
     out.firstBadNumber = engine.firstBadNumber();
+    out.firstUnshowable = engine.firstUnshowable();
     return out;
 }
 

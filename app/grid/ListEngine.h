@@ -177,6 +177,9 @@ public:
     // The first summed text that was no number, for one message per query;
     // such a text is left out of every sum and shown as it stands.
     const std::optional<BadNumber> &firstBadNumber() const { return m_firstBadNumber; }
+    // The first figure beyond the largest double (a sum that overflowed), for
+    // one message per query; it shows empty, while the sums it goes into carry it.
+    const std::optional<BadNumber> &firstUnshowable() const { return m_firstUnshowable; }
 
 private:
     int firstBreak(const std::vector<QString> &record) const;
@@ -187,6 +190,7 @@ private:
     void noteKeys(const std::vector<QString> &record);
     std::vector<QString> groupKeys(size_t scope) const;
     void noteBad(const QString &text, int field);
+    void noteUnshowable(double value, int column);
     void push(ListRow &&row);
     void span(int col, int32_t rows);
 
@@ -201,6 +205,7 @@ private:
     std::vector<std::vector<double>> m_levelSums; // per level, then the total's
     std::vector<int32_t> m_groupRows;            // rows written since each level's group began
     std::optional<BadNumber> m_firstBadNumber;
+    std::optional<BadNumber> m_firstUnshowable;
     std::vector<double> m_closing;               // the closing rows' values
     // Per level, then the total's: the rowKeys indexes its row carries, whether
     // its group has begun, and which of them every record so far agreed on.
@@ -219,6 +224,7 @@ struct ListOutput {
     std::vector<ListRow> rows;
     std::vector<CellSpan> spans;
     std::optional<BadNumber> firstBadNumber;
+    std::optional<BadNumber> firstUnshowable;
 };
 ListOutput buildList(const ListRules &rules, std::vector<std::vector<QString>> records);
 

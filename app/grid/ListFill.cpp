@@ -132,10 +132,19 @@ FillRun fillList(spread::SpreadModel &grid, const ListRules &rules, const Record
     if (engine) {
         run.records = engine->recordCount();
         run.firstBadNumber = engine->firstBadNumber();
+        run.firstUnshowable = engine->firstUnshowable();
     }
-    if (const auto &bad = run.firstBadNumber)
-        frame::reportBadNumber(columnHeading(grid, bad->column), int(bad->row) + 1);
+    reportFigureFaults(grid, run.firstBadNumber, run.firstUnshowable);
     return run;
+}
+
+void reportFigureFaults(const spread::SpreadModel &grid, const std::optional<BadNumber> &notANumber,
+                        const std::optional<BadNumber> &unshowable)
+{
+    if (notANumber)
+        frame::reportBadNumber(columnHeading(grid, notANumber->column), int(notANumber->row) + 1);
+    if (unshowable)
+        frame::reportUnshowableFigure(columnHeading(grid, unshowable->column), int(unshowable->row) + 1);
 }
 
 } // namespace gridkit

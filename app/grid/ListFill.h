@@ -67,7 +67,14 @@ struct FillRun {
     int64_t records = 0;
     int64_t lines = 0;      // rows of the grid afterwards
     std::optional<BadNumber> firstBadNumber;
+    std::optional<BadNumber> firstUnshowable;
 };
+
+// A query's faulty figures, each kind in its one message naming the column
+// by its heading and the grid row: the first text that was no number, the
+// first figure beyond the largest double.
+void reportFigureFaults(const spread::SpreadModel &grid, const std::optional<BadNumber> &notANumber,
+                        const std::optional<BadNumber> &unshowable);
 
 // Hands each record of an open result to add, in order; a field marked in
 // numbers (numberOnlyFields) may come as its number without its text.

@@ -254,10 +254,15 @@ void Filler::run()
         moveNext();
     }
     m_grid.setMaxRows(row);
-    // The rows above the start row that the clear emptied hold nothing loaded;
-    // the second fill keeps them as they were.
-    m_core.gRowCount = variant == FillVariant::Fill2 ? row : row - std::max(offset, 0);
-    m_core.DataLoaded = m_core.gRowCount >= 1;
+    // The first and third fills leave the count as their clear left it, 0: every
+    // row they wrote, and every row above a start row, edits as a new row.
+    if (variant == FillVariant::Fill2) {
+        m_core.gRowCount = row;
+        m_core.DataLoaded = row >= 1;
+    } else {
+        m_core.gRowCount = 0;
+        m_core.DataLoaded = false;
+    }
 }
 
 bool Filler::writeYearMonth(int col, int row, const com::Variant &v)

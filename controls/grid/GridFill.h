@@ -6,8 +6,9 @@
 // reached through FillProgress.
 //
 // Every fill stops at the end of the data and at the first read that fails,
-// shows one message for it and returns false; after a whole fill the rows it
-// wrote count as loaded.
+// shows one message for it and returns false. After a whole fill only the
+// second variant counts the rows it wrote as loaded; the other two leave no
+// loaded rows, so every row edits as a new one.
 #include <QString>
 #include <cstdint>
 #include <optional>

@@ -425,7 +425,8 @@ QString formatTokens(double value, const std::vector<Token> &tokens)
 
 QString Format(double value, const QString &mask)
 {
-    if (mask.isEmpty())
+    // No mask has digits for a value beyond the largest double.
+    if (mask.isEmpty() || !std::isfinite(value))
         return CStr(value);
     return formatTokens(value, tokenize(mask));
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 using namespace gridkit;
@@ -187,6 +189,78 @@ TEST(ListEngine, BlankMeansWhateverSurroundsANumber)
         const ListOutput out = buildList(noticeRules(), {rec("C1", "B1", "S1", "1", c.text)});
         EXPECT_EQ(out.firstBadNumber.has_value(), c.bad) << '"' << c.text << '"';
         EXPECT_EQ(isBlankNumber(QString::fromUtf8(c.text)), !c.bad && QString::fromUtf8(c.text).trimmed().isEmpty());
+    }
+}
+
+TEST(ListEngine, AFigureIsWhatANumberColumnHolds)
+{
+    // Beside a figure of 2 on the same style: what the text adds, or that it
+    // is no figure, shown as it came and reported.
+    struct Case {
+        const char *text;
+        std::optional<double> adds;
+    };
+    for (const Case &c : {Case{"1234.50", 1234.5}, Case{" 12 ", 12}, Case{"-0.5", -0.5}, Case{"+3", 3},
+                          Case{"1.5E+2", 150}, Case{".5", 0.5}, Case{"1,234.50", {}}, Case{"&H10", {}},
+                          Case{"12abc", {}}, Case{"1e400", {}}, Case{"(5)", {}}, Case{"+-5", {}}}) {
+        const ListOutput out =
+            buildList(noticeRules(), {rec("C1", "B1", "S1", "1", c.text), rec("C1", "B1", "S1", "1", "2")});
+        const ListFigure *total = out.rows.back().figure(5);
+        ASSERT_NE(total, nullptr) << c.text;
+        EXPECT_EQ(total->value, 2 + c.adds.value_or(0)) << c.text;
+        EXPECT_EQ(out.firstBadNumber.has_value(), !c.adds) << c.text;
+        if (!c.adds) {
+            EXPECT_EQ(out.rows[0].text(5), QString::fromLatin1(c.text)) << "shown as it came";
+        }
+        EXPECT_FALSE(out.firstUnshowable) << c.text;
+    }
+}
+
+TEST(ListEngine, AFigureBeyondTheLargestDoubleShowsEmptyAndKeepsItsRows)
+{
+    ListRules rules = noticeRules();
+    rules.sums[1].mask = kWeightMask;
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char *name;
+        std::vector<ListRecord> records;
+        int64_t firstRow; // where the first figure that cannot show stands
+    };
+    const auto handed = [](const char *today, double number) {
+        ListRecord r{rec("C1", "B1", "S1", "1", today), std::vector<double>(kFields, std::nan(""))};
+        r.numbers[fToday] = number;
+        return r;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"two lines whose sum overflows", {}, 2});
+    cases.back().records.push_back({rec("C1", "B1", "S1", "1", "1.7E+308"), {}});
+    cases.back().records.push_back({rec("C1", "B1", "S1", "1", "1.7e308"), {}});
+    cases.push_back({"a sum that overflowed in the statement", {}, 0});
+    cases.back().records.push_back(handed("", inf));
+    cases.back().records.push_back(handed("", 5));
+    cases.push_back({"the same as the result's text", {}, 0});
+    cases.back().records.push_back({rec("C1", "B1", "S1", "1", "Inf"), {}});
+    cases.back().records.push_back({rec("C1", "B1", "S1", "1", "5"), {}});
+    for (Case &c : cases) {
+        std::vector<ListRow> rows;
+        ListEngine engine(rules, [&rows](ListRow &&row) { rows.push_back(std::move(row)); });
+        for (ListRecord &r : c.records)
+            engine.add(std::move(r));
+        EXPECT_NO_THROW(engine.finish()) << c.name;
+        ASSERT_EQ(rows.size(), 5u) << c.name << ": two lines, the style and buyer subtotals, the total";
+        EXPECT_EQ(rows.back().kind, RowKind::Total) << c.name;
+        EXPECT_EQ(rows.back().text(1), QStringLiteral("합계")) << c.name;
+        for (const ListRow &row : rows) {
+            EXPECT_EQ(row.text(4), QStringLiteral("1")) << c.name << ": the other sum shows";
+            if (row.kind != RowKind::Data || (c.firstRow == 0 && &row == &rows.front())) {
+                EXPECT_EQ(row.text(5), QString()) << c.name << " " << render(row).toStdString();
+                EXPECT_EQ(row.figure(5), nullptr) << c.name;
+            }
+        }
+        ASSERT_TRUE(engine.firstUnshowable()) << c.name;
+        EXPECT_EQ(engine.firstUnshowable()->column, 5) << c.name;
+        EXPECT_EQ(engine.firstUnshowable()->row, c.firstRow) << c.name;
+        EXPECT_FALSE(engine.firstBadNumber()) << c.name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/grid/GridWrite.h"
+#include "app/grid/ListFill.h"
 #include "app/services/RecordWalk.h"
 #include "app/services/Statement.h"
 #include "data/clsDataModule.h"
@@ -31,8 +32,8 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
     });
     step([&] { query.MClose(); });
 
-    std::optional<gridkit::BadNumber> bad;
-    const std::vector<DetailRow> rows = buildDetailGrid(kind, records, &bad);
+    std::optional<gridkit::BadNumber> bad, unshowable;
+    const std::vector<DetailRow> rows = buildDetailGrid(kind, records, &bad, &unshowable);
     const gridkit::RedrawOff quiet(grid);
     if (rows.empty()) {
         step([&] { gridkit::emptyGrid(grid, 1); });
@@ -61,8 +62,7 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
             paintTotalRow(grid, row, 1, columns, QColor(240, 240, 240), QColor(0, 0, 150), detailLabelColumn(kind));
         });
     }
-    if (bad)
-        frame::reportBadNumber(gridkit::columnHeading(grid, bad->column), int(bad->row) + 1);
+    gridkit::reportFigureFaults(grid, bad, unshowable);
     return true;
 }
 

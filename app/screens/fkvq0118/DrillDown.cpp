@@ -6,6 +6,8 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
+#include <cmath>
+
 namespace fkvq0118 {
 
 namespace {
@@ -137,13 +139,22 @@ int detailColumnCount(DetailGrid grid) { return int(shapeOf(grid).columns.size()
 int detailLabelColumn(DetailGrid grid) { return shapeOf(grid).labelCol; }
 
 std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::vector<QString>> &records,
-                                       std::optional<gridkit::BadNumber> *firstBadNumber)
+                                       std::optional<gridkit::BadNumber> *firstBadNumber,
+                                       std::optional<gridkit::BadNumber> *firstUnshowable)
 {
     const Shape &shape = shapeOf(grid);
     const size_t columns = shape.columns.size();
     std::vector<DetailRow> rows;
     std::vector<double> sums(columns, 0.0);
-    std::optional<gridkit::BadNumber> bad;
+    std::optional<gridkit::BadNumber> bad, unshowable;
+    // A figure beyond the largest double has no digits to show: its cell stays empty.
+    const auto shown = [&](double value, Form form, size_t c) {
+        if (std::isfinite(value))
+            return format(value, form);
+        if (!unshowable)
+            unshowable = gridkit::BadNumber{vb::CStr(value), int(c) + 1, int64_t(rows.size())};
+        return QString();
+    };
     rows.reserve(records.size() + 1);
     for (const std::vector<QString> &record : records) {
         DetailRow row;
@@ -153,13 +164,11 @@ std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::v
             row.cells[c] = text;
             if (shape.columns[c].form == Form::Text || gridkit::isBlankNumber(text))
                 continue; // an empty quantity counts as 0 and stays empty
-            try {
-                const double value = vb::CDbl(text);
-                row.cells[c] = format(value, shape.columns[c].form);
-                sums[c] += value;
-            } catch (const vb::Error &) {
-                if (!bad)
-                    bad = gridkit::BadNumber{text, int(c) + 1, int64_t(rows.size())};
+            if (const std::optional<double> value = gridkit::figureValue(text)) {
+                row.cells[c] = shown(*value, shape.columns[c].form, c);
+                sums[c] += *value;
+            } else if (!bad) {
+                bad = gridkit::BadNumber{text, int(c) + 1, int64_t(rows.size())};
             }
         }
         rows.push_back(std::move(row));
@@ -175,10 +184,12 @@ std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::v
     total.cells[size_t(shape.labelCol - 1)] = QStringLiteral("계");
     for (size_t c = 0; c < columns; ++c)
         if (shape.columns[c].summed)
-            total.cells[c] = format(sums[c], shape.columns[c].form);
+            total.cells[c] = shown(sums[c], shape.columns[c].form, c);
     // The yarn balance totals as received minus needed, not as a sum of its rows.
     if (grid == DetailGrid::Yarn)
-        total.cells[9] = format(sums[8] - sums[7], Form::Quantity);
+        total.cells[9] = shown(sums[8] - sums[7], Form::Quantity, 9);
+    if (firstUnshowable)
+        *firstUnshowable = unshowable;
     rows.push_back(std::move(total));
     return rows;
 }

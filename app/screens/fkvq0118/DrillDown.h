@@ -75,8 +75,10 @@ int detailLabelColumn(DetailGrid grid);
 
 // Rows in, the grid's rows out: every record, then the "계" line; an empty
 // result gives no rows at all. The first text that is no number is kept in
-// firstBadNumber for one message.
+// firstBadNumber and the first figure beyond the largest double, which shows
+// empty, in firstUnshowable, each for one message.
 std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::vector<QString>> &records,
-                                       std::optional<gridkit::BadNumber> *firstBadNumber = nullptr);
+                                       std::optional<gridkit::BadNumber> *firstBadNumber = nullptr,
+                                       std::optional<gridkit::BadNumber> *firstUnshowable = nullptr);
 
 } // namespace fkvq0118

@@ -3,6 +3,7 @@
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/grid/GridWrite.h"
+#include "app/grid/ListFill.h"
 #include "app/services/RecordWalk.h"
 #include "app/services/Statement.h"
 #include "data/clsDataModule.h"
@@ -86,8 +87,7 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
             step([&] { builder.finish(); });
             outcome.records = builder.recordCount();
             outcome.lastKeys = builder.lastKeys();
-            if (const auto &bad = builder.firstBadNumber())
-                frame::reportBadNumber(gridkit::columnHeading(grid, bad->column), int(bad->row) + 1);
+            gridkit::reportFigureFaults(grid, builder.firstBadNumber(), builder.firstUnshowable());
         }
     }
     step([&] { query.MClose(); });

@@ -102,6 +102,8 @@ public:
     // The first quantity that was not a number, for one message per query;
     // such a field is left out of every sum and shown as it stands.
     const std::optional<gridkit::BadNumber> &firstBadNumber() const { return m_engine.firstBadNumber(); }
+    // The first figure beyond the largest double, which shows empty.
+    const std::optional<gridkit::BadNumber> &firstUnshowable() const { return m_engine.firstUnshowable(); }
 
 private:
     std::vector<QString> m_lastKeys; // the last data row's

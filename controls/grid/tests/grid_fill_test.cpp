@@ -59,22 +59,22 @@ TEST(GridFill, RowCountsAndProgress)
         {FillVariant::Fill, 0, 0, 0, 0, false},
         {FillVariant::Fill2, 0, 0, 1, 0, false},
         {FillVariant::Fill3, 0, 0, 1, 0, false},
-        {FillVariant::Fill, 0, -1, 0, 0, true}, // an uncountable empty result is empty, not -1 rows
+        {FillVariant::Fill, 0, -1, 0, 0, true},   // an uncountable empty result is empty, not -1 rows
         {FillVariant::Fill2, 0, -1, 1, 0, false}, // empty: no window
-        {FillVariant::Fill, 3, -1, 3, 3, true},  // counted: progress whatever the count
+        {FillVariant::Fill, 3, -1, 3, 0, true},   // counted: progress whatever the count
         {FillVariant::Fill2, 3, -1, 3, 3, true},
-        {FillVariant::Fill3, 3, -1, 3, 3, false},
-        {FillVariant::Fill, 50, 50, 50, 50, false},
-        {FillVariant::Fill, 51, 51, 51, 51, true},
+        {FillVariant::Fill3, 3, -1, 3, 0, false},
+        {FillVariant::Fill, 50, 50, 50, 0, false},
+        {FillVariant::Fill, 51, 51, 51, 0, true},
         {FillVariant::Fill2, 51, 51, 51, 51, true},
-        {FillVariant::Fill3, 51, 51, 51, 51, true},
+        {FillVariant::Fill3, 51, 51, 51, 0, true},
     };
     for (const auto &c : cases) {
         Filled g(2);
         tests::TableData data(tests::numberedRows(c.rows, 2), c.reported, 2);
         EXPECT_TRUE(g.fill(data, c.variant)) << int(c.variant) << " " << c.rows << "/" << c.reported;
         EXPECT_EQ(g.ss.maxRows(), c.maxRows) << int(c.variant) << " " << c.rows << "/" << c.reported;
-        // The rows a whole fill wrote count as loaded rows.
+        // Only the second fill counts the rows a whole fill wrote as loaded rows.
         EXPECT_EQ(g.core.gRowCount, c.gRowCount) << int(c.variant) << " " << c.rows;
         EXPECT_EQ(g.core.DataLoaded, c.gRowCount >= 1);
         EXPECT_EQ(!g.progress.opened.empty(), c.progress) << int(c.variant) << " " << c.rows << "/" << c.reported;
@@ -185,9 +185,9 @@ TEST(GridFill, PagesAndStartRow)
         EXPECT_EQ(s.ss.maxRows(), 7) << int(v);
         EXPECT_EQ(s.ss.cellText(1, 5), "r1c1") << int(v);
         EXPECT_EQ(s.ss.cellText(1, 2), v == FillVariant::Fill2 ? "kept" : "") << int(v);
-        // The emptied rows above the start do not count as loaded.
-        EXPECT_EQ(s.core.gRowCount, v == FillVariant::Fill2 ? 7 : 3) << int(v);
-        EXPECT_TRUE(s.core.DataLoaded) << int(v);
+        // The other two count no loaded rows, written or emptied.
+        EXPECT_EQ(s.core.gRowCount, v == FillVariant::Fill2 ? 7 : 0) << int(v);
+        EXPECT_EQ(s.core.DataLoaded, v == FillVariant::Fill2) << int(v);
     }
 }
 

@@ -19,6 +19,8 @@
 #include "platform/controls3d/MaskedNumberBox.h"
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace QMOcx;
 using com::Variant;
 
@@ -312,4 +314,51 @@ TEST_F(Frame, DataChangeCarriesTheTextBeingTyped)
     EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("old")) << "the cell takes it only when the edit ends";
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("12"));
+}
+
+TEST_F(Frame, AWholeFillLeavesEveryEditedRowANewRow)
+{
+    // Rows typed into after a whole fill, from row 1 and from a start row:
+    // neither fill counts loaded rows, so an edit marks every row "I", a
+    // loaded row and an emptied row above the start alike, and the Insert
+    // button adds no loaded row.
+    struct Case {
+        const char *fill;
+        std::optional<int> startRow;
+    };
+    for (const Case &c :
+         {Case{"sbDataSSFill", {}}, Case{"sbDataSSFill", 3}, Case{"sbDataSSFill3", {}}, Case{"sbDataSSFill3", 3}}) {
+        const std::string name = std::string(c.fill) + (c.startRow ? " from row 3" : "");
+        spread::Spread &grid = ss->grid();
+        members().put("MaxCols", int32_t(2));
+        members().call("sbScreenClear", {Variant(int16_t(1)), Variant(int32_t(1))});
+        auto data = std::make_shared<tests::TableData>(tests::numberedRows(3, 2), 3, 2);
+        std::vector<Variant> args{Variant(com::ObjectRef(data))};
+        if (c.startRow)
+            args.insert(args.end(), {Variant(), Variant(int32_t(*c.startRow))});
+        members().call(c.fill, args);
+        const int last = grid.maxRows();
+        ASSERT_EQ(last, c.startRow ? 5 : 3) << name;
+        EXPECT_EQ(members().get("gRowCount").toLong(), 0) << name;
+
+        for (int row : {1, last}) {
+            grid.setCol(1);
+            grid.setRow(row);
+            grid.setAction(spread::ActionActiveCell);
+            grid.view()->setFocus();
+            grid.setEditMode(true);
+            QLineEdit *editor = grid.view()->lineEditor();
+            ASSERT_NE(editor, nullptr) << name;
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("9"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            EXPECT_EQ(grid.cellText(1, row), QStringLiteral("9")) << name << " row " << row;
+            EXPECT_EQ(grid.cellText(0, row), QStringLiteral("I")) << name << " row " << row;
+        }
+        EXPECT_EQ(grid.cellText(0, 2), QString()) << name << ": a row not edited keeps no mark";
+        ss->core().ActiveCell(1, 2);
+        ss->clickButton(sSpread::BtnInsert);
+        EXPECT_EQ(members().get("gRowCount").toLong(), 0) << name;
+        EXPECT_TRUE(scripted.services.messages().empty()) << name;
+    }
 }

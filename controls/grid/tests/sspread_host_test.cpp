@@ -61,7 +61,7 @@ TEST_F(LookupGrid, FillsFromADataObjectAndReadsBackByName)
     members.call("sbDataSSFill", {Variant(com::ObjectRef(data))});
 
     EXPECT_EQ(members.get("MaxRows").toLong(), 3);
-    EXPECT_EQ(members.get("gRowCount").toLong(), 3);
+    EXPECT_EQ(members.get("gRowCount").toLong(), 0) << "a whole fill leaves no loaded rows";
     members.put("Row", int32_t(2));
     members.put("Col", int32_t(2));
     EXPECT_EQ(members.get("Text").toString(), "r2c2");

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,23 @@ TEST(VbFormat, NegativeRoundingToZeroHasNoSign)
     EXPECT_EQ(Format(-0.4, QStringLiteral("#,###")), QString());
     EXPECT_EQ(Format(-0.004, QStringLiteral("#,###.00")), QStringLiteral(".00"));
     EXPECT_EQ(Format(-0.04, QStringLiteral("0.0")), QStringLiteral("0.0"));
+}
+
+// A sum beyond the largest double has no digits to write: every mask gives
+// its general form, as the empty mask does, and none throws.
+TEST(VbFormat, AValueBeyondTheDigitsComesBackInItsGeneralForm)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        const char *text;
+    } values[] = {{inf, "Inf"}, {-inf, "-Inf"}, {std::nan(""), "NaN"}};
+    for (const auto &v : values)
+        for (const char *mask : {"#,##0.00", "#,###", "0", "0%", "0;(0);zero", "yyyy/mm/dd", ""}) {
+            QString text;
+            EXPECT_NO_THROW(text = Format(v.value, QString::fromLatin1(mask))) << v.text << " " << mask;
+            EXPECT_EQ(text, QString::fromLatin1(v.text)) << mask;
+        }
 }
 
 TEST(VbFormat, DateMasks)

@@ -178,9 +178,17 @@ TEST(ReceiptListRows, CountsPastTheOldSixteenBitLimit)
 
 TEST(ReceiptListRows, CleanNumbersReportNothing)
 {
-    std::optional<gridkit::BadNumber> bad;
-    buildReceiptList({rec("A", "S1", "1,234", " 5 ")}, Layout::ByStyle, &bad);
-    EXPECT_FALSE(bad.has_value());
+    // Blanks around a figure are clean; a group comma is no number column's,
+    // so such a text is reported as no figure.
+    struct Case {
+        const char *boxes, *kg;
+        bool bad;
+    };
+    for (const Case &c : {Case{"1234", " 5 ", false}, Case{"1,234", " 5 ", true}}) {
+        std::optional<gridkit::BadNumber> bad;
+        buildReceiptList({rec("A", "S1", c.boxes, c.kg)}, Layout::ByStyle, &bad);
+        EXPECT_EQ(bad.has_value(), c.bad) << c.boxes;
+    }
 }
 
 TEST(ReceiptListFormats, MasksOfTheCountedAndWeighedColumns)

@@ -1,0 +1,228 @@
+// The lists that show the same yarn lines and fabric lots, open side by side
+// and queried in turn: a quantity stored as a text that is no number, and
+// sums beyond the largest double, on the demo database. Each list leaves the
+// text out of its figures alike and shows every total row it has, telling
+// the customer in Korean where a figure cannot be shown.
+#include "app/screens/fkvq0118/FKVQ0118.h"
+#include "app/screens/fkvq0203/FKVQ0203.h"
+#include "app/screens/fkvq0308/FKVQ0308.h"
+#include "testing/screens/ScreenFixture.h"
+
+#include "app/frame/FCFMAIN.h"
+#include "controls/entry/dDate.h"
+#include "platform/spread/Spread.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using frame::InquiryScreen;
+using qmtest::settle;
+
+const QString kFrom = QStringLiteral("2023/06/01");
+const QString kTo = QStringLiteral("2024/05/31");
+
+// A figure column of a list, and where its total row stands.
+struct Figure {
+    const char *code;
+    int col;
+    const char *label; // the total row's label, in labelCol
+    int labelCol;
+};
+
+// 입고 and 반품 kg of the receipt list, 입고량 and 출고량 of the order list,
+// 중량 of the shipment list.
+const Figure kReceivedIn{"FKVQ0203", 11, "총    계", 3};
+const Figure kReturned{"FKVQ0203", 16, "총    계", 3};
+const Figure kOrderYarnIn{"FKVQ0118", 16, "오더 계", 5};
+const Figure kOrderShipped{"FKVQ0118", 20, "오더 계", 5};
+const Figure kShipped{"FKVQ0308", 8, "합  계", 1};
+
+// C001's receipt lines and lots that every one of the three lists counts:
+// in the period, of an order placed in it.
+const QString kLinesOfOrders = QStringLiteral(
+    "SELECT L.rowid FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H ON H.IPHA_DATE = L.IPHA_DATE AND H.IPHA_NO = L.IPHA_NO"
+    " JOIN MK_JSTYLE J ON J.PO_NO = H.PO_NO AND J.COM_CODE = H.COM_CODE"
+    " WHERE H.COM_CODE = 'C001' AND H.IPHA_DATE BETWEEN '2023/06/01' AND '2024/05/31'"
+    " AND J.ORDER_DATE BETWEEN '2023/06/01' AND '2024/05/31' AND L.IO_GUBUN = '%1' AND typeof(L.KG_QTY) = 'real'"
+    " ORDER BY L.rowid LIMIT %2");
+const QString kLotsOfOrders = QStringLiteral(
+    "SELECT L.rowid FROM MK_CHULHA_LOT L JOIN MK_JSTYLE J ON J.PO_NO = L.PO_NO AND J.COM_CODE = L.COM_CODE"
+    " WHERE L.COM_CODE = 'C001' AND L.CHULHA_DATE BETWEEN '2023/06/01' AND '2024/05/31'"
+    " AND J.ORDER_DATE BETWEEN '2023/06/01' AND '2024/05/31' AND J.STYLE_NO <> '샘플' AND typeof(L.TOT_KG) = 'real'"
+    " ORDER BY L.rowid LIMIT %1");
+
+class FigureFaults : public qmtest::ScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        // All three open at once, as a customer keeps them.
+        for (const char *code : {"FKVQ0203", "FKVQ0308", "FKVQ0118"}) {
+            InquiryScreen *screen = open(QString::fromLatin1(code));
+            ASSERT_NE(screen, nullptr) << code;
+            m_screens[QString::fromLatin1(code)] = screen;
+        }
+        settle();
+    }
+
+    InquiryScreen &screen(const char *code) { return *m_screens.at(QString::fromLatin1(code)); }
+    spread::Spread &grid(const char *code)
+    {
+        InquiryScreen &s = screen(code);
+        if (auto *receipts = qobject_cast<fkvq0203::FKVQ0203 *>(&s))
+            return *receipts->SS;
+        if (auto *shipments = qobject_cast<fkvq0308::FKVQ0308 *>(&s))
+            return *shipments->SS;
+        return *qobject_cast<fkvq0118::FKVQ0118 *>(&s)->SS01;
+    }
+    // Switches to the screen as the customer does, then queries the period.
+    void query(const char *code)
+    {
+        InquiryScreen &s = screen(code);
+        auto *window = qobject_cast<QMdiSubWindow *>(s.parentWidget());
+        ASSERT_NE(window, nullptr) << code;
+        window->mdiArea()->setActiveSubWindow(window);
+        settle();
+        if (auto *receipts = qobject_cast<fkvq0203::FKVQ0203 *>(&s)) {
+            receipts->cFromDate->putText(kFrom);
+            receipts->cToDate->putText(kTo);
+        } else if (auto *shipments = qobject_cast<fkvq0308::FKVQ0308 *>(&s)) {
+            shipments->FROMDATE->putText(kFrom);
+            shipments->TODATE->putText(kTo);
+        } else {
+            auto *orders = qobject_cast<fkvq0118::FKVQ0118 *>(&s);
+            orders->cFromDate->putText(kFrom);
+            orders->cToDate->putText(kTo);
+        }
+        m_seen = m_scripted.messages().size();
+        s.Data_Query();
+        settle();
+    }
+    // The messages the last query gave.
+    std::vector<ui::RecordedMessage> messages() const
+    {
+        return {m_scripted.messages().begin() + qsizetype(m_seen), m_scripted.messages().end()};
+    }
+    // The total row of the figure's list: the last row whose label column holds the label.
+    int totalRow(const Figure &f)
+    {
+        spread::Spread &g = grid(f.code);
+        for (int row = g.maxRows(); row >= 1; --row)
+            if (g.cellText(f.labelCol, row) == QString::fromUtf8(f.label))
+                return row;
+        return 0;
+    }
+    QString total(const Figure &f)
+    {
+        const int row = totalRow(f);
+        EXPECT_GT(row, 0) << f.code << ": no total row";
+        return row > 0 ? grid(f.code).cellText(f.col, row) : QString();
+    }
+    static double number(QString text) { return text.remove(u',').toDouble(); }
+    std::vector<double> totals(const std::vector<Figure> &figures)
+    {
+        std::vector<double> out;
+        for (const Figure &f : figures) {
+            query(f.code);
+            out.push_back(number(total(f)));
+        }
+        return out;
+    }
+    void execute(const QString &sql) { rowsOf(*m_db, sql); }
+    double value(const QString &sql) { return rowsOf(*m_db, sql).front().front().toDouble(); }
+
+    std::map<QString, InquiryScreen *> m_screens;
+    size_t m_seen = 0;
+};
+
+TEST_F(FigureFaults, ATextThatIsNoNumberAddsNothingOnAnyList)
+{
+    // One return line and one lot, each of an order the three lists show.
+    const QString line = rowsOf(*m_db, kLinesOfOrders.arg("2").arg(1)).front().front();
+    const QString lot = rowsOf(*m_db, kLotsOfOrders.arg(1)).front().front();
+    const double returned = value("SELECT KG_QTY FROM MK_YARN_IPHA WHERE rowid = " + line);
+    const double shipped = value("SELECT TOT_KG FROM MK_CHULHA_LOT WHERE rowid = " + lot);
+    ASSERT_GT(returned, 1);
+    ASSERT_GT(shipped, 1);
+    const std::vector<Figure> figures = {kReturned, kOrderYarnIn, kShipped, kOrderShipped};
+    const std::vector<double> before = totals(figures);
+
+    execute("UPDATE MK_YARN_IPHA SET KG_QTY = '1,234.50' WHERE rowid = " + line);
+    execute("UPDATE MK_CHULHA_LOT SET TOT_KG = '1,234.50' WHERE rowid = " + lot);
+    // What each total loses with the figure: a return counts against what came in.
+    const std::vector<double> without = {-returned, +returned, -shipped, -shipped};
+    const std::vector<double> after = totals(figures);
+    for (size_t i = 0; i < figures.size(); ++i)
+        EXPECT_NEAR(after[i] - before[i], without[i], 0.005)
+            << figures[i].code << " column " << figures[i].col << ": neither 1,234.5 nor 1 counts";
+
+    // The receipt list shows the line as it came and says where it is, once.
+    query("FKVQ0203");
+    const std::vector<ui::RecordedMessage> shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains(QStringLiteral("열")) &&
+                shown[0].text.contains(QStringLiteral("숫자가 아닌 값")))
+        << qPrintable(shown[0].text);
+    EXPECT_EQ(shown[0].title, screen("FKVQ0203").caption());
+}
+
+TEST_F(FigureFaults, ProceduresListingReturnsKeepATextThatIsNoNumberAsItIs)
+{
+    const QString line = rowsOf(*m_db, kLinesOfOrders.arg("2").arg(1)).front().front();
+    const QStringList keys = rowsOf(*m_db, "SELECT H.PO_NO, L.YARN_CODE FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H"
+                                           " ON H.IPHA_DATE = L.IPHA_DATE AND H.IPHA_NO = L.IPHA_NO WHERE L.rowid = " +
+                                               line)
+                                 .front();
+    execute("UPDATE MK_YARN_IPHA SET KG_QTY = '1,234.50' WHERE rowid = " + line);
+    const struct {
+        const char *call;
+        QStringList args;
+        int quantity; // the field that shows a return negative
+    } procedures[] = {
+        {"FKVQ0118_2 ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?",
+         {kFrom, kTo, "C001", "", "", "", "", "", "", keys[0], keys[1], kFrom, kTo},
+         4},
+        {"FKVQ0107_8 ?, ?, ?", {keys[0], "C001", keys[1]}, 8},
+    };
+    for (const auto &p : procedures) {
+        QStringList quantities;
+        for (const QStringList &row : rowsOf(*m_db, QString::fromLatin1(p.call), p.args))
+            quantities << row[p.quantity];
+        EXPECT_TRUE(quantities.contains(QStringLiteral("1,234.50")))
+            << p.call << ": " << qPrintable(quantities.join(u' '));
+        EXPECT_FALSE(quantities.contains(QStringLiteral("-1"))) << p.call;
+    }
+}
+
+TEST_F(FigureFaults, SumsBeyondTheLargestDoubleKeepEveryTotalRowAndSayWhere)
+{
+    for (const QStringList &row : rowsOf(*m_db, kLinesOfOrders.arg("1").arg(2)))
+        execute("UPDATE MK_YARN_IPHA SET KG_QTY = 1.7e308 WHERE rowid = " + row.front());
+    for (const QStringList &row : rowsOf(*m_db, kLotsOfOrders.arg(2)))
+        execute("UPDATE MK_CHULHA_LOT SET TOT_KG = 1.7e308 WHERE rowid = " + row.front());
+
+    // The runtime's Korean description, then the column and row.
+    static const QRegularExpression told(QStringLiteral(
+        "^[^A-Za-z']+\r\n'[^']+' 열 [0-9]+행(의 값이 너무 커서 표시할 수 없습니다|에 숫자가 아닌 값이 있습니다)\\.$"));
+    for (const Figure &f : {kReceivedIn, kShipped, kOrderYarnIn, kOrderShipped}) {
+        query(f.code);
+        ASSERT_GT(totalRow(f), 0) << f.code << " column " << f.col << ": the total row stays";
+        EXPECT_EQ(total(f), QString()) << f.code << " column " << f.col << ": no digits can show the sum";
+        const std::vector<ui::RecordedMessage> shown = messages();
+        ASSERT_EQ(shown.size(), 1u) << f.code;
+        EXPECT_TRUE(told.match(shown[0].text).hasMatch()) << f.code << ": " << qPrintable(shown[0].text);
+        EXPECT_TRUE(shown[0].text.contains(QStringLiteral("표시할 수 없습니다"))) << f.code;
+        EXPECT_EQ(shown[0].title, screen(f.code).caption());
+    }
+    // The other figures of the total rows still show.
+    query("FKVQ0308");
+    EXPECT_FALSE(grid("FKVQ0308").cellText(7, totalRow(kShipped)).isEmpty()) << "절수";
+}
+
+} // namespace
