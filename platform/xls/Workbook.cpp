@@ -374,11 +374,15 @@ std::uint16_t Workbook::cellXf(int format, Alignment align)
     const int custom = format - kFirstCustomFormat;
     if (custom < 0 || custom >= m_formats.size())
         format = 0;
-    const CellXf key{format, align};
+    const std::uint32_t key = xfKey(format, align);
+    // A row's cells mostly repeat the look of the cell before.
+    if (m_cellXfs[m_lastXf] == key)
+        return std::uint16_t(kStyleXfs + m_lastXf);
     auto at = std::find(m_cellXfs.begin(), m_cellXfs.end(), key);
     if (at == m_cellXfs.end())
         at = m_cellXfs.insert(m_cellXfs.end(), key);
-    return std::uint16_t(kStyleXfs + (at - m_cellXfs.begin()));
+    m_lastXf = size_t(at - m_cellXfs.begin());
+    return std::uint16_t(kStyleXfs + m_lastXf);
 }
 
 QByteArray Workbook::extSst(std::uint32_t streamOffset) const
@@ -413,8 +417,9 @@ QByteArray Workbook::globals(const std::vector<std::uint32_t> &sheetOffsets) con
                Bytes().u16(std::uint16_t(kFirstCustomFormat + i)).raw(unicodeString(m_formats.at(i), false)).data());
     for (int i = 0; i < kStyleXfs; ++i)
         record(out, kXf, xfRecord(0, 0, true));
-    for (const CellXf &xf : m_cellXfs)
-        record(out, kXf, xfRecord(0, std::uint16_t(xf.format), false, xf.align));
+    for (const std::uint32_t xf : m_cellXfs)
+        record(out, kXf,
+               xfRecord(0, std::uint16_t(xf >> 16), false, {HAlign(std::uint8_t(xf >> 8)), VAlign(std::uint8_t(xf))}));
     record(out, kStyle, Bytes().u16(0x8000).u8(0).u8(0xFF).data());
     for (size_t i = 0; i < m_sheets.size(); ++i)
         record(out, kBoundSheet,

@@ -115,12 +115,14 @@ private:
     std::deque<Sheet> m_sheets;
     SharedStrings m_strings;
     QStringList m_formats; // custom formats from id 164 on
-    struct CellXf {
-        int format;
-        Alignment align;
-        bool operator==(const CellXf &) const = default;
-    };
-    std::vector<CellXf> m_cellXfs{CellXf{0, {}}}; // the default cell XF first
+    // A cell XF's number format and alignment in one word: every cell looks
+    // its XF up, and a scan of words is what that costs.
+    static std::uint32_t xfKey(int format, Alignment align)
+    {
+        return std::uint32_t(format) << 16 | std::uint32_t(align.h) << 8 | std::uint32_t(align.v);
+    }
+    std::vector<std::uint32_t> m_cellXfs{xfKey(0, {})}; // the default cell XF first
+    size_t m_lastXf = 0;                                // of the cell written last
 };
 
 } // namespace xls
