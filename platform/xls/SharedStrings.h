@@ -57,7 +57,6 @@ public:
     std::uint32_t count() const { return std::uint32_t(m_starts.size() / sizeof(std::uint64_t)); }
     std::uint32_t references() const { return m_references; }
 
-    static constexpr int kMaxRecordData = 8224;
     // The SST record and its CONTINUE records, whole, for the texts settled
     // so far; valid until the next text is settled.
     QByteArray records();
@@ -77,6 +76,7 @@ public:
     Stored at(std::uint32_t id) const;
 
 private:
+    static constexpr int kMaxRecordData = 8224;
     static constexpr int kHeaderBytes = 3; // length (two bytes) and option byte
     struct Slot {
         std::uint32_t hash = 0;
