@@ -6,6 +6,7 @@
 // gives nothing and is left to the general path.
 #include <QtGlobal>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -15,12 +16,14 @@ namespace vb {
 template <class Char>
 std::optional<double> plainDecimal(const Char *chars, qsizetype size, std::u16string_view skipped = {})
 {
-    char ascii[64] = {};
+    // Only the characters written are read, and the separators are few; a
+    // figure of every cell of a sheet comes through here.
+    char ascii[64];
     qsizetype n = 0;
     bool digits = false, point = false;
     for (qsizetype i = 0; i < size; ++i) {
         const auto c = char16_t(chars[i]);
-        if (skipped.find(c) != std::u16string_view::npos)
+        if (std::any_of(skipped.begin(), skipped.end(), [c](char16_t s) { return s == c; }))
             continue;
         if (c >= u'0' && c <= u'9')
             digits = true;
@@ -32,9 +35,11 @@ std::optional<double> plainDecimal(const Char *chars, qsizetype size, std::u16st
             return std::nullopt;
         ascii[n++] = char(c);
     }
+    if (!digits)
+        return std::nullopt;
     double value = 0;
     const auto read = std::from_chars(ascii, ascii + n, value);
-    if (!digits || read.ec != std::errc() || read.ptr != ascii + n)
+    if (read.ec != std::errc() || read.ptr != ascii + n)
         return std::nullopt;
     return value;
 }

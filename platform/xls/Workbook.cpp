@@ -21,12 +21,10 @@ namespace xls {
 
 namespace {
 // Record types.
-constexpr std::uint16_t kBof = 0x0809, kEof = 0x000A, kCodepage = 0x0042, kWindow1 = 0x003D,
-                        kFont = 0x0031, kFormat = 0x041E, kXf = 0x00E0, kStyle = 0x0293,
-                        kBoundSheet = 0x0085, kSst = 0x00FC, kExtSst = 0x00FF, kContinue = 0x003C,
+constexpr std::uint16_t kBof = 0x0809, kEof = 0x000A, kCodepage = 0x0042, kWindow1 = 0x003D, kFont = 0x0031,
+                        kFormat = 0x041E, kXf = 0x00E0, kStyle = 0x0293, kBoundSheet = 0x0085, kExtSst = 0x00FF,
                         kDimensions = 0x0200, kWindow2 = 0x023E, kColInfo = 0x007D, kLabelSst = 0x00FD,
                         kNumber = 0x0203, kRk = 0x027E;
-constexpr int kMaxRecordData = 8224;
 constexpr int kFirstCustomFormat = 164;
 constexpr int kStyleXfs = 15; // XF 0..14 are style XFs, 15 the default cell XF
 
@@ -205,9 +203,7 @@ char *Sheet::cellRecord(int row, int col, std::uint16_t type, int size)
     m_rowLast = std::max(m_rowLast, row);
     m_colFirst = std::min(m_colFirst, col);
     m_colLast = std::max(m_colLast, col);
-    const qsizetype at = m_cells.size();
-    m_cells.resize(at + 4 + size);
-    char *out = m_cells.data() + at;
+    char *out = m_cells.grow(size_t(4 + size));
     qToLittleEndian(type, out);
     qToLittleEndian(std::uint16_t(size), out + 2);
     return out + 4;
@@ -222,7 +218,7 @@ qsizetype Sheet::textRecord(int row, int col, Alignment align)
     qToLittleEndian(std::uint16_t(row), body);
     qToLittleEndian(std::uint16_t(col), body + 2);
     qToLittleEndian(xf, body + 4);
-    return body + 6 - m_cells.constData();
+    return body + 6 - m_cells.data();
 }
 
 bool Sheet::setText(int row, int col, QStringView text, Alignment align)
@@ -264,7 +260,7 @@ bool Sheet::setNumber(int row, int col, double value, int format, Alignment alig
 void Sheet::reserveCells(size_t cells)
 {
     // Most cells take fourteen bytes; room not written is only address space.
-    m_cells.reserve(qsizetype(cells) * 14);
+    m_cells.reserve(cells * 14);
     m_book->m_strings.reserve(std::min<size_t>(cells, 1u << 23));
 }
 
@@ -289,7 +285,7 @@ void Sheet::setColumnHidden(int col, bool hidden)
 QByteArray Sheet::orderedCells() const
 {
     if (m_ordered)
-        return m_cells;
+        return QByteArray::fromRawData(m_cells.data(), qsizetype(m_cells.size()));
     struct Place {
         std::uint16_t row;
         std::uint16_t col;
@@ -297,8 +293,8 @@ QByteArray Sheet::orderedCells() const
         qsizetype at;
     };
     std::vector<Place> places;
-    const char *data = m_cells.constData();
-    for (qsizetype at = 0; at < m_cells.size();) {
+    const char *data = m_cells.data();
+    for (qsizetype at = 0; at < qsizetype(m_cells.size());) {
         const auto size = std::uint32_t(4 + qFromLittleEndian<std::uint16_t>(data + at + 2));
         places.push_back({qFromLittleEndian<std::uint16_t>(data + at + 4),
                           qFromLittleEndian<std::uint16_t>(data + at + 6), size, at});
@@ -307,7 +303,7 @@ QByteArray Sheet::orderedCells() const
     const auto before = [](const Place &a, const Place &b) { return a.row != b.row ? a.row < b.row : a.col < b.col; };
     std::stable_sort(places.begin(), places.end(), before);
     QByteArray out;
-    out.reserve(m_cells.size());
+    out.reserve(qsizetype(m_cells.size()));
     for (size_t i = 0; i < places.size(); ++i)
         if (i + 1 == places.size() || before(places[i], places[i + 1]))
             out.append(data + places[i].at, places[i].size);
@@ -378,72 +374,28 @@ std::uint16_t Workbook::cellXf(int format, Alignment align)
     const int custom = format - kFirstCustomFormat;
     if (custom < 0 || custom >= m_formats.size())
         format = 0;
-    const CellXf key{format, align};
+    const std::uint32_t key = xfKey(format, align);
+    // A row's cells mostly repeat the look of the cell before.
+    if (m_cellXfs[m_lastXf] == key)
+        return std::uint16_t(kStyleXfs + m_lastXf);
     auto at = std::find(m_cellXfs.begin(), m_cellXfs.end(), key);
     if (at == m_cellXfs.end())
         at = m_cellXfs.insert(m_cellXfs.end(), key);
-    return std::uint16_t(kStyleXfs + (at - m_cellXfs.begin()));
+    m_lastXf = size_t(at - m_cellXfs.begin());
+    return std::uint16_t(kStyleXfs + m_lastXf);
 }
 
-QByteArray Workbook::sharedStringRecords(std::uint32_t streamOffset) const
+QByteArray Workbook::extSst(std::uint32_t streamOffset) const
 {
-    // Strings run on into CONTINUE records; a string's length and option
-    // byte never split, and its characters resume after a fresh option byte.
-    // Room for every string, and a record header and an option byte for each
-    // record they run over.
-    const auto payload = qsizetype(8 + m_strings.bytes());
-    QByteArray out(payload + (payload / (kMaxRecordData / 2) + 2) * 5, Qt::Uninitialized);
-    char *const base = out.data();
-    char *recordStart = base;
-    char *at = base + 4;
-    std::uint16_t type = kSst;
-    const auto used = [&] { return qsizetype(at - recordStart - 4); };
-    const auto close = [&] {
-        qToLittleEndian(type, recordStart);
-        qToLittleEndian(std::uint16_t(used()), recordStart + 2);
-    };
-    const auto next = [&] {
-        close();
-        type = kContinue;
-        recordStart = at;
-        at += 4;
-    };
-    qToLittleEndian(m_strings.references(), at);
-    qToLittleEndian(m_strings.count(), at + 4);
-    at += 8;
-
     const std::uint32_t unique = m_strings.count();
     const std::uint32_t perBucket = std::max<std::uint32_t>(8, (unique + 127) / 128);
     Bytes ext;
     ext.u16(std::uint16_t(perBucket));
-
-    for (std::uint32_t i = 0; i < unique; ++i) {
-        const SharedStrings::Stored s = m_strings.at(i);
-        const int charBytes = s.wide ? 2 : 1;
-        if (used() + SharedStrings::kHeaderBytes + (s.characters ? charBytes : 0) > kMaxRecordData)
-            next();
-        if (i % perBucket == 0)
-            ext.u32(streamOffset + std::uint32_t(at - base)).u16(std::uint16_t(at - recordStart)).u16(0);
-        std::memcpy(at, s.header, SharedStrings::kHeaderBytes);
-        at += SharedStrings::kHeaderBytes;
-        const char *from = s.bytes;
-        qsizetype left = s.characters * charBytes;
-        while (left > 0) {
-            const qsizetype room = (kMaxRecordData - used()) / charBytes * charBytes;
-            if (room <= 0) {
-                next();
-                *at++ = char(s.wide ? 1 : 0);
-                continue;
-            }
-            const qsizetype n = std::min(room, left);
-            std::memcpy(at, from, size_t(n));
-            at += n;
-            from += n;
-            left -= n;
-        }
+    for (std::uint32_t i = 0; i < unique; i += perBucket) {
+        const SharedStrings::Place place = m_strings.place(i);
+        ext.u32(streamOffset + std::uint32_t(place.inRecords)).u16(place.inRecord).u16(0);
     }
-    close();
-    out.resize(at - base);
+    QByteArray out;
     record(out, kExtSst, ext.data());
     return out;
 }
@@ -465,8 +417,9 @@ QByteArray Workbook::globals(const std::vector<std::uint32_t> &sheetOffsets) con
                Bytes().u16(std::uint16_t(kFirstCustomFormat + i)).raw(unicodeString(m_formats.at(i), false)).data());
     for (int i = 0; i < kStyleXfs; ++i)
         record(out, kXf, xfRecord(0, 0, true));
-    for (const CellXf &xf : m_cellXfs)
-        record(out, kXf, xfRecord(0, std::uint16_t(xf.format), false, xf.align));
+    for (const std::uint32_t xf : m_cellXfs)
+        record(out, kXf,
+               xfRecord(0, std::uint16_t(xf >> 16), false, {HAlign(std::uint8_t(xf >> 8)), VAlign(std::uint8_t(xf))}));
     record(out, kStyle, Bytes().u16(0x8000).u8(0).u8(0xFF).data());
     for (size_t i = 0; i < m_sheets.size(); ++i)
         record(out, kBoundSheet,
@@ -485,15 +438,16 @@ std::vector<QByteArray> Workbook::workbookStream()
     // shared strings after them are built once.
     std::vector<std::uint32_t> offsets(sheets.size(), 0);
     const auto headSize = std::uint32_t(globals(offsets).size());
-    QByteArray strings = sharedStringRecords(headSize);
-    record(strings, kEof, {});
-    std::uint32_t at = headSize + std::uint32_t(strings.size());
+    QByteArray strings = m_strings.records();
+    QByteArray stringsIndex = extSst(headSize);
+    record(stringsIndex, kEof, {});
+    std::uint32_t at = headSize + std::uint32_t(strings.size() + stringsIndex.size());
     for (size_t i = 0; i < sheets.size(); ++i) {
         offsets[i] = at;
         for (const QByteArray &part : sheets[i])
             at += std::uint32_t(part.size());
     }
-    std::vector<QByteArray> parts{globals(offsets), std::move(strings)};
+    std::vector<QByteArray> parts{globals(offsets), std::move(strings), std::move(stringsIndex)};
     for (auto &sheet : sheets)
         std::move(sheet.begin(), sheet.end(), std::back_inserter(parts));
     return parts;

@@ -7,6 +7,7 @@
 //   sheet.setText(0, 0, "스타일");
 //   sheet.setNumber(1, 0, 1234.5, book.numberFormat("#,##0.00"));
 //   book.save(path, &error);
+#include "platform/xls/LargeBuffer.h"
 #include "platform/xls/SharedStrings.h"
 
 #include <QByteArray>
@@ -74,7 +75,7 @@ private:
     // A grid of a million cells is written as it arrives, each cell straight
     // into the record the file holds, so nothing is kept twice. A text's
     // shared string id is filled in once its batch settles.
-    QByteArray m_cells;
+    LargeBuffer m_cells;
     bool m_ordered = true; // every cell after the one before it
     int m_lastRow = -1, m_lastCol = -1;
     int m_rowFirst = kMaxRows, m_rowLast = -1, m_colFirst = kMaxCols, m_colLast = -1;
@@ -106,19 +107,22 @@ private:
     // The cell XF of a number format and an alignment, added on first use.
     std::uint16_t cellXf(int format, Alignment align);
     QByteArray globals(const std::vector<std::uint32_t> &sheetOffsets) const;
-    QByteArray sharedStringRecords(std::uint32_t streamOffset) const;
+    // The index of the shared strings for a table that starts at streamOffset.
+    QByteArray extSst(std::uint32_t streamOffset) const;
     // The workbook stream in the order its parts run.
     std::vector<QByteArray> workbookStream();
 
     std::deque<Sheet> m_sheets;
     SharedStrings m_strings;
     QStringList m_formats; // custom formats from id 164 on
-    struct CellXf {
-        int format;
-        Alignment align;
-        bool operator==(const CellXf &) const = default;
-    };
-    std::vector<CellXf> m_cellXfs{CellXf{0, {}}}; // the default cell XF first
+    // A cell XF's number format and alignment in one word: every cell looks
+    // its XF up, and a scan of words is what that costs.
+    static std::uint32_t xfKey(int format, Alignment align)
+    {
+        return std::uint32_t(format) << 16 | std::uint32_t(align.h) << 8 | std::uint32_t(align.v);
+    }
+    std::vector<std::uint32_t> m_cellXfs{xfKey(0, {})}; // the default cell XF first
+    size_t m_lastXf = 0;                                // of the cell written last
 };
 
 } // namespace xls

@@ -146,6 +146,27 @@ TEST(SharedStringsTest, ATextHasOneIdWhateverFormItCameIn)
     EXPECT_FALSE(strings.at(2).wide);
 }
 
+TEST(SharedStringsTest, ATextRunningOverRecordsIsFoundAgain)
+{
+    // Texts long enough to run over several records, met again after others,
+    // beside ones that differ from them only past the first record's end.
+    const QString latin = repeated(QStringLiteral("abcdefghij"), 2000);
+    const QString hangul = repeated(QStringLiteral("가나다라마바사"), 1500);
+    const QString latinOther = latin.left(latin.size() - 1) + u'X';
+    const QString hangulOther = hangul.left(hangul.size() - 1) + u'X';
+    const std::vector<QString> texts = {QStringLiteral("first"), latin, hangul, latinOther, latin, hangulOther, hangul,
+                                        QStringLiteral("first")};
+    const std::vector<std::uint32_t> want = {0, 1, 2, 3, 1, 4, 2, 0};
+    xls::SharedStrings strings;
+    QByteArray ids(4 * int(texts.size()), '\0');
+    for (size_t i = 0; i < texts.size(); ++i)
+        strings.queue(QStringView(texts[i]), ids, qsizetype(4 * i));
+    strings.settle();
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(qFromLittleEndian<std::uint32_t>(ids.constData() + 4 * i), want[i]) << i;
+    EXPECT_EQ(strings.count(), 5u);
+}
+
 TEST_F(WorkbookTest, NumbersKeepTheirValueInEveryEncoding)
 {
     const std::vector<double> values = {0,     1,        -1,          1234,  536870911, -536870912,
