@@ -171,14 +171,17 @@ TEST_F(ReceiptScreen, RightsHoldOnTheOptionClickAndOnARefusedReset)
     EXPECT_EQ(grid().cellText(3, 1), "") << "laid out afresh, not queried";
     EXPECT_EQ(grid().maxRows(), 1);
 
-    // Refused on a reset: the screen closes, as a refused activation leaves it.
+    // Refused on a reset: told, and the screen stays open with nothing on but the exit.
     frame::setRightsLookup([](const QString &, const QString &) { return std::optional<frame::ScreenRights>(); });
     const QPointer<QWidget> screen(m_screen);
     m_screen->Data_Insert();
     settle();
-    EXPECT_TRUE(screen.isNull() || !screen->isVisible());
-    m_screen = nullptr;
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(m_scripted.messages().back().text, frame::kNoRightsMessage);
+    for (int index = 0; index < frame::kCommandCount - 1; ++index)
+        EXPECT_FALSE(frame::gBtnOn[size_t(index)]) << index;
+    EXPECT_TRUE(frame::gBtnOn[size_t(frame::kCommandCount - 1)]) << "the exit";
 }
 
 // Receipt lines of one week of the first customer, one made small and one
