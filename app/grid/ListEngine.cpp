@@ -1,7 +1,7 @@
 #include "app/grid/ListEngine.h"
 
 #include "platform/vb/Convert.h"
-#include "platform/vb/FixedDigits.h"
+#include "platform/vb/RoundedDigits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,29 +12,21 @@ namespace gridkit {
 
 namespace {
 
-// A figure in its mask. Every row writes several, so the text is built from
-// the digits of the correctly rounded value where that is the mask's own
-// rounding: away from a half, and not at zero, whose sign the mask decides.
-QString sumText(double value, const NumberMask &mask)
+// A figure in its mask, the one place the engine writes one. Every row
+// writes several, so the text is grouped in place from the figure's rounded
+// digits wherever the mask is one the grouped form writes.
+QString figureText(double value, const NumberMask &mask)
 {
-    // Zero, the most common figure of all, as the digits "0" read.
-    if (value == 0)
-        if (auto text = groupedDecimalText(u"0", mask))
-            return *std::move(text);
-    const double scaled = std::abs(value) * std::pow(10.0, mask.decimals);
-    const double fraction = scaled - std::floor(scaled);
-    if (!mask.mask.isEmpty() && scaled >= 0.5 && scaled < 1e15 && std::abs(fraction - 0.5) > 1e-6) {
-        char quick[32];
-        if (const int n = vb::fixedDigits(value, mask.decimals, quick); n >= 0) {
-            char16_t digits[33];
+    if (!mask.mask.isEmpty()) {
+        char digits[vb::kRoundedDigitsRoom];
+        if (const int n = vb::roundedDigits(value, mask.decimals, digits); n >= 0) {
+            char16_t text[vb::kRoundedDigitsRoom + 1];
             int at = 0;
             if (value < 0)
-                digits[at++] = u'-';
-            std::copy(quick, quick + n, digits + at);
-            if (auto text = groupedDecimalText(QStringView(digits, at + n), mask))
-                return *std::move(text);
-        } else if (auto text = groupedDecimalText(QString::number(value, 'f', mask.decimals), mask)) {
-            return *std::move(text);
+                text[at++] = u'-';
+            std::copy(digits, digits + n, text + at);
+            if (auto grouped = groupedDecimalText(QStringView(text, at + n), mask))
+                return *std::move(grouped);
         }
     }
     return formatNumber(value, mask);
@@ -216,7 +208,7 @@ void ListEngine::takeSums(ListRecord &record, std::vector<ListFigure> &figures)
         if (shown)
             text = *std::move(shown);
         else
-            text = std::isnan(held) ? formatNumber(*value, s.mask) : sumText(*value, s.mask);
+            text = figureText(*value, s.mask);
         // A mask that shows nothing for the value ("#,###" for 0) leaves the cell empty.
         if (!text.isEmpty() && s.shownInData && s.field < m_columns)
             figures.push_back({s.field + 1, *value});
@@ -328,7 +320,7 @@ void ListEngine::writeSummary(RowKind kind, int level, const Level &rules, const
             text.clear();
             return;
         }
-        text = sumText(sums[i], s.mask);
+        text = figureText(sums[i], s.mask);
         if (!text.isEmpty())
             row.figures.push_back({columnOf(s), sums[i]});
     };
@@ -377,7 +369,7 @@ void ListEngine::finish()
         for (const KeyCell &cell : closing.cells)
             row.cells[size_t(cell.column - 1)] = cell.text;
         if (std::isfinite(m_closing[i]))
-            row.cells[size_t(closing.column - 1)] = formatNumber(m_closing[i], closing.mask);
+            row.cells[size_t(closing.column - 1)] = figureText(m_closing[i], closing.mask);
         else
             noteUnshowable(m_closing[i], closing.column);
         row.shade = closing.shade;

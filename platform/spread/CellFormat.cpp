@@ -1,11 +1,14 @@
 #include "platform/spread/CellFormat.h"
 
 #include "platform/vb/Convert.h"
-#include "platform/vb/FixedDigits.h"
 #include "platform/vb/PlainDecimal.h"
+#include "platform/vb/RoundedDigits.h"
+
+#include <QByteArray>
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace spread {
 
@@ -86,26 +89,20 @@ constexpr int kWidestNumber = 448;
 int formatInto(double value, const NumberLook &look, QChar *out, int room)
 {
     const int decimals = std::clamp(look.decimals, 0, 15);
-    // Qt's digits round a half away from zero, as the grid always showed them;
-    // the quick digits are the same wherever they are given.
-    char quick[32];
-    char16_t buffer[32];
-    QString exact;
-    QStringView digits;
-    if (const int n = vb::fixedDigits(value, decimals, quick); n >= 0) {
-        std::copy(quick, quick + n, buffer);
-        digits = QStringView(buffer, n);
-    } else {
-        exact = QString::number(std::fabs(value), 'f', decimals);
-        digits = exact;
+    char held[vb::kRoundedDigitsRoom];
+    int count = vb::roundedDigits(value, decimals, held);
+    if (count < 0) {
+        // No number (a sum past the largest double) is named as Qt names it.
+        const QByteArray named = QByteArray::number(std::fabs(value), 'f', decimals);
+        count = int(std::min<qsizetype>(named.size(), sizeof held));
+        std::copy_n(named.constData(), count, held);
     }
+    const std::string_view digits(held, size_t(count));
     // A value that rounds to zero shows no sign.
-    const bool negative = value < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) {
-        return c >= u'1' && c <= u'9';
-    });
-    const qsizetype point = digits.indexOf(u'.');
-    const int wholeLength = int(point < 0 ? digits.size() : point);
-    if (digits.size() + wholeLength / 3 + 2 > room)
+    const bool negative = value < 0 && digits.find_first_of("123456789") != std::string_view::npos;
+    const size_t point = digits.find('.');
+    const int wholeLength = int(point == std::string_view::npos ? digits.size() : point);
+    if (int(digits.size()) + wholeLength / 3 + 2 > room)
         return -1;
     int n = 0;
     if (negative)
@@ -115,12 +112,12 @@ int formatInto(double value, const NumberLook &look, QChar *out, int room)
     for (int i = 0; i < wholeLength; ++i) {
         if (look.separator && i > 0 && (wholeLength - i) % 3 == 0)
             out[n++] = look.sepChar;
-        out[n++] = digits.at(i);
+        out[n++] = QLatin1Char(digits[size_t(i)]);
     }
     if (decimals > 0) {
         out[n++] = look.decimalChar;
-        for (qsizetype i = point + 1; point >= 0 && i < digits.size(); ++i)
-            out[n++] = digits.at(i);
+        for (size_t i = point + 1; point != std::string_view::npos && i < digits.size(); ++i)
+            out[n++] = QLatin1Char(digits[i]);
     }
     return n;
 }

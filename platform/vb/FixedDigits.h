@@ -1,29 +1,32 @@
 #pragma once
-// The digits of a value rounded to a number of decimals ("1234.50"), as the
-// exact conversion writes them, taken the quick way: the value scaled and
-// rounded in binary, which gives the exact conversion's digits wherever the
-// scaled value lies clearly away from a half. Figures of a few decimals
-// always do, and every grid cell and list figure is written through here.
+// The digits of a value rounded to a number of decimals ("1234.50") taken the
+// quick way: the value scaled and rounded in binary, which gives the digits
+// of the exact conversion, and of the runtime's rounding (RoundedDigits.h),
+// wherever the scaled value lies clearly away from a half. Figures of a few
+// decimals mostly do.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
 namespace vb {
 
-// The digits of |value| to `decimals` places, without a sign, into out; their
-// count, or −1 where the quick way could round otherwise than the exact
-// conversion (near a half of the last place, large or odd values): the
-// caller converts exactly then.
-inline int fixedDigits(double value, int decimals, char (&out)[32])
+inline constexpr int kFixedDigitsRoom = 32;
+
+// The digits of |value| to `decimals` places, without a sign, into out (room
+// for kFixedDigitsRoom characters); their count, or −1 where the quick way
+// could round otherwise (near a half of the last place, large or odd values):
+// the caller converts exactly then.
+inline int fixedDigits(double value, int decimals, char *out)
 {
     static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     if (decimals < 0 || decimals > 8)
         return -1;
     const double scaled = std::fabs(value) * kScale[decimals];
-    // Below 2^46 the scaled value is off by at most 2^-7 from the exact
-    // product, so a fraction further than 2^-6 from a half rounds alike.
-    constexpr double kExactBelow = 70368744177664.0; // 2^46
-    if (!(scaled < kExactBelow))
+    // Below 10^13 the scaled value is off by at most 2^-10 from the exact
+    // product, and the runtime's 15 significant digits by at most 0.005, so a
+    // fraction further than 2^-6 from a half rounds alike all three ways.
+    constexpr double kQuickBelow = 1e13;
+    if (!(scaled < kQuickBelow))
         return -1;
     const double whole = std::floor(scaled);
     const double fraction = scaled - whole;

@@ -1,12 +1,14 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/RoundedDigits.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace vb {
@@ -79,9 +81,8 @@ bool isDigitPlaceholder(const Token &t)
     return t.kind == Token::Placeholder && (t.text == QLatin1String("0") || t.text == QLatin1String("#"));
 }
 
-// |value| rounded half away from zero to `decimals` places, as digit strings.
-// The value is first taken to 15 significant digits, as the runtime does, so
-// that sums such as 0.1 + 0.2 and scaled percentages round as written.
+// |value| rounded to `decimals` places by the one rule every figure follows
+// (RoundedDigits.h), as digit strings.
 struct Digits {
     QString integer;  // no leading zeros; empty for 0
     QString fraction; // exactly `decimals` digits
@@ -89,48 +90,24 @@ struct Digits {
 
 Digits roundedDigits(double magnitude, int decimals)
 {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-    const std::string s(buf, res.ptr);
-    const auto ePos = s.find('e');
-    std::string mantissa = s.substr(0, ePos);
-    mantissa.erase(1, 1); // the point after the first digit
-    const int exponent = std::stoi(s.substr(ePos + 1));
-
-    // digits[k] has weight 10^(exponent - k); keep weights down to 10^-decimals.
-    std::string digits = mantissa;
-    const int keep = exponent + 1 + decimals; // how many leading digits survive
-    bool roundUp = false;
-    if (keep < 0) {
-        digits.clear();
-    } else if (keep < int(digits.size())) {
-        roundUp = digits[size_t(keep)] >= '5';
-        digits.resize(size_t(keep));
+    char local[kRoundedDigitsRoom];
+    std::string wide;
+    char *out = local;
+    int room = kRoundedDigitsRoom;
+    if (decimals > 15) {
+        wide.resize(size_t(kRoundedDigitsRoom + decimals));
+        out = wide.data();
+        room = int(wide.size());
     }
-    if (magnitude == 0.0)
-        digits.clear(), roundUp = false;
-    int pointAt = exponent + 1; // integer digits in `digits`
-    // Pad so that the string covers every kept place.
-    if (pointAt < 0) {
-        digits.insert(0, size_t(-pointAt), '0');
-        pointAt = 0;
-    }
-    while (int(digits.size()) < pointAt + decimals)
-        digits.push_back('0');
-    if (roundUp) {
-        int k = int(digits.size()) - 1;
-        while (k >= 0 && digits[size_t(k)] == '9')
-            digits[size_t(k--)] = '0';
-        if (k >= 0)
-            ++digits[size_t(k)];
-        else {
-            digits.insert(0, 1, '1');
-            ++pointAt;
-        }
-    }
+    const int n = vb::roundedDigits(magnitude, decimals, out, room);
+    if (n < 0)
+        raise(errOverflow);
+    const std::string_view digits(out, size_t(n));
+    const size_t point = decimals > 0 ? size_t(n - decimals - 1) : size_t(n);
     Digits d;
-    d.integer = QString::fromLatin1(digits.substr(0, size_t(pointAt)));
-    d.fraction = QString::fromLatin1(digits.substr(size_t(pointAt)));
+    d.integer = QString::fromLatin1(digits.substr(0, point));
+    if (decimals > 0)
+        d.fraction = QString::fromLatin1(digits.substr(point + 1));
     while (d.integer.startsWith(u'0'))
         d.integer.remove(0, 1);
     return d;

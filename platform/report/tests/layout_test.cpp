@@ -4,6 +4,7 @@
 #include "platform/report/Layout.h"
 #include "platform/report/TemplateReader.h"
 #include "testing/report/ReportTestSupport.h"
+#include "testing/support/NearHalves.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,30 @@ TEST(Layout, GroupsCarryTheirOwnSumsAndTheReportItsTotal)
                                      "1쪽 / 1쪽",
                                  }));
     EXPECT_TRUE(warnings.isEmpty());
+}
+
+// A printed figure near a half of its last place reads as the runtime's Format
+// writes it, on its detail line and in the total.
+TEST(Layout, FiguresNearAHalfPrintAsTheRuntimeWritesThem)
+{
+    for (const qmtest::NearHalf &c : qmtest::kNearHalves) {
+        const QString format = qmtest::groupedMask(c.decimals);
+        const Template t = parseTemplate(QStringLiteral("data procedure=P\n"
+                                                        "band detail height=100\n"
+                                                        "field x=0 y=0 w=2000 h=100 name=QTY format=\"%1\"\n"
+                                                        "band report-footer height=100\n"
+                                                        "sum x=0 y=0 w=2000 h=100 name=QTY format=\"%1\"\n")
+                                             .arg(format),
+                                         QStringLiteral("H.RPT"));
+        ReportData data;
+        data.columns = QStringList{"qty"};
+        data.rows.push_back({com::Variant(c.value)});
+        const LaidOutReport r = layoutReport(t, data, {});
+        ASSERT_EQ(r.pages.size(), 1u);
+        const std::string expected = c.text;
+        EXPECT_EQ(lines(r.pages[0]).join(u'|').toStdString(), expected + "|" + expected)
+            << c.value << " to " << c.decimals;
+    }
 }
 
 TEST(Layout, PagesRepeatTheirHeaderAndFooterAndKeepBandsWhole)

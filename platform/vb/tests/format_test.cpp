@@ -1,9 +1,12 @@
-#include "platform/vb/Format.h"
 #include "platform/vb/FixedDigits.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/RoundedDigits.h"
+#include "testing/support/NearHalves.h"
 
 #include <QString>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <random>
 
@@ -152,4 +155,68 @@ TEST(FixedDigits, GivenDigitsAreTheExactConversionsAndTheRestIsLeftToIt)
             << value << " to " << decimals;
     }
     EXPECT_GT(given, 120000) << "figures of a few decimals take the quick way";
+}
+
+// The one rounding rule: the digits of a figure as the runtime's Format shows them.
+TEST(RoundedDigits, AreTheRuntimesDigitsNearAHalf)
+{
+    for (const qmtest::NearHalf &c : qmtest::kNearHalves) {
+        char out[vb::kRoundedDigitsRoom];
+        const int n = vb::roundedDigits(c.value, c.decimals, out);
+        const QString expected = QString::fromLatin1(c.text).remove(u',').remove(u'-');
+        EXPECT_EQ(std::string(out, size_t(std::max(n, 0))), expected.toStdString()) << c.value << " to " << c.decimals;
+    }
+    const struct {
+        double value;
+        int decimals;
+        const char *digits; // nullptr: none
+    } cases[] = {
+        {0, 0, "0"},
+        {0, 3, "0.000"},
+        {5e-3, 2, "0.01"},
+        {4.9e-3, 2, "0.00"},
+        {1e-300, 2, "0.00"},
+        {99.995, 2, "100.00"},
+        {1e15, 0, "1000000000000000"},
+        {1.5e20, 1, "150000000000000000000.0"},
+        {0.1 + 0.2, 17, "0.30000000000000000"},
+        {std::nan(""), 2, nullptr},
+        {HUGE_VAL, 2, nullptr},
+        {1.0, -1, nullptr},
+    };
+    for (const auto &c : cases) {
+        char out[vb::kRoundedDigitsRoom];
+        const int n = vb::roundedDigits(c.value, c.decimals, out);
+        if (c.digits)
+            EXPECT_EQ(std::string(out, size_t(std::max(n, 0))), c.digits) << c.value << " to " << c.decimals;
+        else
+            EXPECT_EQ(n, -1) << c.value;
+    }
+    // Digits that would not fit are refused, not cut.
+    char small[4];
+    EXPECT_EQ(vb::roundedDigits(12345.0, 0, small), -1);
+    EXPECT_EQ(vb::roundedDigits(1.5, 1, small), 3);
+}
+
+// The quick digits, wherever given, are the rule's own, over figures of up to
+// 17 significant digits and every size a grid shows.
+TEST(RoundedDigits, TheQuickWayRoundsAsTheRule)
+{
+    std::mt19937_64 random(41);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int given = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const int decimals = int(random() % 5);
+        const double value = unit(random) * std::pow(10.0, double(random() % 14)) * (i % 2 ? -1 : 1);
+        char quick[vb::kFixedDigitsRoom];
+        const int n = vb::fixedDigits(value, decimals, quick);
+        if (n < 0)
+            continue;
+        ++given;
+        char exact[vb::kRoundedDigitsRoom];
+        const int m = vb::exactRoundedDigits(value, decimals, exact, vb::kRoundedDigitsRoom);
+        ASSERT_EQ(std::string(quick, size_t(n)), std::string(exact, size_t(std::max(m, 0))))
+            << std::setprecision(17) << value << " to " << decimals;
+    }
+    EXPECT_GT(given, 100000) << "most figures take the quick way";
 }

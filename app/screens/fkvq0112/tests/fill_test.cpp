@@ -9,10 +9,11 @@
 
 #include "app/frame/Globals.h"
 #include "data/clsDataModule.h"
+#include "demo/DemoAlias.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/vb/Convert.h"
-#include "demo/DemoAlias.h"
+#include "platform/vb/Format.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,7 +84,8 @@ TEST_F(SampleFillOnDemo, GridEqualsTheTablesForEachCustomerOnly)
             EXPECT_EQ(cell(10, row), expected[i][1]) << "the shown receipt number";
             EXPECT_EQ(cell(4, row), customer) << "only the signed-in customer's orders";
             EXPECT_EQ(cell(9, row), expected[i][3]);
-            EXPECT_NEAR(number(cKnitQty, row), expected[i][4].toDouble(), 0.05);
+            // A figure reads as the runtime writes it: 45.15 as 45.2, half a place away.
+            EXPECT_EQ(cell(cKnitQty, row), vb::Format(expected[i][4].toDouble(), QStringLiteral("#,##0.0")));
             sum += expected[i][4].toDouble();
         }
         const int last = m_grid.maxRows();
