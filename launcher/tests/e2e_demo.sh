@@ -42,9 +42,11 @@ shots=$build/look
 mkdir -p "$shots"
 log=$work/run-demo.log
 
-# A desktop session's environment is long, and the demo's programs carry it;
-# the demo must still know its programs by it.
-export QM_E2E_SESSION=$(printf '%*s' 100000 '' | tr ' ' x)
+# A desktop session's environment can be long, and the demo's programs carry
+# it; the demo must still know its programs by it. This one is longer than a
+# pipe holds, in two entries as one may hold no more than 128 KiB.
+session=$(printf '%*s' 100000 '' | tr ' ' x)
+export QM_E2E_SESSION=$session QM_E2E_SESSION_MORE=$session
 
 "$src/demo/run-demo" "$build" >"$log" 2>&1 &
 demo_pid=$!
