@@ -119,6 +119,14 @@ bool runCommand(const std::function<void()> &command)
     return true;
 }
 
+bool runHandler(const std::function<void()> &handler)
+{
+    if (!ui::LongWork::running())
+        return runCommand(handler);
+    handler();
+    return true;
+}
+
 void sbButtonClick(int16_t index)
 {
     if (index < 0 || index >= kCommandCount)

@@ -41,6 +41,20 @@ void sbButtonClick(int16_t index);
 // work is under way.
 bool runCommand(const std::function<void()> &command);
 
+// A handler of a screen's own control (a grid's click, a panel's button)
+// run as a command of the user's, so that a close given while it waits for
+// the database cannot pull its screen away. Called from inside other work,
+// it is that work's own call and runs at once.
+bool runHandler(const std::function<void()> &handler);
+
+// A slot that runs its handler through runHandler, for connecting a
+// control's signal with any arguments.
+template <typename Handler>
+auto asHandler(Handler handler)
+{
+    return [handler = std::move(handler)](auto &&...args) { runHandler([&] { handler(args...); }); };
+}
+
 // Calls a method without arguments on an object by its name; vb::Error 438
 // when the object has no such method, 91 when there is no object. Errors the
 // method raises reach the caller.

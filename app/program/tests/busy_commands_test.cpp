@@ -8,9 +8,12 @@
 #include "app/frame/Globals.h"
 #include "app/frame/InquiryScreen.h"
 #include "app/frame/MdiWorkspace.h"
+#include "app/screens/fkvq0118/FKVQ0118.h"
+#include "controls/entry/dDate.h"
 #include "controls/layout/xToolbar.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/SqliteBackend.h"
+#include "platform/spread/Spread.h"
 #include "testing/support/HeldDatabase.h"
 
 #include <QAbstractButton>
@@ -214,6 +217,51 @@ TEST_F(BusyCommands, TheOtherOfTwoOpenScreensSwitchedToAndClosedDuringAQueryGoes
     ASSERT_EQ(m_main->ActiveForm(), notice);
     EXPECT_EQ(frame::gFormCount, 1);
     EXPECT_EQ(m_main->panelText(4), QStringLiteral("FKVQ0107_1"));
+}
+
+// A click on a row drills down through two statements of its own; a close
+// given while they wait waits for the whole click, not only for the statement
+// under way, and the keys given meanwhile are dropped.
+TEST_F(BusyCommands, AClosingGivenDuringADrillDownWaitsForTheWholeClick)
+{
+    auto *history = qobject_cast<fkvq0118::FKVQ0118 *>(open(QStringLiteral("FKVQ0118")));
+    ASSERT_NE(history, nullptr);
+    history->cFromDate->putText(QStringLiteral("2023/06/01"));
+    qmtest::pressIn(*history, Qt::Key_F2);
+    settle();
+    int row = 0;
+    for (int r = 1; r <= history->SS01->maxRows() && !row; ++r)
+        if (!history->SS01->cellText(2, r).isEmpty() && !history->SS01->cellText(9, r).isEmpty())
+            row = r;
+    ASSERT_GT(row, 0);
+
+    m_engine->procedure = QStringLiteral("FKVQ0118_3"); // the click's last statement
+    m_engine->calls = 0;
+    QPointer<InquiryScreen> alive(history);
+    bool openThroughout = true;
+    int turns = 0;
+    qmtest::OtherUser other(m_demo->path());
+    other.hold();
+    m_scripted.duringTurns([&] {
+        openThroughout = openThroughout && alive && windowOf(*alive)->isVisible();
+        if (++turns == 3)
+            other.letGo();
+        if (!alive)
+            return;
+        QTest::keyClick(&focusIn(*alive), Qt::Key_X, Qt::AltModifier);
+        windowOf(*alive)->close();
+    });
+    history->SS01->setActiveCell(8, row);
+    emit history->SS01->Click(8, row);
+    m_scripted.duringTurns({});
+    other.letGo();
+    settle();
+
+    EXPECT_GT(turns, 0) << "the loop never turned during the click";
+    EXPECT_TRUE(openThroughout) << "closed under the running click";
+    EXPECT_EQ(m_engine->calls, 1);
+    EXPECT_TRUE(alive.isNull()) << "the close given meanwhile was lost";
+    EXPECT_EQ(frame::gFormCount, 0);
 }
 
 } // namespace
