@@ -8,6 +8,7 @@
 #include "app/screens/fkvq0107_1/FKVQ0107_1.h"
 #include "app/screens/fkvq0112/FKVQ0112.h"
 #include "app/screens/fkvq0118/FKVQ0118.h"
+#include "app/screens/fkvq0308/FKVQ0308.h"
 #include "testing/screens/ScreenFixture.h"
 
 #include "app/frame/FCFMAIN.h"
@@ -77,6 +78,22 @@ const std::vector<ScreenCase> &rowSizingScreens()
              return std::vector<spread::Spread *>{f.SS01, f.SS02, f.SS03, f.SS04, f.SS05};
          }},
     };
+    return cases;
+}
+
+// The screens whose grids number their rows.
+const std::vector<ScreenCase> &numberedScreens()
+{
+    static const std::vector<ScreenCase> cases = [] {
+        std::vector<ScreenCase> all = rowSizingScreens();
+        all.push_back({"FKVQ0308",
+                       [](InquiryScreen &s) {
+                           auto &f = as<fkvq0308::FKVQ0308>(s);
+                           f.FROMDATE->putText("2023/01/01");
+                       },
+                       [](InquiryScreen &s) { return std::vector<spread::Spread *>{as<fkvq0308::FKVQ0308>(s).SS}; }});
+        return all;
+    }();
     return cases;
 }
 
@@ -355,10 +372,10 @@ TEST_F(ScreenGrids, RowNumbersShowWholeOnEveryScreen)
     // grids: a window made small and maximised again, a return to the screen.
     constexpr int kRows = 123456;
     std::vector<InquiryScreen *> screens;
-    for (const ScreenCase &c : rowSizingScreens())
+    for (const ScreenCase &c : numberedScreens())
         screens.push_back(&openAndQuery(c));
     for (size_t i = 0; i < screens.size(); ++i) {
-        const ScreenCase &c = rowSizingScreens()[i];
+        const ScreenCase &c = numberedScreens()[i];
         InquiryScreen &screen = *screens[i];
         switchTo(screen);
         auto *notice = qobject_cast<notice::NoticeScreen *>(&screen);
