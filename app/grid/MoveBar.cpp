@@ -6,12 +6,14 @@
 #include "app/grid/SheetLayout.h"
 #include "app/grid/SheetMath.h"
 #include "app/grid/SheetServices.h"
+#include "platform/spread/SpreadView.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Format.h"
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace gridkit {
@@ -263,19 +265,20 @@ void connectMoveBar(SS_SHEET &sheet, QObject *context, MoveBarHandlers handlers)
     }
     QObject::connect(sheet.scrollBar, &QScrollBar::valueChanged, context, [s] { sbSS_MOVE_SCLCHG(*s); });
     QObject::connect(sheet.scrollBar, &QScrollBar::sliderMoved, context, [s] { sbSS_MOVE_SCLPOS(*s); });
-    QObject::connect(sheet.grid, &spread::Spread::TopLeftChange, context,
-                     [s](int oldLeft, int oldTop, int newLeft, int newTop) {
-                         if (newTop != oldTop)
-                             ui::tryStep([s] { sbSS_MOVE_TOPCHG(*s); });
-                         if (newLeft != oldLeft && s->totalGrid)
-                             s->totalGrid->setLeftCol(s->grid->leftCol());
-                     });
-    if (sheet.totalGrid)
-        QObject::connect(sheet.totalGrid, &spread::Spread::TopLeftChange, context,
-                         [s](int oldLeft, int, int newLeft, int) {
-                             if (newLeft != oldLeft)
-                                 s->grid->setLeftCol(s->totalGrid->leftCol());
-                         });
+    QObject::connect(sheet.grid, &spread::Spread::TopLeftChange, context, [s](int, int oldTop, int, int newTop) {
+        if (newTop != oldTop)
+            ui::tryStep([s] { sbSS_MOVE_TOPCHG(*s); });
+    });
+    if (sheet.totalGrid) {
+        // The views scroll by the pixel: following the other's left column
+        // would put a grid back on a column's edge, short of its right end,
+        // with the totals beside their columns. Same columns in views of the
+        // same width give both bars the same range.
+        QScrollBar *rows = sheet.grid->view()->horizontalScrollBar();
+        QScrollBar *totals = sheet.totalGrid->view()->horizontalScrollBar();
+        QObject::connect(rows, &QScrollBar::valueChanged, totals, &QScrollBar::setValue);
+        QObject::connect(totals, &QScrollBar::valueChanged, rows, &QScrollBar::setValue);
+    }
     QObject::connect(sheet.grid, &spread::Spread::ColWidthChange, context, [s, handlers](int first, int last) {
         sbSS_MOVE_SIZECHG(*s, 1, first, last);
         sbSS_MOVE_RESIZE(*s, handlers.containerHeight ? handlers.containerHeight() : 0);

@@ -364,10 +364,20 @@ void SpreadView::scrollRowToTop(int top, int left)
     int through = left - 1;
     while (through < cols - 1 && isColumnHidden(through))
         ++through;
+    // The columns scroll by the pixel: a view that shows left on its left
+    // already stays where it stands, for the column's edge may lie short of
+    // the columns' right end, which a move of the rows would then leave.
+    int offset = horizontalScrollBar()->value();
+    if (shownLeftCol() != left)
+        offset = left <= m_grid.colsFrozen() ? 0 : horizontalHeader()->sectionPosition(left - 1) - frozenWidth();
     coverCell(m_items->index(top - 1, through));
     QTableView::scrollTo(m_items->index(top - 1, through), PositionAtTop);
-    horizontalScrollBar()->setValue(
-        left <= m_grid.colsFrozen() ? 0 : std::max(0, horizontalHeader()->sectionPosition(left - 1) - frozenWidth()));
+    horizontalScrollBar()->setValue(std::max(0, offset));
+}
+
+int SpreadView::shownLeftCol() const
+{
+    return std::max(0, columnAt(frozenWidth())) + 1;
 }
 
 // ---- frozen columns ------------------------------------------------------------
@@ -611,8 +621,7 @@ void SpreadView::scrollContentsBy(int dx, int dy)
 void SpreadView::reportScroll()
 {
     const int top = std::max(0, rowAt(0)) + 1;
-    const int left = std::max(0, columnAt(frozenWidth())) + 1;
-    m_grid.viewScrolled(top, left);
+    m_grid.viewScrolled(top, shownLeftCol());
 }
 
 // ---- current cell and selection ------------------------------------------------

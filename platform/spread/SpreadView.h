@@ -84,6 +84,8 @@ private:
     void applyScroll(bool scrollToActive);
     // Puts row top (1-based) on top as far as the view can, left column left.
     void scrollRowToTop(int top, int left);
+    // The column the view shows first right of the frozen ones, in part or whole.
+    int shownLeftCol() const;
     void updateFrozen();
     void placeOverlays();
     int frozenWidth() const;

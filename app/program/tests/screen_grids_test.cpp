@@ -8,6 +8,7 @@
 #include "app/screens/fkvq0107_1/FKVQ0107_1.h"
 #include "app/screens/fkvq0112/FKVQ0112.h"
 #include "app/screens/fkvq0118/FKVQ0118.h"
+#include "app/screens/fkvq0308/FKVQ0308.h"
 #include "testing/screens/ScreenFixture.h"
 
 #include "app/frame/FCFMAIN.h"
@@ -28,6 +29,9 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <functional>
@@ -74,6 +78,22 @@ const std::vector<ScreenCase> &rowSizingScreens()
              return std::vector<spread::Spread *>{f.SS01, f.SS02, f.SS03, f.SS04, f.SS05};
          }},
     };
+    return cases;
+}
+
+// The screens whose grids number their rows.
+const std::vector<ScreenCase> &numberedScreens()
+{
+    static const std::vector<ScreenCase> cases = [] {
+        std::vector<ScreenCase> all = rowSizingScreens();
+        all.push_back({"FKVQ0308",
+                       [](InquiryScreen &s) {
+                           auto &f = as<fkvq0308::FKVQ0308>(s);
+                           f.FROMDATE->putText("2023/01/01");
+                       },
+                       [](InquiryScreen &s) { return std::vector<spread::Spread *>{as<fkvq0308::FKVQ0308>(s).SS}; }});
+        return all;
+    }();
     return cases;
 }
 
@@ -128,6 +148,48 @@ std::vector<ShownFigure> shownFigures(spread::Spread &grid)
         }
     }
     return shown;
+}
+
+// Drags the handle of a scroll bar to one end of its groove with the mouse.
+void dragScrollBar(QScrollBar &bar, bool toEnd)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    QStyle &style = *bar.style();
+    const QRect handle = style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+    const QRect groove = style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, &bar);
+    const QPoint from = handle.center();
+    // Past the groove's end, as a hand overshoots.
+    const QPoint to(toEnd ? groove.right() + handle.width() : groove.left() - handle.width(), from.y());
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(&bar, from + (to - from) * step / 4);
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+// Each figure of the total grid stands under its column of the grid: the two
+// scroll as one.
+void totalsUnderTheirColumns(gridkit::SS_SHEET &s, const QString &code, int rows)
+{
+    const spread::SpreadView &grid = *s.grid->view();
+    const spread::SpreadView &total = *s.totalGrid->view();
+    for (int c = 0; c < s.grid->maxCols(); ++c) {
+        if (grid.isColumnHidden(c))
+            continue;
+        EXPECT_EQ(grid.viewport()->mapToGlobal(QPoint(grid.columnViewportPosition(c), 0)).x(),
+                  total.viewport()->mapToGlobal(QPoint(total.columnViewportPosition(c), 0)).x())
+            << qPrintable(code) << " " << rows << " rows, column " << c + 1;
+    }
 }
 
 class ScreenGrids : public qmtest::ScreenFixture {
@@ -310,10 +372,10 @@ TEST_F(ScreenGrids, RowNumbersShowWholeOnEveryScreen)
     // grids: a window made small and maximised again, a return to the screen.
     constexpr int kRows = 123456;
     std::vector<InquiryScreen *> screens;
-    for (const ScreenCase &c : rowSizingScreens())
+    for (const ScreenCase &c : numberedScreens())
         screens.push_back(&openAndQuery(c));
     for (size_t i = 0; i < screens.size(); ++i) {
-        const ScreenCase &c = rowSizingScreens()[i];
+        const ScreenCase &c = numberedScreens()[i];
         InquiryScreen &screen = *screens[i];
         switchTo(screen);
         auto *notice = qobject_cast<notice::NoticeScreen *>(&screen);
@@ -399,11 +461,20 @@ TEST_F(ScreenGrids, NoFigureOfANoticeGridLiesUnderTheMoveBarsBoxes)
                 settle();
             }
             ASSERT_EQ(s.maxBox->text().toStdString(), gridkit::lineText(rows).toStdString());
-            for (const bool atEnd : {false, true}) {
-                s.grid->setLeftCol(atEnd ? s.grid->maxCols() : 1);
+            // The columns scrolled as a user scrolls them: the total grid's
+            // bar dragged to its right end and back.
+            QScrollBar &bar = *s.totalGrid->view()->horizontalScrollBar();
+            ASSERT_TRUE(bar.isVisible()) << qPrintable(code);
+            ASSERT_GT(bar.maximum(), 0) << qPrintable(code);
+            for (const bool atEnd : {true, false}) {
+                dragScrollBar(bar, atEnd);
                 settle();
+                ASSERT_EQ(bar.value(), atEnd ? bar.maximum() : bar.minimum()) << qPrintable(code);
                 figuresClearOfTheBoxes(rows, atEnd);
+                totalsUnderTheirColumns(s, code, rows);
             }
+            dragScrollBar(bar, true);
+            settle();
             // The last line on top and its box clicked, which widens it for
             // its longest number.
             gridkit::sbSS_MOVE_GO(s, QStringLiteral("END"));
@@ -411,6 +482,7 @@ TEST_F(ScreenGrids, NoFigureOfANoticeGridLiesUnderTheMoveBarsBoxes)
             settle();
             ASSERT_TRUE(s.nowBox->hasFocus()) << qPrintable(code);
             figuresClearOfTheBoxes(rows, true);
+            totalsUnderTheirColumns(s, code, rows);
             s.grid->setFocus();
             gridkit::sbSS_MOVE_GO(s, QStringLiteral("TOP"));
         }

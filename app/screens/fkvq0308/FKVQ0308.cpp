@@ -194,7 +194,7 @@ void FKVQ0308::showFilterHeaders()
         step([&] { SS->setText(level + 1, 0, listed ? combo->itemText(std::max(combo->currentIndex(), 0)) : QString()); });
         combo->setVisible(listed);
     }
-    placeFilterCombos();
+    arrangeHeaders();
 }
 
 void FKVQ0308::CBOGUBUN1_Click(int level)

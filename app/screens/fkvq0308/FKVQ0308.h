@@ -82,6 +82,8 @@ private:
     bool sbShowGroupGrid(const services::Statement &statement);
     void showFilterHeaders();
     void placeFilterCombos();
+    // Row numbers shown whole, then the filters placed over their header cells.
+    void arrangeHeaders();
     void Form_Resize();
 
     QButtonGroup *m_work = nullptr;

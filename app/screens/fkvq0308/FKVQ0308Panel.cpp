@@ -4,6 +4,7 @@
 #include "app/screens/fkvq0308/FKVQ0308.h"
 
 #include "app/frame/Commands.h"
+#include "app/grid/GridClear.h"
 #include "app/screens/fkvq0308/Texts.h"
 #include "app/services/ConditionPanel.h"
 #include "controls/entry/FontObject.h"
@@ -133,6 +134,14 @@ void FKVQ0308::Form_Resize()
     const double gridHeight = win::pixelsToTwips(xPanel2->height()) - 360;
     if (gridWidth > 0 && gridHeight > 0)
         place(SS, kGridLeft, kGridTop, gridWidth, gridHeight);
+    arrangeHeaders();
+}
+
+// The row numbers take their room first: the filters stand over header
+// cells that a wider row-number column moves right.
+void FKVQ0308::arrangeHeaders()
+{
+    gridkit::widenRowHeader(*SS);
     placeFilterCombos();
 }
 

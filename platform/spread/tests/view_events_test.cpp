@@ -237,6 +237,28 @@ TEST_F(SpreadEvents, TopLeftChangeFollowsProgramAndUserScrolling)
     EXPECT_EQ(grid.view()->currentIndex().row(), 1);
 }
 
+TEST_F(SpreadEvents, ColumnsScrolledToTheirRightEndStayThereWhenTheRowsMove)
+{
+    for (int c = 1; c <= 5; ++c)
+        grid.setColWidth(c, 25);
+    grid.syncView();
+    QScrollBar &bar = *grid.view()->horizontalScrollBar();
+    ASSERT_GT(bar.maximum(), 0);
+    // By the pixel, as a drag of the bar leaves it: the left column in part.
+    bar.setValue(bar.maximum());
+    const int left = grid.leftCol();
+    ASSERT_NE(grid.view()->columnViewportPosition(left - 1), 0);
+    grid.setTopRow(20);
+    grid.syncView();
+    EXPECT_EQ(grid.view()->rowAt(0), 19);
+    EXPECT_EQ(bar.value(), bar.maximum()) << "the last column shows whole";
+    EXPECT_EQ(grid.leftCol(), left);
+    // Another left column is put on the left edge as ever.
+    grid.setLeftCol(2);
+    grid.syncView();
+    EXPECT_EQ(grid.view()->columnViewportPosition(1), 0);
+}
+
 TEST_F(SpreadEvents, UserColumnResizeReportsColWidthChange)
 {
     std::vector<std::pair<int, int>> changes;
