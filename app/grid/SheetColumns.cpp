@@ -5,7 +5,6 @@
 #include "app/grid/ControlTag.h"
 #include "app/grid/GridClear.h"
 #include "app/grid/SheetDrawing.h"
-#include "app/grid/SheetLayout.h"
 #include "app/grid/SheetMath.h"
 #include "platform/vb/Error.h"
 
@@ -159,8 +158,7 @@ void sbSS_COL_ARRANGE(SS_SHEET &sheet, int16_t keepCol)
         }
     switch (arrangeMode(sheet)) {
     case 1: {
-        // Fitted to what the line boxes leave, so that fitting never calls for a scroll bar.
-        const float available = availableWidth(keepGridsClearOfLineBoxes(sheet), shown, grid.colWidth(0));
+        const float available = availableWidth(grid.widthTwips(), shown, grid.colWidth(0));
         float given = 0;
         for (int i = 1; i <= sheet.colCount; ++i) {
             if (sheet.hidden[size_t(i)] || i == keepCol)

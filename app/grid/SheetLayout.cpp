@@ -67,13 +67,11 @@ int pictureTwips(QLineEdit *box, const QString &text, bool focused)
     return std::max<int>(int16_t(105 * length - 15 * (length - 6)), whole);
 }
 
-} // namespace
-
 // The line boxes widen leftwards out of the back strip, over the grids; a
 // figure under a box reads as another figure, so the grids end before the
 // widest the boxes take for the row count, focused or not (the current line
 // never has more digits), and scrolling moves nothing.
-int keepGridsClearOfLineBoxes(SS_SHEET &sheet)
+void keepGridsClearOfLineBoxes(SS_SHEET &sheet)
 {
     const QString count = lineText(sheet.grid->maxRows());
     int widest = 0;
@@ -86,10 +84,7 @@ int keepGridsClearOfLineBoxes(SS_SHEET &sheet)
     sheet.grid->setReservedRight(reserve);
     if (sheet.hasTotal == -1 && sheet.totalGrid)
         sheet.totalGrid->setReservedRight(reserve);
-    return sheet.grid->widthTwips() - reserve * kTwips;
 }
-
-namespace {
 
 void caretToEnd(QLineEdit *box)
 {
@@ -257,8 +252,9 @@ void sbSS_MOVE_RESIZE(SS_SHEET &sheet, int32_t containerHeight)
 {
     spread::Spread &grid = *sheet.grid;
     spread::Spread *total = sheet.hasTotal == -1 ? sheet.totalGrid.data() : nullptr;
+    keepGridsClearOfLineBoxes(sheet);
     const float available =
-        float(keepGridsClearOfLineBoxes(sheet)) / 15.0f * kPixelsToWidth - float(grid.colWidth(0));
+        float(grid.widthTwips() - grid.reservedRight() * kTwips) / 15.0f * kPixelsToWidth - float(grid.colWidth(0));
     int shown = 0;
     float widths = 0;
     for (int i = 1; i <= sheet.colCount; ++i) {

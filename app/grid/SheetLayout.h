@@ -20,9 +20,6 @@ void sbSS_MOVE_FREE(SS_SHEET &sheet);
 // Grid, total grid, back strip, scroll bar and lower frame for a container
 // containerHeight twips high; both line boxes back in their place.
 void sbSS_MOVE_RESIZE(SS_SHEET &sheet, int32_t containerHeight);
-// Keeps the band the line boxes take for the row count free of the grids'
-// columns and scroll bars; the twips each grid's columns may then fill.
-int keepGridsClearOfLineBoxes(SS_SHEET &sheet);
 // The buttons, the scroll bar and the lower frame inside the back strip.
 void sbSS_MOVE_BTNPOS(SS_SHEET &sheet);
 // Places the current-line box (which 0) or the line-count box (1); focused

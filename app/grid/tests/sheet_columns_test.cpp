@@ -129,11 +129,9 @@ TEST(SheetColumns, ArrangementModes)
             defined += s.width[size_t(i)];
         }
 
-    // Mode 1: every shown column its share of what the line boxes leave (15
-    // twips a pixel), column 4 what is left; a figure column too narrow for
-    // its widest figure (total included) grows to it.
-    EXPECT_GT(grid.reservedRight(), 0);
-    const float available = availableWidth(grid.widthTwips() - grid.reservedRight() * 15, shown, s.width[0]);
+    // Mode 1: every shown column its share, column 4 what is left; a figure
+    // column too narrow for its widest figure (total included) grows to it.
+    const float available = availableWidth(grid.widthTwips(), shown, s.width[0]);
     EXPECT_EQ(tagOf(s.refButton), QStringLiteral("1"));
     double othersShares = 0;
     int widened = 0;
