@@ -15,7 +15,13 @@ TEST(SheetLayout, GridsAndStripFollowTheContainer)
     DemoSheet demo;
     SS_SHEET &s = demo.sheet;
     spread::Spread &grid = *s.grid, &total = *s.totalGrid;
+    // Columns fitted to the whole width run under the band the line boxes
+    // keep, so the total grid takes the scroll bar that reaches them.
+    EXPECT_GT(grid.reservedRight(), 0);
+    EXPECT_EQ(total.scrollBars(), spread::ScrollBarsHorizontal);
     // Columns that fit: a 330 high total grid with a 13.63 row, no scroll bar.
+    grid.setColWidth(9, grid.colWidth(9) - 4);
+    sbSS_MOVE_RESIZE(s, kPanelHeight);
     EXPECT_EQ(total.heightTwips(), 330);
     EXPECT_EQ(total.rowHeight(1), double(kOneTotalRowHeight));
     EXPECT_EQ(total.scrollBars(), spread::ScrollBarsNone);

@@ -462,19 +462,25 @@ TEST_F(ScreenGrids, NoFigureOfANoticeGridLiesUnderTheMoveBarsBoxes)
             }
             ASSERT_EQ(s.maxBox->text().toStdString(), gridkit::lineText(rows).toStdString());
             // The columns scrolled as a user scrolls them: the total grid's
-            // bar dragged to its right end and back.
+            // bar dragged to its right end and back. Columns fitted to what
+            // the boxes leave have no bar, and every one shows whole as it is.
             QScrollBar &bar = *s.totalGrid->view()->horizontalScrollBar();
-            ASSERT_TRUE(bar.isVisible()) << qPrintable(code);
-            ASSERT_GT(bar.maximum(), 0) << qPrintable(code);
+            const bool scrolls = bar.isVisible();
+            EXPECT_EQ(scrolls, s.totalGrid->scrollBars() == spread::ScrollBarsHorizontal) << qPrintable(code);
             for (const bool atEnd : {true, false}) {
-                dragScrollBar(bar, atEnd);
-                settle();
-                ASSERT_EQ(bar.value(), atEnd ? bar.maximum() : bar.minimum()) << qPrintable(code);
-                figuresClearOfTheBoxes(rows, atEnd);
+                if (scrolls) {
+                    ASSERT_GT(bar.maximum(), 0) << qPrintable(code);
+                    dragScrollBar(bar, atEnd);
+                    settle();
+                    ASSERT_EQ(bar.value(), atEnd ? bar.maximum() : bar.minimum()) << qPrintable(code);
+                }
+                figuresClearOfTheBoxes(rows, atEnd || !scrolls);
                 totalsUnderTheirColumns(s, code, rows);
             }
-            dragScrollBar(bar, true);
-            settle();
+            if (scrolls) {
+                dragScrollBar(bar, true);
+                settle();
+            }
             // The last line on top and its box clicked, which widens it for
             // its longest number.
             gridkit::sbSS_MOVE_GO(s, QStringLiteral("END"));
