@@ -73,8 +73,7 @@ public:
             if (r > 0 && changed >= 0)
                 closeGroups(changed, r - 1);
             if (r == 0 || changed >= 0)
-                for (size_t g = size_t(std::max(changed, 0)); g < m_groups.size(); ++g)
-                    place(m_groups[g].header, &m_data.rows[r], nullptr);
+                placeHeaders(size_t(std::max(changed, 0)), r);
             place(m_detail, &m_data.rows[r], nullptr);
             accumulate(m_data.rows[r]);
         }
@@ -191,15 +190,33 @@ private:
         add(m_reportFooter, m_grandSums);
     }
 
+    // Headers from group level `from` inwards for the group starting at row.
+    // They go on together with the group's first line: a heading alone at a
+    // page's foot names lines the reader finds only on the next page.
+    void placeHeaders(size_t from, size_t row)
+    {
+        int height = m_detail.height();
+        for (size_t g = from; g < m_groups.size(); ++g)
+            height += m_groups[g].header.height();
+        makeRoomFor(height);
+        for (size_t g = from; g < m_groups.size(); ++g)
+            place(m_groups[g].header, &m_data.rows[row], nullptr);
+    }
+
+    void makeRoomFor(int height)
+    {
+        // What is taller than the page body still gets a page of its own rather than none.
+        if (m_y + height > m_bodyBottom && m_y > m_bodyTop) {
+            finishPage();
+            newPage();
+        }
+    }
+
     void place(const PreparedBand &band, const std::vector<com::Variant> *row, const std::vector<double> *sums)
     {
         if (!band.band)
             return;
-        // A band taller than the page body still gets a page of its own rather than none.
-        if (m_y + band.height() > m_bodyBottom && m_y > m_bodyTop) {
-            finishPage();
-            newPage();
-        }
+        makeRoomFor(band.height());
         put(band, m_t.page.marginLeft, m_y, row, sums);
         m_y += band.height();
     }

@@ -133,6 +133,44 @@ TEST(Layout, PagesRepeatTheirHeaderAndFooterAndKeepBandsWhole)
     EXPECT_EQ(lines(r.pages[2]).last(1 + 1).first(), "합계|300.0");
 }
 
+// A group's headings stay with the group's first line: when that line does not
+// fit below them, they start the next page instead of ending this one alone.
+// The first group's lines put the next group's headings at the page's foot.
+TEST(Layout, AGroupHeadingKeepsItsFirstLine)
+{
+    const Template t = parseTemplate(QString::fromUtf8(kGrouped), QStringLiteral("G.RPT"));
+    const struct {
+        int lines;        // of the first group, A/S1
+        const char *next; // kind of the next group, style S2
+        const char *lastOfPage1;
+        QStringList startOfPage2;
+    } cases[] = {
+        // Band 138 of 138 is the heading S2.
+        {134, "A", "소계|134.0", {"S2", "S2|1.0"}},
+        // Band 138 is the heading B, S2 would start page 2.
+        {133, "B", "구분계|133.0", {"B", "S2", "S2|1.0"}},
+        // Both headings fit, their first line does not.
+        {132, "B", "구분계|132.0", {"B", "S2", "S2|1.0"}},
+        // Heading and first line fill the page exactly: nothing moves.
+        {133, "A", "S2|1.0", {"S2|1.0", "S2|1.0"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lines << " lines, then " << c.next);
+        std::vector<std::tuple<QString, QString, com::Variant>> values;
+        for (int i = 0; i < c.lines; ++i)
+            values.emplace_back(QStringLiteral("A"), QStringLiteral("S1"), com::Variant(1.0));
+        for (int i = 0; i < 3; ++i)
+            values.emplace_back(QString::fromUtf8(c.next), QStringLiteral("S2"), com::Variant(1.0));
+        const LaidOutReport r = layoutReport(t, rows(values), {QStringLiteral("제목")});
+        ASSERT_GE(r.pages.size(), 2u);
+        const QStringList page1 = lines(r.pages[0]), page2 = lines(r.pages[1]);
+        // Each page: the title first, the page number last.
+        EXPECT_EQ(page1.at(page1.size() - 2).toStdString(), c.lastOfPage1);
+        EXPECT_EQ(page2.mid(1, c.startOfPage2.size()).join(u", ").toStdString(),
+                  c.startOfPage2.join(u", ").toStdString());
+    }
+}
+
 TEST(Layout, NoRowsStillGivesOnePageWithZeroTotals)
 {
     const Template t = parseTemplate(QString::fromUtf8(kGrouped), QStringLiteral("G.RPT"));
