@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 namespace report {
 namespace {
@@ -31,13 +32,58 @@ QPageLayout pageLayout(const LaidOutReport &report)
                        QPageLayout::Point, QMarginsF(0, 0, 0, 0));
 }
 
+// Below 6 pt a printed figure is no longer read with certainty (a 3 taken for
+// an 8, a comma for a point); a figure that would need less shows "#" instead.
+constexpr double kSmallestFigurePoints = 6;
+
+// Digits with the signs and marks numbers and dates are written with.
+bool isFigure(const QString &text)
+{
+    static const QRegularExpression figure(QStringLiteral("^[-+(]?[0-9.,/:]*[0-9][0-9.,/:]*([eE][-+]?[0-9]+)?[)%]?$"));
+    return figure.match(text).hasMatch();
+}
+
+// A figure cut at its box reads as another figure ("75,887,155.15" for
+// 275,887,155.15, a shortage without its minus sign), so one too wide is drawn
+// whole in a smaller face and, where even the smallest readable one is too
+// wide, its box is filled with "#" as a spreadsheet fills its cell.
+void drawFigure(QPainter &painter, const QFontMetricsF &metrics, const QRect &box, Qt::Alignment align,
+                const QString &text)
+{
+    const int flags = int(align | Qt::AlignVCenter);
+    const double width = metrics.horizontalAdvance(text);
+    if (width <= box.width()) {
+        painter.drawText(box, flags, text);
+        return;
+    }
+    const QFont font = painter.font();
+    QFont smaller = font;
+    const int smallest = qRound(kSmallestFigurePoints * 20);
+    for (int size = int(font.pixelSize() * box.width() / width); size >= smallest; --size) {
+        smaller.setPixelSize(size);
+        if (QFontMetricsF(smaller, painter.device()).horizontalAdvance(text) <= box.width()) {
+            painter.setFont(smaller);
+            painter.drawText(box, flags, text);
+            painter.setFont(font);
+            return;
+        }
+    }
+    const qsizetype hashes = std::max<qsizetype>(1, qsizetype(box.width() / metrics.horizontalAdvance(u'#')));
+    painter.drawText(box, flags, QString(hashes, u'#'));
+}
+
 // Draws a text in its box, centred vertically, line by line. Blanks are left
 // as gaps rather than drawn: the Korean faces give the blank glyph to control
 // characters too, and a PDF's text layer would then read them instead of
-// blanks. What does not fit is cut at the box.
+// blanks. A name or caption that does not fit is cut at the box; a figure
+// never is.
 void drawText(QPainter &painter, const QFontMetricsF &metrics, const QRect &box, Qt::Alignment align,
               const QString &text)
 {
+    if (isFigure(text)) {
+        drawFigure(painter, metrics, box, align, text);
+        return;
+    }
     if (!text.contains(u' ') && !text.contains(u'\n')) {
         painter.drawText(box, int(align | Qt::AlignVCenter), text);
         return;
