@@ -102,6 +102,38 @@ TEST_F(DemoReport, OnlyTheGivenCustomerIsEverPrinted)
     EXPECT_EQ(totals(*swapped), nothing);
 }
 
+// The combo print of the demo put a combo or order heading at the foot of
+// three of its pages, its lines on the next one.
+TEST_F(DemoReport, NoPageOfTheComboPrintEndsWithAHeading)
+{
+    const QStringList headings{QStringLiteral("콤보"), QStringLiteral("STYLE NO")};
+    for (const QString &customer : {QStringLiteral("C001"), QStringLiteral("C002")}) {
+        auto r = Report::open(QStringLiteral(QM_TEST_SOURCE_DIR "/demo/web/SORPT_OSTA/FKVQ0303_cust.RPT"));
+        r->logOn(DemoHome::logOn());
+        const QStringList parameters{"1900/01/01", "9999/12/31", customer, {}, {}, {}, {}};
+        for (int i = 0; i < parameters.size(); ++i)
+            r->setParameterValue(i + 1, parameters[i]);
+        r->run();
+        const std::vector<Page> &pages = r->pages().pages;
+        ASSERT_GT(pages.size(), 2u);
+        for (size_t p = 0; p < pages.size(); ++p) {
+            // The page's last body line: the lowest text above the page footer's line.
+            const PageItem *footerLine = nullptr;
+            for (const PageItem &item : pages[p].items)
+                if (item.kind == PageItem::Line)
+                    footerLine = &item;
+            const PageItem *last = nullptr;
+            for (const PageItem &item : pages[p].items)
+                if (item.kind == PageItem::Text && !item.text.isEmpty() && item.rect.top() < footerLine->rect.top() &&
+                    (!last || item.rect.top() > last->rect.top()))
+                    last = &item;
+            ASSERT_NE(last, nullptr);
+            EXPECT_FALSE(headings.contains(last->text))
+                << customer.toStdString() << " page " << p + 1 << " ends with " << last->text.toStdString();
+        }
+    }
+}
+
 TEST_F(DemoReport, AnUnsetDateOrAProcedureTheDatabaseLacksStopsTheRun)
 {
     Template t = readTemplateFile(reporttest::kDemoTemplate);
