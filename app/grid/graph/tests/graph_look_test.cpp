@@ -2,8 +2,10 @@
 // demo sheet: pictures for review, which scripts/looks writes.
 #include "app/grid/graph/tests/GraphFixture.h"
 
+#include "platform/spread/SpreadView.h"
 #include "testing/support/LookPath.h"
 
+#include <QHeaderView>
 #include <cmath>
 
 using namespace graphtest;
@@ -96,5 +98,25 @@ TEST_F(GraphTest, ValueMarksStayWholeAndReadableInsideThePlot)
             EXPECT_GE(ink.width(), metrics.horizontalAdvance(mark) - 4) << qPrintable(what) << ": cut";
             EXPECT_GE(strongest, 3.0) << qPrintable(what) << ": hard to read on what it lies on";
         }
+    }
+}
+
+TEST_F(GraphTest, ListHeadingStandsOverTheItems)
+{
+    for (int col : {kStyleCol, kYarnCol}) {
+        open(col, kQtyCol);
+        QHeaderView &header = *window->SS_TXT->view()->horizontalHeader();
+        const QImage picture = header.grab().toImage();
+        qmtest::keepLook(picture, QStringLiteral("graph_list_heading_%1.png").arg(col));
+        // The colour column and the items: the heading's dark ink between their outer edges.
+        const int left = header.sectionViewportPosition(0),
+                  right = header.sectionViewportPosition(1) + header.sectionSize(1);
+        QRect ink;
+        for (int y = 2; y < picture.height() - 2; ++y)
+            for (int x = left + 2; x < right - 2; ++x)
+                if (qGray(picture.pixel(x, y)) < 96)
+                    ink |= QRect(x, y, 1, 1);
+        const QString caption = window->xCaption();
+        EXPECT_GE(ink.width(), header.fontMetrics().horizontalAdvance(caption) * 8 / 10) << qPrintable(caption);
     }
 }
