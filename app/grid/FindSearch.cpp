@@ -2,6 +2,8 @@
 
 #include "platform/spread/SpreadModel.h"
 
+#include <algorithm>
+
 namespace gridkit {
 
 namespace {
@@ -43,6 +45,22 @@ std::optional<FoundCell> findNext(spread::SpreadModel &grid, const QString &text
         if (auto found = searchPass(grid, pass, text, flags))
             return found;
     return std::nullopt;
+}
+
+int shownColumnNear(spread::SpreadModel &grid, int col)
+{
+    const auto shown = [&grid](int c) {
+        grid.setCol(c);
+        return !grid.colHidden();
+    };
+    const int cols = grid.maxCols();
+    for (int c = std::max(col, 1); c <= cols; ++c)
+        if (shown(c))
+            return c;
+    for (int c = std::min(col, cols + 1) - 1; c >= 1; --c)
+        if (shown(c))
+            return c;
+    return col;
 }
 
 } // namespace gridkit

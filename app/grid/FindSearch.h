@@ -25,4 +25,8 @@ struct FoundCell {
 // The next match after the grid's active cell, or nothing.
 std::optional<FoundCell> findNext(spread::SpreadModel &grid, const QString &text, const FindOptions &options);
 
+// col when it shows, else the nearest shown column to its right, else to its
+// left; col itself when no column shows.
+int shownColumnNear(spread::SpreadModel &grid, int col);
+
 } // namespace gridkit

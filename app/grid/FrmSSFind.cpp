@@ -202,7 +202,9 @@ void FrmSSFind::sbSSFind_ShowActive()
 {
     if (!m_grid)
         return;
-    sbSSFind_ShowCell(m_grid->activeCol(), m_grid->activeRow());
+    // The cursor may sit in a hidden column (a code beside its name, after a
+    // go-to): the window names a cell the user sees, and searches from there.
+    sbSSFind_ShowCell(shownColumnNear(*m_grid, m_grid->activeCol()), m_grid->activeRow());
     cboSSFind->setEditText(m_grid->text());
     if (isVisible()) {
         cboSSFind->setFocus();

@@ -3,6 +3,7 @@
 #include "app/frame/Commands.h"
 #include "app/frame/uitools/UiWait.h"
 #include "app/grid/ControlTag.h"
+#include "app/grid/SheetControls.h"
 #include "app/grid/SheetLayout.h"
 #include "app/grid/SheetMath.h"
 #include "app/grid/SheetServices.h"
@@ -21,7 +22,6 @@ namespace gridkit {
 namespace {
 
 constexpr int kRepeatMs = 450;
-constexpr int kGoWidth = 1410;
 
 int rowsOf(const SS_SHEET &sheet) { return sheet.grid->maxRows(); }
 
@@ -156,6 +156,7 @@ void sbSS_MOVE_GOSHOW(SS_SHEET &sheet)
     }
     sheet.goLabel->setText(QStringLiteral("(1 ~ ") + vb::Format(double(endTopRow(sheet)), QStringLiteral("#,###,##0"))
                            + QStringLiteral(")"));
+    const int goWidth = fitGoPanel(*sheet.goLabel, *sheet.goBox);
     QString current = sheet.nowBox->text();
     current.remove(u',');
     sheet.goBox->putSpinButton(true);
@@ -166,10 +167,10 @@ void sbSS_MOVE_GOSHOW(SS_SHEET &sheet)
     panel->raise();
     for (int i = 1; i <= 5; ++i) {
         frame::waitFrom(ui::services().tickCount(), 10);
-        const int width = i * kGoWidth / 5;
+        const int width = i * goWidth / 5;
         moveTwips(panel, leftTwips(back) - width, topTwips(back), width, heightTwips(panel));
     }
-    moveTwips(panel, leftTwips(back) - kGoWidth + 15, topTwips(back), kGoWidth, heightTwips(panel));
+    moveTwips(panel, leftTwips(back) - goWidth + 15, topTwips(back), goWidth, heightTwips(panel));
     sheet.goBox->setFocus();
 }
 

@@ -1,8 +1,9 @@
 #include "app/grid/SheetControls.h"
 
-#include "controls/entry/cFloat.h"
 #include "app/grid/SheetLayout.h"
+#include "controls/entry/cFloat.h"
 #include "platform/spread/Spread.h"
+#include "platform/win/Twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -11,9 +12,14 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace gridkit {
 
 namespace {
+
+// The go-to panel as designed: caption over box, both 120 twips in from either side.
+constexpr int kGoPanelWidth = 1410, kGoInset = 120;
 
 enum class Glyph { Top, PageUp, LineUp, LineDown, PageDown, End, Export, Graph, Find, Refresh };
 
@@ -150,17 +156,17 @@ void buildSheetControls(QWidget &panel, int index, bool withTotal)
     button(lower, QStringLiteral("cmdSS_MOVE_REF"), index, Glyph::Refresh);
 
     QFrame *go = picture(&panel, QStringLiteral("picSS_MOVE_GO"), index, QStringLiteral("white"));
-    moveTwips(go, 8010, 45, 1410, 720);
+    moveTwips(go, 8010, 45, kGoPanelWidth, 720);
     auto *goLabel = named(new QLabel(QStringLiteral("(1 ~ 99,999)"), go), QStringLiteral("lblSS_MOVE_GO"), index);
     goLabel->setAlignment(Qt::AlignCenter);
     goLabel->setStyleSheet(QStringLiteral("color: #404040;"));
-    moveTwips(goLabel, 120, 105, 1170, 195);
+    moveTwips(goLabel, kGoInset, 105, kGoPanelWidth - 2 * kGoInset, 195);
     auto *goBox = named(new QMOcx::cFloat(go), QStringLiteral("txtSS_MOVE_GO"), index);
     goBox->putFont(QFont(QStringLiteral("굴림체"), 10));
     goBox->putMaskDecimalPlaces(0);
     goBox->putMaskShowThousandSep(true);
     goBox->putText(QStringLiteral("999999"));
-    moveTwips(goBox, 120, 315, 1170, 285);
+    moveTwips(goBox, kGoInset, 315, kGoPanelWidth - 2 * kGoInset, 285);
     go->hide();
 
     QFrame *now = picture(&panel, QStringLiteral("picSS_MOVE_NOW"), index, QStringLiteral("#808080"));
@@ -169,6 +175,18 @@ void buildSheetControls(QWidget &panel, int index, bool withTotal)
     QFrame *max = picture(&panel, QStringLiteral("picSS_MOVE_MAX"), index, QStringLiteral("#808080"));
     moveTwips(max, 10035, 90, 690, 285);
     lineBox(max, QStringLiteral("txtSS_MOVE_MAX"), index);
+}
+
+int fitGoPanel(QLabel &caption, QWidget &box)
+{
+    // The designed width holds five digits; the panel widens leftwards for
+    // more, as the line boxes do, so that no digit or parenthesis is cut.
+    caption.ensurePolished();
+    const int textTwips = (caption.fontMetrics().horizontalAdvance(caption.text()) + 2) * win::twipsPerPixel;
+    const int inner = std::max(kGoPanelWidth - 2 * kGoInset, textTwips);
+    moveTwips(&caption, kGoInset, topTwips(&caption), inner, heightTwips(&caption));
+    moveTwips(&box, kGoInset, topTwips(&box), inner, heightTwips(&box));
+    return inner + 2 * kGoInset;
 }
 
 } // namespace gridkit

@@ -381,8 +381,14 @@ void Chart::drawForeground(QPainter *painter, const QRectF &rect)
     const double depth = m_view3D ? step * kBarWidth * m_depth / 100.0 : 0;
     painter->save();
     painter->setClipRect(plot.adjusted(0, -depth - 1, depth + 1, 0));
+    // What each bar paints, faces included, for the marks that lie over it.
+    std::vector<std::pair<QRectF, QColor>> painted;
     if (m_kind == SeriesKind::Bar) {
         paintWallEdges(*painter, plot, m_wallEdge, depth);
+        if (depth > 0) {
+            painted.push_back({QRectF(plot.left(), plot.top() - depth, depth, plot.height() + depth), m_wallEdge});
+            painted.push_back({QRectF(plot.left(), plot.bottom() - depth, plot.width() + depth, depth), m_wallEdge});
+        }
         const double base = std::clamp(0.0, std::min(m_leftMin, m_leftMax), std::max(m_leftMin, m_leftMax));
         const double baseY = toView(0, base).y();
         for (int i = from; i < to; ++i) {
@@ -390,7 +396,15 @@ void Chart::drawForeground(QPainter *painter, const QRectF &rect)
             const double half = step * kBarWidth / 2;
             const QRectF front(QPointF(top.x() - half, std::min(top.y(), baseY)),
                                QPointF(top.x() + half, std::max(top.y(), baseY)));
-            paintBar(*painter, front, m_points[size_t(i)].colour, m_look.barOutline, depth);
+            const QColor colour = m_points[size_t(i)].colour;
+            paintBar(*painter, front, colour, m_look.barOutline, depth);
+            painted.push_back({front.intersected(plot), colour});
+            if (depth > 0) {
+                painted.push_back(
+                    {QRectF(front.left(), front.top() - depth, front.width() + depth, depth), colour.lighter(125)});
+                painted.push_back(
+                    {QRectF(front.right(), front.top() - depth, depth, front.height() + depth), colour.darker(140)});
+            }
         }
     }
     painter->setClipping(false);
@@ -400,7 +414,15 @@ void Chart::drawForeground(QPainter *painter, const QRectF &rect)
             QPointF anchor = toView(i, value);
             anchor.rx() += depth / 2;
             anchor.ry() -= depth;
-            paintMark(*painter, anchor, value < 0, markOf(i), m_marks);
+            // A mark stays inside the plot, where the wall or a bar lies under
+            // it: beyond the plot the panel or the axis would cut it or take its colour.
+            const QString text = markOf(i);
+            const QRectF box = markBox(anchor, value < 0, text, m_marks, plot);
+            std::vector<QColor> under{m_wall};
+            for (const auto &[shape, colour] : painted)
+                if (shape.intersects(box))
+                    under.push_back(colour);
+            paintMark(*painter, box, anchor, text, m_marks, readableMarkColour(m_marks, under));
         }
     }
     painter->restore();

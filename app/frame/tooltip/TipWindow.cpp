@@ -56,6 +56,23 @@ void paintTitleIcon(QPainter &p, const QRect &r, int icon)
     p.restore();
 }
 
+// Hides a shown tip when a pop-up menu opens, whoever opens it: the menu of
+// the tip's own tool opens under the mouse, where the tip stands.
+class PopupWatch : public QObject {
+public:
+    explicit PopupWatch(QWidget &tip) : QObject(&tip), m_tip(tip) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->windowType() == Qt::Popup)
+            m_tip.hide();
+        return false;
+    }
+
+private:
+    QWidget &m_tip;
+};
+
 } // namespace
 
 TipWindow::TipWindow(QWidget *owner, uint32_t style)
@@ -73,6 +90,7 @@ TipWindow::TipWindow(QWidget *owner, uint32_t style)
     m_autoPop.setInterval(10000);
     connect(&m_delay, &QTimer::timeout, this, [this] { popUp(m_lastPos); });
     connect(&m_autoPop, &QTimer::timeout, this, &QWidget::hide);
+    m_popupWatch = new PopupWatch(*this);
 }
 
 TipWindow::~TipWindow()
@@ -182,7 +200,8 @@ QRect TipWindow::contentRect() const
 
 void TipWindow::popUp(const QPoint &pos)
 {
-    if (!m_owner || !m_hasTool)
+    // Nor does a tip come up over a pop-up menu.
+    if (!m_owner || !m_hasTool || QApplication::activePopupWidget())
         return;
     resize(sizeHint());
     // Below the anchor as a rule; above it (tail down) where the screen ends
@@ -220,6 +239,16 @@ void TipWindow::popUp(const QPoint &pos)
     show();
     raise();
     m_autoPop.start();
+}
+
+void TipWindow::showEvent(QShowEvent *)
+{
+    qApp->installEventFilter(m_popupWatch);
+}
+
+void TipWindow::hideEvent(QHideEvent *)
+{
+    qApp->removeEventFilter(m_popupWatch);
 }
 
 bool TipWindow::eventFilter(QObject *watched, QEvent *event)

@@ -57,6 +57,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QRect contentRect() const;
@@ -82,6 +84,7 @@ private:
     QPoint m_lastPos;
     int m_tailX = 0; // where the balloon's tail meets its body
     bool m_above = false;
+    QObject *m_popupWatch = nullptr; // on the application while the tip shows
 };
 
 } // namespace frame

@@ -105,6 +105,9 @@ void FrmSSGraph::buildControls()
     SS_TXT->setObjectName(QStringLiteral("SS_TXT"));
     SS_TXT->setMaxCols(4);
     SS_TXT->setMaxRows(0);
+    // The item column's heading stands over the colour column and the items:
+    // the colour column alone is too narrow for it.
+    SS_TXT->addCellSpan(1, spread::kHeader, 2, 1);
     cmdSS_Reload = new QToolButton(xPanel2);
     cmdSS_Reload->setText(QStringLiteral("↻"));
     cmdSS_Reload->setAutoRaise(true);

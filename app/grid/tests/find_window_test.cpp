@@ -6,6 +6,7 @@
 #include "app/grid/FrmSSFind.h"
 #include "platform/ui/ScriptedServices.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -90,6 +91,53 @@ TEST_F(FindWindowTest, OpensOnTheActiveCellAndSearches)
     sbSet_SSFind_Init(grid());
     EXPECT_FALSE(find.isVisible());
     EXPECT_EQ(find.grid(), nullptr);
+}
+
+TEST_F(FindWindowTest, OpensOnAShownColumnWhenTheCursorSitsInAHiddenOne)
+{
+    // A query leaves the cursor in the first column, the hidden company code; a go-to keeps it there.
+    demo.fill(300);
+    connectMoveBar(demo.sheet, demo.panel, {});
+    QApplication::setActiveWindow(demo.panel);
+    grid().setActiveCell(1, 1);
+    QTest::mouseDClick(demo.sheet.nowBox, Qt::LeftButton);
+    demo.sheet.goBox->putText(QStringLiteral("120"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(grid().topRow(), 120);
+    ASSERT_EQ(grid().activeCol(), 1);
+    struct Case {
+        int col;
+        const char *header;
+        QString text;
+    };
+    const int row = grid().activeRow();
+    const Case cases[] = {
+        {1, "바이어", QStringLiteral("BUYER %1").arg((row - 1) / 4 + 1)}, // two hidden columns: the next shown one
+        {8, "원사명", QStringLiteral("COTTON 30/%1").arg(row % 5)},
+        {18, "비고", QString()},
+        {4, "STYLE NO", QStringLiteral("ST-%1").arg(1000 + row)}, // a shown column stays
+    };
+    for (const Case &c : cases) {
+        grid().setActiveCell(c.col, row);
+        sbSet_SSFind_Init(grid());
+        ASSERT_TRUE(find.isVisible());
+        EXPECT_EQ(find.lblSSFind[0]->text(), QString::fromUtf8(c.header)) << c.col;
+        EXPECT_EQ(find.txtSSFind->text(), c.text) << c.col;
+        EXPECT_EQ(find.cboSSFind->currentText(), c.text) << c.col;
+        grid().setCol(grid().activeCol());
+        EXPECT_FALSE(grid().colHidden()) << c.col << ": the search goes on from the cell shown";
+        find.sbSet_SSFind_Close();
+    }
+
+    // With nothing shown to the right, the nearest shown column to the left.
+    for (int c : {19, 20}) {
+        grid().setCol(c);
+        grid().setColHidden(true);
+    }
+    grid().setActiveCell(20, row);
+    sbSet_SSFind_Init(grid());
+    EXPECT_EQ(find.lblSSFind[0]->text(), QStringLiteral("입고잔량"));
+    EXPECT_EQ(grid().activeCol(), 17);
 }
 
 TEST_F(FindWindowTest, HoldingNextRepeatsThenStops)

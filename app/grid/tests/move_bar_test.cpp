@@ -227,6 +227,28 @@ TEST_F(MoveBarTest, GoToPanel)
     EXPECT_EQ(grid().topRow(), 1);
 }
 
+TEST_F(MoveBarTest, GoToCaptionShowsEveryCountWhole)
+{
+    // Six digits up to the most rows a grid holds; the panel still ends over the back strip.
+    for (int rows : {103437 + 11, 2500000, 10000000}) {
+        grid().setMaxRows(rows);
+        sbSS_MOVE_REFRESH(s());
+        QTest::mouseDClick(s().nowBox, Qt::LeftButton);
+        ASSERT_TRUE(s().goPicture->isVisible()) << rows;
+        const QLabel &caption = *s().goLabel;
+        EXPECT_EQ(caption.text(), QStringLiteral("(1 ~ %1)").arg(lineText(endTopRow(s()))));
+        EXPECT_LE(caption.fontMetrics().horizontalAdvance(caption.text()), caption.contentsRect().width())
+            << qPrintable(caption.text());
+        for (const QWidget *inside :
+             {static_cast<const QWidget *>(&caption), static_cast<const QWidget *>(s().goBox.data())})
+            EXPECT_TRUE(s().goPicture->rect().contains(inside->geometry())) << qPrintable(caption.text());
+        EXPECT_GE(widthTwips(s().goPicture), 1410);
+        EXPECT_EQ(leftTwips(s().goPicture) + widthTwips(s().goPicture), leftTwips(s().backPicture) + 15);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(s().goPicture->isVisible());
+    }
+}
+
 namespace {
 
 class MoveRepeat : public ::testing::Test {

@@ -1,12 +1,16 @@
 // The refresh and graph buttons' pop-up menus.
 #include "app/grid/tests/DemoSheet.h"
 
+#include "app/frame/tooltip/TipWindow.h"
 #include "app/grid/ControlTag.h"
 #include "app/grid/PopupMenu.h"
 #include "app/grid/SheetMenus.h"
 #include "platform/ui/ScriptedServices.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace gridkit;
@@ -130,4 +134,57 @@ TEST_F(SheetMenusTest, GraphMenuStoresThePairInTheTag)
     EXPECT_EQ(std::pair(x, y), std::pair(2, 14));
     EXPECT_EQ(tagOf(s.grpButton), QStringLiteral("[1]2,14"));
     setGraphWindowOpener({});
+}
+
+TEST(SheetButtonTips, MakeWayForTheButtonsMenus)
+{
+    // The program's own services: the menu is a real pop-up with its own loop.
+    qmtest::app();
+    DemoSheet demo;
+    demo.fill(20);
+    SS_SHEET &s = demo.sheet;
+    MoveBarHandlers handlers;
+    handlers.graphMenu = [&s] { fnSS_MOVE_GRPMENU(s, 3, 9, 6, 17, {}, {}); };
+    handlers.refreshMenu = [&s] { fnSS_MOVE_REFMENU(s, true); };
+    connectMoveBar(s, demo.panel, handlers);
+    demo.panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(demo.panel));
+    struct Case {
+        const char *name;
+        QAbstractButton *button;
+        SheetTipSlot tip;
+        bool tipUpFirst; // the user read the tip before the right click, or clicked at once
+    };
+    const Case cases[] = {
+        {"graph, tip shown", s.grpButton, tipGraph, true},
+        {"graph, tip on its way", s.grpButton, tipGraph, false},
+        {"refresh, tip shown", s.refButton, tipRefresh, true},
+    };
+    for (const Case &c : cases) {
+        QWidget *tip = s.tips[c.tip]->window();
+        ASSERT_NE(tip, nullptr) << c.name;
+        const QPoint centre = c.button->rect().center();
+        QTest::mouseMove(demo.panel, c.button->mapTo(demo.panel, centre) + QPoint(0, 40));
+        QTest::mouseMove(c.button, centre);
+        if (c.tipUpFirst) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 3000)) << c.name;
+        }
+        // While the menu is up: at once, and after the tip's delay has passed.
+        bool menuUp = false, tipAtOnce = true, tipLater = true;
+        QTimer::singleShot(50, [&] {
+            menuUp = QApplication::activePopupWidget() != nullptr;
+            tipAtOnce = tip->isVisible();
+            QTimer::singleShot(900, [&] {
+                tipLater = tip->isVisible();
+                if (QWidget *menu = QApplication::activePopupWidget())
+                    menu->close();
+            });
+        });
+        QTest::mousePress(c.button, Qt::RightButton, {}, centre);
+        QTest::mouseRelease(c.button, Qt::RightButton, {}, centre);
+        EXPECT_TRUE(menuUp) << c.name;
+        EXPECT_FALSE(tipAtOnce) << c.name << ": the tip covers the menu's first entries";
+        EXPECT_FALSE(tipLater) << c.name << ": the tip comes back over the menu";
+        tip->hide();
+    }
 }

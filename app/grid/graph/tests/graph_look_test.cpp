@@ -2,7 +2,11 @@
 // demo sheet: pictures for review, which scripts/looks writes.
 #include "app/grid/graph/tests/GraphFixture.h"
 
+#include "platform/spread/SpreadView.h"
 #include "testing/support/LookPath.h"
+
+#include <QHeaderView>
+#include <cmath>
 
 using namespace graphtest;
 
@@ -25,5 +29,94 @@ TEST_F(GraphTest, LookAsLineBarAndPie)
         qmtest::keepLook(*window, QString::fromUtf8(s.file));
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(window->chtGraph->viewport(), &leave);
+    }
+}
+
+namespace {
+
+// Relative luminance contrast between two colours, as the accessibility guidelines reckon it.
+double contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto linear = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+TEST_F(GraphTest, ValueMarksStayWholeAndReadableInsideThePlot)
+{
+    // Fifteen bars, tall and low by turns so that each mark stands apart; the
+    // tallest last, as a yarn's 10,507.40 at the page's right end.
+    QStringList xs, ys;
+    for (int i = 0; i < 15; ++i) {
+        xs << QStringLiteral("A%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        ys << (i == 14 ? QStringLiteral("10507.4") : i % 2 ? QStringLiteral("1200") : QString::number(9000 + 100 * i));
+    }
+    const auto grid = smallGrid(xs, ys);
+    window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("데모"), {}, {}, true);
+    settle();
+    chart::Chart &chart = *window->chtGraph;
+    ASSERT_EQ(chart.seriesKind(), chart::SeriesKind::Bar);
+    ASSERT_EQ(chart.pointCount(), 15);
+    for (bool in3D : {false, true}) {
+        window->chkView3D->setChecked(in3D);
+        window->chkViewValue->setChecked(false);
+        settle();
+        const QImage bare = chart.grab().toImage();
+        window->chkViewValue->setChecked(true);
+        settle();
+        const QImage marked = chart.grab().toImage();
+        qmtest::keepLook(marked, in3D ? QStringLiteral("graph_marks_3d.png") : QStringLiteral("graph_marks_2d.png"));
+        ASSERT_EQ(bare.size(), marked.size());
+        const QRect plot = chart.mapFromScene(chart.chart()->mapRectToScene(chart.chart()->plotArea())).boundingRect();
+        const int step = chart.pointPosition(1).x() - chart.pointPosition(0).x();
+        const QFontMetrics metrics(chart.marks().font);
+        for (int i = 0; i < 15; ++i) {
+            const QString mark = chart.markOf(i);
+            const QPoint at = chart.pointPosition(i);
+            // The mark's ink: what the marks add near their point.
+            QRect ink;
+            double strongest = 0;
+            for (int y = std::max(0, at.y() - 45); y < std::min(marked.height(), at.y() + 45); ++y)
+                for (int x = std::max(0, at.x() - step); x < std::min(marked.width(), at.x() + step); ++x) {
+                    const QRgb on = marked.pixel(x, y), off = bare.pixel(x, y);
+                    if (on == off)
+                        continue;
+                    ink |= QRect(x, y, 1, 1);
+                    strongest = std::max(strongest, contrast(on, off));
+                }
+            const QString what = QStringLiteral("%1 %2 (%3)").arg(in3D ? u"3D" : u"2D").arg(i + 1).arg(mark);
+            ASSERT_FALSE(ink.isEmpty()) << qPrintable(what);
+            EXPECT_TRUE(plot.adjusted(-1, -1, 1, 1).contains(ink)) << qPrintable(what) << ": outside the plot";
+            EXPECT_GE(ink.width(), metrics.horizontalAdvance(mark) - 4) << qPrintable(what) << ": cut";
+            EXPECT_GE(strongest, 3.0) << qPrintable(what) << ": hard to read on what it lies on";
+        }
+    }
+}
+
+TEST_F(GraphTest, ListHeadingStandsOverTheItems)
+{
+    for (int col : {kStyleCol, kYarnCol}) {
+        open(col, kQtyCol);
+        QHeaderView &header = *window->SS_TXT->view()->horizontalHeader();
+        const QImage picture = header.grab().toImage();
+        qmtest::keepLook(picture, QStringLiteral("graph_list_heading_%1.png").arg(col));
+        // The colour column and the items: the heading's dark ink between their outer edges.
+        const int left = header.sectionViewportPosition(0),
+                  right = header.sectionViewportPosition(1) + header.sectionSize(1);
+        QRect ink;
+        for (int y = 2; y < picture.height() - 2; ++y)
+            for (int x = left + 2; x < right - 2; ++x)
+                if (qGray(picture.pixel(x, y)) < 96)
+                    ink |= QRect(x, y, 1, 1);
+        const QString caption = window->xCaption();
+        EXPECT_GE(ink.width(), header.fontMetrics().horizontalAdvance(caption) * 8 / 10) << qPrintable(caption);
     }
 }
