@@ -2,7 +2,8 @@
 # The demo chain on a virtual display, from a fresh home: demo/run-demo reaches
 # the login window; a demo login typed into it reaches the inquiry program's
 # main window, which is then used for a minute (a screen opened, each query's
-# rows shown in its list) while neither the demo nor the program may end.
+# rows shown in its list) while neither the demo nor the program may end;
+# then 종료 ends the program, and the demo ends with it.
 # Screenshots go to <build dir>/look; every process started here ends here.
 #
 #   e2e_demo.sh <source dir> <build dir>
@@ -17,7 +18,7 @@ skip() {
     echo "SKIPPED: $*"
     exit 77
 }
-for tool in xvfb-run xdotool xwininfo import compare python3; do
+for tool in xvfb-run xdotool xwininfo import compare setsid python3; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 for program in QMsale_cust.exe QmMain_CUST.EXE "큐엠현황(거래처)" QMOCX.OCX QMDLL_OSTA.DLL regsvr32 \
@@ -215,4 +216,32 @@ while [ $((SECONDS - signed_in)) -lt 60 ]; do
     query
 done
 watch_for 5
-echo "signed in as $user; $queries queries shown, and the demo and its main window lived $((SECONDS - signed_in)) s of use; screenshots in $shots"
+used=$((SECONDS - signed_in))
+
+# 종료 on the menu bar ends the program, and the demo ends with it, even
+# where something its programs started from elsewhere lives on (as a message
+# bus a library launched for the display would): one carrying the demo's
+# mark is started here, detached as a daemon is, and ends with the demo.
+read_environment "$program_pid" || fail "the inquiry program's environment cannot be read"
+mark=
+for item in "${items[@]}"; do
+    [[ $item != QM_DEMO_RUN=* ]] || mark=$item
+done
+[ -n "$mark" ] || fail "the inquiry program carries no mark of the demo"
+setsid env "$mark" sleep 600 </dev/null >/dev/null 2>&1 &
+stray_pid=$!
+xdotool mousemove --window "$main" 205 8 click 1
+ended=$((SECONDS + 30))
+while alive "$program_pid"; do
+    [ "$SECONDS" -lt "$ended" ] || fail "the inquiry program still ran 30 s after 종료"
+    sleep 0.2
+done
+ended=$((SECONDS + 5))
+while alive "$demo_pid"; do
+    [ "$SECONDS" -lt "$ended" ] || fail "the demo still ran 5 s after its last program had ended"
+    sleep 0.2
+done
+if alive "$stray_pid"; then
+    fail "a process carrying the demo's mark outlived the demo"
+fi
+echo "signed in as $user; $queries queries shown in $used s of use, then the program and the demo ended; screenshots in $shots"
