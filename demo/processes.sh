@@ -5,11 +5,14 @@
 # own, so neither a process group nor parenthood reaches them all; what they
 # all inherit is their environment.
 
-# pids_carrying ENTRY: the pids of this user's processes whose environment
-# holds ENTRY ("NAME=value") exactly, one a line, the calling shell left out.
+# pids_carrying ENTRY [FOLDER]: the pids of this user's processes whose
+# environment holds ENTRY ("NAME=value") exactly, one a line, the calling shell
+# left out; with FOLDER, only those whose program lies in it. What a program
+# starts from elsewhere (a helper a library launches, a message bus) carries
+# its environment too, but is no program of the demo and may outlive it.
 pids_carrying() {
-    local entry=$1 environ pid item
-    local -a fresh items
+    local entry=$1 folder=${2:-} environ pid item
+    local -a fresh items found=()
     local -A seen=()
     # A program may start its successor and end while the list is being read;
     # the successor is not in the list taken before, so the processes that
@@ -30,11 +33,18 @@ pids_carrying() {
             read_environment "$pid" || continue
             for item in "${items[@]}"; do
                 if [ "$item" = "$entry" ]; then
-                    echo "$pid"
+                    found+=("$pid")
                     break
                 fi
             done
         done
+    done
+    # Where a program lies is read once the scan is done: reading it starts a
+    # process, which a round would take for one more that appeared.
+    for pid in "${found[@]}"; do
+        if [ -z "$folder" ] || lies_in "$pid" "$folder"; then
+            echo "$pid"
+        fi
     done
     return 0
 }
@@ -55,4 +65,14 @@ read_environment() {
         [ ${#items[@]} -eq 0 ] && [ -e "/proc/$1/exe" ] && [ $((tries += 1)) -le 40 ] || return 0
         sleep 0.05
     done
+}
+
+# lies_in PID FOLDER: whether PID's program lies in FOLDER (a full path
+# without links). One that has ended since it was found counts: it may have
+# been a program that handed over to one the next scan finds.
+lies_in() {
+    local program
+    # A program replaced while it runs reads "<path> (deleted)": still the same place.
+    program=$(readlink "/proc/$1/exe" 2>/dev/null) || return 0
+    [[ $program == "$2"/* ]]
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The demo chain on a virtual display, from a fresh home: demo/run-demo reaches
 # the login window; a demo login typed into it reaches the inquiry program's
-# main window, which is then used for a minute (a screen opened, queries run)
-# while neither the demo nor the program may end.
+# main window, which is then used for a minute (a screen opened, each query's
+# rows shown in its list) while neither the demo nor the program may end;
+# then 종료 ends the program, and the demo ends with it.
 # Screenshots go to <build dir>/look; every process started here ends here.
 #
 #   e2e_demo.sh <source dir> <build dir>
@@ -17,7 +18,7 @@ skip() {
     echo "SKIPPED: $*"
     exit 77
 }
-for tool in xvfb-run xdotool xwininfo import python3; do
+for tool in xvfb-run xdotool xwininfo import compare setsid python3; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 for program in QMsale_cust.exe QmMain_CUST.EXE "큐엠현황(거래처)" QMOCX.OCX QMDLL_OSTA.DLL regsvr32 \
@@ -138,16 +139,66 @@ watch_for() {
     done
     still_running
 }
+# Whether a window of the program shows beside the main one: a menu, a message.
+beside_main() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
+        [ "$id" = "$main" ] || return 0
+    done
+    return 1
+}
+# The list of the screen, as raw pixels: what the customer sees of a query's
+# result (the conditions above it hold a blinking caret, the status bar a clock).
+list_picture() {
+    import -window "$main" -crop 1130x760+12+216 +repage -depth 8 "rgb:$1"
+}
+# Waits up to 30 s, while the chain lives, for the list to change from the
+# picture in file $1, which then holds the new one; $2 says what should have
+# changed it. A row marked or not is no change: rows shown or gone are.
+wait_for_list_change() {
+    local picture=$1 what=$2 until=$((SECONDS + 30)) now=$work/list-now.rgb apart
+    while :; do
+        list_picture "$now"
+        apart=$(compare -metric AE -size 1130x760 -depth 8 "rgb:$picture" "rgb:$now" null: 2>&1 || true)
+        [ "$(printf '%.0f' "$apart")" -lt 2000 ] || break
+        [ "$SECONDS" -lt "$until" ] || fail "$what left the list as it was for 30 s"
+        still_running
+        sleep 0.2
+    done
+    mv "$now" "$picture"
+}
+# A query as the customer makes one: the period from 2000/01/01 typed (today
+# would depend on the hour the demo data were made), F2, and its rows in the
+# list. After the first, F3 empties the list beforehand and sets the period
+# back, so that each query shows in the list anew.
+list=$work/list.rgb
+queries=0
 query() {
     xdotool windowfocus "$main" 2>/dev/null || true
+    if [ "$queries" -gt 0 ]; then
+        xdotool key F3
+        wait_for_list_change "$list" "F3 after query $queries"
+    fi
+    xdotool mousemove --window "$main" 120 98 click 1
+    xdotool key ctrl+a
+    xdotool type --delay 40 20000101
     xdotool key F2
+    queries=$((queries + 1))
+    wait_for_list_change "$list" "F2 of query $queries"
+    if beside_main; then
+        fail "F2 of query $queries brought up a window of its own"
+    fi
 }
 
 # The first menu's first item (the yarn receipt list) opened from the menu
-# bar, F2 running its query on the demo data, and again every quarter of a
-# minute until a minute has passed since sign-in.
+# bar, once the menu shows.
 xdotool mousemove --window "$main" 47 8 click 1
-watch_for 1
+shown=$((SECONDS + 10))
+until beside_main; do
+    [ "$SECONDS" -lt "$shown" ] || fail "the menu did not show when clicked"
+    still_running
+    sleep 0.2
+done
 xdotool key Down Return
 # A screen shown whole puts its name into the main window's title.
 opened=$((SECONDS + 60))
@@ -155,12 +206,42 @@ until [[ $(xdotool getwindowname "$main" 2>/dev/null) == "입출고 관리 - ["*
     [ "$SECONDS" -lt "$opened" ] || fail "no screen opened from the menu"
     watch_for 1
 done
+# Queries on the demo data, again every quarter of a minute until a minute
+# has passed since sign-in.
+list_picture "$list"
 query
-watch_for 3
 import -window root "$shots/e2e_4_query.png"
 while [ $((SECONDS - signed_in)) -lt 60 ]; do
     watch_for 15
     query
 done
 watch_for 5
-echo "signed in as $user; the demo and its main window lived $((SECONDS - signed_in)) s of use; screenshots in $shots"
+used=$((SECONDS - signed_in))
+
+# 종료 on the menu bar ends the program, and the demo ends with it, even
+# where something its programs started from elsewhere lives on (as a message
+# bus a library launched for the display would): one carrying the demo's
+# mark is started here, detached as a daemon is, and ends with the demo.
+read_environment "$program_pid" || fail "the inquiry program's environment cannot be read"
+mark=
+for item in "${items[@]}"; do
+    [[ $item != QM_DEMO_RUN=* ]] || mark=$item
+done
+[ -n "$mark" ] || fail "the inquiry program carries no mark of the demo"
+setsid env "$mark" sleep 600 </dev/null >/dev/null 2>&1 &
+stray_pid=$!
+xdotool mousemove --window "$main" 205 8 click 1
+ended=$((SECONDS + 30))
+while alive "$program_pid"; do
+    [ "$SECONDS" -lt "$ended" ] || fail "the inquiry program still ran 30 s after 종료"
+    sleep 0.2
+done
+ended=$((SECONDS + 5))
+while alive "$demo_pid"; do
+    [ "$SECONDS" -lt "$ended" ] || fail "the demo still ran 5 s after its last program had ended"
+    sleep 0.2
+done
+if alive "$stray_pid"; then
+    fail "a process carrying the demo's mark outlived the demo"
+fi
+echo "signed in as $user; $queries queries shown in $used s of use, then the program and the demo ended; screenshots in $shots"
