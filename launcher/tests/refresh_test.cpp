@@ -229,6 +229,10 @@ struct RefusalCase {
     bool dataComponentMismatched;
     const char *firstLine;
 };
+void PrintTo(const RefusalCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 class RefusalMessage : public RefreshTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusalMessage, OpensWithTheReasonItsFilesShare)
