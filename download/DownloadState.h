@@ -2,6 +2,7 @@
 // What the download component keeps once per thread: the values one Download
 // call leaves for the next (also for another VelDownload object), and the
 // server time that the update check hands to the transfer.
+#include "download/FileDownload.h"
 #include "platform/inet/Inet.h"
 
 #include <QDateTime>
@@ -30,7 +31,7 @@ struct DownloadState {
     QDateTime serverTime; // the server's modification time, local time
     QString verifyKey;    // base64 Ed25519 public key that programs and components must be signed with
     DownloadLimits limits;
-    QString lastRefusal;  // why the last Download did not install a signed file; "" when it did or had no need
+    SignatureRefusal lastRefusal = SignatureRefusal::None; // why the last Download did not install a signed file
 };
 
 DownloadState &downloadState();

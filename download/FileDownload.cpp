@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <unistd.h>
@@ -293,9 +294,16 @@ QString refusalReason(SignatureRefusal refusal)
 
 QString refusalMessage(const QList<RefusedFile> &files)
 {
-    QString text = QStringLiteral("서명이 확인되지 않아 새 파일을 설치하지 않았습니다.");
+    // An older release is well signed: only a failed signature is called one.
+    const auto older = [](const RefusedFile &file) { return file.refusal == SignatureRefusal::OlderRelease; };
+    const bool allOlder = std::all_of(files.begin(), files.end(), older);
+    const bool anyOlder = std::any_of(files.begin(), files.end(), older);
+    QString text = allOlder   ? QStringLiteral("설치된 파일보다 오래된 배포본이어서 서버의 파일을 설치하지 않았습니다.")
+                   : anyOlder ? QStringLiteral("다음 파일은 설치하지 않았습니다.")
+                              : QStringLiteral("서명이 확인되지 않아 새 파일을 설치하지 않았습니다.");
     for (const RefusedFile &file : files) {
-        text += QStringLiteral("\r\n\r\n파일: %1\r\n사유: %2\r\n").arg(file.fileName.trimmed(), file.reason);
+        text += QStringLiteral("\r\n\r\n파일: %1\r\n사유: %2\r\n")
+                    .arg(file.fileName.trimmed(), refusalReason(file.refusal));
         text += file.keepsLocalCopy ? QStringLiteral("지금 있는 파일을 그대로 사용합니다.")
                                     : QStringLiteral("관리자에게 문의해 주십시오.");
     }
@@ -304,7 +312,7 @@ QString refusalMessage(const QList<RefusedFile> &files)
 
 QString refusalMessage(const QString &fileName, SignatureRefusal refusal, bool keepsLocalCopy)
 {
-    return refusalMessage({RefusedFile{fileName, refusalReason(refusal), keepsLocalCopy}});
+    return refusalMessage({RefusedFile{fileName, refusal, keepsLocalCopy}});
 }
 
 } // namespace download

@@ -56,7 +56,7 @@ DownloadOutcome fetchAndInstall(inet::Inet &inet, const DownloadState &state, Pr
 QString refusalReason(SignatureRefusal refusal);
 struct RefusedFile {
     QString fileName;
-    QString reason; // refusalReason
+    SignatureRefusal refusal = SignatureRefusal::None;
     bool keepsLocalCopy = false;
 };
 // The Korean message that tells the user which new copies were not installed and why.

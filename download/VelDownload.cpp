@@ -60,7 +60,7 @@ void VelDownload::setFileName(const QString &fileName) { downloadState().fileNam
 QString VelDownload::VerifyKey() const { return downloadState().verifyKey; }
 void VelDownload::setVerifyKey(const QString &base64) { downloadState().verifyKey = base64; }
 bool VelDownload::IsDowned() const { return downloadState().isDowned; }
-QString VelDownload::lastRefusal() const { return downloadState().lastRefusal; }
+SignatureRefusal VelDownload::lastRefusal() const { return downloadState().lastRefusal; }
 
 bool VelDownload::fnNeedDownload()
 {
@@ -79,7 +79,7 @@ bool VelDownload::Download(const QString &newUrl, const QString &newSaveLoc, con
     state.fullAddress = joinAddress(state.url, state.fileName);
     state.localPath = joinLocalPath(state.saveLoc, state.fileName);
     state.isDowned = false;
-    state.lastRefusal.clear();
+    state.lastRefusal = SignatureRefusal::None;
 
     if (fnNeedDownload()) {
         const DownloadOutcome outcome = m_window->sbgDownload();
@@ -89,7 +89,7 @@ bool VelDownload::Download(const QString &newUrl, const QString &newSaveLoc, con
         if (outcome.refusal != SignatureRefusal::None) {
             const bool keepsLocalCopy = QFileInfo(state.localPath).isFile();
             state.error = !keepsLocalCopy;
-            state.lastRefusal = refusalReason(outcome.refusal);
+            state.lastRefusal = outcome.refusal;
             if (refusalConcernsTheCopy(outcome.refusal))
                 rememberRefused(state.fullAddress, state.serverTime);
             if (m_reportsRefusals)

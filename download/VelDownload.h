@@ -9,6 +9,7 @@
 // Typed C++ callers link qm_download; late-bound callers create
 // "QMdown.VelDownload" through the component registry and call the members
 // Url, SaveLoc, FileName, Download, IsDowned and VerifyKey by name.
+#include "download/FileDownload.h"
 #include "platform/com/Dispatch.h"
 
 #include <QString>
@@ -60,11 +61,11 @@ public:
     // Whether the last Download installed a new copy of the file.
     bool IsDowned() const;
 
-    // Why the last Download refused the server's copy of a signed file, "" when
-    // it did not. A refused copy is not fetched again until the server's copy
+    // Why the last Download refused the server's copy of a signed file, None
+    // when it did not. A refused copy is not fetched again until the server's copy
     // changes. Callers that refresh several files turn the per-file message
     // off and tell the user once about every refused file.
-    QString lastRefusal() const;
+    SignatureRefusal lastRefusal() const;
     void setReportsRefusals(bool reports) { m_reportsRefusals = reports; }
 
     // The progress window, loaded with the object and shown only during a transfer.

@@ -43,7 +43,7 @@ DownRunResult DownRunner::fnDownRun(const QString &fileName, bool systemFolder)
         download::downloadState().limits = m_limits;
         result.available = downloader.Download(m_address, folder, fileName);
         result.transferred = downloader.IsDowned();
-        if (!downloader.lastRefusal().isEmpty())
+        if (downloader.lastRefusal() != download::SignatureRefusal::None)
             m_refused.append({fileName, downloader.lastRefusal(), QFileInfo(QDir(folder).filePath(fileName)).isFile()});
     } catch (const std::exception &e) {
         if (!m_failureShown)

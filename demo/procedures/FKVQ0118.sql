@@ -50,13 +50,13 @@ C AS (
 SELECT O.COM_CODE, O.PO_NO, W.WS_SERL, W.TFS_CODE AS WS_PART,
        T.SNAME, O.CUST_EMP, B.BUY_NAME, O.STYLE_NO,
        G.TG_NAME, F.TFS_NAME, W.WS_NAME, W.NEEDLE, W.WIDTH, W.WEIGHT,
-       round(coalesce(K.ORDER_KG, 0), 2),
-       CASE WHEN W.WS_SERL = YW.WS_SERL THEN round(coalesce(Y.NEED_KG, 0), 2) ELSE 0 END,
-       CASE WHEN W.WS_SERL = YW.WS_SERL THEN round(coalesce(Y.IN_KG, 0), 2) ELSE 0 END,
-       CASE WHEN W.WS_SERL = YW.WS_SERL THEN round(coalesce(Y.IN_KG, 0) - coalesce(Y.NEED_KG, 0), 2) ELSE 0 END,
+       coalesce(K.ORDER_KG, 0),
+       CASE WHEN W.WS_SERL = YW.WS_SERL THEN coalesce(Y.NEED_KG, 0) ELSE 0 END,
+       CASE WHEN W.WS_SERL = YW.WS_SERL THEN coalesce(Y.IN_KG, 0) ELSE 0 END,
+       CASE WHEN W.WS_SERL = YW.WS_SERL THEN coalesce(Y.IN_KG, 0) - coalesce(Y.NEED_KG, 0) ELSE 0 END,
        coalesce(C.ROLLS, 0),
-       round(coalesce(C.OUT_KG, 0), 2),
-       round(coalesce(K.ORDER_KG, 0) - coalesce(C.OUT_KG, 0), 2),
+       coalesce(C.OUT_KG, 0),
+       coalesce(K.ORDER_KG, 0) - coalesce(C.OUT_KG, 0),
        O.BUY_CODE
   FROM O
   JOIN MK_WORKSHEET W ON W.PO_NO = O.PO_NO AND W.COM_CODE = O.COM_CODE
@@ -90,7 +90,7 @@ WITH O AS (
 )
 SELECT S.COM_CODE, S.PO_NO, S.YARN_CODE, S.YARN_GUBUN, YC.YARN_NAME,
        S.ORDER_KG, S.LOSS_RATE, S.NEED_KG,
-       round(R.IN_KG, 2), round(R.IN_KG - S.NEED_KG, 2)
+       R.IN_KG, R.IN_KG - S.NEED_KG
   FROM MK_SYARN S
   JOIN O ON O.PO_NO = S.PO_NO AND O.COM_CODE = S.COM_CODE
   LEFT JOIN MK_YARN_CODE YC ON YC.YARN_CODE = S.YARN_CODE
@@ -147,13 +147,13 @@ SELECT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO, W.WS_NAME, P.GUBUN_NAME,
        (SELECT coalesce(sum(L.TOT_ROLLS), 0) FROM MK_CHULHA_LOT L
          WHERE L.COM_CODE = P.COM_CODE AND L.PO_NO = P.PO_NO AND L.WS_SERL = P.WS_SERL AND L.NAME_NO = P.NAME_NO
            AND L.CHULHA_DATE BETWEEN ?1 AND ?2),
-       (SELECT round(coalesce(sum(L.TOT_KG), 0), 2) FROM MK_CHULHA_LOT L
+       (SELECT coalesce(sum(L.TOT_KG), 0) FROM MK_CHULHA_LOT L
          WHERE L.COM_CODE = P.COM_CODE AND L.PO_NO = P.PO_NO AND L.WS_SERL = P.WS_SERL AND L.NAME_NO = P.NAME_NO
            AND L.CHULHA_DATE BETWEEN ?1 AND ?2),
-       round(coalesce(A.ALLOC_KG, 0)
-             - (SELECT coalesce(sum(L.TOT_KG), 0) FROM MK_CHULHA_LOT L
-                 WHERE L.COM_CODE = P.COM_CODE AND L.PO_NO = P.PO_NO AND L.WS_SERL = P.WS_SERL AND L.NAME_NO = P.NAME_NO
-                   AND L.CHULHA_DATE BETWEEN ?1 AND ?2), 2)
+       coalesce(A.ALLOC_KG, 0)
+           - (SELECT coalesce(sum(L.TOT_KG), 0) FROM MK_CHULHA_LOT L
+               WHERE L.COM_CODE = P.COM_CODE AND L.PO_NO = P.PO_NO AND L.WS_SERL = P.WS_SERL AND L.NAME_NO = P.NAME_NO
+                 AND L.CHULHA_DATE BETWEEN ?1 AND ?2)
   FROM MK_WS_PATTERN P
   JOIN O ON O.PO_NO = P.PO_NO AND O.COM_CODE = P.COM_CODE
   JOIN MK_WORKSHEET W ON W.PO_NO = P.PO_NO AND W.COM_CODE = P.COM_CODE AND W.WS_SERL = P.WS_SERL

@@ -2,11 +2,12 @@
 // local copy looks like afterwards, and that a failed or unsigned download
 // never costs the working copy.
 #include "download/ComponentClasses.h"
+#include "download/ReleaseBook.h"
 #include "download/frmDown.h"
 #include "download/tests/DownloadFixture.h"
 #include "platform/com/Component.h"
-#include "testing/support/LookPath.h"
 #include "platform/vb/Error.h"
+#include "testing/support/LookPath.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -219,6 +220,26 @@ TEST_F(DownloadTest, ProgramWithoutAValidSignatureIsRefusedAndTheOldCopyStays)
             EXPECT_EQ(message.icon, ui::Icon::Exclamation);
         }
     }
+}
+
+// An older release carries a good signature: its message opens with that
+// reason, never with a signature that failed.
+TEST_F(DownloadTest, AnOlderSignedReleaseIsToldAsOlder)
+{
+    writeFile(local("QMOCX.OCX"), "newer component", kServerTime.addDays(-1));
+    rememberInstalled(local("QMOCX.OCX"), kServerTime.addDays(2));
+    publish("QMOCX.OCX", "older component", true, kServerTime, kServerTime.addDays(1));
+
+    VelDownload component;
+    EXPECT_TRUE(download(component, "QMOCX.OCX"));
+    EXPECT_FALSE(component.IsDowned());
+    EXPECT_EQ(readAll(local("QMOCX.OCX")), "newer component");
+    ASSERT_EQ(m_services.messages().size(), 1u);
+    const QString text = m_services.messages().back().text;
+    EXPECT_EQ(text.section("\r\n", 0, 0), "설치된 파일보다 오래된 배포본이어서 서버의 파일을 설치하지 않았습니다.");
+    EXPECT_FALSE(text.contains("서명이 확인되지")) << text.toStdString();
+    EXPECT_TRUE(text.contains("파일: QMOCX.OCX")) << text.toStdString();
+    EXPECT_TRUE(text.contains("지금 있는 파일을 그대로 사용합니다.")) << text.toStdString();
 }
 
 TEST_F(DownloadTest, TemplatesAndPicturesNeedNoSignature)

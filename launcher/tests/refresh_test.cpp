@@ -2,6 +2,7 @@
 // installer, against a loopback web server, with a process starter that
 // records instead of starting.
 #include "app/record/DatRecord.h"
+#include "download/ReleaseBook.h"
 #include "download/Signature.h"
 #include "launcher/DownRun.h"
 #include "launcher/Installer.h"
@@ -220,6 +221,49 @@ TEST_F(RefreshTest, RefusedFilesAreToldOnceAndNotFetchedAgainWhileUnchanged)
     EXPECT_EQ(contentOf(win::systemDirectory(), kControlLibrary), "fixed build");
     EXPECT_EQ(m_ui.messages().size(), 1u) << "the data component is unchanged and stays untold";
 }
+
+// The one message of a run opens with the reason its files share: an older
+// release is well signed, so only a failed signature is called one.
+struct RefusalCase {
+    const char *name;
+    bool dataComponentMismatched;
+    const char *firstLine;
+};
+void PrintTo(const RefusalCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+class RefusalMessage : public RefreshTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalMessage, OpensWithTheReasonItsFilesShare)
+{
+    const RefusalCase &c = GetParam();
+    publishAll("download", kStartFiles);
+    installLocal(win::systemDirectory(), kControlLibrary, "newer", kServerTime.addDays(-1));
+    download::rememberInstalled(QDir(win::systemDirectory()).filePath(kControlLibrary), kServerTime.addDays(1));
+    if (c.dataComponentMismatched)
+        m_server.setRoute(
+            QStringLiteral("/download/%1.sig").arg(kDataComponent),
+            {200, signedFor(kDataComponent, QByteArray(kDataComponent).replace(0, 1, "#") + " from the server"),
+             kServerTime});
+
+    EXPECT_TRUE(startSequence());
+    ASSERT_EQ(m_ui.messages().size(), 1u);
+    const QString text = m_ui.messages()[0].text;
+    EXPECT_EQ(text.section("\r\n", 0, 0), QString::fromUtf8(c.firstLine));
+    EXPECT_TRUE(text.contains("파일: QMOCX.OCX\r\n사유: 설치된 파일보다 오래된 배포본입니다.")) << text.toStdString();
+    EXPECT_EQ(text.contains("파일: QMDLL_OSTA.DLL\r\n사유: 서명이 받은 파일과 일치하지 않습니다."),
+              c.dataComponentMismatched)
+        << text.toStdString();
+    EXPECT_EQ(contentOf(win::systemDirectory(), kControlLibrary), "newer");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusalMessage,
+    ::testing::Values(RefusalCase{"OlderOnly", false,
+                                  "설치된 파일보다 오래된 배포본이어서 서버의 파일을 설치하지 않았습니다."},
+                      RefusalCase{"OlderAndMismatched", true, "다음 파일은 설치하지 않았습니다."}),
+    [](const ::testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
 
 TEST_F(RefreshTest, UnreachableWebServerIsReportedOnceAndLocalCopiesAreUsed)
 {

@@ -35,11 +35,12 @@ protected:
         m_total.setMaxCols(kColumnCount);
         m_total.setMaxRows(1);
     }
-    FillOutcome fill(const QString &customer)
+    FillOutcome fill(const QString &customer, bool amounts = false)
     {
         Conditions c;
         c.noticeDay = kDay;
         c.customerCode = customer;
+        c.amounts = amounts;
         return queryAndFill(m_query, m_grid, m_total, *noticeStatement(c));
     }
     static double number(const spread::SpreadModel &grid, int col, int row)
@@ -53,15 +54,19 @@ protected:
                 number(grid, cBalance, row)};
     }
     // Sums by a grouping of the notice lines, straight from the table: an
-    // order quantity and a balance once per requirement (its first lot line).
-    std::map<QString, Sums> expected(const QString &customer, const QString &groupBy)
+    // order quantity and a balance once per requirement (its first lot line),
+    // each weight at its price per kilogram (price, an expression over the
+    // worksheet W; 1 for the weights themselves).
+    std::map<QString, Sums> expected(const QString &customer, const QString &groupBy,
+                                     const QString &price = QStringLiteral("1"))
     {
-        const QString sql =
-            "SELECT " + groupBy + ", SUM(CASE WHEN N.LOT_SEQ = 1 THEN N.ORDER_KG ELSE 0 END),"
-            " SUM(coalesce(N.TODAY_KG, 0)), SUM(N.TOTAL_KG), SUM(CASE WHEN N.LOT_SEQ = 1 THEN N.REMAIN_KG ELSE 0 END)"
-            " FROM MK_OUT_NOTICE N JOIN MK_JSTYLE J ON J.PO_NO = N.PO_NO"
-            " JOIN MK_WORKSHEET W ON W.PO_NO = N.PO_NO AND W.WS_SERL = N.WS_SERL"
-            " WHERE N.COM_CODE = ? AND N.NOTICE_DATE = ? GROUP BY 1";
+        const QString sql = QStringLiteral("SELECT %1, SUM(CASE WHEN N.LOT_SEQ = 1 THEN N.ORDER_KG ELSE 0 END * %2),"
+                                           " SUM(coalesce(N.TODAY_KG, 0) * %2), SUM(N.TOTAL_KG * %2),"
+                                           " SUM(CASE WHEN N.LOT_SEQ = 1 THEN N.REMAIN_KG ELSE 0 END * %2)"
+                                           " FROM MK_OUT_NOTICE N JOIN MK_JSTYLE J ON J.PO_NO = N.PO_NO"
+                                           " JOIN MK_WORKSHEET W ON W.PO_NO = N.PO_NO AND W.WS_SERL = N.WS_SERL"
+                                           " WHERE N.COM_CODE = ? AND N.NOTICE_DATE = ? GROUP BY 1")
+                                .arg(groupBy, price);
         std::map<QString, Sums> out;
         for (const QStringList &row : rowsOf(*m_db, sql, {customer, kDay}))
             out[row[0]] = {row[1].toDouble(), row[2].toDouble(), row[3].toDouble(), row[4].toDouble()};
@@ -120,6 +125,32 @@ TEST_F(NoticeFillOnDemo, SubtotalsAndTotalMatchTheTableForTheSignedInCustomerOnl
     EXPECT_EQ(styleRows, int(styles.size()));
     expectSums(sumsAt(m_total, 1), all.at("C001"), "total grid");
     EXPECT_EQ(m_grid.cellText(cBuyer, m_grid.maxRows()), "바이어계") << "no 거래처계 after the last customer";
+}
+
+// In dollars every figure is the weights' figure at the fabric's price,
+// rounded once where it is shown, so a total does not drift from its weight
+// by the cents each line would round away.
+TEST_F(NoticeFillOnDemo, AmountsAreTheWeightsAtTheirPriceToTheCent)
+{
+    ui::ScriptedServices scripted;
+    ui::ScopedServices scope(scripted);
+    ASSERT_TRUE(fill("C001", true).completed);
+    // The demo's stand-in prices per kilogram by fabric class.
+    const QString price = QStringLiteral(
+        "CASE W.TG_CODE WHEN '01' THEN 6.40 WHEN '02' THEN 7.15 WHEN '03' THEN 5.80 WHEN '04' THEN 8.25 ELSE 6.90 END");
+    const auto styles = expected("C001", "J.STYLE_NO", price);
+    int styleRows = 0;
+    QString style;
+    for (int row = 1; row <= m_grid.maxRows(); ++row) {
+        if (m_grid.cellText(cStyle, row) == "소계") {
+            ++styleRows;
+            expectSums(sumsAt(m_grid, row), styles.at(style), style);
+        } else if (m_grid.cellText(cFabric, row) != "계" && m_grid.cellText(cBuyer, row) != "바이어계") {
+            style = m_grid.cellText(cStyle, row);
+        }
+    }
+    EXPECT_EQ(styleRows, int(styles.size()));
+    expectSums(sumsAt(m_total, 1), expected("C001", "N.COM_CODE", price).at("C001"), "total grid");
 }
 
 TEST_F(NoticeFillOnDemo, RequirementsSpanTheirBalanceAndStepsTheirDestination)

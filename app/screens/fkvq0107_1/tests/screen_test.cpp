@@ -1,15 +1,17 @@
 // The yarn receipt notice as the main window opens it, on the demo database.
-#include "testing/screens/ScreenFixture.h"
 #include "app/grid/tests/MessageAnswers.h"
 #include "app/screens/fkvq0107_1/FKVQ0107_1.h"
 #include "app/screens/fkvq0107_1/NoticeList.h"
 #include "app/screens/fkvq0203/FKVQ0203.h"
+#include "testing/demo/ThreeDecimalOrder.h"
+#include "testing/screens/ScreenFixture.h"
 #include "testing/support/LookPath.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/tooltip/ToolTip.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
+#include "platform/report/Report.h"
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadUnits.h"
 #include "platform/ui/ScriptedServices.h"
@@ -18,10 +20,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 
 using namespace fkvq0107_1;
 
@@ -351,6 +356,120 @@ TEST_F(NoticeScreenTest, FiguresShowWithTheirSignAndWrappedNamesGetTheirLines)
         }
     }
     EXPECT_GT(wrapped, 0);
+}
+
+// A figure as the customer reads it, in cents: "1,234.50", ".00" and "-9.75".
+long long cents(QString text)
+{
+    return std::llround(text.remove(u',').toDouble() * 100);
+}
+
+// The printed pages as lines: the texts that share a top on a page, left to right.
+std::vector<QStringList> printedLines(const report::Report &printed)
+{
+    std::vector<QStringList> lines;
+    for (const report::Page &page : printed.pages().pages) {
+        std::map<int, std::map<int, QString>> byTop;
+        for (const report::PageItem &item : page.items)
+            if (item.kind == report::PageItem::Text)
+                byTop[item.rect.top()][item.rect.left()] = item.text;
+        for (const auto &[top, texts] : byTop) {
+            QStringList line;
+            for (const auto &[left, text] : texts)
+                line << text;
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST_F(NoticeScreenTest, GridPrintAndReceiptListAgreeToTheCentOnLotsOfThreeDecimals)
+{
+    qmtest::addThreeDecimalOrder(*m_db);
+    query();
+    ASSERT_EQ(m_screen->jobState(), notice::kStateQueried);
+
+    // 필요량, 금일입고, 금일반품, 입고누계 and 입고잔량 of a grid row, in cents.
+    const auto shown = [](const spread::Spread &g, int row) {
+        std::vector<long long> figures;
+        for (int col : {11, 14, 15, 16, 17})
+            figures.push_back(cents(g.cellText(col, row)));
+        return figures;
+    };
+    // The rows that close the order's yarns, its style and its buyer.
+    const auto rowAfter = [&](int from, int col, const QString &label) {
+        for (int row = from; row <= grid().maxRows(); ++row)
+            if (grid().cellText(col, row) == label)
+                return row;
+        return 0;
+    };
+    const int yarnA = rowAfter(rowAfter(1, 9, qmtest::kThreeDecimalYarnA), 9, QStringLiteral("계"));
+    const int yarnB = rowAfter(rowAfter(1, 9, qmtest::kThreeDecimalYarnB), 9, QStringLiteral("계"));
+    const int style = rowAfter(yarnB, 4, QStringLiteral("소계"));
+    const int buyer = rowAfter(style, 3, QStringLiteral("바이어계"));
+    ASSERT_GT(yarnA, 0);
+    ASSERT_GT(yarnB, yarnA);
+    ASSERT_GT(style, yarnB);
+    ASSERT_GT(buyer, style);
+    EXPECT_EQ(grid().cellText(3, style), qmtest::kThreeDecimalBuyer);
+    // A lot shows its own weight to the cent; the yarn adds the lots' weights.
+    EXPECT_EQ(grid().cellText(14, yarnA - 1), "1.38");
+    using Figures = std::vector<long long>;
+    EXPECT_EQ(shown(grid(), yarnA), (Figures{1000, 413, 0, 413, 587})) << "4.128 received, 5.872 missing";
+    EXPECT_EQ(shown(grid(), yarnB), (Figures{500, 113, 0, 113, 387}));
+    EXPECT_EQ(shown(grid(), style), (Figures{1500, 525, 0, 525, 975})) << "5.254 received, 9.746 missing";
+    EXPECT_EQ(shown(grid(), buyer), shown(grid(), style));
+
+    // The print: a yarn's line, then its style's and its buyer's sums, and the grand total.
+    auto printed = report::Report::open(QStringLiteral(QM_TEST_SOURCE_DIR "/demo/web/SORPT_OSTA/FKVQ0107_9.RPT"));
+    printed->logOn({qmtest::alias(qmtest::Engine::Sqlite), QStringLiteral("QMSALE"), {}, {}});
+    const ReportRequest request = noticeReport(m_screen->conditions(), QStringLiteral("홍길동"), m_screen->caption());
+    for (int i = 0; i < request.parameters.size(); ++i)
+        printed->setParameterValue(i + 1, request.parameters[i]);
+    printed->run();
+    const std::vector<QStringList> lines = printedLines(*printed);
+    const auto lineAfter = [&](size_t from, const QString &text) {
+        for (size_t i = from; i < lines.size(); ++i)
+            if (lines[i].contains(text))
+                return i;
+        return lines.size();
+    };
+    // Its last five figures are the row's.
+    const auto printedFigures = [&](size_t line) {
+        std::vector<long long> figures;
+        if (line < lines.size())
+            for (qsizetype i = std::max<qsizetype>(lines[line].size() - 5, 0); i < lines[line].size(); ++i)
+                figures.push_back(cents(lines[line][i]));
+        return figures;
+    };
+    const size_t printedB = lineAfter(0, qmtest::kThreeDecimalYarnB);
+    const size_t printedStyle = lineAfter(printedB, QStringLiteral("소    계"));
+    EXPECT_EQ(printedFigures(lineAfter(0, qmtest::kThreeDecimalYarnA)), shown(grid(), yarnA));
+    EXPECT_EQ(printedFigures(printedB), shown(grid(), yarnB));
+    EXPECT_EQ(printedFigures(printedStyle), shown(grid(), style));
+    EXPECT_EQ(printedFigures(lineAfter(printedStyle, QStringLiteral("바이어계"))), shown(grid(), buyer));
+    EXPECT_EQ(printedFigures(lineAfter(0, QStringLiteral("합    계"))), shown(total(), 1));
+
+    // The receipt list of the day, by style and by yarn, adds the same lots.
+    mainWindow().openScreen(QStringLiteral("FKVQ0203"));
+    qmtest::settle();
+    auto *list = qobject_cast<fkvq0203::FKVQ0203 *>(mainWindow().ActiveForm());
+    ASSERT_NE(list, nullptr);
+    list->cFromDate->putText(QStringLiteral("2024/05/31"));
+    list->cToDate->putText(QStringLiteral("2024/05/31"));
+    list->Data_Query();
+    qmtest::settle();
+    const auto received = [&](int labelCol, const QString &group) {
+        for (int row = 1; row <= list->SS->maxRows(); ++row)
+            if (list->SS->cellText(labelCol, row) == group + QStringLiteral(" 계"))
+                return cents(list->SS->cellText(11, row));
+        return -1LL;
+    };
+    EXPECT_EQ(received(5, qmtest::kThreeDecimalStyle), shown(grid(), style)[1]);
+    list->OPTSTYLE[1]->click();
+    qmtest::settle();
+    EXPECT_EQ(received(6, qmtest::kThreeDecimalYarnA), shown(grid(), yarnA)[1]);
+    EXPECT_EQ(received(6, qmtest::kThreeDecimalYarnB), shown(grid(), yarnB)[1]);
 }
 
 TEST_F(NoticeScreenTest, ARowTallerThanTheGridAllowsIsCappedAndTheQueryGoesOn)

@@ -1,10 +1,11 @@
 // The style in/out history as the main window opens it, on the demo database:
 // reset and the 대표 switch, the query, the drill-down chain through clicks,
 // and the lookups with the scripted ui standing in at the dialogs.
-#include "testing/screens/CodeDialogScript.h"
-#include "testing/support/LookPath.h"
-#include "testing/screens/ScreenFixture.h"
 #include "app/screens/fkvq0118/FKVQ0118.h"
+#include "testing/demo/ThreeDecimalOrder.h"
+#include "testing/screens/CodeDialogScript.h"
+#include "testing/screens/ScreenFixture.h"
+#include "testing/support/LookPath.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
@@ -24,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -302,6 +304,37 @@ TEST_F(StyleHistoryScreen, ATotalRowListsTheYarnsAndFabricsOfItsGroup)
         EXPECT_NE(m_screen->drillKeys()->chargeMan, "담당자 계") << "a label is never a key";
     }
     EXPECT_TRUE(m_scripted.messages().empty());
+}
+
+// Lots that weigh to three decimals: the order's row and the yarns and combos
+// its click lists add them alike, to the cent.
+TEST_F(StyleHistoryScreen, AnOrderAndWhatItsClickListsAgreeToTheCentOnLotsOfThreeDecimals)
+{
+    qmtest::addThreeDecimalOrder(*m_db);
+    query();
+    int order = 0;
+    for (int row = 1; row <= grid(1).maxRows() && order == 0; ++row)
+        if (grid(1).cellText(2, row) == qmtest::kThreeDecimalPo && labelColumn(row) == 0)
+            order = row;
+    ASSERT_GT(order, 0);
+    click(1, 8, order);
+    const auto cents = [](QString text) { return std::llround(text.remove(u',').toDouble() * 100); };
+    const auto closing = [&](int n, int col) { return cents(grid(n).cellText(col, grid(n).maxRows())); };
+    ASSERT_EQ(grid(2).cellText(5, grid(2).maxRows()), "계");
+
+    // 5.254 received of 15.00 needed; 20.252 shipped of 50.00 ordered.
+    const struct {
+        int orderCol;
+        long long expected;
+        int detail;
+        int detailCol;
+    } figures[] = {{15, 1500, 2, 8}, {16, 525, 2, 9},  {17, -975, 2, 10}, {18, 5000, 4, 7},
+                   {19, 200, 4, 8},  {20, 2025, 4, 9}, {21, 2975, 4, 10}};
+    for (const auto &f : figures) {
+        SCOPED_TRACE(f.orderCol);
+        EXPECT_EQ(cents(grid(1).cellText(f.orderCol, order)), f.expected);
+        EXPECT_EQ(closing(f.detail, f.detailCol), f.expected);
+    }
 }
 
 TEST_F(StyleHistoryScreen, EachFabricRowListsItsOwnShipmentsOnly)
