@@ -3,6 +3,7 @@
 #include "app/grid/NumberText.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/FigureValue.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
@@ -164,7 +165,7 @@ std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::v
             row.cells[c] = text;
             if (shape.columns[c].form == Form::Text || gridkit::isBlankNumber(text))
                 continue; // an empty quantity counts as 0 and stays empty
-            if (const std::optional<double> value = gridkit::figureValue(text)) {
+            if (const std::optional<double> value = vb::figureValue(text)) {
                 row.cells[c] = shown(*value, shape.columns[c].form, c);
                 sums[c] += *value;
             } else if (!bad) {

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace spread;
 using xlstest::ReadCell;
 
@@ -217,12 +219,24 @@ TEST(SpreadNumberText, PlainAndGeneralTextsReadAlike)
         {"-1,234,567.25", &plain, -1234567.25}, {",5", &plain, 5},    {"5,-", &plain, std::nullopt},
         {"1'234.5", &quote, 1234.5},     {"1'234,5", &quote, 12345},
         {"123456789012345678901234567890.5", &plain, 123456789012345678901234567890.5},
+        // What no list sums is no number of a number cell either, nor is a
+        // figure beyond a double's range.
+        {"&H10", &plain, std::nullopt},  {"12-", &plain, std::nullopt}, {"(5)", &plain, std::nullopt},
+        {"Inf", &plain, std::nullopt},   {"1e400", &plain, std::nullopt},
+        {"1.7976931348623157e308", &plain, std::numeric_limits<double>::max()},
     };
     for (const Case &c : cases) {
         const QString text = QString::fromLatin1(c.text);
         EXPECT_EQ(parseNumber(QStringView(text), *c.look), c.value) << c.text;
         EXPECT_EQ(parseNumber(QLatin1String(c.text), *c.look), c.value) << c.text;
     }
+    // The largest double as a cell shows it, to 15 digits, lies beyond it.
+    NumberLook grouped;
+    grouped.decimals = 2;
+    grouped.separator = true;
+    const QString largest = formatNumber(std::numeric_limits<double>::max(), grouped);
+    EXPECT_TRUE(largest.startsWith(QStringLiteral("179,769,313,486,232,000,"))) << qPrintable(largest);
+    EXPECT_EQ(parseNumber(QStringView(largest), grouped), std::nullopt);
 }
 
 } // namespace
