@@ -1,8 +1,10 @@
 #include "app/grid/GridExport.h"
 
+#include "app/grid/GridWrite.h"
 #include "platform/xls/Workbook.h"
 
 #include <QLocale>
+#include <QStringList>
 
 namespace gridkit {
 
@@ -10,8 +12,8 @@ using spread::kHeader;
 
 SheetWriter excelWriter()
 {
-    return [](spread::SpreadModel &grid, const QString &path, QString &reason) {
-        return grid.exportToExcel(path, QStringLiteral("Sheet1"), QString(), &reason);
+    return [](spread::SpreadModel &grid, const QString &path, QString &reason, spread::ExportChanges &changes) {
+        return grid.exportToExcel(path, QStringLiteral("Sheet1"), QString(), &reason, &changes);
     };
 }
 
@@ -30,6 +32,26 @@ std::optional<ExportRefusal> rowsBeyondFile(int dataRows, int otherRows)
 QString withReason(const QString &text, const QString &reason)
 {
     return reason.isEmpty() ? text : text + QStringLiteral("\r\n\r\n") + reason;
+}
+
+std::optional<QString> changedCellsText(const spread::SpreadModel &grid, const spread::ExportChanges &changes)
+{
+    QStringList lines;
+    const auto name = [&grid](const QString &line, const spread::CellPlace &place) {
+        return line.arg(columnHeading(grid, place.col), QString::number(place.row));
+    };
+    if (changes.numberAsText)
+        lines << name(
+            QStringLiteral("'%1' 열 %2행의 값은 엑셀 파일(*.xls)에 숫자로 저장할 수 없어 글자로 저장하였습니다."),
+            *changes.numberAsText);
+    if (changes.cutText)
+        lines << name(QStringLiteral("'%1' 열 %2행의 글은 엑셀 파일(*.xls)의 한 칸에 다 들어가지 않아 앞의 ") +
+                          QLocale(QLocale::English, QLocale::UnitedStates).toString(xls::kMaxCellChars) +
+                          QStringLiteral("자만 저장하였습니다."),
+                      *changes.cutText);
+    if (lines.isEmpty())
+        return std::nullopt;
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 ExportPreparation::ExportPreparation(spread::SpreadModel &grid)

@@ -10,9 +10,11 @@
 
 namespace gridkit {
 
-// Writes the prepared grid to path; true when the file was written, else
-// false with what stopped it in reason.
-using SheetWriter = std::function<bool(spread::SpreadModel &grid, const QString &path, QString &reason)>;
+// Writes the prepared grid to path; true when the file was written, with the
+// cells it holds otherwise than the grid shows them in changes; else false
+// with what stopped it in reason.
+using SheetWriter = std::function<bool(spread::SpreadModel &grid, const QString &path, QString &reason,
+                                       spread::ExportChanges &changes)>;
 
 // The grid's own .xls writer, one sheet named "Sheet1", no log.
 SheetWriter excelWriter();
@@ -28,6 +30,11 @@ std::optional<ExportRefusal> rowsBeyondFile(int dataRows, int otherRows);
 
 // The failure text followed by the reason the writer gave, when it gave one.
 QString withReason(const QString &text, const QString &reason);
+
+// What the user is told once a file is written that holds a cell otherwise
+// than the grid shows it: the first cell of each kind, by its column's
+// heading and its row in the file. Nothing when every cell went as it shows.
+std::optional<QString> changedCellsText(const spread::SpreadModel &grid, const spread::ExportChanges &changes);
 
 class ExportPreparation {
 public:

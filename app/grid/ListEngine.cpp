@@ -1,6 +1,7 @@
 #include "app/grid/ListEngine.h"
 
 #include "platform/vb/Convert.h"
+#include "platform/vb/FigureValue.h"
 #include "platform/vb/RoundedDigits.h"
 
 #include <algorithm>
@@ -181,7 +182,7 @@ void ListEngine::takeSums(ListRecord &record, std::vector<ListFigure> &figures)
             if (shown)
                 value = plainDecimalValue(text);
             if (!value)
-                value = figureValue(text);
+                value = vb::figureValue(text);
             if (!value) {
                 noteBad(text, s.field);
                 continue; // shown as it came, left out of the sums
@@ -197,18 +198,16 @@ void ListEngine::takeSums(ListRecord &record, std::vector<ListFigure> &figures)
                 m_levelSums[levels == 0 ? 0 : levels - 1][i] += *value;
             }
         }
-        if (s.dataAsItCame)
-            continue;
         if (!std::isfinite(*value)) {
             if (s.shownInData && s.field < m_columns)
                 noteUnshowable(*value, s.field + 1);
             text.clear();
             continue;
         }
-        if (shown)
-            text = *std::move(shown);
-        else
-            text = figureText(*value, s.mask);
+        // A text kept as it came goes with its figure all the same: a number
+        // cell shows the figure the sums add, in its own look.
+        if (!s.dataAsItCame)
+            text = shown ? *std::move(shown) : figureText(*value, s.mask);
         // A mask that shows nothing for the value ("#,###" for 0) leaves the cell empty.
         if (!text.isEmpty() && s.shownInData && s.field < m_columns)
             figures.push_back({s.field + 1, *value});
@@ -221,7 +220,7 @@ void ListEngine::takeClosing(const std::vector<QString> &record)
         const QString &text = record[size_t(m_rules.closing[i].field)];
         if (isBlankNumber(text))
             continue;
-        if (const auto value = figureValue(text))
+        if (const auto value = vb::figureValue(text))
             m_closing[i] = *value;
         else
             noteBad(text, m_rules.closing[i].field);
@@ -368,10 +367,14 @@ void ListEngine::finish()
         row.cells.resize(size_t(m_columns));
         for (const KeyCell &cell : closing.cells)
             row.cells[size_t(cell.column - 1)] = cell.text;
-        if (std::isfinite(m_closing[i]))
-            row.cells[size_t(closing.column - 1)] = figureText(m_closing[i], closing.mask);
-        else
+        if (std::isfinite(m_closing[i])) {
+            QString &text = row.cells[size_t(closing.column - 1)];
+            text = figureText(m_closing[i], closing.mask);
+            if (!text.isEmpty())
+                row.figures.push_back({closing.column, m_closing[i]});
+        } else {
             noteUnshowable(m_closing[i], closing.column);
+        }
         row.shade = closing.shade;
         row.keys.resize(m_rules.rowKeys.size());
         push(std::move(row));

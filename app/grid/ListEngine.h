@@ -59,7 +59,7 @@ struct ListRow {
     RowKind kind = RowKind::Data;
     int level = -1;             // the closing level of a subtotal row, outermost 0
     std::vector<QString> cells; // cells[c − 1] is column c
-    std::vector<ListFigure> figures; // the summed cells that show a figure
+    std::vector<ListFigure> figures; // the summed and closing cells that show a figure
     std::optional<RowShade> shade;
     int centredThrough = 0;     // columns 1..n centred; 0: the columns' own alignment
     // The row's values of the rules' rowKeys, in their order (what a click on
@@ -175,7 +175,8 @@ public:
     int64_t recordCount() const { return m_records; }
     int64_t rowCount() const { return m_rows; }
     // The first summed text that was no number, for one message per query;
-    // such a text is left out of every sum and shown as it stands.
+    // such a text is left out of every sum and carries no figure, so a text
+    // cell shows it as it stands and a number cell shows nothing for it.
     const std::optional<BadNumber> &firstBadNumber() const { return m_firstBadNumber; }
     // The first figure beyond the largest double (a sum that overflowed), for
     // one message per query; it shows empty, while the sums it goes into carry it.

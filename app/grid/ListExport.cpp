@@ -56,20 +56,23 @@ void exportList(spread::SpreadModel &grid, const QString &nameSuffix, const Shee
     // The writer replaces an existing file only once the new one is complete.
     bool saved = false;
     QString reason;
+    spread::ExportChanges changes;
     try {
         ExportPreparation prepared(grid);
         prepared.putHeaderRows();
         prepared.unlock();
-        saved = write(grid, path, reason);
+        saved = write(grid, path, reason, changes);
     } catch (const vb::Error &e) {
         reason = e.description();
     } catch (const std::exception &e) {
         reason = QString::fromLocal8Bit(e.what());
     }
-    if (saved)
+    if (saved) {
         ui.messageBox(QStringLiteral("아래 경로로 저장하였습니다.") + kPad + QStringLiteral("\r\n\r\n경로 : ") + path + kPad,
                       QStringLiteral("저장성공"), ui::Icon::Information);
-    else
+        if (const auto changed = changedCellsText(grid, changes))
+            ui.messageBox(*changed, kTitle, ui::Icon::Exclamation);
+    } else
         ui.messageBox(withReason(QStringLiteral("저장을 실패하였습니다.") + kPad, reason), QString(), ui::Icon::Exclamation);
 }
 

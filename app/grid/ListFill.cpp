@@ -2,8 +2,8 @@
 
 #include "app/frame/Step.h"
 #include "app/grid/GridWrite.h"
+#include "platform/spread/CellFormat.h"
 #include "platform/spread/SpreadModel.h"
-#include "platform/vb/Error.h"
 
 #include <memory>
 
@@ -18,16 +18,17 @@ void writeCell(spread::SpreadModel &grid, int col, int at, const ListRow &row, c
     const QString &text = row.cells[size_t(col - 1)];
     if (text.isEmpty())
         return;
-    if (const ListFigure *figure = row.figures.empty() ? nullptr : row.figure(col))
+    const ListFigure *figure = row.figures.empty() ? nullptr : row.figure(col);
+    if (figure) {
         if (grid.setNumber(col, at, figure->value))
             return;
-    try {
-        grid.setText(col, at, text);
-    } catch (const vb::Error &e) {
-        if (size_t(col - 1) >= summedColumn.size() || !summedColumn[size_t(col - 1)]
-            || e.number() != vb::errTypeMismatch)
-            throw;
+    } else if (size_t(col - 1) < summedColumn.size() && summedColumn[size_t(col - 1)] &&
+               spread::isNumberCell(grid.cellStyle(col, at))) {
+        // A summed text with no figure is one the sums left out (reported once
+        // for the query): a number cell would read its own figure into it.
+        return;
     }
+    grid.setText(col, at, text);
 }
 
 void writeTotal(spread::SpreadModel &total, const ListRow &row, const std::vector<bool> &summedColumn)

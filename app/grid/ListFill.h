@@ -52,8 +52,9 @@ private:
 
 // Writes one list row into grid row `at`, which must be fresh (nothing to clear).
 // A figure goes into a number cell as its number, into any other cell as its text.
-// A number cell refuses a summed text that is no number; that text was
-// reported once for the whole query, so the cell stays empty.
+// A summed text without a figure was left out of the sums and reported once
+// for the whole query: a number cell stays empty, so no row shows a figure its
+// total does not add.
 void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, const std::vector<bool> &summedColumn);
 
 // How a fill meets an error on its way; every error is shown either way.

@@ -3,10 +3,6 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/PlainDecimal.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-
 namespace gridkit {
 
 const NumberMask kCountMask{QStringLiteral("#,###"), 0};
@@ -101,29 +97,6 @@ std::optional<QString> groupedDecimalText(QStringView text, const NumberMask &ma
 std::optional<double> plainDecimalValue(const QString &text)
 {
     return vb::plainDecimal(text.utf16(), text.size());
-}
-
-std::optional<double> figureValue(const QString &text)
-{
-    const QString figure = text.trimmed();
-    if (figure == QLatin1String("Inf") || figure == QLatin1String("-Inf"))
-        return figure.startsWith(u'-') ? -std::numeric_limits<double>::infinity()
-                                       : std::numeric_limits<double>::infinity();
-    char ascii[64];
-    qsizetype n = 0;
-    const qsizetype from = figure.startsWith(u'+') && !figure.startsWith(QLatin1String("+-")) ? 1 : 0;
-    for (qsizetype i = from; i < figure.size(); ++i) {
-        const char16_t c = figure.at(i).unicode();
-        const bool allowed = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E';
-        if (!allowed || n == qsizetype(sizeof ascii))
-            return std::nullopt;
-        ascii[n++] = char(c);
-    }
-    double value = 0;
-    const auto read = std::from_chars(ascii, ascii + n, value);
-    if (n == 0 || read.ec != std::errc() || read.ptr != ascii + n || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 } // namespace gridkit

@@ -39,12 +39,4 @@ std::optional<QString> groupedDecimalText(QStringView text, const NumberMask &ma
 // any other text.
 std::optional<double> plainDecimalValue(const QString &text);
 
-// The value of a summed figure as a number column of the database holds it:
-// a sign, digits with at most one point, an exponent, blanks around; and the
-// runtime's own text of a sum beyond the largest double ("Inf", "-Inf").
-// Nothing for any other text, such as "1,234.50" or "&H10": no number column
-// holds it, so it is no figure, whatever the runtime's conversions would make
-// of it, and every list leaves it out alike.
-std::optional<double> figureValue(const QString &text);
-
 } // namespace gridkit

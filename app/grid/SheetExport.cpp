@@ -48,13 +48,16 @@ void appendTotals(const SS_SHEET &sheet, spread::Spread &grid)
             total.setRow(i);
             grid.setCol(j);
             grid.setRow(row);
-            // A total stays the number it is, so the file sums as the grid does.
+            // The text goes in as it shows before the cell takes the total's
+            // number look, which reads it as the figure it is: a total stays
+            // the number it is, so the file sums as the grid does, and one no
+            // number cell holds (beyond the largest double) stays its text.
+            grid.setText(total.text());
             if (spread::isNumberCell(total.cellStyle(j, i))) {
                 grid.setCellStyleFrom(total, j, i);
                 grid.setTypeHAlign(spread::HAlignRight);
                 grid.setTypeVAlign(spread::VAlignCenter);
             }
-            grid.setText(total.text());
             grid.setForeColor(total.foreColor());
             grid.setBackColor(total.backColor());
         }
@@ -64,9 +67,10 @@ void appendTotals(const SS_SHEET &sheet, spread::Spread &grid)
     grid.setText(1, first, total.cellText(kHeader, 1));
 }
 
-// Writes the prepared grid; true when the file was written, else false and why.
-bool writeSheet(const SS_SHEET &sheet, bool withHeaders, const QString &path, const SheetWriter &write,
-                QString &reason)
+// Writes the prepared grid; true when the file was written (with what it holds
+// otherwise than the grid shows), else false and why.
+bool writeSheet(const SS_SHEET &sheet, bool withHeaders, const QString &path, const SheetWriter &write, QString &reason,
+                spread::ExportChanges &changes)
 {
     spread::Spread &grid = *sheet.grid;
     ExportPreparation prepared(grid);
@@ -75,7 +79,7 @@ bool writeSheet(const SS_SHEET &sheet, bool withHeaders, const QString &path, co
     if (sheet.hasTotal == -1)
         appendTotals(sheet, grid);
     prepared.unlock();
-    return write(grid, path, reason);
+    return write(grid, path, reason, changes);
 }
 
 void saveFailed(const QString &reason)
@@ -146,12 +150,16 @@ void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders, con
         }
         prepared = true;
         QString reason;
-        const bool saved = writeSheet(sheet, withHeaders, path, write, reason);
-        if (saved)
+        spread::ExportChanges changes;
+        const bool saved = writeSheet(sheet, withHeaders, path, write, reason, changes);
+        if (saved) {
             sheetMessage(1, 1, QStringLiteral("저장하였습니다."),
                          QStringLiteral("아래 경로로 저장하였습니다.\r\n\r\n경로 : ") + path);
-        else
+            if (const auto changed = changedCellsText(*sheet.grid, changes))
+                sheetMessage(1, 3, QStringLiteral("그대로 저장하지 못한 값이 있습니다."), *changed);
+        } else {
             saveFailed(reason);
+        }
     } catch (const vb::Error &e) {
         if (e.number() == vb::errPermissionDenied)
             sheetMessage(1, 3, QStringLiteral("오류가 발생했습니다."),

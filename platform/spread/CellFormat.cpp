@@ -1,6 +1,7 @@
 #include "platform/spread/CellFormat.h"
 
 #include "platform/vb/Convert.h"
+#include "platform/vb/FigureValue.h"
 #include "platform/vb/PlainDecimal.h"
 #include "platform/vb/RoundedDigits.h"
 
@@ -67,9 +68,12 @@ std::optional<double> parseNumber(QStringView text, const NumberLook &look)
             continue;
         plain.append(ch == look.decimalChar ? QChar(u'.') : ch);
     }
-    if (plain.isEmpty() || !vb::isNumeric(plain))
+    // Read as the lists read a figure they add, so a row shows no figure its
+    // total leaves out; a cell shows no sum beyond the largest double.
+    const auto value = vb::figureValue(plain);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
-    return vb::CDbl(plain);
+    return value;
 }
 
 std::optional<double> parseNumber(QLatin1String text, const NumberLook &look)

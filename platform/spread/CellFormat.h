@@ -28,7 +28,8 @@ std::optional<NumberLook> numberLook(const CellStyle &style, const TypeSettings 
 
 // The number in a text typed or written into a number cell: blanks, group
 // separators and the currency sign are ignored, the decimal character is the
-// cell's. Empty or not a number: nothing.
+// cell's, and what is left must be a figure as the lists add one
+// (vb::figureValue) within a double's range. Anything else: nothing.
 std::optional<double> parseNumber(QStringView text, const NumberLook &look);
 std::optional<double> parseNumber(QLatin1String text, const NumberLook &look);
 

@@ -17,16 +17,20 @@ class ExcelLooks {
 public:
     ExcelLooks(const SpreadModel &grid, xls::Workbook &book) : m_grid(grid), m_book(book) {}
 
-    // A cell of this style holding text, into (row, col) of the sheet.
-    template <class Text> void write(xls::Sheet &sheet, int row, int col, std::uint32_t style, Text text)
+    // A cell of this style holding text, into (row, col) of the sheet; false
+    // when it is a number cell whose text is no number a cell of the file
+    // holds, which goes as its text.
+    template <class Text>
+    bool write(xls::Sheet &sheet, int row, int col, std::uint32_t style, Text text)
     {
         const Look &look = of(style);
         if (look.number)
             if (const auto number = parseNumber(text, *look.number)) {
                 sheet.setNumber(row, col, *number, look.format, look.align);
-                return;
+                return true;
             }
         sheet.setText(row, col, text, look.align);
+        return !look.number;
     }
 
 private:

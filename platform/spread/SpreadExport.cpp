@@ -66,8 +66,8 @@ const ExcelLooks::Look &ExcelLooks::of(std::uint32_t style)
     return look;
 }
 
-bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, const QString &logPath,
-                                QString *reason) const
+bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, const QString &logPath, QString *reason,
+                                ExportChanges *changes) const
 {
     const int rows = m_store.maxRows(), cols = m_store.maxCols();
     if (rows > xls::kMaxRows || cols > xls::kMaxCols) {
@@ -91,15 +91,24 @@ bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, c
             sheet.setColumnHidden(c - 1, true);
     }
     ExcelLooks looks(*this, book);
-    int cut = 0;
+    int cut = 0, asText = 0;
+    ExportChanges changed;
     for (int r = 1; r <= rows; ++r) {
         const RowData &row = m_store.rowData(r);
         for (int c = 1; c < int(row.cells.size()) && c <= cols; ++c) {
             const Cell &cell = row.cells[size_t(c)];
             if (cell.text.isEmpty())
                 continue;
-            cut += cell.text.size() > xls::kMaxCellChars;
-            cell.text.read([&](auto text) { looks.write(sheet, r - 1, c - 1, cell.style, text); });
+            if (cell.text.size() > xls::kMaxCellChars) {
+                ++cut;
+                if (!changed.cutText)
+                    changed.cutText = CellPlace{c, r};
+            }
+            if (!cell.text.read([&](auto text) { return looks.write(sheet, r - 1, c - 1, cell.style, text); })) {
+                ++asText;
+                if (!changed.numberAsText)
+                    changed.numberAsText = CellPlace{c, r};
+            }
         }
     }
     QString error;
@@ -107,10 +116,14 @@ bool SpreadModel::exportToExcel(const QString &path, const QString &sheetName, c
     QStringList log{QStringLiteral("%1: %2 rows x %3 columns as sheet \"%4\"").arg(path).arg(rows).arg(cols).arg(sheet.name())};
     if (cut)
         log << QStringLiteral("%1 texts longer than %2 characters were cut").arg(cut).arg(xls::kMaxCellChars);
+    if (asText)
+        log << QStringLiteral("%1 figures of number cells went as their texts").arg(asText);
     log << (saved ? QStringLiteral("saved") : QStringLiteral("failed: %1").arg(error));
     writeLog(logPath, log);
     if (!saved && reason)
         *reason = error;
+    if (saved && changes)
+        *changes = changed;
     return saved;
 }
 

@@ -51,9 +51,27 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace spread {
+
+// A cell of the grid (1-based), as an export names it.
+struct CellPlace {
+    int col = 0;
+    int row = 0;
+    friend bool operator==(const CellPlace &, const CellPlace &) = default;
+};
+
+// What a .xls file holds otherwise than the grid shows it, the first cell of
+// each kind; every other cell is written as it shows.
+struct ExportChanges {
+    // A number cell whose text is no number a cell of the file holds (the
+    // largest double as shown, rounded beyond it), written as that text.
+    std::optional<CellPlace> numberAsText;
+    // A text longer than a cell of the file holds, cut to that length.
+    std::optional<CellPlace> cutText;
+};
 
 // What the model tells its view. Sent only while ReDraw is on.
 class SpreadObserver {
@@ -356,9 +374,11 @@ public:
 
     // ---- export -----------------------------------------------------------
     // Writes rows 1..MaxRows × columns 1..MaxCols as one sheet of a .xls workbook;
-    // on failure reason, when given, receives what stopped it.
-    bool exportToExcel(const QString &path, const QString &sheetName, const QString &logPath,
-                       QString *reason = nullptr) const;
+    // on failure reason, when given, receives what stopped it. A cell the file
+    // cannot hold as it shows is written as far as it goes and, in changes
+    // when given, named.
+    bool exportToExcel(const QString &path, const QString &sheetName, const QString &logPath, QString *reason = nullptr,
+                       ExportChanges *changes = nullptr) const;
 
     // ---- grid-wide settings ----------------------------------------------
     // Stored settings, read by the view where they show; the rest are kept and

@@ -4,6 +4,7 @@
 #include "app/grid/ListExport.h"
 #include "platform/ui/KoreanStartup.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/xls/Workbook.h"
 #include "platform/xls/tests/XlsReader.h"
 #include "testing/support/RealDialogs.h"
 #include "testing/support/TestApplication.h"
@@ -16,6 +17,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace gridkit;
 
@@ -183,11 +186,11 @@ TEST_F(ListExportTest, TheOverwriteQuestionAnswersWithKoreanButtons)
 
 TEST_F(ListExportTest, AFailureOnceTheHeadersAreInRestoresTheGridAndSaysWhy)
 {
-    const SheetWriter refuses = [](spread::SpreadModel &, const QString &, QString &reason) {
+    const SheetWriter refuses = [](spread::SpreadModel &, const QString &, QString &reason, spread::ExportChanges &) {
         reason = "No space left on device";
         return false;
     };
-    const SheetWriter throws = [](spread::SpreadModel &g, const QString &, QString &) -> bool {
+    const SheetWriter throws = [](spread::SpreadModel &g, const QString &, QString &, spread::ExportChanges &) -> bool {
         EXPECT_EQ(g.maxRows(), 5);
         EXPECT_FALSE(g.protect());
         throw std::runtime_error("disk full");
@@ -210,6 +213,49 @@ TEST_F(ListExportTest, AFailureOnceTheHeadersAreInRestoresTheGridAndSaysWhy)
     exportList(grid, " 원단출고 조회");
     EXPECT_EQ(services.messages().back().text, "저장을 실패하였습니다.     \r\n\r\n지정된 경로를 찾을 수 없습니다.");
     EXPECT_FALSE(QFile::exists(pathOf("gone/x.xls")));
+}
+
+TEST_F(ListExportTest, WhatACellOfTheFileCannotHoldIsWrittenAsFarAsItGoesAndNamedOnce)
+{
+    grid.setBlockMode(true);
+    grid.setCol(3), grid.setCol2(3), grid.setRow(1), grid.setRow2(-1);
+    grid.setCellType(spread::CellNumber);
+    grid.setTypeNumberDecPlaces(2);
+    grid.setTypeNumberShowSep(true);
+    grid.setBlockMode(false);
+    const double largest = std::numeric_limits<double>::max();
+    ASSERT_TRUE(grid.setNumber(3, 1, largest));
+    ASSERT_TRUE(grid.setNumber(3, 2, -largest));
+    grid.setText(1, 3, QString(xls::kMaxCellChars + 1, u'가'));
+    const QString shownLargest = grid.cellText(3, 1), shownLeast = grid.cellText(3, 2);
+
+    const QString path = pathOf("odd.xls");
+    services.queueSaveFileName(path);
+    exportList(grid, " 원단출고 조회");
+
+    ASSERT_EQ(services.messages().size(), 2u);
+    EXPECT_EQ(services.messages()[0].title, "저장성공");
+    const ui::RecordedMessage &told = services.messages()[1];
+    EXPECT_EQ(told.icon, ui::Icon::Exclamation);
+    EXPECT_EQ(told.title, "내보내기");
+    // Named where the file has them, below its two header rows.
+    EXPECT_TRUE(told.text.contains("'KG' 열 3행")) << qPrintable(told.text);
+    EXPECT_TRUE(told.text.contains("'스타일' 열 5행")) << qPrintable(told.text);
+    EXPECT_FALSE(told.text.contains("4행")) << "the first cell of each kind alone";
+    EXPECT_EQ(grid.cellText(3, 1), shownLargest);
+    EXPECT_EQ(grid.maxRows(), 3);
+
+    const xlstest::ReadBook book = xlstest::readXls(path);
+    ASSERT_TRUE(book.ok) << qPrintable(book.error);
+    const xlstest::ReadSheet &sheet = book.sheets.at(0);
+    EXPECT_EQ(sheet.at(2, 0).text, "HB24-100");
+    EXPECT_EQ(sheet.at(2, 1).text, "12");
+    EXPECT_EQ(sheet.at(2, 2).kind, xlstest::ReadCell::Text);
+    EXPECT_EQ(sheet.at(2, 2).text, shownLargest);
+    EXPECT_EQ(sheet.at(3, 2).kind, xlstest::ReadCell::Text);
+    EXPECT_EQ(sheet.at(3, 2).text, shownLeast);
+    EXPECT_EQ(sheet.at(3, 0).text, "O'NEIL");
+    EXPECT_EQ(sheet.at(4, 0).text, QString(xls::kMaxCellChars, u'가'));
 }
 
 TEST_F(ListExportTest, AListLongerThanAFileHoldsIsRefusedBeforeAFileIsAsked)

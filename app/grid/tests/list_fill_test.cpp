@@ -225,6 +225,52 @@ TEST_F(ListFillRun, ASummedTextThatIsNoNumberIsReportedOnceAndItsCellStaysEmpty)
     EXPECT_TRUE(m_scripted.messages()[0].text.contains("1행")) << m_scripted.messages()[0].text.toStdString();
 }
 
+TEST_F(ListFillRun, TheFigureARowShowsIsTheOneItsTotalAdds)
+{
+    // Each text beside a line of 2 of the same customer, in a number column
+    // of two places: its row shows what the subtotal and the total add for it,
+    // and a text they leave out shows no figure and is reported once.
+    ListRules rules = customerRules();
+    rules.sums = {{fQty, kWeightMask}};
+    struct Case {
+        const char *text;
+        const char *shown;
+        const char *total; // nullptr: the same text as the row's
+        bool reported;
+    };
+    const Case cases[] = {
+        {"&H10", "", "2.00", true},
+        {"1,234.50", "", "2.00", true},
+        {" 12 ", "12.00", "14.00", false},
+        {"1e3", "1,000.00", "1,002.00", false},
+        {"12-", "", "2.00", true},
+        {"(5)", "", "2.00", true},
+        {"", "", "2.00", false},
+        {"abc", "", "2.00", true},
+        {"1.7976931348623157e308", "179,769,313,486,232,", nullptr, false},
+    };
+    for (const Case &c : cases) {
+        spread::SpreadModel grid;
+        grid.setMaxCols(kFields);
+        numberColumn(grid, kQtyCol);
+        grid.setBlockMode(true);
+        grid.setCol(kQtyCol), grid.setCol2(kQtyCol), grid.setRow(-1), grid.setRow2(-1);
+        grid.setTypeNumberDecPlaces(2);
+        grid.setTypeNumberShowSep(true);
+        grid.setBlockMode(false);
+        const size_t shown = m_scripted.messages().size();
+        fillList(grid, rules, walkOf(records({{"A", "a1", c.text}, {"A", "a2", "2"}})), FillErrors::GoOn);
+        const QStringList figures = column(grid, kQtyCol);
+        ASSERT_EQ(figures.size(), 4) << c.text;
+        EXPECT_TRUE(*c.shown ? figures[0].startsWith(QString::fromLatin1(c.shown)) : figures[0].isEmpty())
+            << c.text << ": the row shows " << figures[0].toStdString();
+        const QString total = c.total ? QString::fromLatin1(c.total) : figures[0];
+        EXPECT_EQ(figures[2], total) << c.text << ": the subtotal";
+        EXPECT_EQ(figures[3], total) << c.text << ": the total";
+        EXPECT_EQ(m_scripted.messages().size(), shown + (c.reported ? 1 : 0)) << c.text;
+    }
+}
+
 TEST_F(ListFillRun, NoRecordsLeaveTheGridEmpty)
 {
     m_grid.setMaxRows(3);

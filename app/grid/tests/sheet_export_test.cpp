@@ -8,11 +8,14 @@
 #include "app/grid/SheetExport.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/vb/Error.h"
+#include "platform/xls/Workbook.h"
 #include "platform/xls/tests/XlsReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace gridkit;
 using sheettest::DemoSheet;
@@ -96,6 +99,42 @@ TEST_F(SheetExportTest, FileHoldsHeaderDataAndTotalRows)
     EXPECT_EQ(sheet.at(7, 13).format, sheet.at(2, 13).format) << "the same format as the column's data";
 }
 
+TEST_F(SheetExportTest, WhatACellOfTheFileCannotHoldIsWrittenAsFarAsItGoesAndNamedOnce)
+{
+    const double largest = std::numeric_limits<double>::max();
+    ASSERT_TRUE(demo.sheet.grid->setNumber(6, 1, largest));
+    ASSERT_TRUE(demo.sheet.totalGrid->setNumber(6, 1, -largest));
+    demo.sheet.grid->setText(19, 2, QString(xls::kMaxCellChars + 1, u'가'));
+    const QString shownLargest = demo.sheet.grid->cellText(6, 1), shownTotal = demo.sheet.totalGrid->cellText(6, 1);
+    before = demo.snapshot();
+
+    const QString path = pathOf(QStringLiteral("odd.xls"));
+    services.queueSaveFileName(path);
+    answers.next();
+    answers.next();
+    sbSS_MOVE_EXCEL(demo.sheet, QStringLiteral("데모"), true);
+
+    ASSERT_EQ(answers.shown.size(), 2u);
+    EXPECT_EQ(answers.shown[0].title, QStringLiteral("저장하였습니다."));
+    // Named where the file has them, below its two header rows.
+    const QString &told = answers.shown[1].text;
+    EXPECT_TRUE(told.contains(QStringLiteral("'오더량' 열 3행"))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("'비고' 열 4행"))) << qPrintable(told);
+    EXPECT_FALSE(told.contains(QStringLiteral("8행"))) << "the first cell of each kind alone";
+    EXPECT_EQ(demo.snapshot(), before);
+
+    const xlstest::ReadBook book = xlstest::readXls(path);
+    ASSERT_TRUE(book.ok) << book.error.toStdString();
+    const xlstest::ReadSheet &sheet = book.sheets.at(0);
+    EXPECT_EQ(sheet.at(2, 5).kind, xlstest::ReadCell::Text);
+    EXPECT_EQ(sheet.at(2, 5).text, shownLargest);
+    EXPECT_EQ(sheet.at(3, 5).kind, xlstest::ReadCell::Number) << "the other figures stay numbers";
+    EXPECT_EQ(sheet.at(7, 5).kind, xlstest::ReadCell::Text);
+    EXPECT_EQ(sheet.at(7, 5).text, shownTotal);
+    EXPECT_EQ(sheet.at(7, 13).kind, xlstest::ReadCell::Number);
+    EXPECT_EQ(sheet.at(3, 18).text, QString(xls::kMaxCellChars, u'가'));
+}
+
 TEST_F(SheetExportTest, RefusalsAndCancelKeepTheSystemsTexts)
 {
     // One empty row: nothing to save, no dialog.
@@ -156,7 +195,9 @@ TEST_F(SheetExportTest, AFailedOverwriteKeepsTheOldFile)
     const QString path = pathOf(QStringLiteral("old.xls"));
     QFile old(path);
     ASSERT_TRUE(writeOldFile(old));
-    const SheetWriter failing = [](spread::SpreadModel &, const QString &, QString &) { return false; };
+    const SheetWriter failing = [](spread::SpreadModel &, const QString &, QString &, spread::ExportChanges &) {
+        return false;
+    };
 
     services.queueSaveFileName(path);
     answers.next(2); // Yes
@@ -171,7 +212,8 @@ TEST_F(SheetExportTest, AFailedOverwriteKeepsTheOldFile)
 TEST_F(SheetExportTest, GridIsPutBackAfterAFailure)
 {
     int calls = 0;
-    const SheetWriter throwing = [&](spread::SpreadModel &grid, const QString &, QString &) -> bool {
+    const SheetWriter throwing = [&](spread::SpreadModel &grid, const QString &, QString &,
+                                     spread::ExportChanges &) -> bool {
         ++calls;
         EXPECT_EQ(grid.maxRows(), 5 + 2 + 1) << "header and total rows are in while the file is written";
         vb::raise(vb::errOutOfMemory);
@@ -197,7 +239,7 @@ TEST_F(SheetExportTest, GridIsPutBackAfterAFailure)
     EXPECT_EQ(lastExportFolder(), dir.filePath(QStringLiteral("missing")) + u'/');
 
     // A file in use (it cannot be removed): the system's warning.
-    const SheetWriter denied = [](spread::SpreadModel &, const QString &, QString &) -> bool {
+    const SheetWriter denied = [](spread::SpreadModel &, const QString &, QString &, spread::ExportChanges &) -> bool {
         vb::raise(vb::errPermissionDenied);
     };
     services.queueSaveFileName(pathOf(QStringLiteral("c.xls")));

@@ -3,6 +3,7 @@
 // sums beyond the largest double, on the demo database. Each list leaves the
 // text out of its figures alike and shows every total row it has, telling
 // the customer in Korean where a figure cannot be shown.
+#include "app/screens/fkvq0112/FKVQ0112.h"
 #include "app/screens/fkvq0118/FKVQ0118.h"
 #include "app/screens/fkvq0203/FKVQ0203.h"
 #include "app/screens/fkvq0308/FKVQ0308.h"
@@ -42,6 +43,8 @@ const Figure kReturned{"FKVQ0203", 16, "총    계", 3};
 const Figure kOrderYarnIn{"FKVQ0118", 16, "오더 계", 5};
 const Figure kOrderShipped{"FKVQ0118", 20, "오더 계", 5};
 const Figure kShipped{"FKVQ0308", 8, "합  계", 1};
+// 편직량 of the sample work order list.
+const Figure kKnitted{"FKVQ0112", 23, "소계", 1};
 
 // C001's receipt lines and lots that every one of the three lists counts:
 // in the period, of an order placed in it.
@@ -62,8 +65,8 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        // All three open at once, as a customer keeps them.
-        for (const char *code : {"FKVQ0203", "FKVQ0308", "FKVQ0118"}) {
+        // All open at once, as a customer keeps them.
+        for (const char *code : {"FKVQ0203", "FKVQ0308", "FKVQ0118", "FKVQ0112"}) {
             InquiryScreen *screen = open(QString::fromLatin1(code));
             ASSERT_NE(screen, nullptr) << code;
             m_screens[QString::fromLatin1(code)] = screen;
@@ -79,6 +82,8 @@ protected:
             return *receipts->SS;
         if (auto *shipments = qobject_cast<fkvq0308::FKVQ0308 *>(&s))
             return *shipments->SS;
+        if (auto *samples = qobject_cast<fkvq0112::FKVQ0112 *>(&s))
+            return *samples->SS;
         return *qobject_cast<fkvq0118::FKVQ0118 *>(&s)->SS01;
     }
     // Switches to the screen as the customer does, then queries the period.
@@ -95,6 +100,9 @@ protected:
         } else if (auto *shipments = qobject_cast<fkvq0308::FKVQ0308 *>(&s)) {
             shipments->FROMDATE->putText(kFrom);
             shipments->TODATE->putText(kTo);
+        } else if (auto *samples = qobject_cast<fkvq0112::FKVQ0112 *>(&s)) {
+            samples->FromDate->putText(kFrom);
+            samples->ToDate->putText(kTo);
         } else {
             auto *orders = qobject_cast<fkvq0118::FKVQ0118 *>(&s);
             orders->cFromDate->putText(kFrom);
@@ -206,11 +214,14 @@ TEST_F(FigureFaults, SumsBeyondTheLargestDoubleKeepEveryTotalRowAndSayWhere)
         execute("UPDATE MK_YARN_IPHA SET KG_QTY = 1.7e308 WHERE rowid = " + row.front());
     for (const QStringList &row : rowsOf(*m_db, kLotsOfOrders.arg(2)))
         execute("UPDATE MK_CHULHA_LOT SET TOT_KG = 1.7e308 WHERE rowid = " + row.front());
+    execute("UPDATE SMP_REQ SET KNIT_KG = 1.7e308 WHERE rowid IN (SELECT R.rowid FROM SMP_REQ R JOIN SMP_MAIN M"
+            " ON M.SMP_NO = R.SMP_NO WHERE M.COM_CODE = 'C001' AND substr(M.INS_DATE, 1, 10)"
+            " BETWEEN '2023-06-01' AND '2024-05-31' ORDER BY R.rowid LIMIT 2)");
 
     // The runtime's Korean description, then the column and row.
     static const QRegularExpression told(QStringLiteral(
         "^[^A-Za-z']+\r\n'[^']+' 열 [0-9]+행(의 값이 너무 커서 표시할 수 없습니다|에 숫자가 아닌 값이 있습니다)\\.$"));
-    for (const Figure &f : {kReceivedIn, kShipped, kOrderYarnIn, kOrderShipped}) {
+    for (const Figure &f : {kReceivedIn, kShipped, kOrderYarnIn, kOrderShipped, kKnitted}) {
         query(f.code);
         ASSERT_GT(totalRow(f), 0) << f.code << " column " << f.col << ": the total row stays";
         EXPECT_EQ(total(f), QString()) << f.code << " column " << f.col << ": no digits can show the sum";

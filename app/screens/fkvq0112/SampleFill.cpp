@@ -1,8 +1,8 @@
 #include "app/screens/fkvq0112/SampleFill.h"
 
-#include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/grid/GridWrite.h"
+#include "app/grid/ListFill.h"
 #include "app/screens/fkvq0112/SampleColumns.h"
 #include "app/screens/fkvq0112/Texts.h"
 #include "app/services/RecordWalk.h"
@@ -11,10 +11,6 @@
 #include "platform/spread/SpreadModel.h"
 #include "platform/spread/SpreadTypes.h"
 #include "platform/spread/SpreadUnits.h"
-#include "platform/ui/Services.h"
-#include "platform/vb/Error.h"
-
-#include <QColor>
 
 #include <algorithm>
 
@@ -114,27 +110,6 @@ void fitRowHeight(spread::SpreadModel &grid, int row)
     grid.setRowHeight(row, kDataRowHeight * lines);
 }
 
-void writeRow(spread::SpreadModel &grid, int row, const gridkit::ListRow &listRow)
-{
-    for (int col = 1; col <= kColumnCount; ++col) {
-        const QString &text = listRow.text(col);
-        if (text.isEmpty())
-            continue; // the row is new: nothing to clear
-        try {
-            grid.setText(col, row, text);
-        } catch (const vb::Error &e) {
-            // A number cell refuses a text that is no number; the quantity
-            // has already been reported once for the whole query.
-            if (!isNumberColumn(col) || e.number() != vb::errTypeMismatch)
-                throw;
-        }
-    }
-    fitRowHeight(grid, row);
-    if (listRow.shade)
-        gridkit::shadeRowSpan(grid, row, listRow.shade->firstCol, listRow.shade->lastCol, listRow.shade->back,
-                              listRow.shade->fore);
-}
-
 FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, const Conditions &conditions)
 {
     FillOutcome outcome;
@@ -142,25 +117,16 @@ FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, 
         return outcome;
     outcome.opened = true;
 
-    const gridkit::RedrawOff quiet(grid);
-    gridkit::ListEngine engine(sampleListRules(), [&grid](gridkit::ListRow &&row) {
-        step([&] {
-            const int at = grid.maxRows() + 1;
-            grid.setMaxRows(at);
-            writeRow(grid, at, row);
-        });
-    });
-    step([&] { gridkit::emptyGrid(grid, 0); });
-    step([&] {
-        services::forEachRecord(query, [&](data::clsDataModule &record) {
-            engine.add(toColumnOrder(services::fieldTexts(record, kFieldCount)));
-        });
-    });
+    const gridkit::FillRun run =
+        gridkit::fillList(grid, sampleListRules(), services::recordFields(query, kFieldCount, columnPlacement()),
+                          gridkit::FillErrors::GoOn);
+    outcome.records = int32_t(run.records);
+    {
+        const gridkit::RedrawOff quiet(grid);
+        for (int row = 1; row <= grid.maxRows(); ++row)
+            step([&] { fitRowHeight(grid, row); });
+    }
     step([&] { query.MClose(); });
-    engine.finish();
-    outcome.records = int32_t(engine.recordCount());
-    if (const auto &bad = engine.firstBadNumber())
-        frame::reportBadNumber(gridkit::columnHeading(grid, bad->column), int(bad->row) + 1);
     return outcome;
 }
 

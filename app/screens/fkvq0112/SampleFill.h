@@ -26,14 +26,14 @@ struct FillOutcome {
     int32_t records = 0;
 };
 
-// Empties the grid and fills it: the records' rows, each fitted to its texts,
-// then "소계" and "년계" shaded; an empty result leaves one blank row before
-// them, without a message. A quantity or year total that is no number is
-// reported once.
+// Empties the grid and fills it as every list fills: the records' rows, then
+// "소계" and "년계" shaded; an empty result leaves one blank row before them,
+// without a message. A quantity or year total that is no number, and a total
+// beyond the largest double, are reported once each. Every row is then
+// fitted to its texts.
 FillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, const Conditions &conditions);
 
-// Writes one list row into grid row `row` and fits the row's height.
-void writeRow(spread::SpreadModel &grid, int row, const gridkit::ListRow &listRow);
+// A row as tall as its texts need, a wrapping column's text broken at its width.
 void fitRowHeight(spread::SpreadModel &grid, int row);
 
 // The header sort: the rows above the closing rows ordered by col, whole rows

@@ -42,15 +42,21 @@ int fieldOfColumn(int col)
     return col - 2;
 }
 
+const gridkit::FieldPlacement &columnPlacement()
+{
+    static const gridkit::FieldPlacement placement = [] {
+        gridkit::FieldPlacement p{kFieldCount, std::vector<int>(size_t(kFieldCount), -1)};
+        for (int col = 1; col <= kColumnCount; ++col)
+            p.fieldAt[size_t(fieldOfColumn(col))] = col - 1;
+        p.fieldAt[fYearTotal] = kYearTotalAt;
+        return p;
+    }();
+    return placement;
+}
+
 std::vector<QString> toColumnOrder(const std::vector<QString> &fields)
 {
-    std::vector<QString> ordered(static_cast<size_t>(kFieldCount));
-    for (int col = 1; col <= kColumnCount; ++col)
-        if (size_t(fieldOfColumn(col)) < fields.size())
-            ordered[size_t(col - 1)] = fields[size_t(fieldOfColumn(col))];
-    if (size_t(fYearTotal) < fields.size())
-        ordered[kYearTotalAt] = fields[fYearTotal];
-    return ordered;
+    return gridkit::placeFields(std::vector<QString>(fields), columnPlacement());
 }
 
 const gridkit::ListRules &sampleListRules()

@@ -5,6 +5,7 @@
 // procedure reports in its first row); an empty result keeps one blank row
 // before them. The list engine turns records into rows; no widget here.
 #include "app/grid/ListEngine.h"
+#include "app/grid/ListRecord.h"
 
 #include <QString>
 
@@ -30,7 +31,10 @@ using Record = std::array<QString, kFieldCount>;
 // columns 11-27 fields 9-25. Field 26 has no column.
 int fieldOfColumn(int col);
 
-// A record's fields in grid column order, the year total behind the last column.
+// Where each field of a result record goes: its grid column's place, the year
+// total behind the last column.
+const gridkit::FieldPlacement &columnPlacement();
+// A record's fields in those places.
 std::vector<QString> toColumnOrder(const std::vector<QString> &fields);
 
 const gridkit::ListRules &sampleListRules();

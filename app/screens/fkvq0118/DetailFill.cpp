@@ -12,7 +12,6 @@
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/Services.h"
-#include "platform/vb/Error.h"
 
 namespace fkvq0118 {
 
@@ -33,27 +32,23 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
     step([&] { query.MClose(); });
 
     std::optional<gridkit::BadNumber> bad, unshowable;
-    const std::vector<DetailRow> rows = buildDetailGrid(kind, records, &bad, &unshowable);
+    std::vector<DetailRow> rows = buildDetailGrid(kind, records, &bad, &unshowable);
     const gridkit::RedrawOff quiet(grid);
     if (rows.empty()) {
         step([&] { gridkit::emptyGrid(grid, 1); });
         return true;
     }
     step([&] { gridkit::emptyGrid(grid, int(rows.size())); });
+    // Written as every list writes: a figure as its number, and a text the
+    // "계" line left out nowhere as a figure.
+    const std::vector<bool> figureColumns = detailFigureFields(kind);
     for (size_t r = 0; r < rows.size(); ++r) {
         const int row = int(r) + 1;
         step([&] {
-            for (int col = 1; col <= columns; ++col) {
-                const QString &text = rows[r].cells[size_t(col - 1)];
-                if (text.isEmpty())
-                    continue;
-                try {
-                    grid.setText(col, row, text);
-                } catch (const vb::Error &e) {
-                    if (e.number() != vb::errTypeMismatch)
-                        throw; // a number cell refusing a non-number has been reported once
-                }
-            }
+            gridkit::ListRow line;
+            line.cells = std::move(rows[r].cells);
+            line.figures = std::move(rows[r].figures);
+            gridkit::writeListRow(grid, row, line, figureColumns);
             if (!rows[r].total) {
                 if (kind == DetailGrid::Fabric)
                     fitFabricRowHeight(grid, row);

@@ -3,6 +3,7 @@
 #include "app/grid/NumberText.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/FigureValue.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
@@ -138,6 +139,14 @@ FabricPick shipmentFabric(const std::function<QString(int col)> &cellText)
 int detailColumnCount(DetailGrid grid) { return int(shapeOf(grid).columns.size()); }
 int detailLabelColumn(DetailGrid grid) { return shapeOf(grid).labelCol; }
 
+std::vector<bool> detailFigureFields(DetailGrid grid)
+{
+    std::vector<bool> figures;
+    for (const DetailColumn &column : shapeOf(grid).columns)
+        figures.push_back(column.form != Form::Text);
+    return figures;
+}
+
 std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::vector<QString>> &records,
                                        std::optional<gridkit::BadNumber> *firstBadNumber,
                                        std::optional<gridkit::BadNumber> *firstUnshowable)
@@ -148,12 +157,15 @@ std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::v
     std::vector<double> sums(columns, 0.0);
     std::optional<gridkit::BadNumber> bad, unshowable;
     // A figure beyond the largest double has no digits to show: its cell stays empty.
-    const auto shown = [&](double value, Form form, size_t c) {
-        if (std::isfinite(value))
-            return format(value, form);
+    const auto show = [&](DetailRow &row, size_t c, double value, Form form) {
+        if (std::isfinite(value)) {
+            row.cells[c] = format(value, form);
+            row.figures.push_back({int(c) + 1, value});
+            return;
+        }
+        row.cells[c].clear();
         if (!unshowable)
             unshowable = gridkit::BadNumber{vb::CStr(value), int(c) + 1, int64_t(rows.size())};
-        return QString();
     };
     rows.reserve(records.size() + 1);
     for (const std::vector<QString> &record : records) {
@@ -164,8 +176,8 @@ std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::v
             row.cells[c] = text;
             if (shape.columns[c].form == Form::Text || gridkit::isBlankNumber(text))
                 continue; // an empty quantity counts as 0 and stays empty
-            if (const std::optional<double> value = gridkit::figureValue(text)) {
-                row.cells[c] = shown(*value, shape.columns[c].form, c);
+            if (const std::optional<double> value = vb::figureValue(text)) {
+                show(row, c, *value, shape.columns[c].form);
                 sums[c] += *value;
             } else if (!bad) {
                 bad = gridkit::BadNumber{text, int(c) + 1, int64_t(rows.size())};
@@ -184,10 +196,10 @@ std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::v
     total.cells[size_t(shape.labelCol - 1)] = QStringLiteral("계");
     for (size_t c = 0; c < columns; ++c)
         if (shape.columns[c].summed)
-            total.cells[c] = shown(sums[c], shape.columns[c].form, c);
+            show(total, c, sums[c], shape.columns[c].form);
     // The yarn balance totals as received minus needed, not as a sum of its rows.
     if (grid == DetailGrid::Yarn)
-        total.cells[9] = shown(sums[8] - sums[7], Form::Quantity, 9);
+        show(total, 9, sums[8] - sums[7], Form::Quantity);
     if (firstUnshowable)
         *firstUnshowable = unshowable;
     rows.push_back(std::move(total));

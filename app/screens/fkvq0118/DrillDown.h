@@ -68,15 +68,20 @@ enum class DetailGrid { Yarn, Receipt, Fabric, Shipment };
 struct DetailRow {
     bool total = false;
     std::vector<QString> cells; // cells[c] is grid column c + 1
+    // The figures its cells show, as the numbers the "계" line adds.
+    std::vector<gridkit::ListFigure> figures;
 };
 
 int detailColumnCount(DetailGrid grid);
 int detailLabelColumn(DetailGrid grid);
+// By column − 1: whether the column holds figures.
+std::vector<bool> detailFigureFields(DetailGrid grid);
 
 // Rows in, the grid's rows out: every record, then the "계" line; an empty
 // result gives no rows at all. The first text that is no number is kept in
-// firstBadNumber and the first figure beyond the largest double, which shows
-// empty, in firstUnshowable, each for one message.
+// firstBadNumber, as it came and without a figure, and the first figure beyond
+// the largest double, which shows empty, in firstUnshowable, each for one
+// message.
 std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::vector<QString>> &records,
                                        std::optional<gridkit::BadNumber> *firstBadNumber = nullptr,
                                        std::optional<gridkit::BadNumber> *firstUnshowable = nullptr);

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace spread;
 using xlstest::ReadCell;
 
@@ -188,6 +190,46 @@ TEST_F(SpreadExport, FailuresAreReportedAndLogged)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).filter(QStringLiteral(".log")).size(), 1);
 }
 
+TEST_F(SpreadExport, AFigureNoFileCellHoldsGoesAsItsTextAndALongTextIsCut)
+{
+    SpreadModel m;
+    m.setMaxCols(3);
+    m.setMaxRows(4);
+    m.setRow(-1);
+    m.setCol(2);
+    m.setCellType(CellNumber);
+    m.setTypeNumberDecPlaces(2);
+    m.setTypeNumberShowSep(true);
+    const double largest = std::numeric_limits<double>::max();
+    ASSERT_TRUE(m.setNumber(2, 1, largest));
+    ASSERT_TRUE(m.setNumber(2, 2, -largest));
+    ASSERT_TRUE(m.setNumber(2, 3, 1234.5));
+    m.setText(3, 2, QString(xls::kMaxCellChars + 1, u'x'));
+    m.setText(3, 4, QString(xls::kMaxCellChars + 9, u'y'));
+    const QString log = path(QStringLiteral("export.log"));
+    QString reason;
+    ExportChanges changes;
+    ASSERT_TRUE(m.exportToExcel(path("odd.xls"), QStringLiteral("S"), log, &reason, &changes)) << qPrintable(reason);
+    EXPECT_EQ(changes.numberAsText, (CellPlace{2, 1})) << "the first figure the file holds as text";
+    EXPECT_EQ(changes.cutText, (CellPlace{3, 2})) << "the first text cut";
+
+    const auto book = xlstest::readXls(path("odd.xls"));
+    ASSERT_TRUE(book.ok) << book.error.toStdString();
+    const auto &sheet = book.sheets[0];
+    EXPECT_EQ(sheet.at(0, 1).kind, ReadCell::Text);
+    EXPECT_EQ(sheet.at(0, 1).text, m.cellText(2, 1));
+    EXPECT_EQ(sheet.at(1, 1).text, m.cellText(2, 2));
+    EXPECT_EQ(sheet.at(2, 1).kind, ReadCell::Number);
+    EXPECT_EQ(sheet.at(2, 1).number, 1234.5);
+    EXPECT_EQ(sheet.at(1, 2).text, QString(xls::kMaxCellChars, u'x'));
+    EXPECT_EQ(sheet.at(3, 2).text, QString(xls::kMaxCellChars, u'y'));
+    QFile logFile(log);
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(logFile.readAll());
+    EXPECT_TRUE(logged.contains(QStringLiteral("2 texts longer than 32767 characters were cut"))) << qPrintable(logged);
+    EXPECT_TRUE(logged.contains(QStringLiteral("2 figures of number cells went as their texts"))) << qPrintable(logged);
+}
+
 namespace {
 
 // Number cells are read at once when their text is plain decimals; the look's
@@ -217,12 +259,24 @@ TEST(SpreadNumberText, PlainAndGeneralTextsReadAlike)
         {"-1,234,567.25", &plain, -1234567.25}, {",5", &plain, 5},    {"5,-", &plain, std::nullopt},
         {"1'234.5", &quote, 1234.5},     {"1'234,5", &quote, 12345},
         {"123456789012345678901234567890.5", &plain, 123456789012345678901234567890.5},
+        // What no list sums is no number of a number cell either, nor is a
+        // figure beyond a double's range.
+        {"&H10", &plain, std::nullopt},  {"12-", &plain, std::nullopt}, {"(5)", &plain, std::nullopt},
+        {"Inf", &plain, std::nullopt},   {"1e400", &plain, std::nullopt},
+        {"1.7976931348623157e308", &plain, std::numeric_limits<double>::max()},
     };
     for (const Case &c : cases) {
         const QString text = QString::fromLatin1(c.text);
         EXPECT_EQ(parseNumber(QStringView(text), *c.look), c.value) << c.text;
         EXPECT_EQ(parseNumber(QLatin1String(c.text), *c.look), c.value) << c.text;
     }
+    // The largest double as a cell shows it, to 15 digits, lies beyond it.
+    NumberLook grouped;
+    grouped.decimals = 2;
+    grouped.separator = true;
+    const QString largest = formatNumber(std::numeric_limits<double>::max(), grouped);
+    EXPECT_TRUE(largest.startsWith(QStringLiteral("179,769,313,486,232,000,"))) << qPrintable(largest);
+    EXPECT_EQ(parseNumber(QStringView(largest), grouped), std::nullopt);
 }
 
 } // namespace

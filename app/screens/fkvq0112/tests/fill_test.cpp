@@ -156,6 +156,35 @@ TEST_F(SampleFillOnDemo, EmptyResultAndEmptyCustomerGiveABlankRowAndBothClosingR
     }
 }
 
+TEST_F(SampleFillOnDemo, TheQuantityARowShowsIsTheOneItsSubtotalAdds)
+{
+    // The first line of the list gets each text in turn: what its row shows
+    // is what "소계" gains with it, and a text "소계" leaves out shows no
+    // figure and is reported once.
+    const QString first = rowsOf(*m_db, "SELECT R.rowid FROM SMP_MAIN M, SMP_REQ R WHERE R.SMP_NO = M.SMP_NO "
+                                        "AND M.COM_CODE = 'C001' AND substr(M.INS_DATE, 1, 10) "
+                                        "BETWEEN '2024-01-01' AND '2024-05-31' "
+                                        "ORDER BY M.INS_DATE, M.SMP_NO, R.BODY_GUBUN, R.SERL LIMIT 1")[0][0];
+    rowsOf(*m_db, "UPDATE SMP_REQ SET KNIT_KG = '' WHERE rowid = " + first);
+    fill(period("C001"));
+    const double others = number(cKnitQty, m_grid.maxRows() - 1);
+    struct Case {
+        const char *text;
+        bool reported;
+    };
+    for (const Case &c : {Case{"&H10", true}, Case{"1,234.50", true}, Case{"12.5", false}, Case{"1e3", false},
+                          Case{"12-", true}, Case{"(5)", true}, Case{"abc", true}}) {
+        rowsOf(*m_db, "UPDATE SMP_REQ SET KNIT_KG = ? WHERE rowid = " + first, {QString::fromLatin1(c.text)});
+        ui::ScriptedServices scripted;
+        ui::ScopedServices scope(scripted);
+        queryAndFill(m_query, m_grid, period("C001"));
+        const double added = number(cKnitQty, m_grid.maxRows() - 1) - others;
+        EXPECT_NEAR(number(cKnitQty, 1), added, 0.051) << c.text << ": the row shows " << qPrintable(cell(cKnitQty, 1));
+        EXPECT_EQ(cell(cKnitQty, 1).isEmpty(), c.reported) << c.text;
+        EXPECT_EQ(scripted.messages().size(), c.reported ? 1u : 0u) << c.text;
+    }
+}
+
 TEST_F(SampleFillOnDemo, HeaderSortMovesDataRowsAndKeepsClosingRowsLast)
 {
     fill(period("C002"));

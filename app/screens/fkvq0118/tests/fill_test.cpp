@@ -1,6 +1,7 @@
 // The order grid's query and fill on the demo database, checked against sums
 // computed straight from the tables.
 #include "app/screens/fkvq0118/DetailFill.h"
+#include "app/screens/fkvq0118/GridLayout.h"
 #include "app/screens/fkvq0118/OrderFill.h"
 #include "testing/screens/ScreenFixture.h"
 
@@ -251,4 +252,52 @@ TEST_F(OrderFillOnDemo, DrillDownStaysWithTheOrderAndTheSignedInCustomer)
     ASSERT_TRUE(
         fillDetail(m_query, receipts, DetailGrid::Receipt, "FKVQ0118_2", receiptArguments(d, *keys, {"", yarnCode})));
     EXPECT_EQ(receipts.maxRows(), 1);
+}
+
+TEST_F(OrderFillOnDemo, TheReceiptsARowShowsAreWhatTheirTotalAdds)
+{
+    // One receipt line of an order of the period gets each text in turn: the
+    // figures the receipt grid's rows show add up to its "계", and a text
+    // "계" leaves out shows no figure and is reported once.
+    const QStringList line =
+        rowsOf(*m_db, "SELECT L.rowid, H.PO_NO, L.YARN_CODE FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H"
+                      " ON H.IPHA_DATE = L.IPHA_DATE AND H.IPHA_NO = L.IPHA_NO JOIN MK_JSTYLE J"
+                      " ON J.PO_NO = H.PO_NO AND J.COM_CODE = H.COM_CODE WHERE H.COM_CODE = 'C001'"
+                      " AND H.IPHA_DATE BETWEEN '2023/06/01' AND '2024/05/31' AND J.ORDER_DATE"
+                      " BETWEEN '2023/06/01' AND '2024/05/31' AND L.IO_GUBUN = '1' ORDER BY L.rowid LIMIT 1")
+            .front();
+    DetailConditions d;
+    d.queriedFrom = d.currentFrom = "2023/06/01";
+    d.queriedTo = d.currentTo = "2024/05/31";
+    d.customerCode = "C001";
+    OrderKeys keys;
+    keys.comCode = "C001";
+    keys.poNo = line[1];
+    spread::SpreadModel receipts;
+    layoutDetailGrid(receipts, DetailGrid::Receipt);
+    constexpr int kWeightCol = 5;
+    struct Case {
+        const char *text;
+        bool reported;
+    };
+    for (const Case &c : {Case{"&H10", true}, Case{"1,234.50", true}, Case{"12.5", false}, Case{"1e3", false},
+                          Case{"12-", true}, Case{"(5)", true}, Case{"abc", true}}) {
+        rowsOf(*m_db, "UPDATE MK_YARN_IPHA SET KG_QTY = ? WHERE rowid = " + line[0], {QString::fromLatin1(c.text)});
+        ui::ScriptedServices scripted;
+        ui::ScopedServices scope(scripted);
+        ASSERT_TRUE(fillDetail(m_query, receipts, DetailGrid::Receipt, "FKVQ0118_2",
+                               receiptArguments(d, keys, {line[1], line[2]})));
+        const int total = receipts.maxRows();
+        ASSERT_EQ(receipts.cellText(2, total), "계") << c.text;
+        double shown = 0;
+        QStringList rows;
+        for (int row = 1; row < total; ++row) {
+            const QString text = receipts.cellText(kWeightCol, row);
+            rows << text;
+            shown += text.isEmpty() ? 0.0 : vb::CDbl(text);
+        }
+        EXPECT_NEAR(shown, vb::CDbl(receipts.cellText(kWeightCol, total)), 0.005 * total)
+            << c.text << ": the rows show " << qPrintable(rows.join(u' '));
+        EXPECT_EQ(scripted.messages().size(), c.reported ? 1u : 0u) << c.text;
+    }
 }
