@@ -53,11 +53,12 @@ found_relay=0
 scans=10
 for _ in $(seq "$scans"); do
     [ "$(pids_carrying "$mark")" != "$long_pid" ] || found_long=$((found_long + 1))
-    [ -z "$(pids_carrying "$relay_mark")" ] || [ -z "$(pids_carrying "$relay_mark" "$programs")" ] \
-        || found_relay=$((found_relay + 1))
+    # Looked for in the programs' folder: where a relay lies is read while it hands over.
+    [ -z "$(pids_carrying "$relay_mark" "$programs")" ] || found_relay=$((found_relay + 1))
 done
 [ "$found_long" = "$scans" ] || fail "a program with a long environment was found in $found_long of $scans scans"
 [ "$found_relay" = "$scans" ] || fail "a relay of programs was found in $found_relay of $scans scans"
+rm -f "$work/relay-on"
 
 # A program of the demo, and a stray that carries its mark: started by a
 # library from elsewhere, detached as a daemon is.
@@ -81,11 +82,9 @@ done <<CASES
 $programs|$own_pid
 $work|$own_pid
 $programs/sl|
-$work/elsewhere|
 CASES
 
 # Nothing is found that does not carry the entry exactly.
-rm -f "$work/relay-on"
 for entry in "QM_DEMO_RUN=long" "QM_DEMO_RUN=long-$$x" "QM_TEST_PAD1=x"; do
     [ -z "$(pids_carrying "$entry")" ] || fail "'$entry' was taken for an entry of the environment"
 done

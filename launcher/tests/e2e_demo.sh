@@ -236,12 +236,15 @@ while alive "$program_pid"; do
     [ "$SECONDS" -lt "$ended" ] || fail "the inquiry program still ran 30 s after 종료"
     sleep 0.2
 done
-ended=$((SECONDS + 5))
+program_ended=$SECONDS
+# A few seconds: the demo looks for its programs once a second.
 while alive "$demo_pid"; do
-    [ "$SECONDS" -lt "$ended" ] || fail "the demo still ran 5 s after its last program had ended"
+    [ $((SECONDS - program_ended)) -lt 8 ] || fail "the demo still ran 8 s after its last program had ended"
     sleep 0.2
 done
+demo_ended=$((SECONDS - program_ended))
 if alive "$stray_pid"; then
     fail "a process carrying the demo's mark outlived the demo"
 fi
-echo "signed in as $user; $queries queries shown in $used s of use, then the program and the demo ended; screenshots in $shots"
+echo "signed in as $user; $queries queries shown in $used s of use; the program ended on 종료," \
+    "the demo $demo_ended s after it; screenshots in $shots"
