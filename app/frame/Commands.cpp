@@ -112,18 +112,10 @@ void callByName(QObject *object, const char *method)
 
 bool runCommand(const std::function<void()> &command)
 {
-    if (ui::LongWork::running())
+    if (!ui::LongWork::commandMayStart())
         return false;
     const ui::LongWork work;
     command();
-    return true;
-}
-
-bool runHandler(const std::function<void()> &handler)
-{
-    if (!ui::LongWork::running())
-        return runCommand(handler);
-    handler();
     return true;
 }
 

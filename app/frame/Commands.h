@@ -37,23 +37,10 @@ void sbButtonClick(int16_t index);
 
 // Runs a command of the user's (a toolbar button, its key, a menu item) as
 // long work: while it runs, what the user does is dropped, no other command
-// starts and a close waits for its end. False, with nothing run, while other
-// work is under way.
+// starts and a close waits for its end. False, with nothing run, inside other
+// work than the user's input that asks for it: a call that work lets run
+// (a timer, a dialog's handler) starts no command in its middle.
 bool runCommand(const std::function<void()> &command);
-
-// A handler of a screen's own control (a grid's click, a panel's button)
-// run as a command of the user's, so that a close given while it waits for
-// the database cannot pull its screen away. Called from inside other work,
-// it is that work's own call and runs at once.
-bool runHandler(const std::function<void()> &handler);
-
-// A slot that runs its handler through runHandler, for connecting a
-// control's signal with any arguments.
-template <typename Handler>
-auto asHandler(Handler handler)
-{
-    return [handler = std::move(handler)](auto &&...args) { runHandler([&] { handler(args...); }); };
-}
 
 // Calls a method without arguments on an object by its name; vb::Error 438
 // when the object has no such method, 91 when there is no object. Errors the

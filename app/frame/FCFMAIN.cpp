@@ -187,9 +187,9 @@ void FCFMAIN::Data_Exit()
 
 void FCFMAIN::closeEvent(QCloseEvent *event)
 {
-    // Under a running command the screens would go from under it: the program
-    // ends once the command is done.
-    if (ui::LongWork::running()) {
+    // Under running work the screens would go from under it: the program ends
+    // once the work is done.
+    if (ui::LongWork::closeMustWait()) {
         event->ignore();
         ui::LongWork::closeWhenIdle(this);
         return;

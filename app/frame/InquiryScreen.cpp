@@ -216,9 +216,9 @@ void InquiryScreen::Data_Insert()
 
 void InquiryScreen::Data_Exit()
 {
-    // Under a running command the screen and its query object would go from
-    // under it: the unload, which runs this again, waits for its end.
-    if (!m_unloading && ui::LongWork::running()) {
+    // Under running work the screen and its query object would go from under
+    // it: the unload, which runs this again, waits for its end.
+    if (!m_unloading && ui::LongWork::closeMustWait()) {
         closeWhenIdle();
         return;
     }
@@ -247,7 +247,7 @@ void InquiryScreen::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (ui::LongWork::running()) {
+    if (ui::LongWork::closeMustWait()) {
         event->ignore();
         closeWhenIdle();
         return;

@@ -1,6 +1,5 @@
 #include "app/grid/MoveBar.h"
 
-#include "app/frame/Commands.h"
 #include "app/frame/uitools/UiWait.h"
 #include "app/grid/ControlTag.h"
 #include "app/grid/SheetControls.h"
@@ -227,9 +226,9 @@ public:
             if (static_cast<QMouseEvent *>(event)->button() != Qt::RightButton)
                 break;
             if (watched == m_sheet.refButton && m_handlers.refreshMenu)
-                frame::runHandler(m_handlers.refreshMenu);
+                m_handlers.refreshMenu();
             else if (watched == m_sheet.grpButton && m_handlers.graphMenu)
-                frame::runHandler(m_handlers.graphMenu);
+                m_handlers.graphMenu();
             break;
         case QEvent::MouseButtonDblClick:
             if (watched == m_sheet.nowBox && queried)
@@ -291,7 +290,7 @@ void connectMoveBar(SS_SHEET &sheet, QObject *context, MoveBarHandlers handlers)
     QObject::connect(sheet.goBox, &QMOcx::cFloat::LostFocus, context, [s] { sbSS_MOVE_GOKEY(*s, 27); });
     auto click = [context](QAbstractButton *button, const std::function<void()> &handler) {
         if (button && handler)
-            QObject::connect(button, &QAbstractButton::clicked, context, [handler] { frame::runHandler(handler); });
+            QObject::connect(button, &QAbstractButton::clicked, context, handler);
     };
     click(sheet.xlsButton, handlers.exportClick);
     click(sheet.fndButton, handlers.findClick);

@@ -1,13 +1,12 @@
 // The installer the user's shortcut starts.
 #include "launcher/LauncherSettings.h"
 #include "launcher/QMCopy.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/KoreanStartup.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     ui::prepareKoreanApplication();
     launcher::QMCopy window;
     window.Form_Load(launcher::LauncherSettings::load());

@@ -2,6 +2,7 @@
 #include "launcher/LauncherSession.h"
 #include "launcher/frmInit.h"
 #include "launcher/frmLogin.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/KoreanStartup.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     ui::prepareKoreanApplication();
 

@@ -2,7 +2,6 @@
 
 #include "platform/ui/Services.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -21,14 +20,20 @@ struct WaitingCall {
     std::function<void()> call;
 };
 
+struct Frame {
+    LongWork::Kind kind;
+    // The modal window that was up when the work began.
+    QPointer<QWindow> modalAtStart;
+};
+
 struct State {
     int depth = 0;
     bool turning = false;
     // The depth of the work that put the busy pointer up; 0 while it is not up.
     int pointerDepth = 0;
     QElapsedTimer sinceTurn;
-    // The modal window that was up when each piece of work began, innermost last.
-    std::vector<QPointer<QWindow>> modalAtStart;
+    // Each piece of work under way, innermost last.
+    std::vector<Frame> frames;
     std::vector<WaitingCall> waiting;
     std::vector<QPointer<QObject>> closing;
 };
@@ -44,44 +49,6 @@ bool guiApplication()
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
 }
 
-// Drops what the user does while work is under way and holds closes back
-// until it has ended; repaints, timers and posted calls pass.
-class InputDrop : public QObject {
-public:
-    bool eventFilter(QObject *receiver, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::Close:
-            // A window closed in the middle would pull its screen from under
-            // the work; lost, the user's wish to close would be ignored.
-            LongWork::closeWhenIdle(receiver);
-            event->ignore();
-            return true;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonRelease:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::InputMethod:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
 QWindow *modalWindow()
 {
     return guiApplication() ? QGuiApplication::modalWindow() : nullptr;
@@ -89,18 +56,18 @@ QWindow *modalWindow()
 
 } // namespace
 
-LongWork::LongWork()
+LongWork::LongWork(Kind kind)
 {
     State &s = state();
     ++s.depth;
     s.sinceTurn.start();
-    s.modalAtStart.emplace_back(modalWindow());
+    s.frames.push_back({kind, modalWindow()});
 }
 
 LongWork::~LongWork()
 {
     State &s = state();
-    s.modalAtStart.pop_back();
+    s.frames.pop_back();
     if (--s.depth < s.pointerDepth) {
         s.pointerDepth = 0;
         if (guiApplication())
@@ -135,19 +102,16 @@ void LongWork::turn() noexcept
 void LongWork::turnWith(const std::function<void()> &pump)
 {
     State &s = state();
-    if (s.depth == 0 || s.turning || !guiApplication() || modalWindow() != s.modalAtStart.back()) {
+    if (s.depth == 0 || s.turning || !guiApplication() || modalWindow() != s.frames.back().modalAtStart) {
         pump();
         return;
     }
     s.turning = true;
-    InputDrop drop;
-    QCoreApplication::instance()->installEventFilter(&drop);
     try {
         pump();
     } catch (...) {
         // A failing handler must not break off the work that let it run.
     }
-    QCoreApplication::instance()->removeEventFilter(&drop);
     s.turning = false;
 }
 
@@ -161,6 +125,18 @@ bool LongWork::running() noexcept
     return state().depth > 0;
 }
 
+bool LongWork::commandMayStart() noexcept
+{
+    const State &s = state();
+    return s.depth == 0 || s.frames.back().kind == Kind::UserInput;
+}
+
+bool LongWork::closeMustWait() noexcept
+{
+    const State &s = state();
+    return s.depth > 0 && s.frames.back().kind != Kind::Closing;
+}
+
 void LongWork::whenIdle(QObject *context, std::function<void()> then)
 {
     if (!context)
@@ -169,10 +145,12 @@ void LongWork::whenIdle(QObject *context, std::function<void()> then)
         context,
         [guard = QPointer<QObject>(context), then = std::move(then)]() mutable {
             State &s = state();
-            if (s.depth > 0)
+            if (s.depth > 0) {
                 s.waiting.push_back({guard, std::move(then)});
-            else
-                then();
+                return;
+            }
+            const LongWork work(Kind::Closing);
+            then();
         },
         Qt::QueuedConnection);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Work that runs on the UI thread and may last (a command, a statement, a lock
 // wait, a fill). While it lasts the windows go on painting and timers go on
-// firing, but no key or click reaches the program until the outermost piece
-// of work has ended: a command must not start inside another one. A close
-// asked for meanwhile waits and is carried out once the work has ended. The
-// busy pointer shows once a piece of work has lasted beyond a moment.
+// firing, but what the user does at its turns of the loop is dropped until the
+// outermost piece of work has ended: a command must not start inside another
+// one. A close asked for meanwhile waits and is carried out once the work has
+// ended. The busy pointer shows once a piece of work has lasted beyond a
+// moment. The program's application (ui::Application) is what holds input
+// back at the turns and makes each input given outside work one piece of work.
 #include <QElapsedTimer>
 #include <functional>
 
@@ -14,7 +16,14 @@ namespace ui {
 
 class LongWork {
 public:
-    LongWork();
+    // What a piece of work is to the commands and closes asked inside it.
+    enum class Kind {
+        Work,      // the program's own: a command, a statement, a fill
+        UserInput, // a key or click of the user's, given while no work ran
+        Closing,   // a close, or a call held back until no work ran: what it closes goes at once
+    };
+
+    explicit LongWork(Kind kind = Kind::Work);
     ~LongWork();
     LongWork(const LongWork &) = delete;
     LongWork &operator=(const LongWork &) = delete;
@@ -27,6 +36,12 @@ public:
     static bool turning() noexcept;
     // Whether any work is under way.
     static bool running() noexcept;
+    // Whether a command of the user's may start now: outside work, or as what
+    // the user's input itself does; never inside other work.
+    static bool commandMayStart() noexcept;
+    // Whether a close asked now must wait for the work under way: inside any
+    // work but a closing one, the window would go from under it.
+    static bool closeMustWait() noexcept;
 
     // Hands the pending events on through pump. Inside work this is one of
     // its turns (input dropped, closes held back), except in a modal window
@@ -34,9 +49,9 @@ public:
     // Every wait of the services goes through here.
     static void turnWith(const std::function<void()> &pump);
 
-    // Runs then from the event loop once no work is under way: never from
-    // inside the caller, and not before the work running by then has ended.
-    // Dropped when context is gone.
+    // Runs then from the event loop once no work is under way, as a closing
+    // piece of work of its own: never from inside the caller, and not before
+    // the work running by then has ended. Dropped when context is gone.
     static void whenIdle(QObject *context, std::function<void()> then);
     // Closes a window (a widget or a window of the platform's) once no work
     // is under way; asked again meanwhile, it still closes once.

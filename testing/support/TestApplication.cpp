@@ -1,5 +1,6 @@
 #include "testing/support/TestApplication.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Services.h"
 #include "testing/support/TemporaryHome.h"
 
@@ -21,7 +22,7 @@ public:
             static char *argv[] = {name, nullptr};
             m_home = std::make_unique<QTemporaryDir>();
             setProgramHome(m_home->path());
-            m_app = std::make_unique<QApplication>(argc, argv);
+            m_app = std::make_unique<ui::Application>(argc, argv);
             ui::installKoreanFontSubstitutes();
         }
         return *m_app;
@@ -34,7 +35,7 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<QApplication> m_app;
+    std::unique_ptr<ui::Application> m_app;
 };
 
 ApplicationEnvironment &environment()

@@ -1,8 +1,9 @@
 #pragma once
-// The one application object of a test program: made on first use, with the
-// Korean faces mapped and QM_HOME in a temporary folder of its own, and
-// destroyed after the last case, before the program's statics (a QApplication
-// torn down with the statics crashes).
+// The one application object of a test program, the programs' own with its
+// guard of the user's input: made on first use, with the Korean faces mapped
+// and QM_HOME in a temporary folder of its own, and destroyed after the last
+// case, before the program's statics (a QApplication torn down with the
+// statics crashes).
 #include <QApplication>
 
 namespace qmtest {

@@ -9,11 +9,16 @@
 #include "app/frame/InquiryScreen.h"
 #include "app/frame/MdiWorkspace.h"
 #include "app/screens/fkvq0118/FKVQ0118.h"
+#include "app/screens/fkvq0203/FKVQ0203.h"
+#include "app/screens/notice/NoticeScreen.h"
 #include "controls/entry/dDate.h"
+#include "controls/layout/xPanel.h"
 #include "controls/layout/xToolbar.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/SqliteBackend.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadView.h"
+#include "platform/ui/LongWork.h"
 #include "testing/support/HeldDatabase.h"
 
 #include <QAbstractButton>
@@ -21,6 +26,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
@@ -74,6 +80,24 @@ QWidget &focusIn(InquiryScreen &screen)
 QMdiSubWindow *windowOf(InquiryScreen &screen)
 {
     return qobject_cast<QMdiSubWindow *>(screen.parentWidget());
+}
+
+void clickCell(spread::Spread &grid, int col, int row)
+{
+    spread::SpreadView &view = *grid.view();
+    const QModelIndex index = view.model()->index(row - 1, col - 1);
+    const QRect cell = view.visualRect(index);
+    ASSERT_TRUE(view.viewport()->rect().contains(cell.center())) << "cell " << col << "," << row << " is not shown";
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// The first order row of the history whose drill-down finds lines.
+int drillRow(fkvq0118::FKVQ0118 &history)
+{
+    for (int r = 1; r <= history.SS01->maxRows(); ++r)
+        if (!history.SS01->cellText(2, r).isEmpty() && !history.SS01->cellText(9, r).isEmpty())
+            return r;
+    return 0;
 }
 
 const std::vector<Storm> &storms()
@@ -229,10 +253,7 @@ TEST_F(BusyCommands, AClosingGivenDuringADrillDownWaitsForTheWholeClick)
     history->cFromDate->putText(QStringLiteral("2023/06/01"));
     qmtest::pressIn(*history, Qt::Key_F2);
     settle();
-    int row = 0;
-    for (int r = 1; r <= history->SS01->maxRows() && !row; ++r)
-        if (!history->SS01->cellText(2, r).isEmpty() && !history->SS01->cellText(9, r).isEmpty())
-            row = r;
+    const int row = drillRow(*history);
     ASSERT_GT(row, 0);
 
     m_engine->procedure = QStringLiteral("FKVQ0118_3"); // the click's last statement
@@ -251,8 +272,7 @@ TEST_F(BusyCommands, AClosingGivenDuringADrillDownWaitsForTheWholeClick)
         QTest::keyClick(&focusIn(*alive), Qt::Key_X, Qt::AltModifier);
         windowOf(*alive)->close();
     });
-    history->SS01->setActiveCell(8, row);
-    emit history->SS01->Click(8, row);
+    clickCell(*history->SS01, 8, row);
     m_scripted.duringTurns({});
     other.letGo();
     settle();
@@ -262,6 +282,169 @@ TEST_F(BusyCommands, AClosingGivenDuringADrillDownWaitsForTheWholeClick)
     EXPECT_EQ(m_engine->calls, 1);
     EXPECT_TRUE(alive.isNull()) << "the close given meanwhile was lost";
     EXPECT_EQ(frame::gFormCount, 0);
+}
+
+// A handler a screen connects to one of its controls, started by a real event.
+struct Handler {
+    const char *name;
+    const char *code;
+    // Brings the screen where the handler has something to do.
+    std::function<void(InquiryScreen &)> prepare;
+    std::function<void(InquiryScreen &)> start;
+    // The statement counted while the handler runs, and how often it runs:
+    // the handler's own, or the screen's query that an F2 given meanwhile
+    // must not start.
+    const char *procedure;
+    int calls;
+};
+
+notice::NoticeScreen &noticeOf(InquiryScreen &s)
+{
+    return *qobject_cast<notice::NoticeScreen *>(&s);
+}
+
+void queryOn(InquiryScreen &s)
+{
+    qmtest::pressIn(focusIn(s), Qt::Key_F2);
+}
+
+const std::vector<Handler> &handlers()
+{
+    static const std::vector<Handler> all = [] {
+        std::vector<Handler> list;
+        for (const auto &[code, query] : {std::pair{"FKVQ0107_1", "FKVQ0107_7"}, std::pair{"FKVQ0107", "FKVQ0107_4"}}) {
+            list.push_back({"condition panel slides shut", code, [](InquiryScreen &) {},
+                            [](InquiryScreen &s) { QTest::mouseClick(noticeOf(s).optTOP_UpDown[1], Qt::LeftButton); },
+                            query, 0});
+            list.push_back({"condition panel slides open", code,
+                            [](InquiryScreen &s) {
+                                QTest::mouseClick(noticeOf(s).optTOP_UpDown[1], Qt::LeftButton);
+                                settle();
+                            },
+                            [](InquiryScreen &s) { QTest::mouseClick(noticeOf(s).optTOP_UpDown[0], Qt::LeftButton); },
+                            query, 0});
+            list.push_back({"go-to box glides out", code, queryOn,
+                            [](InquiryScreen &s) { QTest::mouseDClick(noticeOf(s).sheet().nowBox, Qt::LeftButton); },
+                            query, 0});
+        }
+        list.push_back({"grouping option queries", "FKVQ0203", [](InquiryScreen &) {},
+                        [](InquiryScreen &s) {
+                            QTest::mouseClick(qobject_cast<fkvq0203::FKVQ0203 *>(&s)->OPTSTYLE[1], Qt::LeftButton);
+                        },
+                        "FKVQ0203", 1});
+        const auto historyOf = [](InquiryScreen &s) -> fkvq0118::FKVQ0118 & {
+            return *qobject_cast<fkvq0118::FKVQ0118 *>(&s);
+        };
+        const auto queriedHistory = [historyOf](InquiryScreen &s) {
+            historyOf(s).cFromDate->putText(QStringLiteral("2023/06/01"));
+            queryOn(s);
+        };
+        const auto drilledHistory = [historyOf, queriedHistory](InquiryScreen &s) {
+            queriedHistory(s);
+            clickCell(*historyOf(s).SS01, 8, drillRow(historyOf(s)));
+        };
+        list.push_back({"order row drills down", "FKVQ0118", queriedHistory,
+                        [historyOf](InquiryScreen &s) { clickCell(*historyOf(s).SS01, 8, drillRow(historyOf(s))); },
+                        "FKVQ0118_3", 1});
+        list.push_back({"yarn row shows its receipts", "FKVQ0118", drilledHistory,
+                        [historyOf](InquiryScreen &s) { clickCell(*historyOf(s).SS02, 2, 1); }, "FKVQ0118_2", 1});
+        list.push_back({"fabric row shows its shipments", "FKVQ0118", drilledHistory,
+                        [historyOf](InquiryScreen &s) { clickCell(*historyOf(s).SS04, 2, 1); }, "FKVQ0118_4", 1});
+        return list;
+    }();
+    return all;
+}
+
+// What the user gives at every turn of the loop a handler lets happen:
+// the screen's exit, the close of its window and the query.
+void stormOn(InquiryScreen &s)
+{
+    QTest::keyClick(&focusIn(s), Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(&focusIn(s), Qt::Key_F2);
+    windowOf(s)->close();
+}
+
+TEST_F(BusyCommands, WhatTheUserGivesDuringAHandlerWaitsForItsEnd)
+{
+    // The slides and glides wait on the clock.
+    m_scripted.setAdvancePerProcessEvents(10);
+    for (const Handler &h : handlers()) {
+        InquiryScreen *screen = open(QString::fromLatin1(h.code));
+        ASSERT_NE(screen, nullptr) << h.name;
+        QApplication::setActiveWindow(m_main.get());
+        h.prepare(*screen);
+        settle();
+        ASSERT_TRUE(m_main->isVisible()) << h.name;
+
+        QPointer<InquiryScreen> alive(screen);
+        bool openThroughout = true, asWork = true;
+        int turns = 0;
+        qmtest::OtherUser other(m_demo->path());
+        other.hold();
+        m_scripted.duringTurns([&] {
+            openThroughout = openThroughout && alive && windowOf(*alive)->isVisible();
+            asWork = asWork && ui::LongWork::turning();
+            if (++turns == 3)
+                other.letGo();
+            if (alive)
+                stormOn(*alive);
+        });
+        m_engine->procedure = QString::fromLatin1(h.procedure);
+        m_engine->calls = 0;
+        h.start(*screen);
+        m_scripted.duringTurns({});
+        other.letGo();
+        const bool openAfter = !alive.isNull();
+        settle();
+
+        const std::string name = std::string(h.code) + ": " + h.name;
+        EXPECT_GT(turns, 0) << name << ": the loop never turned";
+        EXPECT_TRUE(asWork) << name << ": turned the loop outside work";
+        EXPECT_TRUE(openThroughout && openAfter) << name << ": closed under the handler";
+        EXPECT_EQ(m_engine->calls, h.calls) << name;
+        EXPECT_TRUE(alive.isNull()) << name << ": the close given meanwhile was lost";
+        ASSERT_TRUE(m_main->isVisible()) << name;
+        EXPECT_EQ(frame::gFormCount, 0) << name;
+    }
+}
+
+// Two notice screens open: while one slides its panel, the user switches to
+// the other, gives its exit and query and closes it.
+TEST_F(BusyCommands, TheOtherScreenSwitchedToDuringASlideClosesOnceItEnds)
+{
+    m_scripted.setAdvancePerProcessEvents(10);
+    InquiryScreen *first = open(QStringLiteral("FKVQ0107"));
+    InquiryScreen *sliding = open(QStringLiteral("FKVQ0107_1"));
+    ASSERT_TRUE(first && sliding);
+    QApplication::setActiveWindow(m_main.get());
+    QPointer<InquiryScreen> other(first);
+    bool slidingThroughout = true, otherThroughout = true, asWork = true;
+    int turns = 0;
+    m_scripted.duringTurns([&] {
+        ++turns;
+        slidingThroughout = slidingThroughout && windowOf(*sliding)->isVisible();
+        asWork = asWork && ui::LongWork::turning();
+        otherThroughout = otherThroughout && other && windowOf(*other)->isVisible();
+        if (!otherThroughout)
+            return;
+        m_main->workspace()->setActiveSubWindow(windowOf(*other));
+        stormOn(*other);
+    });
+    m_engine->procedure = QStringLiteral("FKVQ0107_4");
+    m_engine->calls = 0;
+    QTest::mouseClick(noticeOf(*sliding).optTOP_UpDown[1], Qt::LeftButton);
+    m_scripted.duringTurns({});
+    settle();
+
+    EXPECT_GT(turns, 0);
+    EXPECT_TRUE(asWork);
+    EXPECT_TRUE(slidingThroughout);
+    EXPECT_TRUE(otherThroughout) << "the other screen closed in the middle of the slide";
+    EXPECT_EQ(m_engine->calls, 0);
+    EXPECT_TRUE(other.isNull());
+    EXPECT_FALSE(noticeOf(*sliding).xPanel1->isVisible()) << "the slide did not end";
+    EXPECT_EQ(m_main->ActiveForm(), sliding);
+    EXPECT_EQ(frame::gFormCount, 1);
 }
 
 } // namespace

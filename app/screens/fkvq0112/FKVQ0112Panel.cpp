@@ -2,7 +2,6 @@
 // below; placed in twips as the window was designed.
 #include "app/screens/fkvq0112/FKVQ0112.h"
 
-#include "app/frame/Commands.h"
 #include "app/grid/GridClear.h"
 #include "app/screens/fkvq0112/Texts.h"
 #include "app/services/ConditionPanel.h"
@@ -102,7 +101,7 @@ void FKVQ0112::buildResultPanel()
 {
     xPanel2 = services::greyPanel(this);
     SS = new spread::Spread(xPanel2);
-    connect(SS, &spread::Spread::Click, this, frame::asHandler([this](int col, int row) { SS_Click(col, row); }));
+    connect(SS, &spread::Spread::Click, this, [this](int col, int row) { SS_Click(col, row); });
     Form_Resize();
 }
 

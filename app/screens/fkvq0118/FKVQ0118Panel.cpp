@@ -3,7 +3,6 @@
 // by step so that one size that cannot be applied leaves the rest to follow.
 #include "app/screens/fkvq0118/FKVQ0118.h"
 
-#include "app/frame/Commands.h"
 #include "app/frame/Step.h"
 #include "app/grid/GridClear.h"
 #include "app/screens/fkvq0118/GridLayout.h"
@@ -202,9 +201,9 @@ void FKVQ0118::buildGridPanel()
     layoutDetailGrid(*SS05, DetailGrid::Shipment);
     for (size_t i = 0; i < 5; ++i)
         m_layoutWidths[i] = gridkit::columnWidths(*made[i]);
-    connect(SS01, &spread::Spread::Click, this, frame::asHandler([this](int col, int row) { SS01_Click(col, row); }));
-    connect(SS02, &spread::Spread::Click, this, frame::asHandler([this](int col, int row) { SS02_Click(col, row); }));
-    connect(SS04, &spread::Spread::Click, this, frame::asHandler([this](int col, int row) { SS04_Click(col, row); }));
+    connect(SS01, &spread::Spread::Click, this, [this](int col, int row) { SS01_Click(col, row); });
+    connect(SS02, &spread::Spread::Click, this, [this](int col, int row) { SS02_Click(col, row); });
+    connect(SS04, &spread::Spread::Click, this, [this](int col, int row) { SS04_Click(col, row); });
 }
 
 void FKVQ0118::resizeEvent(QResizeEvent *event)

@@ -2,7 +2,6 @@
 // in twips as the window was designed.
 #include "app/screens/fkvq0203/FKVQ0203.h"
 
-#include "app/frame/Commands.h"
 #include "app/grid/GridClear.h"
 #include "app/grid/ListExport.h"
 #include "app/screens/fkvq0203/Texts.h"
@@ -105,7 +104,7 @@ void FKVQ0203::buildConditionPanel()
     CMD_EXCEL->putCaption(texts::excelButton);
     place(CMD_EXCEL, c.fieldLeft(3) + narrow + 240, c.rowTop(2) + 15, 1155, 585);
     connect(CMD_EXCEL, &QMOcx::btnButton::Click, this,
-            frame::asHandler([this] { gridkit::exportList(*SS, QStringLiteral(" 원사 입고 반품 내역")); }));
+            [this] { gridkit::exportList(*SS, QStringLiteral(" 원사 입고 반품 내역")); });
 
     // Row 4: grouping, person in charge, buyer, lot.
     auto *frame = new QGroupBox(p);
@@ -145,7 +144,7 @@ void FKVQ0203::buildResultPanel()
     SS1->setMaxRows(5);
     SS1->setText(1, 0, texts::blockHeader);
     SS1->setColWidth(1, 10);
-    connect(SS, &spread::Spread::Click, this, frame::asHandler([this](int col, int row) { SS_Click(col, row); }));
+    connect(SS, &spread::Spread::Click, this, [this](int col, int row) { SS_Click(col, row); });
     Form_Resize();
 }
 

@@ -3,7 +3,6 @@
 // level's header cell. Placed in twips as the window was designed.
 #include "app/screens/fkvq0308/FKVQ0308.h"
 
-#include "app/frame/Commands.h"
 #include "app/grid/GridClear.h"
 #include "app/screens/fkvq0308/Texts.h"
 #include "app/services/ConditionPanel.h"
@@ -94,7 +93,7 @@ void FKVQ0308::buildConditionPanel()
     CMD_EXCEL = new QMOcx::btnButton(p);
     CMD_EXCEL->putCaption(texts::excelButton);
     place(CMD_EXCEL, 13080, 480, 1155, 585);
-    connect(CMD_EXCEL, &QMOcx::btnButton::Click, this, frame::asHandler([this] { CMD_EXCEL_Click(); }));
+    connect(CMD_EXCEL, &QMOcx::btnButton::Click, this, [this] { CMD_EXCEL_Click(); });
 }
 
 void FKVQ0308::buildResultPanel()

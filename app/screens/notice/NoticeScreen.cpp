@@ -1,7 +1,6 @@
 #include "app/screens/notice/NoticeScreen.h"
 
 #include "app/frame/BusyPointer.h"
-#include "app/frame/Commands.h"
 #include "app/frame/Globals.h"
 #include "app/frame/Step.h"
 #include "app/frame/tooltip/ToolTip.h"
@@ -230,7 +229,7 @@ void NoticeScreen::wireMoveBar()
         return true;
     });
     connect(m_sheet.grid, &spread::Spread::DblClick, this,
-            frame::asHandler([this](int col, int row) { step([&] { SS_DblClick(col, row); }); }));
+            [this](int col, int row) { step([&] { SS_DblClick(col, row); }); });
 }
 
 void NoticeScreen::graphClick()

@@ -1,5 +1,6 @@
 // Work on the UI thread that lasts: the windows paint and timers run at its
-// turns, input and closing wait for its end, the pointer says it is busy.
+// turns, input and closing wait for its end, the pointer says it is busy; and
+// what the user gives outside work is a piece of work of its own.
 #include "platform/ui/LongWork.h"
 #include "platform/ui/ScriptedServices.h"
 #include "testing/support/TestApplication.h"
@@ -24,11 +25,28 @@ namespace {
 class Probe : public QWidget {
 public:
     int paints = 0, keys = 0, clicks = 0;
+    // Called as a key, click or close reaches the probe.
+    std::function<void()> reached;
 
 protected:
     void paintEvent(QPaintEvent *) override { ++paints; }
-    void keyPressEvent(QKeyEvent *) override { ++keys; }
-    void mousePressEvent(QMouseEvent *) override { ++clicks; }
+    void keyPressEvent(QKeyEvent *) override
+    {
+        ++keys;
+        if (reached)
+            reached();
+    }
+    void mousePressEvent(QMouseEvent *) override
+    {
+        ++clicks;
+        if (reached)
+            reached();
+    }
+    void closeEvent(QCloseEvent *) override
+    {
+        if (reached)
+            reached();
+    }
 };
 
 void postInput(Probe &probe)
@@ -184,4 +202,42 @@ TEST_F(LongWorkTest, AModalWindowTheWorkOpensTakesTheUsersKeysWhileItWaits)
         question.exec();
     }
     EXPECT_EQ(keysDuringWait, 1);
+}
+
+TEST_F(LongWorkTest, WhatTheUserGivesOutsideWorkIsAPieceOfWorkOfItsOwn)
+{
+    struct Seen {
+        bool running = false, commandMayStart = false, closeMustWait = false, commandInsideWork = true;
+    };
+    struct Case {
+        const char *name;
+        std::function<void(Probe &)> give;
+        bool closing;
+    };
+    const Case cases[] = {
+        {"key", [](Probe &p) { QTest::keyClick(&p, Qt::Key_F2); }, false},
+        {"click", [](Probe &p) { QTest::mouseClick(&p, Qt::LeftButton); }, false},
+        {"close", [](Probe &p) { p.close(); }, true},
+        {"close by the window system", [](Probe &p) { p.windowHandle()->close(); }, true},
+    };
+    for (const Case &c : cases) {
+        Seen seen;
+        m_probe.reached = [&] {
+            seen = {LongWork::running(), LongWork::commandMayStart(), LongWork::closeMustWait(), false};
+            const LongWork inner;
+            seen.commandInsideWork = LongWork::commandMayStart();
+        };
+        m_probe.show();
+        qmtest::settle();
+        c.give(m_probe);
+        m_probe.reached = {};
+        EXPECT_TRUE(seen.running) << c.name;
+        // The input's own handler starts a command; what that runs does not.
+        EXPECT_EQ(seen.commandMayStart, !c.closing) << c.name;
+        EXPECT_FALSE(seen.commandInsideWork) << c.name;
+        // A close given outside work is carried out at once; one the input's
+        // handler asks for waits for the handler's end.
+        EXPECT_EQ(seen.closeMustWait, !c.closing) << c.name;
+        EXPECT_FALSE(LongWork::running()) << c.name;
+    }
 }
