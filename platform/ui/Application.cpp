@@ -2,7 +2,10 @@
 
 #include "platform/ui/LongWork.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
 
 namespace ui {
 
@@ -36,6 +39,30 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
+constexpr char kClosesWindow[] = "qmClosesWindow";
+
+// The widget a click was given to: the receiver itself, or the one under the
+// pointer when the click reaches its window first.
+QWidget *clickedWidget(QObject *receiver, const QMouseEvent &click)
+{
+    if (auto *widget = qobject_cast<QWidget *>(receiver))
+        return widget;
+    return QApplication::widgetAt(click.globalPosition().toPoint());
+}
+
+// The release of a click given to a menu bar ends it: an item that closes
+// the window closes it once the work has ended, like the window's close box.
+void letGo(QObject *receiver, const QMouseEvent &release)
+{
+    if (release.button() != Qt::LeftButton)
+        return;
+    if (auto *bar = qobject_cast<QMenuBar *>(clickedWidget(receiver, release))) {
+        const QAction *item = bar->actionAt(bar->mapFromGlobal(release.globalPosition().toPoint()));
+        if (item && item->isEnabled() && item->property(kClosesWindow).toBool())
+            LongWork::closeWhenIdle(bar->window());
+    }
+}
+
 // What is left of the user's input given at a turn of the loop inside work.
 void drop(QObject *receiver, QEvent &event)
 {
@@ -44,10 +71,17 @@ void drop(QObject *receiver, QEvent &event)
         // work; lost, the user's wish to close would be ignored.
         LongWork::closeWhenIdle(receiver);
         event.ignore();
+    } else if (event.type() == QEvent::MouseButtonRelease) {
+        letGo(receiver, static_cast<const QMouseEvent &>(event));
     }
 }
 
 } // namespace
+
+void Application::markClosesWindow(QAction &item)
+{
+    item.setProperty(kClosesWindow, true);
+}
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 

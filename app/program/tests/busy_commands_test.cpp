@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -100,6 +101,12 @@ int drillRow(fkvq0118::FKVQ0118 &history)
     return 0;
 }
 
+// Where the menu bar shows 종료.
+QPoint endItemAt(frame::FCFMAIN &main)
+{
+    return main.menuBar()->actionGeometry(main.findChild<QAction *>(QStringLiteral("mnuend"))).center();
+}
+
 const std::vector<Storm> &storms()
 {
     static const std::vector<Storm> all = {
@@ -113,9 +120,20 @@ const std::vector<Storm> &storms()
         {"screen's close box", [](frame::FCFMAIN &, InquiryScreen &s) { windowOf(s)->close(); }, After::ScreenCloses},
         {"main window's close box", [](frame::FCFMAIN &m, InquiryScreen &) { m.windowHandle()->close(); },
          After::ProgramEnds},
-        {"종료 menu",
-         [](frame::FCFMAIN &m, InquiryScreen &) { m.findChild<QAction *>(QStringLiteral("mnuend"))->trigger(); },
+        {"종료 clicked on the menu bar",
+         [](frame::FCFMAIN &m, InquiryScreen &) { QTest::mouseClick(m.menuBar(), Qt::LeftButton, {}, endItemAt(m)); },
          After::ProgramEnds},
+        {"종료 clicked through the window",
+         [](frame::FCFMAIN &m, InquiryScreen &) {
+             QTest::mouseClick(m.windowHandle(), Qt::LeftButton, {}, m.menuBar()->mapTo(&m, endItemAt(m)));
+         },
+         After::ProgramEnds},
+        {"another menu item clicked",
+         [](frame::FCFMAIN &m, InquiryScreen &) {
+             QMenuBar &bar = *m.menuBar();
+             QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(bar.actions().first()).center());
+         },
+         After::ScreenStays},
     };
     return all;
 }
