@@ -2,6 +2,7 @@
 
 #include "platform/ui/LongWork.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
 #include <QMenuBar>
@@ -50,13 +51,32 @@ QWidget *clickedWidget(QObject *receiver, const QMouseEvent &click)
     return QApplication::widgetAt(click.globalPosition().toPoint());
 }
 
-// The release of a click given to a menu bar ends it: an item that closes
-// the window closes it once the work has ended, like the window's close box.
+// The button, if any, that a click on widget goes to.
+QAbstractButton *buttonOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            return button;
+    return nullptr;
+}
+
+// The release of a click is dropped, but what the click began ends. A button
+// held since before the work goes up and says it was released, with no click
+// that would run its handler inside the work: a repeat the press began must
+// not outlive it. An item of a menu bar that closes the window closes it once
+// the work has ended, like the window's close box.
 void letGo(QObject *receiver, const QMouseEvent &release)
 {
     if (release.button() != Qt::LeftButton)
         return;
-    if (auto *bar = qobject_cast<QMenuBar *>(clickedWidget(receiver, release))) {
+    QWidget *clicked = clickedWidget(receiver, release);
+    if (QAbstractButton *button = buttonOf(clicked); button && button->isDown()) {
+        // Moved off the button with the mouse held, as when the user drags away.
+        QMouseEvent off(QEvent::MouseMove, QPointF(-1, -1), button->mapToGlobal(QPointF(-1, -1)), Qt::NoButton,
+                        Qt::LeftButton, release.modifiers());
+        QCoreApplication::sendEvent(button, &off);
+    }
+    if (auto *bar = qobject_cast<QMenuBar *>(clicked)) {
         const QAction *item = bar->actionAt(bar->mapFromGlobal(release.globalPosition().toPoint()));
         if (item && item->isEnabled() && item->property(kClosesWindow).toBool())
             LongWork::closeWhenIdle(bar->window());

@@ -8,6 +8,8 @@
 #include "app/frame/Globals.h"
 #include "app/frame/InquiryScreen.h"
 #include "app/frame/MdiWorkspace.h"
+#include "app/grid/SS_SHEET.h"
+#include "app/grid/SheetLayout.h"
 #include "app/screens/fkvq0118/FKVQ0118.h"
 #include "app/screens/fkvq0203/FKVQ0203.h"
 #include "app/screens/notice/NoticeScreen.h"
@@ -19,6 +21,7 @@
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
 #include "platform/ui/LongWork.h"
+#include "platform/ui/Services.h"
 #include "testing/support/HeldDatabase.h"
 
 #include <QAbstractButton>
@@ -463,6 +466,32 @@ TEST_F(BusyCommands, TheOtherScreenSwitchedToDuringASlideClosesOnceItEnds)
     EXPECT_FALSE(noticeOf(*sliding).xPanel1->isVisible()) << "the slide did not end";
     EXPECT_EQ(m_main->ActiveForm(), sliding);
     EXPECT_EQ(frame::gFormCount, 1);
+}
+
+// The user holds a notice screen's page-down button, work begins meanwhile and
+// the user lets go before it has ended: the view stops where the press took it.
+TEST_F(BusyCommands, AMoveButtonLetGoDuringWorkStopsItsRepeat)
+{
+    InquiryScreen *screen = open(QStringLiteral("FKVQ0107_1"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::setActiveWindow(m_main.get());
+    queryOn(*screen);
+    gridkit::SS_SHEET &s = noticeOf(*screen).sheet();
+    QAbstractButton *pageDown = s.pdnButton;
+    QTest::mousePress(pageDown, Qt::LeftButton);
+    const int pressedTo = s.grid->topRow();
+    ASSERT_GT(pressedTo, 1);
+    ASSERT_LT(pressedTo, gridkit::endTopRow(s)) << "too few rows to see a repeat";
+    m_scripted.duringTurns([&] { QTest::mouseRelease(pageDown, Qt::LeftButton); });
+    {
+        const ui::LongWork work;
+        ui::services().processEvents();
+    }
+    m_scripted.duringTurns({});
+    // Past two of the repeat's ticks.
+    QTest::qWait(1200);
+    EXPECT_EQ(s.grid->topRow(), pressedTo);
+    EXPECT_FALSE(pageDown->isDown());
 }
 
 } // namespace
