@@ -3,6 +3,7 @@
 #include "platform/ui/LongWork.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QEvent>
 #include <QMenuBar>
@@ -60,16 +61,20 @@ QAbstractButton *buttonOf(QWidget *widget)
     return nullptr;
 }
 
-// The release of a click is dropped, but what the click began ends. A button
-// held since before the work goes up and says it was released, with no click
-// that would run its handler inside the work: a repeat the press began must
-// not outlive it. An item of a menu bar that closes the window closes it once
-// the work has ended, like the window's close box.
-void letGo(QObject *receiver, const QMouseEvent &release)
+// The release of a click is dropped, but what the click began ends: a
+// repeat the press began must not outlive it. A button held since before the
+// work goes up and says it was released, with no click that would run its
+// handler inside the work. A scroll bar takes the release itself: it only
+// ends the press. An item of a menu bar that closes the window closes it once
+// the work has ended, like the window's close box. False where the release
+// goes on to its receiver.
+bool letGo(QObject *receiver, const QMouseEvent &release)
 {
     if (release.button() != Qt::LeftButton)
-        return;
+        return true;
     QWidget *clicked = clickedWidget(receiver, release);
+    if (qobject_cast<QAbstractSlider *>(clicked))
+        return false;
     if (QAbstractButton *button = buttonOf(clicked); button && button->isDown()) {
         // Moved off the button with the mouse held, as when the user drags away.
         QMouseEvent off(QEvent::MouseMove, QPointF(-1, -1), button->mapToGlobal(QPointF(-1, -1)), Qt::NoButton,
@@ -81,10 +86,12 @@ void letGo(QObject *receiver, const QMouseEvent &release)
         if (item && item->isEnabled() && item->property(kClosesWindow).toBool())
             LongWork::closeWhenIdle(bar->window());
     }
+    return true;
 }
 
-// What is left of the user's input given at a turn of the loop inside work.
-void drop(QObject *receiver, QEvent &event)
+// What is left of the user's input given at a turn of the loop inside work;
+// false where it goes on to its receiver all the same.
+bool drop(QObject *receiver, QEvent &event)
 {
     if (event.type() == QEvent::Close) {
         // A window closed in the middle would pull its screen from under the
@@ -92,8 +99,9 @@ void drop(QObject *receiver, QEvent &event)
         LongWork::closeWhenIdle(receiver);
         event.ignore();
     } else if (event.type() == QEvent::MouseButtonRelease) {
-        letGo(receiver, static_cast<const QMouseEvent &>(event));
+        return letGo(receiver, static_cast<const QMouseEvent &>(event));
     }
+    return true;
 }
 
 } // namespace
@@ -114,9 +122,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
         const LongWork work(event->type() == QEvent::Close ? LongWork::Kind::Closing : LongWork::Kind::UserInput);
         return QApplication::notify(receiver, event);
     }
-    if (!LongWork::turning())
+    if (!LongWork::turning() || !drop(receiver, *event))
         return QApplication::notify(receiver, event);
-    drop(receiver, *event);
     return true;
 }
 

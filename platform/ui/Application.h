@@ -5,7 +5,7 @@
 // no handler it starts has to remember to be one; given at a turn of the loop
 // inside work, it is dropped, except that a close waits for the work's end,
 // and so does a click on a menu bar's item that closes its window, and that a
-// button released then goes up.
+// button or scroll bar released then lets go.
 #include <QApplication>
 
 class QAction;

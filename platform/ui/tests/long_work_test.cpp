@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -294,5 +295,31 @@ TEST_F(LongWorkTest, AButtonReleasedDuringWorkGoesUpWithoutAClick)
         EXPECT_FALSE(button->isDown()) << c.name;
         EXPECT_EQ(released, 1) << c.name;
         EXPECT_EQ(clicked, 0) << c.name << ": the click ran inside the work";
+    }
+}
+
+TEST_F(LongWorkTest, AScrollBarReleasedDuringWorkStopsItsRepeat)
+{
+    // Its arrow and its page area repeat while held, as a button does.
+    const struct {
+        const char *name;
+        QPoint at;
+    } places[] = {{"arrow", {10, 195}}, {"page area", {10, 150}}};
+    for (const auto &place : places) {
+        QScrollBar bar(Qt::Vertical);
+        bar.setRange(0, 100000);
+        bar.resize(20, 200);
+        bar.show();
+        qmtest::settle();
+        QTest::mousePress(&bar, Qt::LeftButton, {}, place.at);
+        m_scripted.duringTurns([&] { QTest::mouseRelease(&bar, Qt::LeftButton, {}, place.at); });
+        {
+            const LongWork work;
+            ui::services().processEvents();
+        }
+        m_scripted.duringTurns({});
+        const int released = bar.value();
+        QTest::qWait(1000);
+        EXPECT_EQ(bar.value(), released) << place.name << ": the repeat outlived the press";
     }
 }
