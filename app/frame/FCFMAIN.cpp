@@ -12,6 +12,7 @@
 #include "app/frame/Step.h"
 #include "app/frame/TitleBox.h"
 #include "controls/layout/xToolbar.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Format.h"
@@ -133,6 +134,8 @@ void FCFMAIN::buildMenus()
 
     QAction *end = menuBar()->addAction(QStringLiteral("종료"));
     end->setObjectName(QStringLiteral("mnuend"));
+    // Ending the program is never lost: clicked during a query, it waits for its end.
+    ui::Application::markClosesWindow(*end);
     connect(end, &QAction::triggered, this, &QWidget::close);
 }
 

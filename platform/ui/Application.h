@@ -3,8 +3,12 @@
 // place that decides what the user's input does. A key, click or close given
 // while no work runs is carried out as one piece of work of its own, so that
 // no handler it starts has to remember to be one; given at a turn of the loop
-// inside work, it is dropped, except that a close waits for the work's end.
+// inside work, it is dropped, except that a close waits for the work's end,
+// and so does a click on a menu bar's item that closes its window, and that a
+// button or scroll bar released then lets go.
 #include <QApplication>
+
+class QAction;
 
 namespace ui {
 
@@ -13,6 +17,11 @@ public:
     Application(int &argc, char **argv);
 
     bool notify(QObject *receiver, QEvent *event) override;
+
+    // Marks a menu bar's item that closes the window it is on: clicked while
+    // work runs, it is carried out once the work has ended, as a close of the
+    // window is, where every other item is dropped.
+    static void markClosesWindow(QAction &item);
 };
 
 } // namespace ui

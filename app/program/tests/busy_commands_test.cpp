@@ -8,6 +8,8 @@
 #include "app/frame/Globals.h"
 #include "app/frame/InquiryScreen.h"
 #include "app/frame/MdiWorkspace.h"
+#include "app/grid/SS_SHEET.h"
+#include "app/grid/SheetLayout.h"
 #include "app/screens/fkvq0118/FKVQ0118.h"
 #include "app/screens/fkvq0203/FKVQ0203.h"
 #include "app/screens/notice/NoticeScreen.h"
@@ -19,12 +21,14 @@
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
 #include "platform/ui/LongWork.h"
+#include "platform/ui/Services.h"
 #include "testing/support/HeldDatabase.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -100,6 +104,12 @@ int drillRow(fkvq0118::FKVQ0118 &history)
     return 0;
 }
 
+// Where the menu bar shows 종료.
+QPoint endItemAt(frame::FCFMAIN &main)
+{
+    return main.menuBar()->actionGeometry(main.findChild<QAction *>(QStringLiteral("mnuend"))).center();
+}
+
 const std::vector<Storm> &storms()
 {
     static const std::vector<Storm> all = {
@@ -113,9 +123,20 @@ const std::vector<Storm> &storms()
         {"screen's close box", [](frame::FCFMAIN &, InquiryScreen &s) { windowOf(s)->close(); }, After::ScreenCloses},
         {"main window's close box", [](frame::FCFMAIN &m, InquiryScreen &) { m.windowHandle()->close(); },
          After::ProgramEnds},
-        {"종료 menu",
-         [](frame::FCFMAIN &m, InquiryScreen &) { m.findChild<QAction *>(QStringLiteral("mnuend"))->trigger(); },
+        {"종료 clicked on the menu bar",
+         [](frame::FCFMAIN &m, InquiryScreen &) { QTest::mouseClick(m.menuBar(), Qt::LeftButton, {}, endItemAt(m)); },
          After::ProgramEnds},
+        {"종료 clicked through the window",
+         [](frame::FCFMAIN &m, InquiryScreen &) {
+             QTest::mouseClick(m.windowHandle(), Qt::LeftButton, {}, m.menuBar()->mapTo(&m, endItemAt(m)));
+         },
+         After::ProgramEnds},
+        {"another menu item clicked",
+         [](frame::FCFMAIN &m, InquiryScreen &) {
+             QMenuBar &bar = *m.menuBar();
+             QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(bar.actions().first()).center());
+         },
+         After::ScreenStays},
     };
     return all;
 }
@@ -445,6 +466,32 @@ TEST_F(BusyCommands, TheOtherScreenSwitchedToDuringASlideClosesOnceItEnds)
     EXPECT_FALSE(noticeOf(*sliding).xPanel1->isVisible()) << "the slide did not end";
     EXPECT_EQ(m_main->ActiveForm(), sliding);
     EXPECT_EQ(frame::gFormCount, 1);
+}
+
+// The user holds a notice screen's page-down button, work begins meanwhile and
+// the user lets go before it has ended: the view stops where the press took it.
+TEST_F(BusyCommands, AMoveButtonLetGoDuringWorkStopsItsRepeat)
+{
+    InquiryScreen *screen = open(QStringLiteral("FKVQ0107_1"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::setActiveWindow(m_main.get());
+    queryOn(*screen);
+    gridkit::SS_SHEET &s = noticeOf(*screen).sheet();
+    QAbstractButton *pageDown = s.pdnButton;
+    QTest::mousePress(pageDown, Qt::LeftButton);
+    const int pressedTo = s.grid->topRow();
+    ASSERT_GT(pressedTo, 1);
+    ASSERT_LT(pressedTo, gridkit::endTopRow(s)) << "too few rows to see a repeat";
+    m_scripted.duringTurns([&] { QTest::mouseRelease(pageDown, Qt::LeftButton); });
+    {
+        const ui::LongWork work;
+        ui::services().processEvents();
+    }
+    m_scripted.duringTurns({});
+    // Past two of the repeat's ticks.
+    QTest::qWait(1200);
+    EXPECT_EQ(s.grid->topRow(), pressedTo);
+    EXPECT_FALSE(pageDown->isDown());
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -239,5 +241,85 @@ TEST_F(LongWorkTest, WhatTheUserGivesOutsideWorkIsAPieceOfWorkOfItsOwn)
         // handler asks for waits for the handler's end.
         EXPECT_EQ(seen.closeMustWait, !c.closing) << c.name;
         EXPECT_FALSE(LongWork::running()) << c.name;
+    }
+}
+
+TEST_F(LongWorkTest, AButtonReleasedDuringWorkGoesUpWithoutAClick)
+{
+    // A button whose press starts a repeat that only its release stops.
+    struct Case {
+        const char *name;
+        std::function<void(QToolButton &, bool)> give;
+    };
+    const Case cases[] = {
+        {"on the button",
+         [](QToolButton &b, bool press) {
+             if (press)
+                 QTest::mousePress(&b, Qt::LeftButton);
+             else
+                 QTest::mouseRelease(&b, Qt::LeftButton);
+         }},
+        {"through its window",
+         [](QToolButton &b, bool press) {
+             QWindow *window = b.window()->windowHandle();
+             const QPoint at = b.mapTo(b.window(), b.rect().center());
+             if (press)
+                 QTest::mousePress(window, Qt::LeftButton, {}, at);
+             else
+                 QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+         }},
+    };
+    for (const Case &c : cases) {
+        QWidget window;
+        auto *button = new QToolButton(&window);
+        button->setGeometry(10, 10, 40, 20);
+        QTimer repeat;
+        int released = 0, clicked = 0;
+        QObject::connect(button, &QToolButton::pressed, [&] { repeat.start(10); });
+        QObject::connect(button, &QToolButton::released, [&] {
+            ++released;
+            repeat.stop();
+        });
+        QObject::connect(button, &QToolButton::clicked, [&] { ++clicked; });
+        window.show();
+        qmtest::settle();
+        c.give(*button, true);
+        ASSERT_TRUE(repeat.isActive()) << c.name;
+        m_scripted.duringTurns([&] { c.give(*button, false); });
+        {
+            const LongWork work;
+            ui::services().processEvents();
+        }
+        m_scripted.duringTurns({});
+        EXPECT_FALSE(repeat.isActive()) << c.name << ": the repeat outlived its button";
+        EXPECT_FALSE(button->isDown()) << c.name;
+        EXPECT_EQ(released, 1) << c.name;
+        EXPECT_EQ(clicked, 0) << c.name << ": the click ran inside the work";
+    }
+}
+
+TEST_F(LongWorkTest, AScrollBarReleasedDuringWorkStopsItsRepeat)
+{
+    // Its arrow and its page area repeat while held, as a button does.
+    const struct {
+        const char *name;
+        QPoint at;
+    } places[] = {{"arrow", {10, 195}}, {"page area", {10, 150}}};
+    for (const auto &place : places) {
+        QScrollBar bar(Qt::Vertical);
+        bar.setRange(0, 100000);
+        bar.resize(20, 200);
+        bar.show();
+        qmtest::settle();
+        QTest::mousePress(&bar, Qt::LeftButton, {}, place.at);
+        m_scripted.duringTurns([&] { QTest::mouseRelease(&bar, Qt::LeftButton, {}, place.at); });
+        {
+            const LongWork work;
+            ui::services().processEvents();
+        }
+        m_scripted.duringTurns({});
+        const int released = bar.value();
+        QTest::qWait(1000);
+        EXPECT_EQ(bar.value(), released) << place.name << ": the repeat outlived the press";
     }
 }
