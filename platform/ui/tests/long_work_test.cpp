@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -206,6 +208,70 @@ TEST_F(LongWorkTest, AModalWindowTheWorkOpensTakesTheUsersKeysWhileItWaits)
     EXPECT_EQ(keysDuringWait, 1);
 }
 
+TEST_F(LongWorkTest, AWindowATimerOpensAtATurnTakesTheUsersKeysAndCloses)
+{
+    // A message or a menu a timer brings up while the loop turns inside work.
+    struct Case {
+        const char *name;
+        bool menu;
+        bool byEscape; // else by the program's own close
+    };
+    const Case cases[] = {
+        {"dialog, rejected", false, false},
+        {"dialog, Esc", false, true},
+        {"menu, closed", true, false},
+        {"menu, Esc", true, true},
+    };
+    for (const Case &c : cases) {
+        QDialog dialog;
+        auto *field = new QLineEdit(&dialog);
+        QMenu menu;
+        menu.addAction(QStringLiteral("one"));
+        menu.addAction(QStringLiteral("two"));
+        QWidget &window = c.menu ? static_cast<QWidget &>(menu) : dialog;
+        bool opened = false, keyReached = false, hung = false;
+        QTimer::singleShot(0, &m_probe, [&] {
+            opened = true;
+            // The user at the window, once it is up.
+            QTimer::singleShot(50, &window, [&] {
+                if (!c.menu) {
+                    QApplication::setActiveWindow(&dialog);
+                    field->setFocus();
+                }
+                QTest::keyClick(window.windowHandle(), c.menu ? Qt::Key_Down : Qt::Key_A);
+                keyReached = c.menu ? menu.activeAction() != nullptr : field->text() == QStringLiteral("a");
+                if (c.byEscape)
+                    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+                else if (c.menu)
+                    menu.close();
+                else
+                    dialog.reject();
+            });
+            // Had it not closed, the work would wait for it for ever.
+            QTimer::singleShot(3000, &window, [&] {
+                hung = window.isVisible();
+                window.hide();
+            });
+            if (c.menu)
+                menu.exec(QPoint(10, 10));
+            else
+                dialog.exec();
+        });
+        {
+            const LongWork work;
+            QElapsedTimer spent;
+            spent.start();
+            while (!opened && spent.elapsed() < 2000)
+                ui::services().processEvents();
+        }
+        ASSERT_TRUE(opened) << c.name;
+        EXPECT_TRUE(keyReached) << c.name << ": the window took no key";
+        EXPECT_FALSE(hung) << c.name << ": the window did not close";
+        EXPECT_FALSE(window.isVisible()) << c.name;
+        EXPECT_FALSE(LongWork::running()) << c.name;
+    }
+}
+
 TEST_F(LongWorkTest, WhatTheUserGivesOutsideWorkIsAPieceOfWorkOfItsOwn)
 {
     struct Seen {
@@ -323,3 +389,4 @@ TEST_F(LongWorkTest, AScrollBarReleasedDuringWorkStopsItsRepeat)
         EXPECT_EQ(bar.value(), released) << place.name << ": the repeat outlived the press";
     }
 }
+
