@@ -4,8 +4,8 @@
 // while no work runs is carried out as one piece of work of its own, so that
 // no handler it starts has to remember to be one; given at a turn of the loop
 // inside work, it is dropped, except that a close waits for the work's end,
-// and so does a click on a menu bar's item that closes its window, and that a
-// button or scroll bar released then lets go.
+// and so does a click on a menu bar's item that closes its window; and a
+// button or scroll bar held down lets go however the press ends.
 #include <QApplication>
 
 class QAction;

@@ -23,6 +23,7 @@
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "testing/support/HeldDatabase.h"
+#include "testing/support/RealDialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -492,6 +493,48 @@ TEST_F(BusyCommands, AMoveButtonLetGoDuringWorkStopsItsRepeat)
     QTest::qWait(1200);
     EXPECT_EQ(s.grid->topRow(), pressedTo);
     EXPECT_FALSE(pageDown->isDown());
+}
+
+// The user holds a notice screen's page-down button and presses F2 or F3,
+// whose question comes up; the mouse is let go while it is up, which the
+// window system gives to nobody, and the question is answered 아니오: the
+// list stays where it is.
+TEST_F(BusyCommands, AMoveButtonHeldWhenAQuestionComesUpStopsItsRepeat)
+{
+    InquiryScreen *screen = open(QStringLiteral("FKVQ0107_1"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::setActiveWindow(m_main.get());
+    queryOn(*screen);
+    settle();
+    gridkit::SS_SHEET &s = noticeOf(*screen).sheet();
+    qmtest::RealDialogs real(m_scripted);
+    QWindow *window = m_main->windowHandle();
+    QAbstractButton *pageDown = s.pdnButton;
+    const QPoint at = pageDown->mapTo(m_main.get(), pageDown->rect().center());
+    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F3}) {
+        QApplication::setActiveWindow(m_main.get());
+        s.grid->setFocus();
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        ASSERT_TRUE(pageDown->isDown());
+        real.whenModal([&](QWidget &question) {
+            QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+            for (QAbstractButton *answer : question.findChildren<QAbstractButton *>())
+                if (answer->text() == QStringLiteral("아니오") && answer->isVisible())
+                    QTest::mouseClick(question.windowHandle(), Qt::LeftButton, {},
+                                      answer->mapTo(&question, answer->rect().center()));
+        });
+        const int opened = real.opened();
+        qmtest::pressKey(key);
+        settle();
+        ASSERT_EQ(real.opened(), opened + 1) << "no question came up";
+        const int answeredAt = s.grid->topRow();
+        ASSERT_LT(answeredAt, gridkit::endTopRow(s)) << "too few rows to see a repeat";
+        // Past two of the repeat's ticks.
+        QTest::qWait(1200);
+        EXPECT_EQ(s.grid->topRow(), answeredAt) << QTest::toString(key) << ": the list paged on by itself";
+        EXPECT_FALSE(pageDown->isDown());
+        EXPECT_EQ(real.unexpected(), 0);
+    }
 }
 
 } // namespace

@@ -390,3 +390,119 @@ TEST_F(LongWorkTest, AScrollBarReleasedDuringWorkStopsItsRepeat)
     }
 }
 
+// However the press of a held button or scroll bar ends while work runs, its
+// repeat stops with it and no click runs: let go at a turn, let go while a
+// modal window the work opened is up (the window system gives the release to
+// nobody then), or taken from under it when its window loses the activation.
+TEST_F(LongWorkTest, APressEndingAnyWayDuringWorkStopsItsRepeatWithoutAClick)
+{
+    struct Held {
+        QWidget window;
+        QToolButton *button = new QToolButton(&window);
+        QScrollBar *bar = new QScrollBar(Qt::Vertical, &window);
+        // What has the focus while the mouse holds a button, as a grid does.
+        QLineEdit *field = new QLineEdit(&window);
+        QTimer repeat;
+        int released = 0, clicked = 0;
+
+        Held()
+        {
+            button->setGeometry(10, 10, 40, 20);
+            bar->setGeometry(60, 0, 20, 200);
+            bar->setRange(0, 100000);
+            field->setGeometry(100, 10, 80, 20);
+            QObject::connect(button, &QToolButton::pressed, [this] { repeat.start(10); });
+            QObject::connect(button, &QToolButton::released, [this] {
+                ++released;
+                repeat.stop();
+            });
+            QObject::connect(button, &QToolButton::clicked, [this] { ++clicked; });
+        }
+        // Where the mouse holds the control: the button, or the scroll bar's page area.
+        QPoint at(bool onBar) const
+        {
+            return onBar ? bar->mapTo(&window, QPoint(10, 150)) : button->geometry().center();
+        }
+    };
+    const auto mouse = [](Held &h, bool onBar, bool press) {
+        if (press)
+            QTest::mousePress(h.window.windowHandle(), Qt::LeftButton, {}, h.at(onBar));
+        else
+            QTest::mouseRelease(h.window.windowHandle(), Qt::LeftButton, {}, h.at(onBar));
+    };
+    const auto space = [](Held &h, bool press) {
+        if (press)
+            QTest::keyPress(h.window.windowHandle(), Qt::Key_Space);
+        else
+            QTest::keyRelease(h.window.windowHandle(), Qt::Key_Space);
+    };
+    struct Way {
+        const char *name;
+        bool byKey;
+        // Ends the press inside the work.
+        std::function<void(Held &, bool onBar, ui::ScriptedServices &)> end;
+    };
+    const auto atATurn = [](std::function<void(Held &, bool)> give) {
+        return [give](Held &h, bool onBar, ui::ScriptedServices &scripted) {
+            scripted.duringTurns([&] { give(h, onBar); });
+            ui::services().processEvents();
+            scripted.duringTurns({});
+        };
+    };
+    const auto whileAQuestionIsUp = [](std::function<void(Held &, bool)> give) {
+        return [give](Held &h, bool onBar, ui::ScriptedServices &) {
+            QDialog question;
+            QTimer::singleShot(0, &question, [&] {
+                give(h, onBar);
+                QTimer::singleShot(100, &question, &QDialog::reject);
+            });
+            question.exec();
+        };
+    };
+    QWidget other;
+    other.resize(50, 50);
+    other.show();
+    const Way ways[] = {
+        {"mouse let go at a turn", false, atATurn([&](Held &h, bool onBar) { mouse(h, onBar, false); })},
+        {"Space let go at a turn", true, atATurn([&](Held &h, bool) { space(h, false); })},
+        {"mouse let go while a question is up", false,
+         whileAQuestionIsUp([&](Held &h, bool onBar) { mouse(h, onBar, false); })},
+        {"Space let go while a question is up", true, whileAQuestionIsUp([&](Held &h, bool) { space(h, false); })},
+        {"its window loses the activation", false, atATurn([&](Held &, bool) { other.activateWindow(); })},
+    };
+    for (const Way &way : ways) {
+        for (const bool onBar : {false, true}) {
+            if (onBar && way.byKey)
+                continue;
+            const std::string name = std::string(way.name) + (onBar ? ", scroll bar" : ", button");
+            Held h;
+            h.window.show();
+            qmtest::settle();
+            QApplication::setActiveWindow(&h.window);
+            if (way.byKey)
+                h.button->setFocus();
+            else
+                h.field->setFocus();
+            if (way.byKey)
+                space(h, true);
+            else
+                mouse(h, onBar, true);
+            ASSERT_TRUE(onBar || h.repeat.isActive()) << name;
+            {
+                const LongWork work;
+                way.end(h, onBar, m_scripted);
+            }
+            const int value = h.bar->value();
+            QTest::qWait(300);
+            EXPECT_FALSE(h.repeat.isActive()) << name << ": the repeat outlived the press";
+            EXPECT_EQ(h.bar->value(), value) << name << ": the repeat outlived the press";
+            EXPECT_FALSE(h.button->isDown()) << name;
+            EXPECT_EQ(h.released, onBar ? 0 : 1) << name;
+            // The user's hand comes up at last, wherever the release goes.
+            mouse(h, onBar, false);
+            space(h, false);
+            qmtest::settle();
+            EXPECT_EQ(h.clicked, 0) << name << ": a click ran";
+        }
+    }
+}
