@@ -76,6 +76,8 @@ struct Held {
 };
 
 Held g_held;
+// An item marked as closing its window that a click closing a pop-up lay on.
+QPointer<QAction> g_throughPopup;
 // Set while a release made up here ends a press.
 bool g_lettingGo = false;
 
@@ -335,11 +337,31 @@ bool Application::notify(QObject *receiver, QEvent *event)
     }
     noteHeld(receiver, *event);
 
+    // A click on a menu bar's item that closes the window, given as the
+    // pointer leaves a menu's pop-up, reaches the pop-up the pointer's move
+    // has just closed, not the bar: the window system held the pointer for
+    // the pop-up. It is carried out all the same, as on the desktop.
+    const bool leftClick = (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && isLeft(*event);
+    auto *popup = leftClick ? qobject_cast<QWindow *>(receiver) : nullptr;
+    if (popup && popup->type() != Qt::Popup)
+        popup = nullptr;
+    const QPoint global = leftClick ? static_cast<QMouseEvent *>(event)->globalPosition().toPoint() : QPoint();
+    if (leftClick && type == QEvent::MouseButtonPress && qobject_cast<QWindow *>(receiver))
+        g_throughPopup = popup ? closingItemAt(QApplication::widgetAt(global), global) : nullptr;
+    else if (leftClick && type == QEvent::MouseButtonRelease && qobject_cast<QMenuBar *>(receiver))
+        g_throughPopup = nullptr; // the bar takes its own click
+
     // A close given outside work is carried out at once.
     std::optional<LongWork> work;
     if (!LongWork::running())
         work.emplace(type == QEvent::Close ? LongWork::Kind::Closing : LongWork::Kind::UserInput);
-    return QApplication::notify(receiver, event);
+    const bool done = QApplication::notify(receiver, event);
+    if (popup && type == QEvent::MouseButtonRelease) {
+        QPointer<QAction> item = std::exchange(g_throughPopup, nullptr);
+        if (item && closingItemAt(QApplication::widgetAt(global), global) == item)
+            item->trigger();
+    }
+    return done;
 }
 
 } // namespace ui

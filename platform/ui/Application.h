@@ -25,7 +25,8 @@ public:
 
     // Marks a menu bar's item that closes the window it is on: clicked while
     // work runs, it is carried out once the work has ended, as a close of the
-    // window is, where every other item is dropped.
+    // window is, where every other item is dropped. Clicked while another of
+    // the bar's menus is down, it is carried out at once, as on the desktop.
     static void markClosesWindow(QAction &item);
     // Marks a button that closes a window, and a key that closes one when
     // given anywhere inside scope: given while work runs, what window() names

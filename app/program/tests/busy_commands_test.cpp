@@ -617,6 +617,37 @@ TEST_F(BusyCommands, AnExitAskedOftenDuringAQueryClosesItsScreenOnce)
     }
 }
 
+// With one of the menu bar's menus down, the window system gives a click to
+// the menu's pop-up, which closes; a click there on 종료 ends the program all
+// the same, with a screen open or none.
+TEST_F(BusyCommands, OneClickOnTheEndItemEndsTheProgramWithAMenuDown)
+{
+    for (const char *menu : {"mnuwinsub", "mnusub01"}) {
+        for (const bool withScreen : {false, true}) {
+            const std::string name = std::string(menu) + (withScreen ? ", a screen open" : "");
+            frame::FCFMAIN &main = shownMain();
+            if (withScreen) {
+                ASSERT_NE(open(QStringLiteral("FKVQ0203")), nullptr);
+            }
+            QApplication::setActiveWindow(&main);
+            QMenuBar &bar = *main.menuBar();
+            auto *dropped = main.findChild<QMenu *>(QString::fromLatin1(menu));
+            ASSERT_NE(dropped, nullptr) << name;
+            QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
+                              bar.mapTo(&main, bar.actionGeometry(dropped->menuAction()).center()));
+            settle();
+            ASSERT_TRUE(dropped->isVisible()) << name;
+            QWindow *popup = dropped->windowHandle();
+            const QPoint end = popup->mapFromGlobal(bar.mapToGlobal(endItemAt(main)));
+            QTest::mousePress(popup, Qt::LeftButton, {}, end);
+            QTest::mouseRelease(popup, Qt::LeftButton, {}, end);
+            settle();
+            EXPECT_FALSE(main.isVisible()) << name << ": one click on 종료 did not end the program";
+            EXPECT_EQ(frame::gFormCount, 0) << name;
+        }
+    }
+}
+
 // The user holds a notice screen's page-down button and presses F2 or F3,
 // whose question comes up; the mouse is let go while it is up, which the
 // window system gives to nobody, and the question is answered 아니오: the
