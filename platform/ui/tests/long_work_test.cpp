@@ -6,20 +6,28 @@
 #include "testing/support/TestApplication.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QShortcutEvent>
+#include <QTabletEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTouchEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using ui::LongWork;
 
@@ -504,5 +512,135 @@ TEST_F(LongWorkTest, APressEndingAnyWayDuringWorkStopsItsRepeatWithoutAClick)
             qmtest::settle();
             EXPECT_EQ(h.clicked, 0) << name << ": a click ran";
         }
+    }
+}
+
+// What the guard does with each kind of input: given outside work it reaches
+// its widget; given at a turn of work it is dropped, a close waiting for the
+// work's end; what is not the user's input (a move of the pointer) reaches it
+// all the same.
+TEST_F(LongWorkTest, EachKindOfInputAtATurnOfWorkAndOutside)
+{
+    class Counter : public QWidget {
+    public:
+        QHash<QEvent::Type, int> seen;
+
+    protected:
+        bool event(QEvent *e) override
+        {
+            ++seen[e->type()];
+            return QWidget::event(e);
+        }
+    };
+    const QPointF at(5, 5);
+    const QPointingDevice *pointer = QPointingDevice::primaryPointingDevice();
+    const auto mouse = [at](QEvent::Type type) {
+        return std::make_unique<QMouseEvent>(type, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    };
+    const auto key = [](QEvent::Type type) {
+        return std::make_unique<QKeyEvent>(type, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    };
+    static QPointingDevice *const screen = QTest::createTouchDevice();
+    const auto touch = [at](QEvent::Type type, QEventPoint::State state) {
+        return std::make_unique<QTouchEvent>(type, screen, Qt::NoModifier,
+                                             QList<QEventPoint>{QEventPoint(1, state, at, at)});
+    };
+    struct Kind {
+        QEvent::Type type;
+        std::function<std::unique_ptr<QEvent>()> make;
+        bool input;
+    };
+    const Kind kinds[] = {
+        {QEvent::KeyPress, [&] { return key(QEvent::KeyPress); }, true},
+        {QEvent::KeyRelease, [&] { return key(QEvent::KeyRelease); }, true},
+        {QEvent::ShortcutOverride, [&] { return key(QEvent::ShortcutOverride); }, true},
+        {QEvent::Shortcut, [] { return std::make_unique<QShortcutEvent>(QKeySequence(QStringLiteral("Ctrl+A")), 1); },
+         true},
+        {QEvent::MouseButtonPress, [&] { return mouse(QEvent::MouseButtonPress); }, true},
+        {QEvent::MouseButtonRelease, [&] { return mouse(QEvent::MouseButtonRelease); }, true},
+        {QEvent::MouseButtonDblClick, [&] { return mouse(QEvent::MouseButtonDblClick); }, true},
+        {QEvent::NonClientAreaMouseButtonPress, [&] { return mouse(QEvent::NonClientAreaMouseButtonPress); }, true},
+        {QEvent::NonClientAreaMouseButtonRelease, [&] { return mouse(QEvent::NonClientAreaMouseButtonRelease); }, true},
+        {QEvent::NonClientAreaMouseButtonDblClick, [&] { return mouse(QEvent::NonClientAreaMouseButtonDblClick); },
+         true},
+        {QEvent::Wheel,
+         [&] {
+             return std::make_unique<QWheelEvent>(at, at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                                  Qt::NoScrollPhase, false);
+         },
+         true},
+        {QEvent::ContextMenu,
+         [&] { return std::make_unique<QContextMenuEvent>(QContextMenuEvent::Mouse, at.toPoint()); }, true},
+        {QEvent::TouchBegin, [&] { return touch(QEvent::TouchBegin, QEventPoint::State::Pressed); }, true},
+        {QEvent::TouchUpdate, [&] { return touch(QEvent::TouchUpdate, QEventPoint::State::Updated); }, true},
+        {QEvent::TouchEnd, [&] { return touch(QEvent::TouchEnd, QEventPoint::State::Released); }, true},
+        {QEvent::TabletPress,
+         [&] {
+             return std::make_unique<QTabletEvent>(QEvent::TabletPress, pointer, at, at, 0.5, 0, 0, 0, 0, 0,
+                                                   Qt::NoModifier, Qt::LeftButton, Qt::LeftButton);
+         },
+         true},
+        {QEvent::TabletRelease,
+         [&] {
+             return std::make_unique<QTabletEvent>(QEvent::TabletRelease, pointer, at, at, 0, 0, 0, 0, 0, 0,
+                                                   Qt::NoModifier, Qt::LeftButton, Qt::NoButton);
+         },
+         true},
+        {QEvent::InputMethod,
+         [] { return std::make_unique<QInputMethodEvent>(QStringLiteral("a"), QList<QInputMethodEvent::Attribute>()); },
+         true},
+        {QEvent::MouseMove,
+         [at] {
+             return std::make_unique<QMouseEvent>(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton,
+                                                  Qt::NoModifier);
+         },
+         false},
+    };
+    for (const Kind &kind : kinds) {
+        for (const bool atATurn : {false, true}) {
+            const std::string name = std::to_string(int(kind.type)) + (atATurn ? " at a turn" : " outside work");
+            Counter counter;
+            // Takes what a widget takes only when asking for it: touches, and
+            // the pointer's moves with no button held.
+            counter.setAttribute(Qt::WA_AcceptTouchEvents);
+            counter.setAttribute(Qt::WA_WState_AcceptedTouchBeginEvent);
+            counter.setMouseTracking(true);
+            counter.resize(40, 40);
+            counter.show();
+            qmtest::settle();
+            const auto give = [&] {
+                std::unique_ptr<QEvent> event = kind.make();
+                QCoreApplication::sendEvent(&counter, event.get());
+            };
+            if (atATurn) {
+                m_scripted.duringTurns(give);
+                const LongWork work;
+                ui::services().processEvents();
+                m_scripted.duringTurns({});
+            } else {
+                give();
+            }
+            EXPECT_EQ(counter.seen.value(kind.type), atATurn && kind.input ? 0 : 1) << name;
+        }
+    }
+
+    // A close given at a turn waits; outside work it is carried out at once.
+    for (const bool atATurn : {false, true}) {
+        Counter counter;
+        counter.show();
+        qmtest::settle();
+        bool openThroughWork = true;
+        if (atATurn) {
+            m_scripted.duringTurns([&] { counter.close(); });
+            const LongWork work;
+            ui::services().processEvents();
+            openThroughWork = counter.isVisible();
+            m_scripted.duringTurns({});
+        } else {
+            counter.close();
+        }
+        EXPECT_TRUE(openThroughWork);
+        qmtest::settle();
+        EXPECT_FALSE(counter.isVisible()) << (atATurn ? "at a turn" : "outside work");
     }
 }
