@@ -1,6 +1,7 @@
 // Work on the UI thread that lasts: the windows paint and timers run at its
 // turns, input and closing wait for its end, the pointer says it is busy; and
 // what the user gives outside work is a piece of work of its own.
+#include "platform/ui/Application.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/ScriptedServices.h"
 #include "testing/support/TestApplication.h"
@@ -643,4 +644,55 @@ TEST_F(LongWorkTest, EachKindOfInputAtATurnOfWorkAndOutside)
         qmtest::settle();
         EXPECT_FALSE(counter.isVisible()) << (atATurn ? "at a turn" : "outside work");
     }
+}
+
+// An exit asked at a turn waits for the work's end, and for a question the
+// work opens after it, however often it was asked; then its window closes.
+TEST_F(LongWorkTest, AnExitAskedDuringWorkWaitsForTheQuestionTheWorkOpens)
+{
+    QWidget window;
+    auto *exit = new QToolButton(&window);
+    exit->setGeometry(10, 10, 40, 20);
+    auto *field = new QLineEdit(&window);
+    field->setGeometry(60, 10, 80, 20);
+    int closes = 0;
+    ui::Application::markClosesWindow(*exit, [&]() -> QObject * { return &window; });
+    ui::Application::markClosesWindow(window, QKeyCombination(Qt::AltModifier, Qt::Key_X),
+                                      [&]() -> QObject * { return &window; });
+    struct CloseCounter : QObject {
+        int &closes;
+        explicit CloseCounter(int &c) : closes(c) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            closes += e->type() == QEvent::Close;
+            return false;
+        }
+    } counter(closes);
+    window.installEventFilter(&counter);
+    window.show();
+    qmtest::settle();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    bool openWhileAsked = false;
+    m_scripted.duringTurns([&] {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, exit->geometry().center());
+        QTest::keyClick(window.windowHandle(), Qt::Key_X, Qt::AltModifier);
+    });
+    {
+        const LongWork work;
+        for (int i = 0; i < 3; ++i)
+            ui::services().processEvents();
+        m_scripted.duringTurns({});
+        QDialog question;
+        QTimer::singleShot(300, &question, [&] {
+            openWhileAsked = window.isVisible();
+            question.reject();
+        });
+        question.exec();
+        EXPECT_TRUE(window.isVisible());
+    }
+    EXPECT_TRUE(openWhileAsked) << "closed under the question";
+    qmtest::settle();
+    EXPECT_FALSE(window.isVisible()) << "the exit asked during the work was lost";
+    EXPECT_EQ(closes, 1);
 }
