@@ -17,6 +17,8 @@ inline constexpr std::array<const char *, 11> kCommandMethods = {
     "Data_Insert", "Data_Save", "Data_del", "Data_Print", "Data_Exit",
 };
 
+// The index of the exit, the one command never switched off.
+inline constexpr int16_t kExitCommand = 10;
 inline constexpr int16_t kNoCommand = 9999;
 
 // Shift state bits as the key events report them.

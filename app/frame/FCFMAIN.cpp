@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace frame {
@@ -74,6 +75,12 @@ FCFMAIN::FCFMAIN(QWidget *parent)
     buildStatusBar();
 
     connect(m_toolbar, &QMOcx::xToolbar::BtnClick, this, [this](int16_t &index) { MyToolBar1_BtnClick(index); });
+    // The exit, clicked while work runs, closes the screen active then, or
+    // ends the program when none is open, once the work has ended.
+    ui::Application::markClosesWindow(*m_toolbar->button(kExitCommand), [this]() -> QObject * {
+        QMdiSubWindow *screen = m_workspace->currentSubWindow();
+        return screen ? static_cast<QObject *>(screen) : this;
+    });
     connect(m_workspace, &QMdiArea::subWindowActivated, this, &FCFMAIN::onSubWindowActivated);
 
     m_clock.setInterval(kClockIntervalMs);

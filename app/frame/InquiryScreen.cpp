@@ -9,6 +9,7 @@
 #include "app/frame/Step.h"
 #include "controls/entry/cText.h"
 #include "data/clsDataModule.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
@@ -61,6 +62,9 @@ InquiryScreen::InquiryScreen(const QString &formName, const QString &caption, QW
     setObjectName(formName);
     setWindowTitle(caption);
     watchKeys(this);
+    // The exit key, given while work runs, closes the screen once it has ended.
+    ui::Application::markClosesWindow(*this, QKeyCombination(Qt::AltModifier, Qt::Key_X),
+                                      [this] { return windowOf(*this); });
 }
 
 InquiryScreen::~InquiryScreen() = default;

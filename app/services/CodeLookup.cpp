@@ -19,7 +19,8 @@ constexpr int16_t kF9 = 120;
 
 // One lookup runs at a time. While it writes boxes, moves the focus or has
 // its dialog open, the edits, keys and leavings that causes are its own and
-// not the user's: no field answers them.
+// not the user's: no field answers them. This is no guard of the user's
+// input (the application decides that): the guard never sees these.
 int g_running = 0;
 
 struct Running {

@@ -4,10 +4,15 @@
 // while no work runs is carried out as one piece of work of its own, so that
 // no handler it starts has to remember to be one; given at a turn of the loop
 // inside work, it is dropped, except that a close waits for the work's end,
-// and so does a click on a menu bar's item that closes its window, and that a
-// button or scroll bar released then lets go.
+// and so does what is marked as closing a window (a menu bar's item, a
+// button, a key) and a window's own close box and close key; and a button or
+// scroll bar held down lets go however the press ends.
 #include <QApplication>
+#include <QKeyCombination>
 
+#include <functional>
+
+class QAbstractButton;
 class QAction;
 
 namespace ui {
@@ -20,8 +25,14 @@ public:
 
     // Marks a menu bar's item that closes the window it is on: clicked while
     // work runs, it is carried out once the work has ended, as a close of the
-    // window is, where every other item is dropped.
+    // window is, where every other item is dropped. Clicked while another of
+    // the bar's menus is down, it is carried out at once, as on the desktop.
     static void markClosesWindow(QAction &item);
+    // Marks a button that closes a window, and a key that closes one when
+    // given anywhere inside scope: given while work runs, what window() names
+    // then closes once the work has ended, however often it was asked.
+    static void markClosesWindow(QAbstractButton &button, std::function<QObject *()> window);
+    static void markClosesWindow(QWidget &scope, QKeyCombination key, std::function<QObject *()> window);
 };
 
 } // namespace ui

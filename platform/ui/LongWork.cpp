@@ -26,9 +26,19 @@ struct Frame {
     QPointer<QWindow> modalAtStart;
 };
 
+// What took the user's input when a turn began: a modal window or a pop-up
+// that comes up during the turn (a message a timer shows, a menu it opens)
+// owns the input while it is up, as one the work itself opened does.
+struct Turn {
+    QPointer<QWindow> modal;
+    std::vector<QPointer<QWindow>> popups;
+};
+
 struct State {
     int depth = 0;
-    bool turning = false;
+    // Each turn under way, innermost last: a window opened at a turn may
+    // run work of its own, whose turns are turns again.
+    std::vector<Turn> turns;
     // The depth of the work that put the busy pointer up; 0 while it is not up.
     int pointerDepth = 0;
     QElapsedTimer sinceTurn;
@@ -52,6 +62,27 @@ bool guiApplication()
 QWindow *modalWindow()
 {
     return guiApplication() ? QGuiApplication::modalWindow() : nullptr;
+}
+
+std::vector<QPointer<QWindow>> popups()
+{
+    std::vector<QPointer<QWindow>> up;
+    if (guiApplication())
+        for (QWindow *window : QGuiApplication::topLevelWindows())
+            if (window->type() == Qt::Popup && window->isVisible())
+                up.emplace_back(window);
+    return up;
+}
+
+// Whether a modal window or a pop-up came up since the turn began.
+bool openedSince(const Turn &turn)
+{
+    if (modalWindow() != turn.modal)
+        return true;
+    const std::vector<QPointer<QWindow>> now = popups();
+    return std::any_of(now.begin(), now.end(), [&](const QPointer<QWindow> &window) {
+        return std::find(turn.popups.begin(), turn.popups.end(), window) == turn.popups.end();
+    });
 }
 
 } // namespace
@@ -85,7 +116,7 @@ LongWork::~LongWork()
 void LongWork::turn() noexcept
 {
     State &s = state();
-    if (s.depth == 0 || s.turning || s.sinceTurn.elapsed() < kMomentMs || !guiApplication())
+    if (s.depth == 0 || turning() || s.sinceTurn.elapsed() < kMomentMs || !guiApplication())
         return;
     try {
         if (s.pointerDepth == 0) {
@@ -102,22 +133,23 @@ void LongWork::turn() noexcept
 void LongWork::turnWith(const std::function<void()> &pump)
 {
     State &s = state();
-    if (s.depth == 0 || s.turning || !guiApplication() || modalWindow() != s.frames.back().modalAtStart) {
+    if (s.depth == 0 || turning() || !guiApplication() || modalWindow() != s.frames.back().modalAtStart) {
         pump();
         return;
     }
-    s.turning = true;
+    s.turns.push_back({modalWindow(), popups()});
     try {
         pump();
     } catch (...) {
         // A failing handler must not break off the work that let it run.
     }
-    s.turning = false;
+    s.turns.pop_back();
 }
 
 bool LongWork::turning() noexcept
 {
-    return state().turning;
+    const State &s = state();
+    return !s.turns.empty() && !openedSince(s.turns.back());
 }
 
 bool LongWork::running() noexcept

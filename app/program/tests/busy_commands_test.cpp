@@ -23,6 +23,7 @@
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "testing/support/HeldDatabase.h"
+#include "testing/support/RealDialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,6 +33,8 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -73,6 +76,8 @@ struct Storm {
     const char *name;
     std::function<void(frame::FCFMAIN &, InquiryScreen &)> give;
     After after;
+    // Brings the screen where the storm finds what it gives, before the query.
+    std::function<void(InquiryScreen &)> prepare = {};
 };
 
 QWidget &focusIn(InquiryScreen &screen)
@@ -110,17 +115,76 @@ QPoint endItemAt(frame::FCFMAIN &main)
     return main.menuBar()->actionGeometry(main.findChild<QAction *>(QStringLiteral("mnuend"))).center();
 }
 
+// Where a screen's window shows its close box, in the main window: on its
+// title bar, or on the menu bar once the screen is maximised. The style
+// draws the boxes; the test that clicks them outside work shows the places.
+QPoint closeBoxAt(frame::FCFMAIN &main, QMdiSubWindow &window)
+{
+    if (window.isMaximized()) {
+        QWidget *buttons = main.menuBar()->cornerWidget(Qt::TopRightCorner);
+        QStyleOptionComplex option;
+        option.initFrom(buttons);
+        option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+        const QRect box =
+            buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiCloseButton, buttons);
+        return buttons->mapTo(&main, box.center());
+    }
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&window);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = window.windowFlags();
+    bar.titleBarState = window.windowState();
+    bar.rect = QRect(0, 0, window.width(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &window));
+    const QRect box =
+        window.style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, &window);
+    return window.mapTo(&main, box.center());
+}
+
+void maximise(InquiryScreen &s)
+{
+    windowOf(s)->showMaximized();
+    settle();
+}
+
+void restore(InquiryScreen &s)
+{
+    windowOf(s)->showNormal();
+    settle();
+}
+
 const std::vector<Storm> &storms()
 {
     static const std::vector<Storm> all = {
         {"F2 again", [](frame::FCFMAIN &, InquiryScreen &s) { QTest::keyClick(&focusIn(s), Qt::Key_F2); },
          After::ScreenStays},
         {"Alt+X", [](frame::FCFMAIN &, InquiryScreen &s) { QTest::keyClick(&focusIn(s), Qt::Key_X, Qt::AltModifier); },
-         After::ScreenStays},
+         After::ScreenCloses},
+        {"Alt+X through the window",
+         [](frame::FCFMAIN &m, InquiryScreen &) { QTest::keyClick(m.windowHandle(), Qt::Key_X, Qt::AltModifier); },
+         After::ScreenCloses},
         {"exit button",
          [](frame::FCFMAIN &m, InquiryScreen &) { QTest::mouseClick(m.MyToolBar1()->button(10), Qt::LeftButton); },
-         After::ScreenStays},
-        {"screen's close box", [](frame::FCFMAIN &, InquiryScreen &s) { windowOf(s)->close(); }, After::ScreenCloses},
+         After::ScreenCloses},
+        {"exit button clicked through the window",
+         [](frame::FCFMAIN &m, InquiryScreen &) {
+             QToolButton *exit = m.MyToolBar1()->button(10);
+             QTest::mouseClick(m.windowHandle(), Qt::LeftButton, {}, exit->mapTo(&m, exit->rect().center()));
+         },
+         After::ScreenCloses},
+        {"screen's close", [](frame::FCFMAIN &, InquiryScreen &s) { windowOf(s)->close(); }, After::ScreenCloses},
+        {"screen's close box clicked",
+         [](frame::FCFMAIN &m, InquiryScreen &s) {
+             QTest::mouseClick(m.windowHandle(), Qt::LeftButton, {}, closeBoxAt(m, *windowOf(s)));
+         },
+         After::ScreenCloses, restore},
+        {"maximised screen's close box clicked on the menu bar",
+         [](frame::FCFMAIN &m, InquiryScreen &s) {
+             QTest::mouseClick(m.windowHandle(), Qt::LeftButton, {}, closeBoxAt(m, *windowOf(s)));
+         },
+         After::ScreenCloses, maximise},
+        {"the window menu's close key",
+         [](frame::FCFMAIN &m, InquiryScreen &) { QTest::keyClick(m.windowHandle(), Qt::Key_F4, Qt::ControlModifier); },
+         After::ScreenCloses},
         {"main window's close box", [](frame::FCFMAIN &m, InquiryScreen &) { m.windowHandle()->close(); },
          After::ProgramEnds},
         {"종료 clicked on the menu bar",
@@ -210,6 +274,8 @@ TEST_P(BusyCommands, WhatTheUserGivesDuringAQueryIsDroppedAndAClosingWaitsForIts
         InquiryScreen *screen = open(code);
         ASSERT_NE(screen, nullptr) << storm.name;
         m_engine->procedure = QString::fromLatin1(GetParam().procedure);
+        if (storm.prepare)
+            storm.prepare(*screen);
         QPointer<InquiryScreen> alive(screen);
         bool openThroughout = true;
         const auto give = [&] { storm.give(main, *alive); };
@@ -492,6 +558,136 @@ TEST_F(BusyCommands, AMoveButtonLetGoDuringWorkStopsItsRepeat)
     QTest::qWait(1200);
     EXPECT_EQ(s.grid->topRow(), pressedTo);
     EXPECT_FALSE(pageDown->isDown());
+}
+
+// The places where the storms click a screen's close box are its close box:
+// clicked there outside work, the screen closes.
+TEST_F(BusyCommands, TheCloseBoxesTheStormsClickCloseTheScreen)
+{
+    for (const bool maximised : {false, true}) {
+        InquiryScreen *screen = open(QStringLiteral("FKVQ0203"));
+        ASSERT_NE(screen, nullptr);
+        if (maximised)
+            maximise(*screen);
+        else
+            restore(*screen);
+        QPointer<InquiryScreen> alive(screen);
+        QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {}, closeBoxAt(*m_main, *windowOf(*screen)));
+        settle();
+        EXPECT_TRUE(alive.isNull()) << (maximised ? "maximised" : "on its title bar");
+    }
+}
+
+// Two screens open: the exit asked again and again while one queries closes
+// that one, once; the other stays.
+TEST_F(BusyCommands, AnExitAskedOftenDuringAQueryClosesItsScreenOnce)
+{
+    const struct {
+        const char *name;
+        std::function<void(InquiryScreen &)> give;
+    } exits[] = {
+        {"exit button",
+         [this](InquiryScreen &) { QTest::mouseClick(m_main->MyToolBar1()->button(10), Qt::LeftButton); }},
+        {"Alt+X", [](InquiryScreen &s) { QTest::keyClick(&focusIn(s), Qt::Key_X, Qt::AltModifier); }},
+        {"all of them",
+         [this](InquiryScreen &s) {
+             QTest::keyClick(&focusIn(s), Qt::Key_X, Qt::AltModifier);
+             QTest::mouseClick(m_main->MyToolBar1()->button(10), Qt::LeftButton);
+             QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {}, closeBoxAt(*m_main, *windowOf(s)));
+             QTest::keyClick(m_main->windowHandle(), Qt::Key_F4, Qt::ControlModifier);
+         }},
+    };
+    for (const auto &exit : exits) {
+        InquiryScreen *other = open(QStringLiteral("FKVQ0107"));
+        InquiryScreen *querying = open(QStringLiteral("FKVQ0203"));
+        ASSERT_TRUE(other && querying) << exit.name;
+        m_engine->procedure = QStringLiteral("FKVQ0203");
+        QPointer<InquiryScreen> alive(querying);
+        bool openThroughout = true;
+        queryWhile(
+            *querying, Held::ForAWhile, [&] { exit.give(*alive); }, openThroughout);
+        settle();
+        EXPECT_TRUE(openThroughout) << exit.name;
+        EXPECT_EQ(m_engine->calls, 1) << exit.name;
+        EXPECT_TRUE(alive.isNull()) << exit.name << ": the exit asked during the query was lost";
+        EXPECT_EQ(frame::gFormCount, 1) << exit.name << ": the other screen closed too";
+        EXPECT_EQ(m_main->ActiveForm(), other) << exit.name;
+        other->Data_Exit();
+        settle();
+    }
+}
+
+// With one of the menu bar's menus down, the window system gives a click to
+// the menu's pop-up, which closes; a click there on 종료 ends the program all
+// the same, with a screen open or none.
+TEST_F(BusyCommands, OneClickOnTheEndItemEndsTheProgramWithAMenuDown)
+{
+    for (const char *menu : {"mnuwinsub", "mnusub01"}) {
+        for (const bool withScreen : {false, true}) {
+            const std::string name = std::string(menu) + (withScreen ? ", a screen open" : "");
+            frame::FCFMAIN &main = shownMain();
+            if (withScreen) {
+                ASSERT_NE(open(QStringLiteral("FKVQ0203")), nullptr);
+            }
+            QApplication::setActiveWindow(&main);
+            QMenuBar &bar = *main.menuBar();
+            auto *dropped = main.findChild<QMenu *>(QString::fromLatin1(menu));
+            ASSERT_NE(dropped, nullptr) << name;
+            QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
+                              bar.mapTo(&main, bar.actionGeometry(dropped->menuAction()).center()));
+            settle();
+            ASSERT_TRUE(dropped->isVisible()) << name;
+            QWindow *popup = dropped->windowHandle();
+            const QPoint end = popup->mapFromGlobal(bar.mapToGlobal(endItemAt(main)));
+            QTest::mousePress(popup, Qt::LeftButton, {}, end);
+            QTest::mouseRelease(popup, Qt::LeftButton, {}, end);
+            settle();
+            EXPECT_FALSE(main.isVisible()) << name << ": one click on 종료 did not end the program";
+            EXPECT_EQ(frame::gFormCount, 0) << name;
+        }
+    }
+}
+
+// The user holds a notice screen's page-down button and presses F2 or F3,
+// whose question comes up; the mouse is let go while it is up, which the
+// window system gives to nobody, and the question is answered 아니오: the
+// list stays where it is.
+TEST_F(BusyCommands, AMoveButtonHeldWhenAQuestionComesUpStopsItsRepeat)
+{
+    InquiryScreen *screen = open(QStringLiteral("FKVQ0107_1"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::setActiveWindow(m_main.get());
+    queryOn(*screen);
+    settle();
+    gridkit::SS_SHEET &s = noticeOf(*screen).sheet();
+    qmtest::RealDialogs real(m_scripted);
+    QWindow *window = m_main->windowHandle();
+    QAbstractButton *pageDown = s.pdnButton;
+    const QPoint at = pageDown->mapTo(m_main.get(), pageDown->rect().center());
+    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F3}) {
+        QApplication::setActiveWindow(m_main.get());
+        s.grid->setFocus();
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        ASSERT_TRUE(pageDown->isDown());
+        real.whenModal([&](QWidget &question) {
+            QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+            for (QAbstractButton *answer : question.findChildren<QAbstractButton *>())
+                if (answer->text() == QStringLiteral("아니오") && answer->isVisible())
+                    QTest::mouseClick(question.windowHandle(), Qt::LeftButton, {},
+                                      answer->mapTo(&question, answer->rect().center()));
+        });
+        const int opened = real.opened();
+        qmtest::pressKey(key);
+        settle();
+        ASSERT_EQ(real.opened(), opened + 1) << "no question came up";
+        const int answeredAt = s.grid->topRow();
+        ASSERT_LT(answeredAt, gridkit::endTopRow(s)) << "too few rows to see a repeat";
+        // Past two of the repeat's ticks.
+        QTest::qWait(1200);
+        EXPECT_EQ(s.grid->topRow(), answeredAt) << QTest::toString(key) << ": the list paged on by itself";
+        EXPECT_FALSE(pageDown->isDown());
+        EXPECT_EQ(real.unexpected(), 0);
+    }
 }
 
 } // namespace

@@ -1,23 +1,34 @@
 // Work on the UI thread that lasts: the windows paint and timers run at its
 // turns, input and closing wait for its end, the pointer says it is busy; and
 // what the user gives outside work is a piece of work of its own.
+#include "platform/ui/Application.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/ScriptedServices.h"
 #include "testing/support/TestApplication.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QShortcutEvent>
+#include <QTabletEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTouchEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using ui::LongWork;
 
@@ -206,6 +217,70 @@ TEST_F(LongWorkTest, AModalWindowTheWorkOpensTakesTheUsersKeysWhileItWaits)
     EXPECT_EQ(keysDuringWait, 1);
 }
 
+TEST_F(LongWorkTest, AWindowATimerOpensAtATurnTakesTheUsersKeysAndCloses)
+{
+    // A message or a menu a timer brings up while the loop turns inside work.
+    struct Case {
+        const char *name;
+        bool menu;
+        bool byEscape; // else by the program's own close
+    };
+    const Case cases[] = {
+        {"dialog, rejected", false, false},
+        {"dialog, Esc", false, true},
+        {"menu, closed", true, false},
+        {"menu, Esc", true, true},
+    };
+    for (const Case &c : cases) {
+        QDialog dialog;
+        auto *field = new QLineEdit(&dialog);
+        QMenu menu;
+        menu.addAction(QStringLiteral("one"));
+        menu.addAction(QStringLiteral("two"));
+        QWidget &window = c.menu ? static_cast<QWidget &>(menu) : dialog;
+        bool opened = false, keyReached = false, hung = false;
+        QTimer::singleShot(0, &m_probe, [&] {
+            opened = true;
+            // The user at the window, once it is up.
+            QTimer::singleShot(50, &window, [&] {
+                if (!c.menu) {
+                    QApplication::setActiveWindow(&dialog);
+                    field->setFocus();
+                }
+                QTest::keyClick(window.windowHandle(), c.menu ? Qt::Key_Down : Qt::Key_A);
+                keyReached = c.menu ? menu.activeAction() != nullptr : field->text() == QStringLiteral("a");
+                if (c.byEscape)
+                    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+                else if (c.menu)
+                    menu.close();
+                else
+                    dialog.reject();
+            });
+            // Had it not closed, the work would wait for it for ever.
+            QTimer::singleShot(3000, &window, [&] {
+                hung = window.isVisible();
+                window.hide();
+            });
+            if (c.menu)
+                menu.exec(QPoint(10, 10));
+            else
+                dialog.exec();
+        });
+        {
+            const LongWork work;
+            QElapsedTimer spent;
+            spent.start();
+            while (!opened && spent.elapsed() < 2000)
+                ui::services().processEvents();
+        }
+        ASSERT_TRUE(opened) << c.name;
+        EXPECT_TRUE(keyReached) << c.name << ": the window took no key";
+        EXPECT_FALSE(hung) << c.name << ": the window did not close";
+        EXPECT_FALSE(window.isVisible()) << c.name;
+        EXPECT_FALSE(LongWork::running()) << c.name;
+    }
+}
+
 TEST_F(LongWorkTest, WhatTheUserGivesOutsideWorkIsAPieceOfWorkOfItsOwn)
 {
     struct Seen {
@@ -322,4 +397,302 @@ TEST_F(LongWorkTest, AScrollBarReleasedDuringWorkStopsItsRepeat)
         QTest::qWait(1000);
         EXPECT_EQ(bar.value(), released) << place.name << ": the repeat outlived the press";
     }
+}
+
+// However the press of a held button or scroll bar ends while work runs, its
+// repeat stops with it and no click runs: let go at a turn, let go while a
+// modal window the work opened is up (the window system gives the release to
+// nobody then), or taken from under it when its window loses the activation.
+TEST_F(LongWorkTest, APressEndingAnyWayDuringWorkStopsItsRepeatWithoutAClick)
+{
+    struct Held {
+        QWidget window;
+        QToolButton *button = new QToolButton(&window);
+        QScrollBar *bar = new QScrollBar(Qt::Vertical, &window);
+        // What has the focus while the mouse holds a button, as a grid does.
+        QLineEdit *field = new QLineEdit(&window);
+        QTimer repeat;
+        int released = 0, clicked = 0;
+
+        Held()
+        {
+            button->setGeometry(10, 10, 40, 20);
+            bar->setGeometry(60, 0, 20, 200);
+            bar->setRange(0, 100000);
+            field->setGeometry(100, 10, 80, 20);
+            QObject::connect(button, &QToolButton::pressed, [this] { repeat.start(10); });
+            QObject::connect(button, &QToolButton::released, [this] {
+                ++released;
+                repeat.stop();
+            });
+            QObject::connect(button, &QToolButton::clicked, [this] { ++clicked; });
+        }
+        // Where the mouse holds the control: the button, or the scroll bar's page area.
+        QPoint at(bool onBar) const
+        {
+            return onBar ? bar->mapTo(&window, QPoint(10, 150)) : button->geometry().center();
+        }
+    };
+    const auto mouse = [](Held &h, bool onBar, bool press) {
+        if (press)
+            QTest::mousePress(h.window.windowHandle(), Qt::LeftButton, {}, h.at(onBar));
+        else
+            QTest::mouseRelease(h.window.windowHandle(), Qt::LeftButton, {}, h.at(onBar));
+    };
+    const auto space = [](Held &h, bool press) {
+        if (press)
+            QTest::keyPress(h.window.windowHandle(), Qt::Key_Space);
+        else
+            QTest::keyRelease(h.window.windowHandle(), Qt::Key_Space);
+    };
+    struct Way {
+        const char *name;
+        bool byKey;
+        // Ends the press inside the work.
+        std::function<void(Held &, bool onBar, ui::ScriptedServices &)> end;
+    };
+    const auto atATurn = [](std::function<void(Held &, bool)> give) {
+        return [give](Held &h, bool onBar, ui::ScriptedServices &scripted) {
+            scripted.duringTurns([&] { give(h, onBar); });
+            ui::services().processEvents();
+            scripted.duringTurns({});
+        };
+    };
+    const auto whileAQuestionIsUp = [](std::function<void(Held &, bool)> give) {
+        return [give](Held &h, bool onBar, ui::ScriptedServices &) {
+            QDialog question;
+            QTimer::singleShot(0, &question, [&] {
+                give(h, onBar);
+                QTimer::singleShot(100, &question, &QDialog::reject);
+            });
+            question.exec();
+        };
+    };
+    QWidget other;
+    other.resize(50, 50);
+    other.show();
+    const Way ways[] = {
+        {"mouse let go at a turn", false, atATurn([&](Held &h, bool onBar) { mouse(h, onBar, false); })},
+        {"Space let go at a turn", true, atATurn([&](Held &h, bool) { space(h, false); })},
+        {"mouse let go while a question is up", false,
+         whileAQuestionIsUp([&](Held &h, bool onBar) { mouse(h, onBar, false); })},
+        {"Space let go while a question is up", true, whileAQuestionIsUp([&](Held &h, bool) { space(h, false); })},
+        {"its window loses the activation", false, atATurn([&](Held &, bool) { other.activateWindow(); })},
+    };
+    for (const Way &way : ways) {
+        for (const bool onBar : {false, true}) {
+            if (onBar && way.byKey)
+                continue;
+            const std::string name = std::string(way.name) + (onBar ? ", scroll bar" : ", button");
+            Held h;
+            h.window.show();
+            qmtest::settle();
+            QApplication::setActiveWindow(&h.window);
+            if (way.byKey)
+                h.button->setFocus();
+            else
+                h.field->setFocus();
+            if (way.byKey)
+                space(h, true);
+            else
+                mouse(h, onBar, true);
+            ASSERT_TRUE(onBar || h.repeat.isActive()) << name;
+            {
+                const LongWork work;
+                way.end(h, onBar, m_scripted);
+            }
+            const int value = h.bar->value();
+            QTest::qWait(300);
+            EXPECT_FALSE(h.repeat.isActive()) << name << ": the repeat outlived the press";
+            EXPECT_EQ(h.bar->value(), value) << name << ": the repeat outlived the press";
+            EXPECT_FALSE(h.button->isDown()) << name;
+            EXPECT_EQ(h.released, onBar ? 0 : 1) << name;
+            // The user's hand comes up at last, wherever the release goes.
+            mouse(h, onBar, false);
+            space(h, false);
+            qmtest::settle();
+            EXPECT_EQ(h.clicked, 0) << name << ": a click ran";
+        }
+    }
+}
+
+// What the guard does with each kind of input: given outside work it reaches
+// its widget; given at a turn of work it is dropped, a close waiting for the
+// work's end; what is not the user's input (a move of the pointer) reaches it
+// all the same.
+TEST_F(LongWorkTest, EachKindOfInputAtATurnOfWorkAndOutside)
+{
+    class Counter : public QWidget {
+    public:
+        QHash<QEvent::Type, int> seen;
+
+    protected:
+        bool event(QEvent *e) override
+        {
+            ++seen[e->type()];
+            return QWidget::event(e);
+        }
+    };
+    const QPointF at(5, 5);
+    const QPointingDevice *pointer = QPointingDevice::primaryPointingDevice();
+    const auto mouse = [at](QEvent::Type type) {
+        return std::make_unique<QMouseEvent>(type, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    };
+    const auto key = [](QEvent::Type type) {
+        return std::make_unique<QKeyEvent>(type, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    };
+    static QPointingDevice *const screen = QTest::createTouchDevice();
+    const auto touch = [at](QEvent::Type type, QEventPoint::State state) {
+        return std::make_unique<QTouchEvent>(type, screen, Qt::NoModifier,
+                                             QList<QEventPoint>{QEventPoint(1, state, at, at)});
+    };
+    struct Kind {
+        QEvent::Type type;
+        std::function<std::unique_ptr<QEvent>()> make;
+        bool input;
+    };
+    const Kind kinds[] = {
+        {QEvent::KeyPress, [&] { return key(QEvent::KeyPress); }, true},
+        {QEvent::KeyRelease, [&] { return key(QEvent::KeyRelease); }, true},
+        {QEvent::ShortcutOverride, [&] { return key(QEvent::ShortcutOverride); }, true},
+        {QEvent::Shortcut, [] { return std::make_unique<QShortcutEvent>(QKeySequence(QStringLiteral("Ctrl+A")), 1); },
+         true},
+        {QEvent::MouseButtonPress, [&] { return mouse(QEvent::MouseButtonPress); }, true},
+        {QEvent::MouseButtonRelease, [&] { return mouse(QEvent::MouseButtonRelease); }, true},
+        {QEvent::MouseButtonDblClick, [&] { return mouse(QEvent::MouseButtonDblClick); }, true},
+        {QEvent::NonClientAreaMouseButtonPress, [&] { return mouse(QEvent::NonClientAreaMouseButtonPress); }, true},
+        {QEvent::NonClientAreaMouseButtonRelease, [&] { return mouse(QEvent::NonClientAreaMouseButtonRelease); }, true},
+        {QEvent::NonClientAreaMouseButtonDblClick, [&] { return mouse(QEvent::NonClientAreaMouseButtonDblClick); },
+         true},
+        {QEvent::Wheel,
+         [&] {
+             return std::make_unique<QWheelEvent>(at, at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                                  Qt::NoScrollPhase, false);
+         },
+         true},
+        {QEvent::ContextMenu,
+         [&] { return std::make_unique<QContextMenuEvent>(QContextMenuEvent::Mouse, at.toPoint()); }, true},
+        {QEvent::TouchBegin, [&] { return touch(QEvent::TouchBegin, QEventPoint::State::Pressed); }, true},
+        {QEvent::TouchUpdate, [&] { return touch(QEvent::TouchUpdate, QEventPoint::State::Updated); }, true},
+        {QEvent::TouchEnd, [&] { return touch(QEvent::TouchEnd, QEventPoint::State::Released); }, true},
+        {QEvent::TabletPress,
+         [&] {
+             return std::make_unique<QTabletEvent>(QEvent::TabletPress, pointer, at, at, 0.5, 0, 0, 0, 0, 0,
+                                                   Qt::NoModifier, Qt::LeftButton, Qt::LeftButton);
+         },
+         true},
+        {QEvent::TabletRelease,
+         [&] {
+             return std::make_unique<QTabletEvent>(QEvent::TabletRelease, pointer, at, at, 0, 0, 0, 0, 0, 0,
+                                                   Qt::NoModifier, Qt::LeftButton, Qt::NoButton);
+         },
+         true},
+        {QEvent::InputMethod,
+         [] { return std::make_unique<QInputMethodEvent>(QStringLiteral("a"), QList<QInputMethodEvent::Attribute>()); },
+         true},
+        {QEvent::MouseMove,
+         [at] {
+             return std::make_unique<QMouseEvent>(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton,
+                                                  Qt::NoModifier);
+         },
+         false},
+    };
+    for (const Kind &kind : kinds) {
+        for (const bool atATurn : {false, true}) {
+            const std::string name = std::to_string(int(kind.type)) + (atATurn ? " at a turn" : " outside work");
+            Counter counter;
+            // Takes what a widget takes only when asking for it: touches, and
+            // the pointer's moves with no button held.
+            counter.setAttribute(Qt::WA_AcceptTouchEvents);
+            counter.setAttribute(Qt::WA_WState_AcceptedTouchBeginEvent);
+            counter.setMouseTracking(true);
+            counter.resize(40, 40);
+            counter.show();
+            qmtest::settle();
+            const auto give = [&] {
+                std::unique_ptr<QEvent> event = kind.make();
+                QCoreApplication::sendEvent(&counter, event.get());
+            };
+            if (atATurn) {
+                m_scripted.duringTurns(give);
+                const LongWork work;
+                ui::services().processEvents();
+                m_scripted.duringTurns({});
+            } else {
+                give();
+            }
+            EXPECT_EQ(counter.seen.value(kind.type), atATurn && kind.input ? 0 : 1) << name;
+        }
+    }
+
+    // A close given at a turn waits; outside work it is carried out at once.
+    for (const bool atATurn : {false, true}) {
+        Counter counter;
+        counter.show();
+        qmtest::settle();
+        bool openThroughWork = true;
+        if (atATurn) {
+            m_scripted.duringTurns([&] { counter.close(); });
+            const LongWork work;
+            ui::services().processEvents();
+            openThroughWork = counter.isVisible();
+            m_scripted.duringTurns({});
+        } else {
+            counter.close();
+        }
+        EXPECT_TRUE(openThroughWork);
+        qmtest::settle();
+        EXPECT_FALSE(counter.isVisible()) << (atATurn ? "at a turn" : "outside work");
+    }
+}
+
+// An exit asked at a turn waits for the work's end, and for a question the
+// work opens after it, however often it was asked; then its window closes.
+TEST_F(LongWorkTest, AnExitAskedDuringWorkWaitsForTheQuestionTheWorkOpens)
+{
+    QWidget window;
+    auto *exit = new QToolButton(&window);
+    exit->setGeometry(10, 10, 40, 20);
+    auto *field = new QLineEdit(&window);
+    field->setGeometry(60, 10, 80, 20);
+    int closes = 0;
+    ui::Application::markClosesWindow(*exit, [&]() -> QObject * { return &window; });
+    ui::Application::markClosesWindow(window, QKeyCombination(Qt::AltModifier, Qt::Key_X),
+                                      [&]() -> QObject * { return &window; });
+    struct CloseCounter : QObject {
+        int &closes;
+        explicit CloseCounter(int &c) : closes(c) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            closes += e->type() == QEvent::Close;
+            return false;
+        }
+    } counter(closes);
+    window.installEventFilter(&counter);
+    window.show();
+    qmtest::settle();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    bool openWhileAsked = false;
+    m_scripted.duringTurns([&] {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, exit->geometry().center());
+        QTest::keyClick(window.windowHandle(), Qt::Key_X, Qt::AltModifier);
+    });
+    {
+        const LongWork work;
+        for (int i = 0; i < 3; ++i)
+            ui::services().processEvents();
+        m_scripted.duringTurns({});
+        QDialog question;
+        QTimer::singleShot(300, &question, [&] {
+            openWhileAsked = window.isVisible();
+            question.reject();
+        });
+        question.exec();
+        EXPECT_TRUE(window.isVisible());
+    }
+    EXPECT_TRUE(openWhileAsked) << "closed under the question";
+    qmtest::settle();
+    EXPECT_FALSE(window.isVisible()) << "the exit asked during the work was lost";
+    EXPECT_EQ(closes, 1);
 }
