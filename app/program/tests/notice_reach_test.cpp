@@ -1,21 +1,30 @@
 // What a customer reaches on the two notice screens, open side by side in the
 // main window and switched between: the condition panel's ribbon buttons,
-// clicked where they stand in every state of the panel. Every click is given
-// at a place of the window, as a user's are.
+// clicked where they stand in every state of the panel, and the find window,
+// which takes the keys the moment it opens and gives them back to the grid
+// when it closes. Every click is given at a place of the window, every key to
+// the window that is active, as a user's are.
+#include "app/grid/tests/MessageAnswers.h"
 #include "app/screens/notice/NoticeScreen.h"
 #include "testing/screens/ScreenFixture.h"
+#include "testing/support/ToolWindows.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/MdiWorkspace.h"
+#include "app/grid/FrmSSFind.h"
 #include "app/grid/SheetLayout.h"
 #include "controls/layout/xPanel.h"
 #include "platform/spread/Spread.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -44,6 +53,32 @@ void clickAt(QWidget &control)
     settle();
 }
 
+// Whether the grid has the focus (its view takes it for the grid).
+bool inGrid(spread::Spread &grid)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == &grid || grid.isAncestorOf(focus));
+}
+
+// Keys typed on the keyboard: they go to the window that is active.
+void type(const QString &text)
+{
+    for (const QChar c : text) {
+        QWindow *active = QGuiApplication::focusWindow();
+        ASSERT_NE(active, nullptr) << "no window is active";
+        QTest::keyClick(active, c.toLatin1());
+    }
+    settle();
+}
+
+void press(Qt::Key key)
+{
+    QWindow *active = QGuiApplication::focusWindow();
+    ASSERT_NE(active, nullptr) << "no window is active";
+    QTest::keyClick(active, key);
+    settle();
+}
+
 class NoticeReach : public qmtest::ScreenFixture {
 protected:
     void SetUp() override
@@ -60,6 +95,7 @@ protected:
     }
     void TearDown() override
     {
+        gridkit::FrmSSFind::instance().sbSet_SSFind_Close();
         m_screens.clear();
         ScreenFixture::TearDown();
     }
@@ -147,6 +183,69 @@ TEST_F(NoticeReach, TheConditionPanelShutsAndOpensAgainByItsButtonsInEveryState)
         }
     }
     notice::gTopCenter = false;
+}
+
+TEST_F(NoticeReach, TheFindWindowTakesTheKeysWhenItOpensAndGivesThemBackToTheGrid)
+{
+    // Under a window manager a window that appears does not take the
+    // activation by itself.
+    const qmtest::ToolWindowsShowInactive manager;
+    sheettest::MessageAnswers answers(m_scripted);
+    gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
+    for (NoticeScreen *screen : m_screens) {
+        switchTo(*screen);
+        query(*screen);
+    }
+    for (NoticeScreen *screen : m_screens) {
+        switchTo(*screen);
+        const std::string code = screen->formName().toStdString();
+        spread::Spread &grid = *screen->sheet().grid;
+        // The next other style number down the cursor's column, to be typed and looked for.
+        const QString first = grid.cellText(4, 1);
+        const auto typeable = [&](int r) {
+            const QString text = grid.cellText(4, r);
+            return !text.isEmpty() && text != first &&
+                   std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        };
+        int row = 2;
+        while (row < grid.maxRows() && !typeable(row))
+            ++row;
+        ASSERT_TRUE(typeable(row)) << code;
+        const QString wanted = grid.cellText(4, row);
+        grid.setFocus();
+        settle();
+        ASSERT_TRUE(inGrid(grid)) << code;
+
+        for (int round = 1; round <= 2; ++round) {
+            const std::string when = code + ", opening " + std::to_string(round);
+            grid.setActiveCell(4, 1);
+            clickAt(*screen->sheet().fndButton);
+            ASSERT_TRUE(find.isVisible()) << when;
+            EXPECT_EQ(QApplication::activeWindow(), &find) << when;
+            QWidget *focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus == find.cboSSFind || find.cboSSFind->isAncestorOf(focus))
+                << when << ": the focus is in " << nameOf(focus);
+            // What the customer types replaces the cell's text in the box.
+            type(wanted);
+            EXPECT_EQ(find.cboSSFind->currentText().toStdString(), wanted.toStdString()) << when;
+            EXPECT_EQ(std::pair(grid.activeCol(), grid.activeRow()), std::pair(4, 1))
+                << when << ": the typing moved the grid's cursor";
+            press(Qt::Key_Return);
+            EXPECT_EQ(std::pair(grid.activeCol(), grid.activeRow()), std::pair(4, row)) << when;
+            EXPECT_EQ(answers.windows(), 0u) << when;
+
+            if (round == 1) {
+                clickAt(*find.cmdCLOSE);
+            } else {
+                // The find button again, while the window is open, closes it.
+                clickAt(*screen->sheet().fndButton);
+            }
+            EXPECT_FALSE(find.isVisible()) << when;
+            EXPECT_EQ(QApplication::activeWindow(), &mainWindow()) << when;
+            EXPECT_TRUE(inGrid(grid)) << when << ": the focus is in " << nameOf(QApplication::focusWidget());
+            EXPECT_EQ(mainWindow().activeScreen(), screen) << when;
+        }
+    }
 }
 
 } // namespace
