@@ -175,14 +175,24 @@ void FrmSSFind::sbSet_SSFind_Init(spread::Spread &grid)
         move(owner->mapToGlobal(owner->rect().center()) - rect().center());
     show();
     raise();
+    // A window manager shows a tool window without the keyboard: the customer
+    // would type into the grid behind it.
+    activateWindow();
     sbSSFind_ShowActive();
 }
 
 void FrmSSFind::sbSet_SSFind_Close()
 {
     stopRepeat();
+    const bool hadKeyboard = isActiveWindow();
     hide();
     disconnect(m_gridGone);
+    // The keys go back to the grid searched, not to whichever window the
+    // window manager picks.
+    if (hadKeyboard && m_grid && m_grid->isVisible()) {
+        m_grid->activateWindow();
+        m_grid->setFocus();
+    }
     m_grid = nullptr;
     m_headers.clear();
 }
@@ -207,6 +217,9 @@ void FrmSSFind::sbSSFind_ShowActive()
     sbSSFind_ShowCell(shownColumnNear(*m_grid, m_grid->activeCol()), m_grid->activeRow());
     cboSSFind->setEditText(m_grid->text());
     if (isVisible()) {
+        // Selected, as a drop-down box's text is when it takes the focus:
+        // what the customer types replaces it.
+        cboSSFind->lineEdit()->selectAll();
         cboSSFind->setFocus();
         frame::sbMouseMoveTo(*this, *cmdNEXT);
     }

@@ -97,8 +97,6 @@ void NoticeScreen::buildRibbonButtons()
         connect(optTOP_UpDown[size_t(i)], &QToolButton::clicked, this, [this, i] { optTOP_UpDown_Click(i); });
         connect(optTOP_UpDown1[size_t(i)], &QToolButton::clicked, this, [this, i] { optTOP_UpDown1_Click(i); });
     }
-    for (QToolButton *b : {optTOP_UpDown[0], optTOP_UpDown[1], optTOP_UpDown1[0], optTOP_UpDown1[1]})
-        b->raise();
 }
 
 void NoticeScreen::buildResultPanel()

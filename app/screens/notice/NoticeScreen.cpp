@@ -75,8 +75,10 @@ void NoticeScreen::Form_Load()
     // The panels are built here, not in the constructor, because the screen's
     // own boxes come from a virtual call.
     buildConditionPanel();
-    buildRibbonButtons();
     buildResultPanel();
+    // Last, so that they stand in front of both panels: the result panel
+    // takes the closed condition panel's place, under the opening button.
+    buildRibbonButtons();
     step([&] { sbComboInit(); });
     if (m_instance.dicInitAfterCombos)
         step([&] { sbForm_DicInit(); });
