@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 static void initDemoResources() { Q_INIT_RESOURCE(demo); }
 
@@ -20,6 +24,28 @@ QString resourceText(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("missing demo resource " + path.toStdString());
     return QString::fromUtf8(f.readAll());
+}
+
+// The folder and every missing level above it, made for the owner alone;
+// folders that are there already are left as they are.
+void makeOwnerOnlyFolder(const QString &folder)
+{
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (QFileInfo(folder).isDir() || parent == folder)
+        return;
+    makeOwnerOnlyFolder(parent);
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+        throw std::runtime_error("cannot make the folder " + folder.toStdString());
+}
+
+// An empty file the engine then fills: owner-only from its first byte, and so
+// are the journals the engine makes beside it, which take its mode.
+void createOwnerOnlyFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw std::runtime_error("cannot create " + path.toStdString());
+    ::close(fd);
 }
 
 // The .sql files of a resource folder in name order.
@@ -63,7 +89,9 @@ Summary createDemoDatabase(const QString &path, const Options &options)
     initDemoResources();
     const QString partial = path + QStringLiteral(".partial");
     QFile::remove(partial);
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The database holds the demo's logins and passwords.
+    makeOwnerOnlyFolder(QFileInfo(path).absolutePath());
+    createOwnerOnlyFile(partial);
     Summary summary;
     {
         Database d;

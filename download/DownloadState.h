@@ -32,6 +32,7 @@ struct DownloadState {
     QString verifyKey;    // base64 Ed25519 public key that programs and components must be signed with
     DownloadLimits limits;
     SignatureRefusal lastRefusal = SignatureRefusal::None; // why the last Download did not install a signed file
+    bool abandoned = false; // the user closed the update's windows since the last Download began
 };
 
 DownloadState &downloadState();

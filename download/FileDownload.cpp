@@ -7,7 +7,6 @@
 #include "download/VelDownbas.h"
 #include "download/Waiting.h"
 #include "platform/inet/Inet.h"
-#include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
 #include "platform/win/Files.h"
 
@@ -60,8 +59,7 @@ BodyEnd streamBody(inet::Inet &inet, qint64 maxBytes, qint64 &received,
         if (chunk.isEmpty()) {
             if (ended)
                 return BodyEnd::Complete;
-            ui::services().processEvents();
-            inet.waitForActivity(10);
+            waitTurn(inet);
             continue;
         }
         received += chunk.size();
@@ -72,6 +70,11 @@ BodyEnd streamBody(inet::Inet &inet, qint64 maxBytes, qint64 &received,
         if (!sink(chunk)) {
             inet.Cancel();
             return BodyEnd::Stopped;
+        }
+        // The sink hands events on too: a window closed there stops the body at once.
+        if (downloadAbandoned()) {
+            inet.Cancel();
+            raiseIfAbandoned();
         }
     }
 }
@@ -254,6 +257,8 @@ DownloadOutcome fetchAndInstall(inet::Inet &inet, const DownloadState &state, Pr
         return {false, SignatureRefusal::Mismatch};
     }
 
+    // Closed while the last bytes arrived: the whole file is here, but the user ended the update.
+    raiseIfAbandoned();
     const bool component = isRegisteredComponent(name);
     const QString previous = component && QFileInfo(state.localPath).isFile() ? keepAside(state.localPath) : QString();
     if (!file.commit()) {

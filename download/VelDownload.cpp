@@ -80,6 +80,7 @@ bool VelDownload::Download(const QString &newUrl, const QString &newSaveLoc, con
     state.localPath = joinLocalPath(state.saveLoc, state.fileName);
     state.isDowned = false;
     state.lastRefusal = SignatureRefusal::None;
+    state.abandoned = false;
 
     if (fnNeedDownload()) {
         const DownloadOutcome outcome = m_window->sbgDownload();

@@ -31,6 +31,9 @@ inline constexpr const char *kVelDownloadInterfaceId = "{B90E76A3-9143-4425-87C4
 // be reached, answered with an error status other than 401/403/404, sent no
 // usable Last-modified, or the transfer broke off; the local copy is untouched.
 inline constexpr int errDownloadFailed = 35750;
+// The error number of a Download that the user abandoned by closing the
+// progress window or the window that runs the update; the local copy is untouched.
+inline constexpr int errDownloadAbandoned = 35751;
 
 class VelDownload : public com::Dispatch {
 public:

@@ -1,7 +1,10 @@
 #include "download/Waiting.h"
 
+#include "download/DownloadState.h"
+#include "download/VelDownload.h"
 #include "platform/inet/Inet.h"
 #include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
 
 namespace download {
 
@@ -9,20 +12,47 @@ namespace {
 constexpr int kSliceMs = 10;
 }
 
-void waitFor(const inet::Inet &inet, const std::function<bool()> &done)
+void abandonDownload()
 {
-    while (!done()) {
-        ui::services().processEvents();
-        inet.waitForActivity(kSliceMs);
-    }
+    downloadState().abandoned = true;
 }
 
-void waitUntilIdle(const inet::Inet &inet)
+bool downloadAbandoned()
+{
+    return downloadState().abandoned;
+}
+
+void raiseIfAbandoned()
+{
+    if (downloadAbandoned())
+        vb::raise(errDownloadAbandoned,
+                  QStringLiteral("업데이트 창을 닫아 받기를 그만두었습니다. 기존 파일을 그대로 두었습니다.\r\n%1")
+                      .arg(downloadState().fileName.trimmed()),
+                  QStringLiteral("VelDownload"));
+}
+
+void waitTurn(inet::Inet &inet)
+{
+    ui::services().processEvents();
+    if (downloadAbandoned()) {
+        inet.Cancel();
+        raiseIfAbandoned();
+    }
+    inet.waitForActivity(kSliceMs);
+}
+
+void waitFor(inet::Inet &inet, const std::function<bool()> &done)
+{
+    while (!done())
+        waitTurn(inet);
+}
+
+void waitUntilIdle(inet::Inet &inet)
 {
     waitFor(inet, [&] { return !inet.StillExecuting(); });
 }
 
-void waitForHeaders(const inet::Inet &inet)
+void waitForHeaders(inet::Inet &inet)
 {
     waitFor(inet, [&] { return inet.headersComplete() || !inet.StillExecuting(); });
 }

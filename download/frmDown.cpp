@@ -2,6 +2,7 @@
 
 #include "download/DownloadState.h"
 #include "download/ProgressText.h"
+#include "download/Waiting.h"
 #include "platform/ui/Services.h"
 #include "platform/win/Twips.h"
 
@@ -68,6 +69,14 @@ DownloadOutcome frmDown::sbgDownload()
         ~HideOnExit() { window.hide(); }
     } hideOnExit{*this};
     return fetchAndInstall(m_inet, state, *this);
+}
+
+void frmDown::reject()
+{
+    // Hidden alone, the transfer would go on with no window, and its outcome
+    // would turn up later from nowhere.
+    abandonDownload();
+    QDialog::reject();
 }
 
 void frmDown::transferStarted(qint64 total)

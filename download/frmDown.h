@@ -34,6 +34,9 @@ public:
     void transferStarted(qint64 total) override;
     void transferProgress(qint64 received, qint64 total) override;
 
+    // Closed by the user (its close box, Alt+F4 or Esc): the download is abandoned.
+    void reject() override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

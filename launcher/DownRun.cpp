@@ -1,6 +1,7 @@
 #include "launcher/DownRun.h"
 
 #include "download/VelDownload.h"
+#include "download/Waiting.h"
 #include "download/frmDown.h"
 #include "platform/ui/Services.h"
 #include "platform/win/Paths.h"
@@ -30,10 +31,14 @@ DownRunner::DownRunner(QString downloadAddress, QString verifyKey, download::Dow
     , m_verifyKey(std::move(verifyKey))
     , m_limits(limits)
 {
+    // A window closed in an earlier run of this thread is no concern of this one.
+    download::downloadState().abandoned = false;
 }
 
 DownRunResult DownRunner::fnDownRun(const QString &fileName, bool systemFolder)
 {
+    if (abandoned())
+        return {};
     const QString folder = folderFor(systemFolder);
     DownRunResult result;
     try {
@@ -46,17 +51,28 @@ DownRunResult DownRunner::fnDownRun(const QString &fileName, bool systemFolder)
         if (downloader.lastRefusal() != download::SignatureRefusal::None)
             m_refused.append({fileName, downloader.lastRefusal(), QFileInfo(QDir(folder).filePath(fileName)).isFile()});
     } catch (const std::exception &e) {
+        // Whatever broke off after the user closed the update is his doing, not news to him.
+        if (abandoned())
+            return {};
         if (!m_failureShown)
             ui::showError(e, QStringLiteral("에러"));
         m_failureShown = true;
         result.available = QFileInfo(QDir(folder).filePath(fileName)).isFile();
     }
-    return result;
+    return abandoned() ? DownRunResult{} : result;
+}
+
+bool DownRunner::abandoned()
+{
+    // Seen between downloads too: a window closed while a component registered.
+    if (download::downloadAbandoned())
+        m_abandoned = true;
+    return m_abandoned;
 }
 
 void DownRunner::reportRefusals()
 {
-    if (!m_refused.isEmpty())
+    if (!m_refused.isEmpty() && !abandoned())
         ui::msgBox(download::refusalMessage(m_refused), QString::fromUtf8(download::kUpdateWindowTitle),
                    ui::Icon::Exclamation);
     m_refused.clear();
@@ -68,6 +84,8 @@ void DownRunner::refreshComponents(const ProgressFn &progress)
     for (const char *component : {kControlLibrary, kDataComponent}) {
         const QString fileName = QString::fromLatin1(component);
         fnDownRun(fileName, true);
+        if (abandoned())
+            return;
         registerComponent(fileName);
         progress(++step);
     }
@@ -95,10 +113,14 @@ bool runStartSequence(const QString &downloadAddress, const QString &verifyKey, 
     DownRunner runner(downloadAddress, verifyKey, limits);
     runner.refreshComponents(progress);
     runner.fnDownRun(QString::fromLatin1(kBackground), false);
+    if (runner.abandoned())
+        return false;
     progress(3);
     const QString program = QString::fromLatin1(kInquiryProgram);
     const DownRunResult fetched = runner.fnDownRun(program, false);
     runner.reportRefusals();
+    if (runner.abandoned())
+        return false;
     return startProgram(program, {argument}, fetched.available);
 }
 

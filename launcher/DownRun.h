@@ -41,11 +41,16 @@ public:
     // registered again, whether or not it was transferred.
     void refreshComponents(const ProgressFn &progress);
 
+    // True once the user has closed a window of the update during this run:
+    // the run then fetches, registers, tells and starts nothing more.
+    bool abandoned();
+
 private:
     QString m_address;
     QString m_verifyKey;
     download::DownloadLimits m_limits;
     bool m_failureShown = false;
+    bool m_abandoned = false;
     QList<download::RefusedFile> m_refused;
 };
 
@@ -58,7 +63,8 @@ void registerComponent(const QString &fileName);
 bool startProgram(const QString &fileName, const QStringList &arguments = {}, bool available = true);
 
 // The launcher's start window: components, background picture and inquiry
-// program, which is started with the given argument. True when it was started.
+// program, which is started with the given argument. True when it was started;
+// an update the user abandoned starts nothing.
 bool runStartSequence(const QString &downloadAddress, const QString &verifyKey, const QString &argument,
                       const ProgressFn &progress, const download::DownloadLimits &limits = {});
 

@@ -24,6 +24,9 @@ bool sbUpdateAndLaunch(const LauncherSettings &settings, const ProgressFn &progr
         DownRunner runner(address, settings.verifyKey, settings.downloadLimits());
         runner.refreshComponents(progress);
         runner.fnDownRun(QString::fromLatin1(kLauncherProgram), false);
+        // Its download window closed: the user ended the installer, not only the refresh.
+        if (runner.abandoned())
+            return false;
         progress(3);
         runner.reportRefusals();
     }

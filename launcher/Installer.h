@@ -14,7 +14,8 @@ inline constexpr const char *kInstallerName = "큐엠현황(거래처)";
 QString installerDownloadAddress();
 
 // Refreshes when REG_HTTPLOC is set and a record says where from, then starts
-// the launcher. True when the launcher was started.
+// the launcher, unless the user closed the download window, which ends the
+// installer. True when the launcher was started.
 bool sbUpdateAndLaunch(const LauncherSettings &settings, const ProgressFn &progress);
 
 } // namespace launcher

@@ -1,5 +1,6 @@
 #include "launcher/frmInit.h"
 
+#include "download/Waiting.h"
 #include "launcher/DownRun.h"
 #include "launcher/LauncherSession.h"
 #include "launcher/LauncherWindow.h"
@@ -68,13 +69,28 @@ void frmInit::showEvent(QShowEvent *event)
         QTimer::singleShot(0, this, &frmInit::Form_Activate);
 }
 
+void frmInit::closeEvent(QCloseEvent *event)
+{
+    // The steps run from a timer, so a close is carried out at once; without
+    // a word to the download the update would go on with no window.
+    m_closed = true;
+    if (m_running)
+        download::abandonDownload();
+    QWidget::closeEvent(event);
+}
+
 void frmInit::Form_Activate()
 {
     if (m_activated)
         return;
     m_activated = true;
-    runStartSequence(m_session.downloadAddress(), m_session.settings().verifyKey, launchArgument(),
-                     [this](int step) { m_progress->setValue(step); }, m_session.settings().downloadLimits());
+    if (!m_closed) {
+        m_running = true;
+        runStartSequence(
+            m_session.downloadAddress(), m_session.settings().verifyKey, launchArgument(),
+            [this](int step) { m_progress->setValue(step); }, m_session.settings().downloadLimits());
+        m_running = false;
+    }
     close();
     emit finished();
 }

@@ -18,7 +18,9 @@ public:
 
     // False when another launcher is running: this one ends.
     bool Form_Load();
-    // Runs the steps once, then asks for the end of the launcher.
+    // Runs the steps once, then asks for the end of the launcher. Closed by
+    // the user before or during the steps, it ends the update where it stands
+    // and starts nothing.
     void Form_Activate();
 
     QProgressBar *ProgBar() const { return m_progress; }
@@ -30,11 +32,14 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     LauncherSession &m_session;
     QProgressBar *m_progress;
     bool m_activated = false;
+    bool m_running = false;
+    bool m_closed = false;
 };
 
 } // namespace launcher

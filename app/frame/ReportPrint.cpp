@@ -1,9 +1,10 @@
 #include "app/frame/ReportPrint.h"
 #include "app/frame/BusyPointer.h"
-#include "app/record/DatRecord.h"
 #include "app/frame/FrmRptView.h"
 #include "app/frame/Globals.h"
+#include "app/record/DatRecord.h"
 #include "download/VelDownload.h"
+#include "download/Waiting.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateReader.h"
 #include "platform/report/viewer/ReportViewer.h"
@@ -46,7 +47,9 @@ void fnRptDown(const QString &fileName)
         download::VelDownload component;
         component.Download(webFolder, fnRptPath(), fileName);
     } catch (const std::exception &) {
-        warn(QStringLiteral("프로그램 다운로드중 에러가 발생하였습니다.\r\n프로그램 종료후 다시 시도해 주십시요."));
+        // The user closed the download window: no error to tell him; the copy on the disk is used.
+        if (!download::downloadAbandoned())
+            warn(QStringLiteral("프로그램 다운로드중 에러가 발생하였습니다.\r\n프로그램 종료후 다시 시도해 주십시요."));
     }
 }
 

@@ -4,9 +4,11 @@
 #include "platform/ado/DataSources.h"
 #include "testing/support/TemporaryHome.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -131,6 +133,33 @@ TEST_F(DemoDatabaseTest, CatalogueViewsListTablesViewsAndProcedures)
                          "(SELECT id FROM sysobjects WHERE name = 'MK_JSTYLE') AND name IN ('STYLE_NO', 'ORDER_QTY') "
                          "ORDER BY name"),
               QStringLiteral("9,2|30,-"));
+}
+
+TEST_F(DemoDatabaseTest, TheDatabaseAndTheFoldersMadeForItAreTheOwnersAlone)
+{
+    // Whatever the caller's umask lets through: the file holds the logins and their passwords.
+    const mode_t previous = ::umask(022);
+    QDir(home.path()).mkdir("open");
+    const QString path = create({30, 7, QDate(2024, 6, 30)}, "open/new/db/QMDB_OSTA.db");
+    create({30, 8, QDate(2024, 6, 30)}, "open/new/db/QMDB_OSTA.db"); // written again over the first
+    ::umask(previous);
+    struct Case {
+        const char *path;
+        int mode;
+    };
+    const Case cases[] = {
+        {"open", 0755}, // there already: left as it is
+        {"open/new", 0700},
+        {"open/new/db", 0700},
+        {"open/new/db/QMDB_OSTA.db", 0600},
+    };
+    for (const Case &c : cases) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(home.filePath(c.path)).constData(), &info), 0) << c.path;
+        EXPECT_EQ(int(info.st_mode & 07777), c.mode) << c.path;
+    }
+    EXPECT_EQ(QDir(home.filePath("open/new/db")).entryList(QDir::Files | QDir::Hidden), QStringList{"QMDB_OSTA.db"});
+    EXPECT_EQ(column(path, "SELECT COUNT(*) FROM TCFUSER_CUST"), "2");
 }
 
 TEST(ProcedureFileTest, MarkersNameProceduresAndDeclareParameters)

@@ -4,9 +4,12 @@
 #include "app/record/DatRecord.h"
 #include "download/ReleaseBook.h"
 #include "download/Signature.h"
+#include "download/frmDown.h"
 #include "launcher/DownRun.h"
 #include "launcher/Installer.h"
 #include "launcher/InstallerRegistry.h"
+#include "launcher/LauncherSession.h"
+#include "launcher/frmInit.h"
 #include "launcher/tests/LauncherFixture.h"
 #include "platform/inet/tests/LoopbackHttpServer.h"
 #include "platform/win/FileTime.h"
@@ -14,9 +17,14 @@
 #include "platform/win/Process.h"
 #include "platform/win/Registry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QThread>
 #include <QTimeZone>
+#include <QWindow>
 
 namespace launcher::testing {
 namespace {
@@ -370,6 +378,135 @@ TEST(RegistryNames, IndexesNameTheirValues)
     EXPECT_EQ(fnRegName(12), "");
     EXPECT_EQ(fnRegName(-1), "");
 }
+
+// An update closed away ----------------------------------------------------
+
+// Each file of a folder, its bytes and last-write time; hidden ones too, as a
+// part-written file would be.
+std::map<QString, std::pair<QByteArray, std::optional<QDateTime>>> folderState(const QString &folder)
+{
+    std::map<QString, std::pair<QByteArray, std::optional<QDateTime>>> files;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile f(file.filePath());
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        files[file.fileName()] = std::make_pair(bytes, win::lastWriteTime(file.filePath()));
+    }
+    return files;
+}
+
+download::frmDown *shownDownloadWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<download::frmDown *>(widget);
+        if (window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+enum class Run { StartWindow, Installer };
+enum class Closed { DownloadWindow, StartWindow };
+struct ClosedCase {
+    const char *name;
+    Run run;
+    const char *folder;   // the web folder
+    const char *slowFile; // newer on the server, and slow to arrive
+    bool slowSignature;   // its signature drips, not its body
+    Closed closed;
+    int registrations; // components registered before the close
+};
+void PrintTo(const ClosedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+class ClosedAway : public RefreshTest, public ::testing::WithParamInterface<ClosedCase> {};
+
+TEST_P(ClosedAway, TransferStopsAndNothingChangesShowsOrStarts)
+{
+    const ClosedCase &c = GetParam();
+    const QString folder = QString::fromLatin1(c.folder);
+    const QString slowFile = QString::fromLatin1(c.slowFile);
+    const QStringList files = c.run == Run::StartWindow ? kStartFiles : kInstallerFiles;
+    publishAll(folder, files);
+    // Everything is installed and up to date but the slow file, which is older.
+    for (const QString &name : files) {
+        const bool system = name == kControlLibrary || name == kDataComponent;
+        installLocal(system ? win::systemDirectory() : win::programDirectory(), name, "installed " + name.toUtf8(),
+                     name == slowFile ? kServerTime.addDays(-1) : kServerTime);
+    }
+    const QByteArray content(400000, 's');
+    publish(folder, slowFile, content);
+    const QString slowPath = u'/' + folder + u'/' + slowFile + (c.slowSignature ? ".sig" : "");
+    m_server.setRoute(slowPath, inet::testing::Route{.body = c.slowSignature ? signedFor(slowFile, content) : content,
+                                                     .lastModified = kServerTime,
+                                                     .dripBytes = c.slowSignature ? 4 : 2000,
+                                                     .dripIntervalMs = 50});
+    if (c.run == Run::Installer) {
+        writeRecordForServer();
+        setSwitch("on");
+    }
+    const auto systemBefore = folderState(win::systemDirectory());
+    const auto programBefore = folderState(win::programDirectory());
+
+    LauncherSettings s = settings();
+    s.externalWeb = m_server.url().chopped(1);
+    s.verifyKey = QString::fromLatin1(m_keys.publicKey);
+    LauncherSession session(s);
+    session.useLoginServer();
+    frmInit start(session);
+    QSignalSpy finished(&start, &frmInit::finished);
+
+    // The user closes the window as the window system closes it (Alt+F4):
+    // the download window once bytes arrive in it, the start window while the
+    // slow file is asked for and no download window stands over it.
+    bool closed = false;
+    m_ui.duringTurns([&] {
+        if (closed)
+            return;
+        download::frmDown *downloadWindow = shownDownloadWindow();
+        if (c.closed == Closed::DownloadWindow && downloadWindow && downloadWindow->Pb1->value() > 0) {
+            closed = downloadWindow->windowHandle()->close();
+        } else if (c.closed == Closed::StartWindow && !downloadWindow && m_server.hits(slowPath) > 0) {
+            closed = start.windowHandle()->close();
+        }
+    });
+    if (c.run == Run::StartWindow) {
+        ASSERT_TRUE(start.Form_Load());
+        start.show();
+        start.Form_Activate();
+        EXPECT_EQ(finished.count(), 1) << "the launcher ends";
+        EXPECT_FALSE(start.isVisible());
+    } else {
+        EXPECT_FALSE(install()) << "the installer ends without the launcher";
+    }
+    m_ui.duringTurns({});
+    ASSERT_TRUE(closed);
+
+    // The server sees the transfer broken off, not carried on without a window.
+    for (int waited = 0;
+         waited < 5000 && m_server.answered(slowPath) + m_server.brokenOff(slowPath) < m_server.hits(slowPath);
+         waited += 20)
+        QThread::msleep(20);
+    EXPECT_EQ(m_server.answered(slowPath), 0);
+    EXPECT_EQ(m_server.brokenOff(slowPath), m_server.hits(slowPath));
+    EXPECT_EQ(folderState(win::systemDirectory()), systemBefore);
+    EXPECT_EQ(folderState(win::programDirectory()), programBefore);
+    EXPECT_THAT(messagesOf(m_ui), IsEmpty());
+    std::vector<Started> registered;
+    for (const char *component : {kControlLibrary, kDataComponent})
+        if (int(registered.size()) < c.registrations)
+            registered.push_back(registration(component));
+    EXPECT_EQ(started(), registered) << "nothing is started after the close";
+}
+
+INSTANTIATE_TEST_SUITE_P(Updates, ClosedAway,
+                         ::testing::Values(ClosedCase{"InquiryProgramsDownloadWindow", Run::StartWindow, "download",
+                                                      kInquiryProgram, false, Closed::DownloadWindow, 2},
+                                           ClosedCase{"StartWindowDuringASignature", Run::StartWindow, "download",
+                                                      kControlLibrary, true, Closed::StartWindow, 0},
+                                           ClosedCase{"InstallersDownloadWindow", Run::Installer, "DOWNLOAD",
+                                                      kLauncherProgram, false, Closed::DownloadWindow, 2}),
+                         [](const ::testing::TestParamInfo<ClosedCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace launcher::testing

@@ -3,22 +3,26 @@
 // the report window; a template that cannot be had or read, or a value that is
 // not of its parameter's type, stops the print with a message and keeps the
 // report printed before.
-#include "app/record/DatRecord.h"
 #include "app/frame/FrmRptView.h"
 #include "app/frame/Globals.h"
 #include "app/frame/ReportPrint.h"
+#include "app/record/DatRecord.h"
+#include "download/frmDown.h"
 #include "platform/inet/tests/LoopbackHttpServer.h"
 #include "platform/report/Report.h"
-#include "testing/report/ReportTestSupport.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/ScriptedServices.h"
-#include "testing/support/LookPath.h"
 #include "platform/win/FileTime.h"
 #include "platform/win/Paths.h"
 #include "platform/win/tests/HostileFiles.h"
+#include "testing/report/ReportTestSupport.h"
+#include "testing/support/LookPath.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace frame;
@@ -72,6 +76,13 @@ protected:
     QString localTemplate(const QString &file = QStringLiteral("FKVQ0215.RPT")) const
     {
         return win::programDirectory() + QStringLiteral("/SORPT_OSTA/") + file;
+    }
+    // The demo template as an earlier print left it on the disk.
+    bool keepLocalCopy() const
+    {
+        QDir().mkpath(fnRptPath());
+        QFile copy(localTemplate());
+        return copy.open(QIODevice::WriteOnly) && copy.write(demoTemplate()) == demoTemplate().size();
     }
     QStringList messageTexts() const
     {
@@ -189,11 +200,7 @@ TEST_F(ReportPrint, ATemplateThatIsNoFileOrTooLargeStopsThePrintWithOneMessage)
 
 TEST_F(ReportPrint, AFailedDownloadPrintsFromTheLocalCopy)
 {
-    QDir().mkpath(fnRptPath());
-    QFile copy(localTemplate());
-    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-    copy.write(demoTemplate());
-    copy.close();
+    ASSERT_TRUE(keepLocalCopy());
     m_server.setRoute(kTemplatePath, failing(500));
 
     expectReportWindow([](FrmRptView &window) { EXPECT_GT(window.CRViewer1->pageCount(), 0); });
@@ -204,6 +211,38 @@ TEST_F(ReportPrint, AFailedDownloadPrintsFromTheLocalCopy)
     EXPECT_EQ(messageTexts(), (QStringList{kDownloadMessage, "보고서 FKVQ0215에는 매개변수 8이(가) 없습니다."}));
     EXPECT_EQ(m_ui.dialogs().size(), 1u);
     ASSERT_TRUE(gRptReport);
+}
+
+TEST_F(ReportPrint, ADownloadWindowClosedPrintsFromTheLocalCopyWithoutAWord)
+{
+    ASSERT_TRUE(keepLocalCopy());
+    const QDateTime localTime = kServerTime.addDays(-1);
+    ASSERT_TRUE(win::setLastWriteTime(localTemplate(), localTime));
+    // A newer template that arrives slowly, its window closed as the window system closes it.
+    m_server.setRoute(kTemplatePath, Route{.body = demoTemplate() + QByteArray(200000, ' '),
+                                           .lastModified = kServerTime,
+                                           .dripBytes = 2000,
+                                           .dripIntervalMs = 50});
+    bool closed = false;
+    m_ui.duringTurns([&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<download::frmDown *>(widget);
+            if (!closed && window && window->isVisible() && window->Pb1->value() > 0)
+                closed = window->windowHandle()->close();
+        }
+    });
+
+    expectReportWindow([](FrmRptView &window) { EXPECT_GT(window.CRViewer1->pageCount(), 0); });
+    EXPECT_TRUE(printReport(QStringLiteral("FKVQ0215"), {}, kWholePeriod));
+    m_ui.duringTurns({});
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(m_ui.messages().empty()) << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(m_server.answered(kTemplatePath), 0) << "the transfer went on";
+    QFile local(localTemplate());
+    ASSERT_TRUE(local.open(QIODevice::ReadOnly));
+    EXPECT_EQ(local.readAll(), demoTemplate());
+    EXPECT_EQ(win::lastWriteTime(localTemplate()), localTime);
+    EXPECT_EQ(QDir(fnRptPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"FKVQ0215.RPT"});
 }
 
 } // namespace

@@ -106,6 +106,18 @@ int LoopbackHttpServer::hits(const QString &path) const
     return m_hits.value(path);
 }
 
+int LoopbackHttpServer::answered(const QString &path) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_answered.value(path);
+}
+
+int LoopbackHttpServer::brokenOff(const QString &path) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_brokenOff.value(path);
+}
+
 void LoopbackHttpServer::serve()
 {
     while (!m_stop) {
@@ -115,18 +127,23 @@ void LoopbackHttpServer::serve()
         const int client = ::accept(m_listener, nullptr, nullptr);
         if (client < 0)
             continue;
-        answer(client);
+        QString path;
+        const bool whole = answer(client, path);
         ::close(client);
+        if (!path.isEmpty()) {
+            std::lock_guard lock(m_mutex);
+            ++(whole ? m_answered : m_brokenOff)[path];
+        }
     }
 }
 
-void LoopbackHttpServer::answer(int client)
+bool LoopbackHttpServer::answer(int client, QString &path)
 {
     const QByteArray head = readRequestHead(client);
     const QList<QByteArray> words = head.left(head.indexOf("\r\n")).split(' ');
     if (words.size() < 2)
-        return;
-    const QString path = QUrl::fromPercentEncoding(words[1]);
+        return false;
+    path = QUrl::fromPercentEncoding(words[1]);
 
     Route route;
     {
@@ -146,7 +163,7 @@ void LoopbackHttpServer::answer(int client)
                     + "\r\n";
     response += "Connection: close\r\n\r\n";
     if (!sendAll(client, response.constData(), response.size()))
-        return;
+        return false;
 
     const qint64 bodyBytes = route.closeAfter >= 0 ? qMin(route.closeAfter, size) : size;
     QByteArray piece;
@@ -161,7 +178,7 @@ void LoopbackHttpServer::answer(int client)
             piece = route.body.mid(sent, n);
         }
         if (!sendAll(client, piece.constData(), piece.size()))
-            return;
+            return false;
         if (route.dripIntervalMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(route.dripIntervalMs));
     }
@@ -176,6 +193,7 @@ void LoopbackHttpServer::answer(int client)
         }
     }
     ::shutdown(client, SHUT_WR);
+    return true;
 }
 
 } // namespace inet::testing

@@ -43,10 +43,16 @@ public:
     void removeRoute(const QString &path);
     // How many requests reached the path (routes or not).
     int hits(const QString &path) const;
+    // How many answers to the path were sent to their end, and how many the
+    // client broke off (by closing its connection) before that; a request
+    // counted in neither is still being answered.
+    int answered(const QString &path) const;
+    int brokenOff(const QString &path) const;
 
 private:
     void serve();
-    void answer(int client);
+    // False when the client broke the answer off.
+    bool answer(int client, QString &path);
 
     int m_listener = -1;
     quint16 m_port = 0;
@@ -54,6 +60,8 @@ private:
     mutable std::mutex m_mutex;
     QMap<QString, Route> m_routes;
     QMap<QString, int> m_hits;
+    QMap<QString, int> m_answered;
+    QMap<QString, int> m_brokenOff;
     std::thread m_thread;
 };
 
