@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QImageWriter>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,6 +50,8 @@ Chart::Chart(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     QChart *c = chart();
     c->legend()->hide();
+    c->legend()->setAlignment(Qt::AlignTop);
+    c->legend()->setBackgroundVisible(false);
     c->setBackgroundRoundness(0);
     c->setMargins(QMargins(4, 2, 4, 4));
     c->setPlotAreaBackgroundVisible(true);
@@ -257,9 +261,42 @@ void Chart::rebuild()
     else
         buildXY();
     // The plot area must be laid out before anything maps values to pixels.
-    if (QGraphicsLayout *layout = c->layout())
-        layout->activate();
+    layOut();
     viewport()->update();
+}
+
+double Chart::faceDepth(double plotWidth) const
+{
+    return m_view3D ? plotWidth / std::max(1, pageCount()) * kBarWidth * m_depth / 100.0 : 0;
+}
+
+void Chart::layOut()
+{
+    QChart *c = chart();
+    QGraphicsLayout *layout = c->layout();
+    if (!layout)
+        return;
+    // The bars' top faces stand one depth above their fronts, the wall's edge
+    // too: an empty legend band between the title and the plot gives them that
+    // room, so that no face covers the title.
+    QLegend *band = c->legend();
+    const bool room = m_hasSeries && m_kind == SeriesKind::Bar && m_view3D;
+    if (band->isVisible() != room) {
+        band->setVisible(room);
+        layout->invalidate();
+    }
+    layout->activate();
+    if (!room)
+        return;
+    for (QLegendMarker *marker : band->markers())
+        marker->setVisible(false);
+    const double depth = std::ceil(faceDepth(c->plotArea().width()));
+    if (band->maximumHeight() == depth && band->minimumHeight() == depth)
+        return;
+    band->setMinimumHeight(depth);
+    band->setMaximumHeight(depth);
+    layout->invalidate(); // the band is not one of the layout's own items
+    layout->activate();
 }
 
 void Chart::buildXY()
@@ -378,9 +415,10 @@ void Chart::drawForeground(QPainter *painter, const QRectF &rect)
     const int shown = std::max(1, pageCount());
     const int from = std::max(0, m_first), to = std::min(count, m_first + shown);
     const double step = plot.width() / shown;
-    const double depth = m_view3D ? step * kBarWidth * m_depth / 100.0 : 0;
+    const double depth = faceDepth(plot.width());
     painter->save();
-    painter->setClipRect(plot.adjusted(0, -depth - 1, depth + 1, 0));
+    // Above the plot lies the room the layout gave the faces; to its right, nothing of the plot.
+    painter->setClipRect(plot.adjusted(0, -depth - 1, 0, 0));
     // What each bar paints, faces included, for the marks that lie over it.
     std::vector<std::pair<QRectF, QColor>> painted;
     if (m_kind == SeriesKind::Bar) {
@@ -535,8 +573,7 @@ void Chart::mouseMoveEvent(QMouseEvent *event)
 void Chart::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
-    if (QGraphicsLayout *layout = chart()->layout())
-        layout->activate();
+    layOut();
 }
 
 } // namespace chart

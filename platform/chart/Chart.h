@@ -156,6 +156,10 @@ private:
     void buildXY();
     void buildPie();
     int pageCount() const; // points shown on the page
+    // How far the 3D faces stand behind a bar's front, in pixels, on a plot plotWidth wide.
+    double faceDepth(double plotWidth) const;
+    // Lays the chart out, with the room the bars' 3D faces take above the plot.
+    void layOut();
     double seriesTotal() const;
     QPointF toView(double x, double y) const;
 

@@ -126,12 +126,17 @@ long updateHive(HKEY root, Change change)
     const QByteArray before = hive.serialize();
     // A hive that could not be read is never written over: that would lose it.
     long result = file.readable ? change(hive) : ERROR_ACCESS_DENIED;
-    if (result == ERROR_SUCCESS) {
-        const QByteArray after = hive.serialize();
+    const QByteArray after = result == ERROR_SUCCESS ? hive.serialize() : before;
+    if (after != before) {
+        // A hive the reader would refuse reads as empty, losing every value in
+        // it, so such a change is refused and the file stays as it was. (Every
+        // parent of a key is written with its whole path, so a deep key grows
+        // the file far more than the change itself.)
+        if (after.size() > kMaxHiveBytes)
+            result = ERROR_NOT_ENOUGH_QUOTA;
         // The previous hive stays beside it, so a bad write can be undone by hand.
-        if (after != before
-            && ((!file.text.isEmpty() && !writeOwnerOnlyFile(hivePath(root) + QStringLiteral(".bak"), file.text))
-                || !writeOwnerOnlyFile(hivePath(root), after)))
+        else if ((!file.text.isEmpty() && !writeOwnerOnlyFile(hivePath(root) + QStringLiteral(".bak"), file.text))
+                 || !writeOwnerOnlyFile(hivePath(root), after))
             result = ERROR_ACCESS_DENIED;
     }
     ::flock(fd, LOCK_UN);

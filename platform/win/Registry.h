@@ -22,6 +22,8 @@ inline constexpr long ERROR_ACCESS_DENIED = 5;
 inline constexpr long ERROR_INVALID_HANDLE = 6;
 inline constexpr long ERROR_INVALID_PARAMETER = 87;
 inline constexpr long ERROR_MORE_DATA = 234;
+// A change whose hive would grow past what the reader takes; nothing is written.
+inline constexpr long ERROR_NOT_ENOUGH_QUOTA = 1816;
 
 inline constexpr uint32_t REG_NONE = 0;
 inline constexpr uint32_t REG_SZ = 1;

@@ -136,6 +136,18 @@ TEST_F(SheetMenusTest, GraphMenuStoresThePairInTheTag)
     setGraphWindowOpener({});
 }
 
+namespace {
+
+// Under a window manager the menu's pointer grab leaves the button without a
+// leave event, where the offscreen platform sends one: the button does not
+// hear it here either, so that only the menu itself can send the tip away.
+class NoLeave : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Leave; }
+};
+
+} // namespace
+
 TEST(SheetButtonTips, MakeWayForTheButtonsMenus)
 {
     // The program's own services: the menu is a real pop-up with its own loop.
@@ -147,6 +159,9 @@ TEST(SheetButtonTips, MakeWayForTheButtonsMenus)
     handlers.graphMenu = [&s] { fnSS_MOVE_GRPMENU(s, 3, 9, 6, 17, {}, {}); };
     handlers.refreshMenu = [&s] { fnSS_MOVE_REFMENU(s, true); };
     connectMoveBar(s, demo.panel, handlers);
+    NoLeave noLeave;
+    for (QWidget *button : std::initializer_list<QWidget *>{s.grpButton, s.refButton})
+        button->installEventFilter(&noLeave);
     demo.panel->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(demo.panel));
     struct Case {

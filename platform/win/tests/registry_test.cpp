@@ -203,6 +203,38 @@ TEST(WinRegistry, HiveThatIsNotAFileIsNeitherWaitedOnNorWrittenOver)
     QFile::remove(path);
 }
 
+// A key nested thousands deep is one line on disk, but a write puts each of its
+// parents on a line of its own, with its whole path: the hive would grow past
+// what the reader takes, and every value in it would read as missing.
+TEST(WinRegistry, WriteTheReaderWouldRefuseLeavesTheHiveAsItWas)
+{
+    qmtest::TemporaryHome home;
+    const QString path = registryDirectory() + QStringLiteral("/HKEY_LOCAL_MACHINE.reg");
+    QStringList levels;
+    for (int i = 0; i < 5000; ++i)
+        levels << QStringLiteral("k");
+    const QString deep = levels.join(u'\\');
+    const QByteArray hive = "[SOFTWARE\\QMCONF_OSTA]\n"
+                            "\"REG_HTTPLOC\"=sz:\"http://web/\"\n"
+                            "["
+                            + deep.toUtf8() + "]\n\"Deep\"=sz:\"bottom\"\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(hive);
+    }
+
+    EXPECT_EQ(regWriteString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("new"), QStringLiteral("value")),
+              ERROR_NOT_ENOUGH_QUOTA);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll() == hive) << "the hive was written over";
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".bak")));
+    EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("REG_HTTPLOC")), QStringLiteral("http://web/"));
+    EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, deep, QStringLiteral("Deep")), QStringLiteral("bottom"));
+    EXPECT_FALSE(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("new")));
+}
+
 // Several processes writing one hive at once must not lose each other's values.
 TEST(WinRegistry, ConcurrentWritersLoseNothing)
 {

@@ -120,3 +120,65 @@ TEST_F(GraphTest, ListHeadingStandsOverTheItems)
         EXPECT_GE(ink.width(), header.fontMetrics().horizontalAdvance(caption) * 8 / 10) << qPrintable(caption);
     }
 }
+
+TEST_F(GraphTest, ThreeDFacesStayOffTheTitleAndInsideThePlot)
+{
+    // One point: the widest bar, at the top of its scale, with the deepest faces.
+    const auto grid = smallGrid({QStringLiteral("A01")}, {QStringLiteral("100")});
+    window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("데모"), {}, {}, true);
+    settle();
+    chart::Chart &chart = *window->chtGraph;
+    const auto plotOf = [&] {
+        return chart.mapFromScene(chart.chart()->mapRectToScene(chart.chart()->plotArea())).boundingRect();
+    };
+    // The bar again in a wider window: the room follows the faces' depth.
+    struct Kind {
+        int type;
+        const char *name;
+        int width;
+    } kinds[] = {{1, "bar", 0}, {0, "line", 0}, {1, "bar wider", 1260}};
+    for (const Kind &k : kinds) {
+        choose(k.type);
+        window->chkView3D->setChecked(false);
+        settle();
+        ASSERT_EQ(chart.leftMaximum(), chart.point(0).value) << k.name;
+        // The title's rows: its blue ink above the plot, drawn flat.
+        const QImage flat = chart.picture();
+        int titleBottom = -1;
+        for (int y = 0; y < plotOf().top(); ++y)
+            for (int x = 0; x < flat.width(); ++x)
+                if (flat.pixel(x, y) == qRgb(0, 0, 255))
+                    titleBottom = y;
+        ASSERT_GE(titleBottom, 0) << k.name << ": no title found";
+
+        window->chkView3D->setChecked(true);
+        settle();
+        ASSERT_TRUE(chart.view3D());
+        if (k.width) {
+            const int before = chart.width();
+            window->resize(k.width, window->height());
+            settle();
+            ASSERT_GT(chart.width(), before + 100) << k.name;
+        }
+        const QImage solid = chart.picture();
+        qmtest::keepLook(solid,
+                         QStringLiteral("graph_3d_one_%1.png").arg(QString::fromLatin1(k.name).replace(u' ', u'_')));
+        // The faces' colours: a bar's front, top, side and outline and the wall's edge; the line's grey border.
+        const QColor colour = k.type == 1 ? chart.point(0).colour : window->lineColour();
+        const std::vector<QRgb> faces =
+            k.type == 1 ? std::vector<QRgb>{colour.rgb(), colour.lighter(125).rgb(), colour.darker(140).rgb(),
+                                            colour.darker(170).rgb(), qRgb(0, 0, 192)}
+                        : std::vector<QRgb>{colour.rgb(), qRgb(128, 128, 128)};
+        const auto facesIn = [&](const QRect &area) {
+            int found = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    found += std::find(faces.begin(), faces.end(), solid.pixel(x, y)) != faces.end();
+            return found;
+        };
+        EXPECT_EQ(facesIn(QRect(0, 0, solid.width(), titleBottom + 1)), 0) << k.name << ": over the title";
+        const int right = plotOf().right() + 1;
+        EXPECT_EQ(facesIn(QRect(right, 0, solid.width() - right, solid.height())), 0)
+            << k.name << ": right of the plot";
+    }
+}
