@@ -175,8 +175,8 @@ public:
     int64_t recordCount() const { return m_records; }
     int64_t rowCount() const { return m_rows; }
     // The first summed text that was no number, for one message per query;
-    // such a text is left out of every sum and carries no figure, so a text
-    // cell shows it as it stands and a number cell shows nothing for it.
+    // such a text is left out of every sum and carries no figure: its cell
+    // shows it as it stands, as a text.
     const std::optional<BadNumber> &firstBadNumber() const { return m_firstBadNumber; }
     // The first figure beyond the largest double (a sum that overflowed), for
     // one message per query; it shows empty, while the sums it goes into carry it.

@@ -24,9 +24,16 @@ void writeCell(spread::SpreadModel &grid, int col, int at, const ListRow &row, c
             return;
     } else if (size_t(col - 1) < summedColumn.size() && summedColumn[size_t(col - 1)] &&
                spread::isNumberCell(grid.cellStyle(col, at))) {
+        // An empty quantity counts as 0 and shows empty.
+        if (isBlankNumber(text))
+            return;
         // A summed text with no figure is one the sums left out (reported once
-        // for the query): a number cell would read its own figure into it.
-        return;
+        // for the query). A number cell would refuse it or read a figure of its
+        // own into it, so this one cell holds it as the text it is stored as.
+        grid.setBlockMode(false);
+        grid.setCol(col);
+        grid.setRow(at);
+        grid.setCellType(spread::CellStatic);
     }
     grid.setText(col, at, text);
 }
@@ -43,10 +50,25 @@ void writeTotal(spread::SpreadModel &total, const ListRow &row, const std::vecto
 
 } // namespace
 
-void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, const std::vector<bool> &summedColumn)
+std::vector<bool> summedColumns(const ListRules &rules)
+{
+    const int columns = rules.columnCount > 0 ? rules.columnCount : rules.fieldCount;
+    std::vector<bool> summed(size_t(columns), false);
+    // The column a sum stands in, which is the field's own unless it is moved.
+    for (const SummedField &s : rules.sums)
+        summed[size_t((s.column > 0 ? s.column : s.field + 1) - 1)] = true;
+    return summed;
+}
+
+void writeListCells(spread::SpreadModel &grid, int at, const ListRow &row, const std::vector<bool> &summedColumn)
 {
     for (size_t c = 0; c < row.cells.size(); ++c)
         writeCell(grid, int(c) + 1, at, row, summedColumn);
+}
+
+void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, const std::vector<bool> &summedColumn)
+{
+    writeListCells(grid, at, row, summedColumn);
     if (row.shade)
         shadeRowSpan(grid, at, row.shade->firstCol, row.shade->lastCol, row.shade->back, row.shade->fore);
     if (row.centredThrough > 0)
@@ -55,13 +77,9 @@ void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, const s
 
 ListFill::ListFill(spread::SpreadModel &grid, const ListRules &rules, ListFillOptions options)
     : m_grid(grid)
+    , m_summedColumn(summedColumns(rules))
     , m_options(options)
 {
-    const int columns = rules.columnCount > 0 ? rules.columnCount : rules.fieldCount;
-    m_summedColumn.assign(size_t(columns), false);
-    // The column a sum stands in, which is the field's own unless it is moved.
-    for (const SummedField &s : rules.sums)
-        m_summedColumn[size_t((s.column > 0 ? s.column : s.field + 1) - 1)] = true;
     if (m_options.fitRowHeights)
         m_heights = std::make_unique<RowHeights>(m_grid);
     emptyGrid(m_grid, 0);

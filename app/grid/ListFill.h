@@ -50,12 +50,18 @@ private:
     std::unique_ptr<RowHeights> m_heights;
 };
 
+// By column − 1: the columns the rules' sums stand in.
+std::vector<bool> summedColumns(const ListRules &rules);
+
 // Writes one list row into grid row `at`, which must be fresh (nothing to clear).
 // A figure goes into a number cell as its number, into any other cell as its text.
 // A summed text without a figure was left out of the sums and reported once
-// for the whole query: a number cell stays empty, so no row shows a figure its
-// total does not add.
+// for the whole query: it shows as it is stored, in a text cell where the
+// column's cells are number cells, so no row shows a figure its total does
+// not add.
 void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, const std::vector<bool> &summedColumn);
+// The same without the row's shade and centring.
+void writeListCells(spread::SpreadModel &grid, int at, const ListRow &row, const std::vector<bool> &summedColumn);
 
 // How a fill meets an error on its way; every error is shown either way.
 enum class FillErrors {

@@ -5,8 +5,6 @@
 #include "platform/vb/PlainDecimal.h"
 #include "platform/vb/RoundedDigits.h"
 
-#include <QByteArray>
-
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -94,12 +92,15 @@ int formatInto(double value, const NumberLook &look, QChar *out, int room)
 {
     const int decimals = std::clamp(look.decimals, 0, 15);
     char held[vb::kRoundedDigitsRoom];
-    int count = vb::roundedDigits(value, decimals, held);
+    const int count = vb::roundedDigits(value, decimals, held);
     if (count < 0) {
-        // No number (a sum past the largest double) is named as Qt names it.
-        const QByteArray named = QByteArray::number(std::fabs(value), 'f', decimals);
-        count = int(std::min<qsizetype>(named.size(), sizeof held));
-        std::copy_n(named.constData(), count, held);
+        // No number (a sum past the largest double) has digits to show: it is
+        // named, sign and all, as the runtime names it and the prints write it.
+        const QString named = plainNumber(value);
+        if (named.size() > room)
+            return -1;
+        std::copy(named.begin(), named.end(), out);
+        return int(named.size());
     }
     const std::string_view digits(held, size_t(count));
     // A value that rounds to zero shows no sign.

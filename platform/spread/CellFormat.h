@@ -33,7 +33,8 @@ std::optional<NumberLook> numberLook(const CellStyle &style, const TypeSettings 
 std::optional<double> parseNumber(QStringView text, const NumberLook &look);
 std::optional<double> parseNumber(QLatin1String text, const NumberLook &look);
 
-// The number as the cell shows it (rounded to the cell's decimals).
+// The number as the cell shows it (rounded to the cell's decimals); a value
+// beyond the largest double as the runtime names it ("-Inf").
 QString formatNumber(double value, const NumberLook &look);
 // The same into out, without a string of its own: its length, or −1 when it
 // needs more than kNumberChars characters (formatNumber then serves).

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,6 +66,25 @@ mode_t defaultFileMode()
     return 0666 & ~mask;
 }
 
+// The temporary name beside a file: a dot, the file's name and six letters
+// mkostemp fills in. A name the folder takes may leave no room for the eight
+// more, so it is shortened then, whole characters only; mkostemp keeps
+// shortened names apart.
+QByteArray temporaryName(const QFileInfo &info)
+{
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    const qsizetype room = (longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX)) - 8;
+    QByteArray name = QFile::encodeName(info.fileName());
+    if (name.size() > room) {
+        qsizetype cut = std::max<qsizetype>(room, 0);
+        while (cut > 0 && (std::uint8_t(name[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a character's bytes
+        name.truncate(cut);
+    }
+    return folder + "/." + name + ".XXXXXX";
+}
+
 } // namespace
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes)
@@ -89,6 +110,8 @@ QString systemMessage(int err)
     case EROFS: return QStringLiteral("미디어가 쓰기 금지되어 있습니다.");
     case EFBIG: return QStringLiteral("파일이 너무 큽니다.");
     case EIO: return QStringLiteral("장치 입/출력 오류입니다.");
+    case ENAMETOOLONG:
+        return QStringLiteral("파일 이름이나 경로가 너무 깁니다.");
     default: return QStringLiteral("파일 작업에 실패했습니다 (오류 %1).").arg(err);
     }
 }
@@ -116,8 +139,7 @@ bool ReplacingFile::open()
         mode = ::lstat(QFile::encodeName(m_path).constData(), &existing) == 0 && S_ISREG(existing.st_mode)
                    ? existing.st_mode & 07777
                    : defaultFileMode();
-    m_temp =
-        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    m_temp = temporaryName(info);
     m_fd = ::mkostemp(m_temp.data(), O_CLOEXEC);
     if (m_fd < 0) {
         m_error = errno;

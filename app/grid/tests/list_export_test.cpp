@@ -10,6 +10,7 @@
 #include "testing/support/TestApplication.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -213,6 +214,40 @@ TEST_F(ListExportTest, AFailureOnceTheHeadersAreInRestoresTheGridAndSaysWhy)
     exportList(grid, " 원단출고 조회");
     EXPECT_EQ(services.messages().back().text, "저장을 실패하였습니다.     \r\n\r\n지정된 경로를 찾을 수 없습니다.");
     EXPECT_FALSE(QFile::exists(pathOf("gone/x.xls")));
+}
+
+TEST_F(ListExportTest, AnyNameTheFolderTakesIsSavedAndALongerOneIsRefusedInPlainWords)
+{
+    // File names of so many bytes, ".xls" included; a Hangul syllable takes three.
+    const auto named = [](int bytes, bool hangul) {
+        const QString ending = QStringLiteral(".xls");
+        const int room = bytes - int(ending.size());
+        return (hangul ? QString(room / 3, u'가') + QString(room % 3, u'x') : QString(room, u'x')) + ending;
+    };
+    const struct {
+        int bytes;
+        bool hangul;
+    } legal[] = {{247, false}, {248, false}, {251, true}, {255, false}, {255, true}};
+    for (const auto &c : legal) {
+        const QString name = named(c.bytes, c.hangul);
+        ASSERT_EQ(QFile::encodeName(name).size(), c.bytes);
+        services.queueSaveFileName(pathOf(name));
+        exportList(grid, " 원단출고 조회");
+        EXPECT_EQ(services.messages().back().title, "저장성공")
+            << c.bytes << " bytes: " << qPrintable(services.messages().back().text);
+        const xlstest::ReadBook book = xlstest::readXls(pathOf(name));
+        ASSERT_TRUE(book.ok) << c.bytes << " bytes: " << qPrintable(book.error);
+        EXPECT_EQ(book.sheets.at(0).at(2, 0).text, "HB24-100");
+        EXPECT_EQ(stateOf(grid), before);
+        ASSERT_TRUE(QFile::remove(pathOf(name)));
+    }
+
+    services.queueSaveFileName(pathOf(named(256, false)));
+    exportList(grid, " 원단출고 조회");
+    EXPECT_EQ(services.messages().back().text, "저장을 실패하였습니다.     \r\n\r\n파일 이름이나 경로가 너무 깁니다.");
+    EXPECT_EQ(stateOf(grid), before);
+    // Nothing is left behind, not even a part-written file under another name.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST_F(ListExportTest, WhatACellOfTheFileCannotHoldIsWrittenAsFarAsItGoesAndNamedOnce)

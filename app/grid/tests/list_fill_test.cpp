@@ -3,6 +3,7 @@
 #include "app/grid/GridWrite.h"
 #include "app/grid/ListFill.h"
 
+#include "platform/spread/CellFormat.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/vb/Error.h"
@@ -213,23 +214,36 @@ TEST_F(ListFillRun, TheTotalGoesIntoTheTotalGridsRowAsItsSumsAlone)
     EXPECT_EQ(m_total.cellText(2, 1), "") << "the total grid keeps its own label";
 }
 
-TEST_F(ListFillRun, ASummedTextThatIsNoNumberIsReportedOnceAndItsCellStaysEmpty)
+TEST_F(ListFillRun, ASummedTextThatIsNoNumberIsReportedOnceAndShowsAsTheTextItIs)
 {
     numberColumn(m_grid, kQtyCol);
-    const FillRun run = fillList(m_grid, customerRules(),
-                                 walkOf(records({{"A", "a1", "x"}, {"A", "a2", "y"}, {"A", "a3", "2"}})), FillErrors::Stop);
+    const FillRun run =
+        fillList(m_grid, customerRules(), walkOf(records({{"A", "a1", "x"}, {"A", "a2", "&H10"}, {"A", "a3", "2"}})),
+                 FillErrors::Stop);
     EXPECT_TRUE(run.completed);
     ASSERT_TRUE(run.firstBadNumber);
-    EXPECT_EQ(column(m_grid, kQtyCol), QStringList({"", "", "2", "2", "2"}));
+    EXPECT_EQ(column(m_grid, kQtyCol), QStringList({"x", "&H10", "2", "2", "2"}));
+    const int types[] = {spread::CellStatic, spread::CellStatic, spread::CellNumber, spread::CellNumber,
+                         spread::CellNumber};
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_EQ(m_grid.cellStyle(kQtyCol, row).cellType, types[row - 1]) << "row " << row;
     ASSERT_EQ(m_scripted.messages().size(), 1u);
     EXPECT_TRUE(m_scripted.messages()[0].text.contains("1행")) << m_scripted.messages()[0].text.toStdString();
+
+    // The next query's rows are number cells again.
+    fillList(m_grid, customerRules(), walkOf(records({{"A", "a1", "3"}, {"A", "a2", "4"}})), FillErrors::Stop);
+    EXPECT_EQ(column(m_grid, kQtyCol), QStringList({"3", "4", "7", "7"}));
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_EQ(m_grid.cellStyle(kQtyCol, row).cellType, spread::CellNumber) << "row " << row;
+    EXPECT_EQ(m_scripted.messages().size(), 1u);
 }
 
 TEST_F(ListFillRun, TheFigureARowShowsIsTheOneItsTotalAdds)
 {
     // Each text beside a line of 2 of the same customer, in a number column
-    // of two places: its row shows what the subtotal and the total add for it,
-    // and a text they leave out shows no figure and is reported once.
+    // of two places: its row shows what the subtotal and the total add for
+    // it, and a text they leave out shows as it is stored, as a text, and is
+    // reported once.
     ListRules rules = customerRules();
     rules.sums = {{fQty, kWeightMask}};
     struct Case {
@@ -239,15 +253,11 @@ TEST_F(ListFillRun, TheFigureARowShowsIsTheOneItsTotalAdds)
         bool reported;
     };
     const Case cases[] = {
-        {"&H10", "", "2.00", true},
-        {"1,234.50", "", "2.00", true},
-        {" 12 ", "12.00", "14.00", false},
-        {"1e3", "1,000.00", "1,002.00", false},
-        {"12-", "", "2.00", true},
-        {"(5)", "", "2.00", true},
-        {"", "", "2.00", false},
-        {"abc", "", "2.00", true},
-        {"1.7976931348623157e308", "179,769,313,486,232,", nullptr, false},
+        {"&H10", "&H10", "2.00", true},    {"1,234.50", "1,234.50", "2.00", true},
+        {" 12 ", "12.00", "14.00", false}, {"1e3", "1,000.00", "1,002.00", false},
+        {"12-", "12-", "2.00", true},      {"(5)", "(5)", "2.00", true},
+        {"", "", "2.00", false},           {"  ", "", "2.00", false},
+        {"abc", "abc", "2.00", true},      {"1.7976931348623157e308", "179,769,313,486,232,", nullptr, false},
     };
     for (const Case &c : cases) {
         spread::SpreadModel grid;
@@ -257,13 +267,20 @@ TEST_F(ListFillRun, TheFigureARowShowsIsTheOneItsTotalAdds)
         grid.setCol(kQtyCol), grid.setCol2(kQtyCol), grid.setRow(-1), grid.setRow2(-1);
         grid.setTypeNumberDecPlaces(2);
         grid.setTypeNumberShowSep(true);
+        grid.setTypeHAlign(spread::HAlignRight);
         grid.setBlockMode(false);
         const size_t shown = m_scripted.messages().size();
         fillList(grid, rules, walkOf(records({{"A", "a1", c.text}, {"A", "a2", "2"}})), FillErrors::GoOn);
         const QStringList figures = column(grid, kQtyCol);
         ASSERT_EQ(figures.size(), 4) << c.text;
-        EXPECT_TRUE(*c.shown ? figures[0].startsWith(QString::fromLatin1(c.shown)) : figures[0].isEmpty())
-            << c.text << ": the row shows " << figures[0].toStdString();
+        if (c.reported)
+            EXPECT_EQ(figures[0], QString::fromLatin1(c.shown)) << c.text << ": the row shows it unchanged";
+        else
+            EXPECT_TRUE(*c.shown ? figures[0].startsWith(QString::fromLatin1(c.shown)) : figures[0].isEmpty())
+                << c.text << ": the row shows " << figures[0].toStdString();
+        const spread::CellStyle &style = grid.cellStyle(kQtyCol, 1);
+        EXPECT_EQ(spread::isNumberCell(style), !c.reported) << c.text << ": a figure only where the sums add one";
+        EXPECT_EQ(style.hAlign, spread::HAlignRight) << c.text << ": in the column's place";
         const QString total = c.total ? QString::fromLatin1(c.total) : figures[0];
         EXPECT_EQ(figures[2], total) << c.text << ": the subtotal";
         EXPECT_EQ(figures[3], total) << c.text << ": the total";

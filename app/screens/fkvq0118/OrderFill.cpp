@@ -9,7 +9,6 @@
 #include "data/clsDataModule.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/Services.h"
-#include "platform/vb/Error.h"
 
 #include <algorithm>
 
@@ -25,18 +24,8 @@ constexpr int kCentred = 2;
 
 void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow)
 {
-    for (int col = 1; col <= kOrderColumnCount; ++col) {
-        const QString &text = orderRow.cells[size_t(col - 1)];
-        if (text.isEmpty())
-            continue; // the row is new: nothing to clear
-        try {
-            grid.setText(col, row, text);
-        } catch (const vb::Error &e) {
-            // A number cell refuses a text that is no number; it has been reported once for the query.
-            if (e.number() != vb::errTypeMismatch)
-                throw;
-        }
-    }
+    static const std::vector<bool> summed = gridkit::summedColumns(orderListRules());
+    gridkit::writeListCells(grid, row, orderRow, summed);
     // A total row's band starts at its label, which is centred.
     if (const auto &shade = orderRow.shade)
         paintTotalRow(grid, row, shade->firstCol, shade->lastCol, shade->back, shade->fore.value_or(QColor()),

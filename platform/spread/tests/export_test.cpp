@@ -230,6 +230,50 @@ TEST_F(SpreadExport, AFigureNoFileCellHoldsGoesAsItsTextAndALongTextIsCut)
     EXPECT_TRUE(logged.contains(QStringLiteral("2 figures of number cells went as their texts"))) << qPrintable(logged);
 }
 
+TEST_F(SpreadExport, AFigureBeyondTheLargestDoubleKeepsItsSignInTheCellTheClipAndTheFile)
+{
+    // Each number look of the grid, and one with a currency sign.
+    SpreadModel m;
+    m.setMaxCols(4);
+    m.setMaxRows(2);
+    m.setRow(-1);
+    m.setCol(1);
+    m.setCellType(CellFloat);
+    m.setTypeFloatDecimalPlaces(2);
+    m.setTypeFloatSeparator(true);
+    m.setCol(2);
+    m.setCellType(CellInteger);
+    m.setCol(3);
+    m.setCellType(CellNumber);
+    m.setTypeNumberDecPlaces(2);
+    m.setTypeNumberShowSep(true);
+    m.setCol(4);
+    m.setCellType(CellFloat);
+    m.setTypeFloatMoney(true);
+    const double inf = std::numeric_limits<double>::infinity();
+    for (int c = 1; c <= 4; ++c) {
+        ASSERT_TRUE(m.setNumber(c, 1, -inf));
+        ASSERT_TRUE(m.setNumber(c, 2, inf));
+        EXPECT_EQ(m.cellText(c, 1), QStringLiteral("-Inf")) << "column " << c;
+        EXPECT_EQ(m.cellText(c, 2), QStringLiteral("Inf")) << "column " << c;
+    }
+    m.setBlockMode(true);
+    m.setCol(1), m.setCol2(4), m.setRow(1), m.setRow2(2);
+    EXPECT_EQ(m.clip(), QStringLiteral("-Inf\t-Inf\t-Inf\t-Inf\r\nInf\tInf\tInf\tInf"));
+    m.setBlockMode(false);
+
+    ExportChanges changes;
+    ASSERT_TRUE(m.exportToExcel(path("inf.xls"), QStringLiteral("S"), QString(), nullptr, &changes));
+    EXPECT_EQ(changes.numberAsText, (CellPlace{1, 1})) << "no cell of the file holds it as a number";
+    const auto book = xlstest::readXls(path("inf.xls"));
+    ASSERT_TRUE(book.ok) << book.error.toStdString();
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(book.sheets[0].at(0, c).kind, ReadCell::Text) << "column " << c + 1;
+        EXPECT_EQ(book.sheets[0].at(0, c).text, QStringLiteral("-Inf")) << "column " << c + 1;
+        EXPECT_EQ(book.sheets[0].at(1, c).text, QStringLiteral("Inf")) << "column " << c + 1;
+    }
+}
+
 namespace {
 
 // Number cells are read at once when their text is plain decimals; the look's

@@ -6,6 +6,7 @@
 #include "testing/screens/ScreenFixture.h"
 
 #include "data/clsDataModule.h"
+#include "platform/spread/CellFormat.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/vb/Convert.h"
@@ -193,6 +194,14 @@ TEST_F(NoticeFillOnDemo, TextThatIsNoNumberIsReportedOnceAndTheFillFinishes)
                          " 'o', '1', 'K', 'O', '24', 'P', '1'";
     const data::BoundText statement(line.arg("1", "x", "") + " UNION ALL " + line.arg("2", "100", "y") + " UNION ALL "
                                     + line.arg("3", "", "2"));
+    // The figure columns are number cells of two places, as the sheet lays them out.
+    m_grid.setBlockMode(true);
+    for (int col : {cOrderQty, cToday, cCumulative, cBalance}) {
+        m_grid.setCol(col), m_grid.setCol2(col), m_grid.setRow(-1), m_grid.setRow2(-1);
+        m_grid.setCellType(spread::CellNumber);
+        m_grid.setTypeNumberDecPlaces(2);
+    }
+    m_grid.setBlockMode(false);
     const FillOutcome outcome = queryAndFill(m_query, m_grid, m_total, statement);
     ASSERT_TRUE(outcome.completed);
     ASSERT_EQ(scripted.messages().size(), 1u) << "one box for the whole query";
@@ -201,4 +210,16 @@ TEST_F(NoticeFillOnDemo, TextThatIsNoNumberIsReportedOnceAndTheFillFinishes)
         << scripted.messages()[0].text.toStdString();
     EXPECT_EQ(outcome.records, 3);
     expectSums(sumsAt(m_total, 1), {100, 2, 15, 18}, "the total without the texts that are no numbers");
+
+    // Each text shows on its line as it is stored, as a text, not a figure.
+    std::map<QString, int> textAt; // by text: its row
+    for (int row = 1; row <= m_grid.maxRows(); ++row)
+        for (int col : {cOrderQty, cToday}) {
+            const QString text = m_grid.cellText(col, row);
+            const bool figure = spread::isNumberCell(m_grid.cellStyle(col, row));
+            EXPECT_EQ(figure, text != "x" && text != "y") << "column " << col << " row " << row;
+            if (!figure)
+                textAt[text] = row;
+        }
+    EXPECT_EQ(textAt, (std::map<QString, int>{{"x", 1}, {"y", 2}}));
 }

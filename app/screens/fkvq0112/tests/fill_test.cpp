@@ -10,6 +10,7 @@
 #include "app/frame/Globals.h"
 #include "data/clsDataModule.h"
 #include "demo/DemoAlias.h"
+#include "platform/spread/CellFormat.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/vb/Convert.h"
@@ -159,8 +160,8 @@ TEST_F(SampleFillOnDemo, EmptyResultAndEmptyCustomerGiveABlankRowAndBothClosingR
 TEST_F(SampleFillOnDemo, TheQuantityARowShowsIsTheOneItsSubtotalAdds)
 {
     // The first line of the list gets each text in turn: what its row shows
-    // is what "소계" gains with it, and a text "소계" leaves out shows no
-    // figure and is reported once.
+    // is what "소계" gains with it, and a text "소계" leaves out shows as it
+    // is stored, as no figure, and is reported once.
     const QString first = rowsOf(*m_db, "SELECT R.rowid FROM SMP_MAIN M, SMP_REQ R WHERE R.SMP_NO = M.SMP_NO "
                                         "AND M.COM_CODE = 'C001' AND substr(M.INS_DATE, 1, 10) "
                                         "BETWEEN '2024-01-01' AND '2024-05-31' "
@@ -179,8 +180,15 @@ TEST_F(SampleFillOnDemo, TheQuantityARowShowsIsTheOneItsSubtotalAdds)
         ui::ScopedServices scope(scripted);
         queryAndFill(m_query, m_grid, period("C001"));
         const double added = number(cKnitQty, m_grid.maxRows() - 1) - others;
-        EXPECT_NEAR(number(cKnitQty, 1), added, 0.051) << c.text << ": the row shows " << qPrintable(cell(cKnitQty, 1));
-        EXPECT_EQ(cell(cKnitQty, 1).isEmpty(), c.reported) << c.text;
+        const bool figure = spread::isNumberCell(m_grid.cellStyle(cKnitQty, 1));
+        EXPECT_EQ(figure, !c.reported) << c.text;
+        if (c.reported) {
+            EXPECT_EQ(added, 0) << c.text;
+            EXPECT_EQ(cell(cKnitQty, 1), QString::fromLatin1(c.text)) << c.text << ": shown as it is stored";
+        } else {
+            EXPECT_NEAR(number(cKnitQty, 1), added, 0.051)
+                << c.text << ": the row shows " << qPrintable(cell(cKnitQty, 1));
+        }
         EXPECT_EQ(scripted.messages().size(), c.reported ? 1u : 0u) << c.text;
     }
 }

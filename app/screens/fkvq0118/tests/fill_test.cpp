@@ -6,6 +6,7 @@
 #include "testing/screens/ScreenFixture.h"
 
 #include "data/clsDataModule.h"
+#include "platform/spread/CellFormat.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/vb/Convert.h"
@@ -258,7 +259,7 @@ TEST_F(OrderFillOnDemo, TheReceiptsARowShowsAreWhatTheirTotalAdds)
 {
     // One receipt line of an order of the period gets each text in turn: the
     // figures the receipt grid's rows show add up to its "계", and a text
-    // "계" leaves out shows no figure and is reported once.
+    // "계" leaves out shows as it is stored, as no figure, and is reported once.
     const QStringList line =
         rowsOf(*m_db, "SELECT L.rowid, H.PO_NO, L.YARN_CODE FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H"
                       " ON H.IPHA_DATE = L.IPHA_DATE AND H.IPHA_NO = L.IPHA_NO JOIN MK_JSTYLE J"
@@ -291,11 +292,19 @@ TEST_F(OrderFillOnDemo, TheReceiptsARowShowsAreWhatTheirTotalAdds)
         ASSERT_EQ(receipts.cellText(2, total), "계") << c.text;
         double shown = 0;
         QStringList rows;
+        int asStored = 0;
         for (int row = 1; row < total; ++row) {
             const QString text = receipts.cellText(kWeightCol, row);
             rows << text;
+            if (!spread::isNumberCell(receipts.cellStyle(kWeightCol, row))) {
+                // A text the "계" line leaves out shows as it is stored, as no figure.
+                EXPECT_EQ(text, QString::fromLatin1(c.text)) << c.text << " row " << row;
+                ++asStored;
+                continue;
+            }
             shown += text.isEmpty() ? 0.0 : vb::CDbl(text);
         }
+        EXPECT_EQ(asStored, c.reported ? 1 : 0) << c.text << ": the rows show " << qPrintable(rows.join(u' '));
         EXPECT_NEAR(shown, vb::CDbl(receipts.cellText(kWeightCol, total)), 0.005 * total)
             << c.text << ": the rows show " << qPrintable(rows.join(u' '));
         EXPECT_EQ(scripted.messages().size(), c.reported ? 1u : 0u) << c.text;

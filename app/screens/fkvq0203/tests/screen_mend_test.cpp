@@ -5,12 +5,13 @@
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
 #include "app/frame/Permissions.h"
-#include "platform/spread/SpreadPainter.h"
-#include "platform/spread/SpreadView.h"
-#include "testing/support/LookPath.h"
-#include "platform/xls/tests/XlsReader.h"
 #include "app/screens/fkvq0203/ReceiptColumns.h"
 #include "controls/layout/btnButton.h"
+#include "platform/spread/CellFormat.h"
+#include "platform/spread/SpreadPainter.h"
+#include "platform/spread/SpreadView.h"
+#include "platform/xls/tests/XlsReader.h"
+#include "testing/support/LookPath.h"
 
 #include "platform/ado/Connection.h"
 
@@ -35,6 +36,17 @@ using namespace fkvq0203;
 namespace {
 
 using fkvq0203::test::ReceiptScreen;
+
+// The list saved through its export button into the look folder: the file's path.
+QString exportThroughButton(FKVQ0203 &screen, ui::ScriptedServices &scripted, const QString &name)
+{
+    const QString path = qmtest::lookPath(name);
+    QFile::remove(path);
+    scripted.queueSaveFileName(path);
+    emit screen.CMD_EXCEL->Click();
+    EXPECT_EQ(scripted.messages().back().title, "저장성공") << qPrintable(scripted.messages().back().text);
+    return path;
+}
 
 TEST_F(ReceiptScreen, AltXFromEitherGridClosesWithoutAMessage)
 {
@@ -102,6 +114,39 @@ TEST_F(ReceiptScreen, AFigureThatIsNoNumberIsReportedOnceByColumnAndRowUnderTheS
     EXPECT_EQ(m.title, m_screen->windowTitle());
     EXPECT_EQ(m.icon, ui::Icon::Exclamation);
     EXPECT_EQ(grid().cellText(6, 3), "L2") << "the row named is the one that holds it";
+
+    // Each text shows as it is stored, as a text in the column's place, and
+    // the figures beside it and below it leave it out.
+    const struct {
+        int col;
+        const char *text;
+        const char *subtotal; // of its style, which has it alone
+        const char *total;
+    } shown[] = {{10, "x1", "", "3"}, {11, "abc", "0.00", "1.50"}, {15, "z", "", ""}};
+    const int total = grid().maxRows();
+    ASSERT_EQ(grid().cellText(3, total), "총    계");
+    for (const auto &c : shown) {
+        EXPECT_EQ(grid().cellText(c.col, 3), c.text) << c.col;
+        EXPECT_FALSE(spread::isNumberCell(grid().cellStyle(c.col, 3))) << c.col << ": a text, not a figure";
+        EXPECT_EQ(grid().cellStyle(c.col, 3).hAlign, grid().cellStyle(c.col, 1).hAlign) << c.col;
+        EXPECT_EQ(grid().cellText(c.col, 4), c.subtotal) << c.col << ": its style's subtotal leaves it out";
+        EXPECT_EQ(grid().cellText(c.col, total), c.total) << c.col;
+        EXPECT_EQ(grid().cellStyle(c.col, total).cellType, spread::CellFloat) << c.col;
+    }
+
+    // The file carries the same texts where the grid shows them.
+    const xlstest::ReadBook book =
+        xlstest::readXls(exportThroughButton(*m_screen, m_scripted, QStringLiteral("fkvq0203_text_export.xls")));
+    ASSERT_TRUE(book.ok) << book.error.toStdString();
+    const xlstest::ReadSheet &sheet = book.sheets.at(0);
+    const int headers = grid().colHeaderRows();
+    for (const auto &c : shown) {
+        const xlstest::ReadCell &cell = sheet.at(headers + 2, c.col - 1);
+        EXPECT_EQ(cell.kind, xlstest::ReadCell::Text) << c.col;
+        EXPECT_EQ(cell.text, c.text) << c.col;
+    }
+    EXPECT_EQ(sheet.at(headers + total - 1, 10).kind, xlstest::ReadCell::Number);
+    EXPECT_DOUBLE_EQ(sheet.at(headers + total - 1, 10).number, 1.5);
 }
 
 TEST_F(ReceiptScreen, ScreenOpenedWithoutAConnectionSaysSoOnce)
@@ -278,12 +323,7 @@ TEST_F(NegativeLine, ShowsRedInTheGrid)
 
 TEST_F(NegativeLine, ExportSumsToTheGrandTotalAndEndsLabelled)
 {
-    const QString path = qmtest::lookPath(QStringLiteral("fkvq0203_export.xls"));
-    QFile::remove(path);
-    m_scripted.queueSaveFileName(path);
-    emit m_screen->CMD_EXCEL->Click();
-    ASSERT_EQ(m_scripted.messages().back().title, "저장성공") << qPrintable(m_scripted.messages().back().text);
-
+    const QString path = exportThroughButton(*m_screen, m_scripted, QStringLiteral("fkvq0203_export.xls"));
     const xlstest::ReadBook book = xlstest::readXls(path);
     ASSERT_TRUE(book.ok) << book.error.toStdString();
     const xlstest::ReadSheet &sheet = book.sheets.at(0);
