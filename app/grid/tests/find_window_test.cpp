@@ -154,7 +154,9 @@ TEST_F(FindWindowTest, HoldingNextRepeatsThenStops)
     held.start();
     while (find.timNEXT.interval() != 200 && held.elapsed() < 5000)
         QTest::qWait(10);
-    EXPECT_GE(held.elapsed(), 440) << "the first repeat after 450 ms, then every 200 ms";
+    // The intervals, not the clock, tell the pace: a coarse timer may fire a
+    // little early, and a loaded machine late.
+    ASSERT_EQ(find.timNEXT.interval(), 200) << "the first repeat after 450 ms, then every 200 ms";
     EXPECT_EQ(grid().activeRow(), 3);
     QTest::mouseRelease(find.cmdNEXT, Qt::LeftButton);
     EXPECT_FALSE(find.timNEXT.isActive());

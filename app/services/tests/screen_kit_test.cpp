@@ -13,6 +13,7 @@
 #include "platform/ui/LongWork.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/win/Twips.h"
+#include "testing/support/EventCount.h"
 
 #include <QComboBox>
 #include <QThread>
@@ -151,17 +152,7 @@ TEST_F(QueryKit, AWalkThatLastsLetsTheWindowsPaint)
     window.resize(60, 30);
     window.show();
     qmtest::settle();
-    int paints = 0;
-    struct PaintCount : QObject {
-        int &count;
-        explicit PaintCount(int &c) : count(c) {}
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            count += e->type() == QEvent::Paint;
-            return false;
-        }
-    } counter(paints);
-    window.installEventFilter(&counter);
+    const qmtest::EventCount paints(window, QEvent::Paint);
     ASSERT_TRUE(open(m_query, Statement(QStringLiteral("SELECT STYLE_NO FROM MK_JSTYLE"))));
     ASSERT_GT(m_query.RowCount(), 2);
     // The first record keeps the walk busy past a moment; the window asked to
@@ -173,7 +164,7 @@ TEST_F(QueryKit, AWalkThatLastsLetsTheWindowsPaint)
             window.update();
             QThread::msleep(3 * ui::LongWork::kMomentMs);
         }
-        paintsAtLast = paints;
+        paintsAtLast = paints.count();
     });
     m_query.MClose();
     EXPECT_GT(paintsAtLast, 0);

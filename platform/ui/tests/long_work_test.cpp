@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/ScriptedServices.h"
+#include "testing/support/EventCount.h"
 #include "testing/support/TestApplication.h"
 
 #include <QCloseEvent>
@@ -655,20 +656,10 @@ TEST_F(LongWorkTest, AnExitAskedDuringWorkWaitsForTheQuestionTheWorkOpens)
     exit->setGeometry(10, 10, 40, 20);
     auto *field = new QLineEdit(&window);
     field->setGeometry(60, 10, 80, 20);
-    int closes = 0;
     ui::Application::markClosesWindow(*exit, [&]() -> QObject * { return &window; });
     ui::Application::markClosesWindow(window, QKeyCombination(Qt::AltModifier, Qt::Key_X),
                                       [&]() -> QObject * { return &window; });
-    struct CloseCounter : QObject {
-        int &closes;
-        explicit CloseCounter(int &c) : closes(c) {}
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            closes += e->type() == QEvent::Close;
-            return false;
-        }
-    } counter(closes);
-    window.installEventFilter(&counter);
+    const qmtest::EventCount closes(window, QEvent::Close);
     window.show();
     qmtest::settle();
     QApplication::setActiveWindow(&window);
@@ -694,5 +685,5 @@ TEST_F(LongWorkTest, AnExitAskedDuringWorkWaitsForTheQuestionTheWorkOpens)
     EXPECT_TRUE(openWhileAsked) << "closed under the question";
     qmtest::settle();
     EXPECT_FALSE(window.isVisible()) << "the exit asked during the work was lost";
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(closes.count(), 1);
 }
