@@ -277,7 +277,7 @@ QObject *windowToClose(QObject *receiver, const QEvent &event)
             return clicked->window();
         if (QAbstractButton *button = buttonOf(clicked);
             button && button->isEnabled() && button->rect().contains(button->mapFromGlobal(global)))
-            for (const CloseMark *mark : button->findChildren<CloseMark *>(Qt::FindDirectChildrenOnly))
+            if (const auto *mark = button->findChild<CloseMark *>(QString(), Qt::FindDirectChildrenOnly))
                 return mark->window();
         return closeBoxOwner(clicked, global);
     }
