@@ -12,6 +12,13 @@ namespace {
 constexpr int kSliceMs = 10;
 }
 
+DownloadAbandoned::DownloadAbandoned()
+    : vb::Error(errDownloadAbandoned,
+                QStringLiteral("업데이트 창을 닫아 받기를 그만두었습니다. 기존 파일을 그대로 두었습니다.\r\n%1")
+                    .arg(downloadState().fileName.trimmed()),
+                QStringLiteral("VelDownload"))
+{}
+
 void abandonDownload()
 {
     downloadState().abandoned = true;
@@ -25,10 +32,7 @@ bool downloadAbandoned()
 void raiseIfAbandoned()
 {
     if (downloadAbandoned())
-        vb::raise(errDownloadAbandoned,
-                  QStringLiteral("업데이트 창을 닫아 받기를 그만두었습니다. 기존 파일을 그대로 두었습니다.\r\n%1")
-                      .arg(downloadState().fileName.trimmed()),
-                  QStringLiteral("VelDownload"));
+        throw DownloadAbandoned();
 }
 
 void waitTurn(inet::Inet &inet)

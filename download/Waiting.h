@@ -2,7 +2,9 @@
 // The download's waits: the program's windows stay alive (their events are
 // handed on) while the transfer runs, without spinning the processor. A user
 // who closes the update's windows meanwhile abandons the download: the wait
-// cancels its request and raises errDownloadAbandoned.
+// cancels its request and raises DownloadAbandoned.
+#include "platform/vb/Error.h"
+
 #include <functional>
 
 namespace inet {
@@ -11,11 +13,19 @@ class Inet;
 
 namespace download {
 
+// The error an abandoned download travels as (number errDownloadAbandoned):
+// a type of its own, so that a run of several downloads can end at it and at
+// no other error.
+class DownloadAbandoned : public vb::Error {
+public:
+    DownloadAbandoned();
+};
+
 // The user closed a window of the update. Holds until the next Download
 // begins, so that whoever runs several downloads in a row can see it between them.
 void abandonDownload();
 bool downloadAbandoned();
-// Raises errDownloadAbandoned when the download was abandoned.
+// Raises DownloadAbandoned when the download was abandoned.
 void raiseIfAbandoned();
 
 // One turn of a wait: events handed on, then a short sleep until the

@@ -30,15 +30,22 @@ DownRunner::DownRunner(QString downloadAddress, QString verifyKey, download::Dow
     : m_address(std::move(downloadAddress))
     , m_verifyKey(std::move(verifyKey))
     , m_limits(limits)
+{}
+
+bool DownRunner::run(const std::function<void()> &steps)
 {
     // A window closed in an earlier run of this thread is no concern of this one.
     download::downloadState().abandoned = false;
+    try {
+        steps();
+    } catch (const download::DownloadAbandoned &) {
+        return false;
+    }
+    return true;
 }
 
 DownRunResult DownRunner::fnDownRun(const QString &fileName, bool systemFolder)
 {
-    if (abandoned())
-        return {};
     const QString folder = folderFor(systemFolder);
     DownRunResult result;
     try {
@@ -52,30 +59,25 @@ DownRunResult DownRunner::fnDownRun(const QString &fileName, bool systemFolder)
             m_refused.append({fileName, downloader.lastRefusal(), QFileInfo(QDir(folder).filePath(fileName)).isFile()});
     } catch (const std::exception &e) {
         // Whatever broke off after the user closed the update is his doing, not news to him.
-        if (abandoned())
-            return {};
+        download::raiseIfAbandoned();
         if (!m_failureShown)
             ui::showError(e, QStringLiteral("에러"));
         m_failureShown = true;
         result.available = QFileInfo(QDir(folder).filePath(fileName)).isFile();
     }
-    return abandoned() ? DownRunResult{} : result;
-}
-
-bool DownRunner::abandoned()
-{
-    // Seen between downloads too: a window closed while a component registered.
-    if (download::downloadAbandoned())
-        m_abandoned = true;
-    return m_abandoned;
+    // A close while this step handed events on (its message among them) ends
+    // the run here: the next download would begin by forgetting it.
+    download::raiseIfAbandoned();
+    return result;
 }
 
 void DownRunner::reportRefusals()
 {
-    if (!m_refused.isEmpty() && !abandoned())
+    if (!m_refused.isEmpty())
         ui::msgBox(download::refusalMessage(m_refused), QString::fromUtf8(download::kUpdateWindowTitle),
                    ui::Icon::Exclamation);
     m_refused.clear();
+    download::raiseIfAbandoned();
 }
 
 void DownRunner::refreshComponents(const ProgressFn &progress)
@@ -84,8 +86,6 @@ void DownRunner::refreshComponents(const ProgressFn &progress)
     for (const char *component : {kControlLibrary, kDataComponent}) {
         const QString fileName = QString::fromLatin1(component);
         fnDownRun(fileName, true);
-        if (abandoned())
-            return;
         registerComponent(fileName);
         progress(++step);
     }
@@ -111,17 +111,16 @@ bool runStartSequence(const QString &downloadAddress, const QString &verifyKey, 
                       const ProgressFn &progress, const download::DownloadLimits &limits)
 {
     DownRunner runner(downloadAddress, verifyKey, limits);
-    runner.refreshComponents(progress);
-    runner.fnDownRun(QString::fromLatin1(kBackground), false);
-    if (runner.abandoned())
-        return false;
-    progress(3);
     const QString program = QString::fromLatin1(kInquiryProgram);
-    const DownRunResult fetched = runner.fnDownRun(program, false);
-    runner.reportRefusals();
-    if (runner.abandoned())
-        return false;
-    return startProgram(program, {argument}, fetched.available);
+    DownRunResult fetched;
+    const bool updated = runner.run([&] {
+        runner.refreshComponents(progress);
+        runner.fnDownRun(QString::fromLatin1(kBackground), false);
+        progress(3);
+        fetched = runner.fnDownRun(program, false);
+        runner.reportRefusals();
+    });
+    return updated && startProgram(program, {argument}, fetched.available);
 }
 
 } // namespace launcher

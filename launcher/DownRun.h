@@ -29,6 +29,14 @@ public:
     // components must be signed with.
     DownRunner(QString downloadAddress, QString verifyKey, download::DownloadLimits limits = {});
 
+    // Runs the steps of one update with this runner. The user closing a window
+    // of the update ends them wherever they are: false, and nothing more is
+    // fetched, registered, told or started.
+    bool run(const std::function<void()> &steps);
+
+    // The steps. Each raises download::DownloadAbandoned once a window of the
+    // update is closed, for run to catch.
+
     // Brings one file up to date in the system directory or the program
     // folder. A download that cannot complete is told to the user once per
     // runner; the local copy, when there is one, is used as it is.
@@ -36,21 +44,15 @@ public:
     // Tells the user, in one message, every file whose new copy was refused
     // during this run; nothing when none was.
     void reportRefusals();
-
     // Steps 1 and 2 of both refreshes: each component brought up to date and
     // registered again, whether or not it was transferred.
     void refreshComponents(const ProgressFn &progress);
-
-    // True once the user has closed a window of the update during this run:
-    // the run then fetches, registers, tells and starts nothing more.
-    bool abandoned();
 
 private:
     QString m_address;
     QString m_verifyKey;
     download::DownloadLimits m_limits;
     bool m_failureShown = false;
-    bool m_abandoned = false;
     QList<download::RefusedFile> m_refused;
 };
 

@@ -22,13 +22,15 @@ bool sbUpdateAndLaunch(const LauncherSettings &settings, const ProgressFn &progr
     const QString address = installerDownloadAddress();
     if (!fnGetReg(kRegHttpLoc).isEmpty() && !address.isEmpty()) {
         DownRunner runner(address, settings.verifyKey, settings.downloadLimits());
-        runner.refreshComponents(progress);
-        runner.fnDownRun(QString::fromLatin1(kLauncherProgram), false);
+        const bool updated = runner.run([&] {
+            runner.refreshComponents(progress);
+            runner.fnDownRun(QString::fromLatin1(kLauncherProgram), false);
+            progress(3);
+            runner.reportRefusals();
+        });
         // Its download window closed: the user ended the installer, not only the refresh.
-        if (runner.abandoned())
+        if (!updated)
             return false;
-        progress(3);
-        runner.reportRefusals();
     }
     return startProgram(QString::fromLatin1(kLauncherProgram));
 }

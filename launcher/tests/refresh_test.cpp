@@ -504,8 +504,14 @@ INSTANTIATE_TEST_SUITE_P(Updates, ClosedAway,
                                                       kInquiryProgram, false, Closed::DownloadWindow, 2},
                                            ClosedCase{"StartWindowDuringASignature", Run::StartWindow, "download",
                                                       kControlLibrary, true, Closed::StartWindow, 0},
+                                           ClosedCase{"StartWindowDuringTheDataComponentsSignature", Run::StartWindow,
+                                                      "download", kDataComponent, true, Closed::StartWindow, 1},
+                                           ClosedCase{"BackgroundsDownloadWindow", Run::StartWindow, "download",
+                                                      kBackground, false, Closed::DownloadWindow, 2},
                                            ClosedCase{"InstallersDownloadWindow", Run::Installer, "DOWNLOAD",
-                                                      kLauncherProgram, false, Closed::DownloadWindow, 2}),
+                                                      kLauncherProgram, false, Closed::DownloadWindow, 2},
+                                           ClosedCase{"InstallersDataComponentsDownloadWindow", Run::Installer,
+                                                      "DOWNLOAD", kDataComponent, false, Closed::DownloadWindow, 1}),
                          [](const ::testing::TestParamInfo<ClosedCase> &info) { return std::string(info.param.name); });
 
 } // namespace
