@@ -3,6 +3,7 @@
 #include "app/frame/uitools/ComboMsg.h"
 #include "app/frame/uitools/MouseGlide.h"
 #include "app/grid/SheetServices.h"
+#include "platform/ui/Activation.h"
 #include "platform/ui/Services.h"
 #include "platform/win/Twips.h"
 
@@ -173,11 +174,9 @@ void FrmSSFind::sbSet_SSFind_Init(spread::Spread &grid)
     }
     if (QWidget *owner = parentWidget())
         move(owner->mapToGlobal(owner->rect().center()) - rect().center());
-    show();
-    raise();
     // A window manager shows a tool window without the keyboard: the customer
     // would type into the grid behind it.
-    activateWindow();
+    ui::showActive(*this);
     sbSSFind_ShowActive();
 }
 
@@ -190,8 +189,8 @@ void FrmSSFind::sbSet_SSFind_Close()
     // The keys go back to the grid searched, not to whichever window the
     // window manager picks.
     if (hadKeyboard && m_grid && m_grid->isVisible()) {
-        m_grid->activateWindow();
         m_grid->setFocus();
+        ui::takeActivation(*m_grid);
     }
     m_grid = nullptr;
     m_headers.clear();

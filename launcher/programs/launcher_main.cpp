@@ -2,6 +2,7 @@
 #include "launcher/LauncherSession.h"
 #include "launcher/frmInit.h"
 #include "launcher/frmLogin.h"
+#include "platform/ui/Activation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/KoreanStartup.h"
 
@@ -29,8 +30,6 @@ int main(int argc, char **argv)
         start->show();
     });
 
-    login.show();
-    login.raise();
-    login.activateWindow();
+    ui::showActive(login);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 // The launcher's windows: what they preset, where the focus goes, which key
 // does what, and how they look.
 #include "app/record/DatRecord.h"
+#include "controls/layout/btnButton.h"
 #include "launcher/DownRun.h"
 #include "launcher/FormShape.h"
 #include "launcher/Installer.h"
@@ -12,10 +13,14 @@
 #include "launcher/frmPwChg.h"
 #include "launcher/tests/LauncherFixture.h"
 #include "testing/support/LookPath.h"
+#include "testing/support/RealDialogs.h"
+#include "testing/support/TestApplication.h"
+#include "testing/support/ToolWindows.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Process.h"
 #include "platform/win/SingleInstance.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -174,6 +179,38 @@ TEST_F(LoginWindowTest, PasswordChangeOpensForTheTypedIdAndFocusReturnsToThePass
 
     window.cUserId()->setFocus();
     window.Form_Activate();
+    EXPECT_EQ(QApplication::focusWidget(), window.cPassword());
+}
+
+// Under a window manager: the password change window, opened with a click,
+// has the keys in the old password's box; closed with Escape, it hands them
+// back to the login window, in the password's box.
+TEST_F(LoginWindowTest, PasswordChangeTakesTheKeysAndGivesThemBackToTheLogin)
+{
+    frmLogin window(*m_session);
+    showActive(window);
+    window.cUserId()->setText("CUST");
+    const qmtest::WindowManager manager(qmtest::WindowManager::NewWindows::Inactive);
+    qmtest::RealDialogs real(m_ui);
+    bool active = false, inOldPassword = false;
+    real.whenModal([&](QWidget &change) {
+        active = change.isActiveWindow();
+        inOldPassword = QApplication::focusWidget() == dynamic_cast<frmPwChg &>(change).cOldPw();
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    });
+    QMOcx::btnButton *open = nullptr;
+    for (auto *button : window.findChildren<QMOcx::btnButton *>())
+        if (button->Caption() == QStringLiteral("비밀번호 변경"))
+            open = button;
+    ASSERT_NE(open, nullptr);
+    QTest::mouseClick(open, Qt::LeftButton);
+    qmtest::settle();
+    EXPECT_EQ(real.opened(), 1);
+    EXPECT_TRUE(active);
+    EXPECT_TRUE(inOldPassword) << "the focus is in " << qPrintable(QApplication::focusWidget()
+                                                                       ? QApplication::focusWidget()->objectName()
+                                                                       : QStringLiteral("nothing"));
+    EXPECT_EQ(QApplication::activeWindow(), &window);
     EXPECT_EQ(QApplication::focusWidget(), window.cPassword());
 }
 

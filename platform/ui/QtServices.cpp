@@ -1,5 +1,6 @@
 #include "platform/ui/QtServices.h"
 
+#include "platform/ui/Activation.h"
 #include "platform/ui/DefaultServices.h"
 #include "platform/ui/LongWork.h"
 
@@ -55,6 +56,7 @@ QtServices::QtServices()
 int QtServices::messageBox(const QString &text, const QString &title, Icon icon, Buttons buttons,
                            int defaultButton)
 {
+    const ActivationReturn handBack;
     QMessageBox box(toQtIcon(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     const auto answers = answersOf(buttons);
     for (int answer : answers)
@@ -71,6 +73,7 @@ int QtServices::messageBox(const QString &text, const QString &title, Icon icon,
 
 std::optional<QString> QtServices::saveFileName(const SaveFileRequest &request)
 {
+    const ActivationReturn handBack;
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -88,6 +91,7 @@ std::optional<QString> QtServices::saveFileName(const SaveFileRequest &request)
 
 std::optional<QColor> QtServices::chooseColor(const QColor &initial, const QString &title)
 {
+    const ActivationReturn handBack;
     const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow(), title);
     if (!chosen.isValid())
         return std::nullopt;
@@ -96,6 +100,9 @@ std::optional<QColor> QtServices::chooseColor(const QColor &initial, const QStri
 
 int QtServices::execDialog(QDialog &dialog)
 {
+    // The window manager gives the activation to the dialog's owner, which
+    // need not be the window the customer opened it from.
+    const ActivationReturn handBack;
     return dialog.exec();
 }
 

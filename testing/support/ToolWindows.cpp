@@ -7,32 +7,107 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace qmtest {
 
-ToolWindowsShowInactive::ToolWindowsShowInactive()
+namespace {
+
+// Asks the activation for window's window, as a window manager gives it: the
+// platform's answer comes at the next turn of the loop, after what was asked
+// before and before what the program asks next.
+void activate(QWidget *window)
+{
+    if (window && window->isVisible() && window->windowHandle())
+        window->windowHandle()->requestActivate();
+}
+
+bool managed(const QWidget &window)
+{
+    switch (window.windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+        return true;
+    default:
+        return false; // pop-ups, tips, splash screens, the desktop
+    }
+}
+
+} // namespace
+
+WindowManager::WindowManager(NewWindows newWindows) : m_newWindows(newWindows)
 {
     app();
+    m_active = QApplication::activeWindow();
     qApp->installEventFilter(this);
 }
 
-ToolWindowsShowInactive::~ToolWindowsShowInactive()
+WindowManager::~WindowManager()
 {
     qApp->removeEventFilter(this);
 }
 
-bool ToolWindowsShowInactive::eventFilter(QObject *watched, QEvent *event)
+void WindowManager::answerLater()
 {
-    // Sent once the platform has shown the window, and so queued its
-    // activation, but before the code that showed it goes on: the activation
-    // asked for here comes after the platform's and before the program's.
-    if (event->type() != QEvent::ShowToParent)
+    m_late = true;
+}
+
+void WindowManager::answer()
+{
+    m_late = false;
+    m_unanswered.clear();
+    activate(std::exchange(m_held, nullptr));
+}
+
+bool WindowManager::showsInactive(const QWidget &window) const
+{
+    if (window.testAttribute(Qt::WA_ShowWithoutActivating) ||
+        window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return true;
+    // Qt asks the activation for a modal window itself.
+    if (window.isModal())
         return false;
-    auto *shown = qobject_cast<QWidget *>(watched);
-    if (!shown || !shown->isWindow() || shown->windowType() != Qt::Tool)
+    return window.windowType() == Qt::Tool || m_newWindows == NewWindows::Inactive;
+}
+
+bool WindowManager::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *window = qobject_cast<QWidget *>(watched);
+    if (!window || !window->isWindow() || !managed(*window))
         return false;
-    QWidget *active = QApplication::activeWindow();
-    if (active && active != shown && active->windowHandle())
-        active->windowHandle()->requestActivate();
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (m_late && m_unanswered.contains(window)) {
+            m_unanswered.removeAll(window);
+            m_held = window;
+            activate(m_active);
+            break;
+        }
+        // The window that has the activation now; it keeps the name when the
+        // platform takes the activation away as it hides it.
+        m_active = window;
+        break;
+    case QEvent::ShowToParent:
+        // Sent once the platform has shown the window, and so queued its
+        // activation, but before the code that showed it goes on.
+        if (m_late)
+            m_unanswered.append(window);
+        if (showsInactive(*window) && m_active != window)
+            activate(m_active);
+        break;
+    case QEvent::HideToParent:
+        if (m_active == window) {
+            m_active = nullptr;
+            if (QWidget *owner = window->parentWidget())
+                activate(owner->window());
+        }
+        break;
+    default:
+        break;
+    }
     return false;
 }
 

@@ -1,23 +1,58 @@
 #pragma once
-// A window manager's way with a tool window (a small floating window such as
-// the find window): it appears without the activation, which stays with the
-// window the user was in, and becomes active only when the program asks for
-// it. The offscreen platform activates every window it shows; while a
-// ToolWindowsShowInactive lives, the activation goes straight back to the
-// window that had it, before anything the program asks after the show.
+// A window manager's ways with the activation, which the offscreen platform
+// lacks: it activates every window it shows and nothing more. While a
+// WindowManager lives:
+// - a new window appears without the activation, which goes straight back to
+//   the window that had it, before anything the program asks after the show,
+//   when it is a tool window (a small floating window such as the find
+//   window) or asks to appear so (Qt::WA_ShowWithoutActivating,
+//   Qt::WindowDoesNotAcceptFocus); with NewWindows::Inactive, every new
+//   window does but a modal one, whose activation Qt asks for itself;
+// - a window that goes while it has the activation hands it to the window
+//   that owns it, before anything the program asks after the close;
+// - after answerLater(), the first activation of each window shown is held
+//   back, the window that had the activation keeping it, until answer():
+//   keys typed meanwhile reach that window, as they do while a window manager
+//   has not yet answered.
+#include <QList>
 #include <QObject>
+#include <QPointer>
+
+class QWidget;
 
 namespace qmtest {
 
-class ToolWindowsShowInactive : public QObject {
+class WindowManager : public QObject {
 public:
-    ToolWindowsShowInactive();
-    ~ToolWindowsShowInactive() override;
-    ToolWindowsShowInactive(const ToolWindowsShowInactive &) = delete;
-    ToolWindowsShowInactive &operator=(const ToolWindowsShowInactive &) = delete;
+    enum class NewWindows {
+        // As on the desktops the program was tried on.
+        Activated,
+        // Stricter: none is active unless the program asks for it.
+        Inactive,
+    };
+
+    explicit WindowManager(NewWindows newWindows = NewWindows::Activated);
+    ~WindowManager() override;
+    WindowManager(const WindowManager &) = delete;
+    WindowManager &operator=(const WindowManager &) = delete;
+
+    void answerLater();
+    void answer();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool showsInactive(const QWidget &window) const;
+
+    NewWindows m_newWindows;
+    QPointer<QWidget> m_active;
+    bool m_late = false;
+    QList<QPointer<QWidget>> m_unanswered; // shown, not yet activated
+    QPointer<QWidget> m_held;
 };
+
+// The name the first of these stand-ins went by: tool windows show inactive.
+using ToolWindowsShowInactive = WindowManager;
 
 } // namespace qmtest

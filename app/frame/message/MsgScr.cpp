@@ -71,6 +71,12 @@ int32_t showWindow(int32_t style, int32_t icon, const QString &title, const QStr
             closeWindow();
         return gMsgResult;
     }
+    // It asks nothing: the keys stay with the screen whose work shows it,
+    // where an exit given meanwhile is known for one. A window manager would
+    // activate a new dialog unless it says both.
+    w->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (!w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        w->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     w->show();
     w->raise();
     ui::services().processEvents();

@@ -8,6 +8,7 @@
 #include "app/grid/SheetServices.h"
 #include "app/grid/graph/GraphPaging.h"
 #include "controls/layout/xPanel.h"
+#include "platform/ui/Activation.h"
 #include "platform/ui/Services.h"
 #include "platform/win/Cp949.h"
 #include "platform/win/OleColor.h"
@@ -330,8 +331,9 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(spread::Spread &grid, int xCol, int yCol, 
     layoutWindow();
     const QSize screen = ui::services().screenSize();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
-    show();
-    raise();
+    // The keys are the customer's in the window at once, in the list.
+    ui::showActive(*this);
+    SS_TXT->setFocus();
 }
 
 void FrmSSGraph::sbSet_SSGraph_Close()

@@ -1,0 +1,308 @@
+// Where the keys go when a window of the program's own comes up or goes,
+// under a stand-in for a window manager: the please-wait box a query shows
+// leaves them with the screen, so that an exit given meanwhile is carried
+// out; the find and graph windows take them when they open, the find window
+// gets them back after its message, and the lookups open with them where
+// they search. Every key goes to the window that is active, as a user's do.
+#include "testing/screens/ScreenFixture.h"
+
+#include "app/frame/FCFMAIN.h"
+#include "app/frame/FrmRptView.h"
+#include "app/frame/Globals.h"
+#include "app/frame/InquiryScreen.h"
+#include "app/frame/MdiWorkspace.h"
+#include "app/frame/message/FrmMsgScr.h"
+#include "app/frame/message/MsgScr.h"
+#include "app/grid/FrmSSFind.h"
+#include "app/grid/SS_SHEET.h"
+#include "app/grid/graph/FrmSSGraph.h"
+#include "app/screens/notice/NoticeScreen.h"
+#include "app/services/CodeDic.h"
+#include "controls/entry/cText.h"
+#include "data/lookup/DicGrid.h"
+#include "data/lookup/FrmDatadic.h"
+#include "data/lookup/FrmDatadic1.h"
+#include "platform/report/viewer/ReportViewer.h"
+#include "platform/spread/Spread.h"
+#include "platform/ui/Services.h"
+#include "testing/support/HeldDatabase.h"
+#include "testing/support/RealDialogs.h"
+#include "testing/support/ToolWindows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using frame::InquiryScreen;
+using notice::NoticeScreen;
+using qmtest::settle;
+using qmtest::WindowManager;
+
+std::string nameOf(const QWidget *w)
+{
+    return w ? w->objectName().toStdString() + " (" + w->metaObject()->className() + ")" : "nothing";
+}
+
+// A key as the window system gives it: to the window that is active.
+void keyToActive(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWindow *active = QGuiApplication::focusWindow();
+    ASSERT_NE(active, nullptr) << "no window is active";
+    QTest::keyClick(active, key, modifiers);
+}
+
+// Typed at once, without waiting for the program between the keys.
+void typeToActive(const QString &text)
+{
+    for (const QChar c : text) {
+        QWindow *active = QGuiApplication::focusWindow();
+        ASSERT_NE(active, nullptr) << "no window is active";
+        QTest::keyClick(active, c.toLatin1());
+    }
+}
+
+bool focusIn(const QWidget &where)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == &where || where.isAncestorOf(focus));
+}
+
+class WindowKeys : public qmtest::ScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        // The offscreen platform cannot move the pointer, and with the real
+        // dialogs' loop the glides would wait on the real clock.
+        m_scripted.setCursorMovable(false);
+        gridkit::installGraphWindow();
+    }
+    void TearDown() override
+    {
+        gridkit::FrmSSFind::instance().sbSet_SSFind_Close();
+        gridkit::FrmSSGraph::instance().sbSet_SSGraph_Close();
+        settle();
+        ScreenFixture::TearDown();
+    }
+
+    NoticeScreen &queried(const char *code)
+    {
+        auto *screen = open<NoticeScreen>(QString::fromLatin1(code));
+        EXPECT_NE(screen, nullptr) << code;
+        QApplication::setActiveWindow(&mainWindow());
+        qmtest::pressIn(*screen->sheet().grid, Qt::Key_F2);
+        settle();
+        EXPECT_TRUE(screen->queried()) << code;
+        return *screen;
+    }
+};
+
+// Alt+X while the query's please-wait box is up, the database held by another
+// user for a while: given to the window that is active, the exit is the
+// screen's, carried out once the query is done.
+TEST_F(WindowKeys, AltXGivenWhileThePleaseWaitBoxIsUpClosesTheScreenAfterTheQuery)
+{
+    const WindowManager manager;
+    for (const char *code : {"FKVQ0107_1", "FKVQ0107"}) {
+        auto *screen = open<NoticeScreen>(QString::fromLatin1(code));
+        ASSERT_NE(screen, nullptr) << code;
+        QApplication::setActiveWindow(&mainWindow());
+        screen->sheet().grid->setFocus();
+        settle();
+
+        qmtest::OtherUser other(m_demo->path());
+        other.hold();
+        QPointer<NoticeScreen> alive(screen);
+        int turns = 0, boxTurns = 0, given = 0;
+        bool openThroughout = true, boxActive = false;
+        m_scripted.duringTurns([&] {
+            openThroughout = openThroughout && alive;
+            if (++turns == 6)
+                other.letGo();
+            frame::FrmMsgScr *box = frame::msgScrWindow();
+            if (!box || !box->isVisible())
+                return;
+            boxActive = boxActive || box->isActiveWindow();
+            // Once the box has been up for a turn, as the customer sees it.
+            if (++boxTurns < 2)
+                return;
+            ++given;
+            keyToActive(Qt::Key_X, Qt::AltModifier);
+        });
+        qmtest::pressIn(*screen->sheet().grid, Qt::Key_F2);
+        m_scripted.duringTurns({});
+        other.letGo();
+        settle();
+
+        EXPECT_GT(given, 0) << code << ": the box was never up at a turn";
+        EXPECT_FALSE(boxActive) << code << ": the please-wait box took the keyboard";
+        EXPECT_TRUE(openThroughout) << code << ": closed under the running query";
+        EXPECT_TRUE(alive.isNull()) << code << ": the exit given during the query was lost";
+        EXPECT_EQ(frame::gFormCount, 0) << code;
+        EXPECT_TRUE(mainWindow().isVisible()) << code;
+    }
+}
+
+// A question the work asks keeps its keys: shown while the please-wait box is
+// up, it is active and its buttons answer the keys.
+TEST_F(WindowKeys, AQuestionAskedDuringWorkTakesTheKeys)
+{
+    const WindowManager manager;
+    qmtest::RealDialogs real(m_scripted);
+    QApplication::setActiveWindow(&mainWindow());
+    settle();
+    const frame::ProgressWindow wait(0, 1, QStringLiteral("조회중입니다."), QStringLiteral("잠시만요"), 11);
+    settle();
+    ASSERT_FALSE(frame::msgScrWindow()->isActiveWindow());
+    bool active = false;
+    real.whenModal([&](QWidget &question) {
+        active = question.isActiveWindow();
+        keyToActive(Qt::Key_Tab);
+        keyToActive(Qt::Key_Return);
+    });
+    // No, the second button, is the one Tab reaches from Yes.
+    const int answer = frame::fnMsgScr(0, 3, 2, QStringLiteral("확인"), QStringLiteral("계속 하시겠습니까?"), 0, 1, 0);
+    EXPECT_TRUE(active);
+    EXPECT_EQ(answer, 4);
+    EXPECT_EQ(real.opened(), 1);
+}
+
+// The find window: keys typed the moment its button is clicked land in its
+// box; a search that finds nothing says so, and once the customer has
+// answered with Enter the window has the keys again.
+TEST_F(WindowKeys, TheFindWindowKeepsTheKeysFromItsOpeningAndAfterItsMessage)
+{
+    NoticeScreen &screen = queried("FKVQ0107_1");
+    spread::Spread &grid = *screen.sheet().grid;
+    gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
+    for (const auto newWindows : {WindowManager::NewWindows::Activated, WindowManager::NewWindows::Inactive}) {
+        const std::string when = newWindows == WindowManager::NewWindows::Inactive ? "all show inactive" : "as seen";
+        WindowManager manager(newWindows);
+        qmtest::RealDialogs real(m_scripted);
+        QApplication::setActiveWindow(&mainWindow());
+        grid.setActiveCell(4, 1);
+        grid.setFocus();
+        settle();
+
+        // Clicked, and typed on at once, before the window manager has answered.
+        manager.answerLater();
+        QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+        typeToActive(QStringLiteral("ZZ"));
+        manager.answer();
+        typeToActive(QStringLiteral("ZQ"));
+        settle();
+        ASSERT_TRUE(find.isVisible()) << when;
+        EXPECT_EQ(QApplication::activeWindow(), &find) << when;
+        EXPECT_EQ(find.cboSSFind->currentText(), QStringLiteral("ZZZQ")) << when;
+        EXPECT_EQ(std::pair(grid.activeCol(), grid.activeRow()), std::pair(4, 1)) << when;
+
+        QString said;
+        real.whenModal([&](QWidget &message) {
+            if (auto *box = qobject_cast<frame::FrmMsgScr *>(&message))
+                said = box->lblText().front()->text();
+            keyToActive(Qt::Key_Return);
+        });
+        keyToActive(Qt::Key_Return);
+        settle();
+        EXPECT_EQ(said, QStringLiteral("지정한 문자열을 찾을 수 없습니다.")) << when;
+        EXPECT_EQ(QApplication::activeWindow(), &find) << when << ": " << nameOf(QApplication::activeWindow());
+        EXPECT_TRUE(focusIn(*find.cboSSFind)) << when << ": the focus is in " << nameOf(QApplication::focusWidget());
+        // What is typed next goes on in the box, not to the grid.
+        typeToActive(QStringLiteral("W"));
+        settle();
+        EXPECT_TRUE(find.cboSSFind->currentText().endsWith(u'W'))
+            << when << ": the box holds " << find.cboSSFind->currentText().toStdString();
+        EXPECT_EQ(std::pair(grid.activeCol(), grid.activeRow()), std::pair(4, 1)) << when;
+        find.sbSet_SSFind_Close();
+        settle();
+    }
+}
+
+// The graph window opened from the move bar has the keys, in its list.
+TEST_F(WindowKeys, TheGraphWindowOpensActiveWithItsListFocused)
+{
+    NoticeScreen &screen = queried("FKVQ0107_1");
+    const WindowManager manager(WindowManager::NewWindows::Inactive);
+    gridkit::FrmSSGraph &graph = gridkit::FrmSSGraph::instance();
+    for (int opening = 1; opening <= 2; ++opening) {
+        QApplication::setActiveWindow(&mainWindow());
+        screen.sheet().grid->setFocus();
+        settle();
+        QTest::mouseClick(screen.sheet().grpButton, Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(graph.isVisible()) << "opening " << opening;
+        EXPECT_EQ(QApplication::activeWindow(), &graph) << "opening " << opening;
+        EXPECT_TRUE(focusIn(*graph.SS_TXT))
+            << "opening " << opening << ": the focus is in " << nameOf(QApplication::focusWidget());
+        graph.sbSet_SSGraph_Close();
+        settle();
+    }
+}
+
+// The lookups and the report window open active over the window they were
+// asked from, with the focus where the customer works in them, and give the
+// keys back to it when they close.
+TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
+{
+    NoticeScreen &screen = *open<NoticeScreen>(QStringLiteral("FKVQ0107_1"));
+    const WindowManager manager(WindowManager::NewWindows::Inactive);
+    qmtest::RealDialogs real(m_scripted);
+    struct Lookup {
+        const char *name;
+        std::function<void()> ask;
+        std::function<QWidget *(QWidget &)> searchBox;
+    };
+    std::vector<services::DIC_ITEM> items;
+    int16_t counter = 0;
+    services::sbDicColAdd(items, "COLOR", "C", "칼라", 30, 0, counter, screen.TXTSTYLE_NO, 1, "", true);
+    const Lookup lookups[] = {
+        {"code and name",
+         [&] {
+             services::fnCodeDic("바이어 찾기", "MK_BUYER", "BUY_CODE", "BUY_NAME", {}, "A", screen.TXTBUY_CODE,
+                                 "바이어 코드", 10, "바이어명", 27, nullptr, false, "", "", 0);
+         },
+         // It lists at once, to be picked from.
+         [](QWidget &w) -> QWidget * { return dynamic_cast<data::lookup::FrmDatadic &>(w).SS().widget(); }},
+        {"report window",
+         [] {
+             frame::FrmRptView window;
+             ui::services().execDialog(window);
+         },
+         [](QWidget &w) -> QWidget * { return dynamic_cast<frame::FrmRptView &>(w).CRViewer1; }},
+        {"several columns",
+         [&] {
+             services::fnCodeDic1(items, frame::gDicCaption, "MK_YARN_CODE", {"from MK_YARN_CODE where 1 = 1"}, "A", 0,
+                                  false, "", 0);
+         },
+         [](QWidget &w) -> QWidget * { return dynamic_cast<data::lookup::FrmDatadic1 &>(w).TxtQry(); }},
+    };
+    for (const Lookup &lookup : lookups) {
+        QApplication::setActiveWindow(&mainWindow());
+        screen.TXTSTYLE_NO->setFocus();
+        settle();
+        bool active = false;
+        std::string focus;
+        real.whenModal([&](QWidget &window) {
+            active = window.isActiveWindow();
+            QWidget *box = lookup.searchBox(window);
+            focus = focusIn(*box) ? "" : nameOf(QApplication::focusWidget());
+            keyToActive(Qt::Key_Escape);
+        });
+        lookup.ask();
+        settle();
+        EXPECT_TRUE(active) << lookup.name;
+        EXPECT_EQ(focus, "") << lookup.name << ": the focus is in " << focus;
+        EXPECT_EQ(QApplication::activeWindow(), &mainWindow()) << lookup.name;
+    }
+}
+
+} // namespace

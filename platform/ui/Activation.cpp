@@ -1,0 +1,138 @@
+#include "platform/ui/Activation.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace ui {
+
+namespace {
+
+// A window manager answers within this; a window it never activates must not
+// keep the customer's keys away from where the window manager put them.
+constexpr int kActivationWaitMs = 1000;
+
+// Sends the keys another of the program's windows gets on to the window whose
+// activation is on its way, until a key finds it active, the window has gone,
+// the customer has clicked somewhere or the wait is over. A window may be
+// active for a moment before the window manager has answered, and then not.
+class KeysFollow : public QObject {
+public:
+    explicit KeysFollow(QObject *parent) : QObject(parent)
+    {
+        m_wait.setSingleShot(true);
+        m_wait.setInterval(kActivationWaitMs);
+        connect(&m_wait, &QTimer::timeout, this, &KeysFollow::stop);
+    }
+
+    void follow(QWidget &window)
+    {
+        if (!m_filtering)
+            qApp->installEventFilter(this);
+        m_filtering = true;
+        m_window = &window;
+        m_wait.start();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return redirected(watched, static_cast<QKeyEvent &>(*event));
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress:
+            stop();
+            return false;
+        case QEvent::Hide:
+            if (watched == m_window)
+                stop();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool redirected(QObject *watched, const QKeyEvent &key)
+    {
+        // A key reaches the window the window system gives it to first.
+        auto *given = qobject_cast<QWindow *>(watched);
+        if (!given)
+            return false;
+        QWindow *target = m_window && m_window->isVisible() ? m_window->windowHandle() : nullptr;
+        if (!target || QApplication::activeWindow() == m_window) {
+            stop();
+            return false;
+        }
+        if (given == target)
+            return false;
+        // A modal window or a pop-up that came up meanwhile keeps its keys.
+        if (QApplication::activePopupWidget())
+            return false;
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != m_window)
+            return false;
+        QKeyEvent moved(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                        key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
+        QCoreApplication::sendEvent(target, &moved);
+        return true;
+    }
+
+    void stop()
+    {
+        if (m_filtering)
+            qApp->removeEventFilter(this);
+        m_filtering = false;
+        m_window = nullptr;
+        m_wait.stop();
+    }
+
+    QPointer<QWidget> m_window;
+    bool m_filtering = false;
+    QTimer m_wait;
+};
+
+KeysFollow &keysFollow()
+{
+    static QPointer<KeysFollow> follow;
+    if (!follow)
+        follow = new KeysFollow(qApp);
+    return *follow;
+}
+
+} // namespace
+
+void showActive(QWidget &window)
+{
+    window.show();
+    window.raise();
+    takeActivation(window);
+}
+
+void takeActivation(QWidget &window)
+{
+    QWidget &top = *window.window();
+    // Not isActiveWindow(): a style may count a tool window active with its owner.
+    if (QApplication::activeWindow() == &top)
+        return;
+    top.activateWindow();
+    keysFollow().follow(top);
+}
+
+ActivationReturn::ActivationReturn() : m_window(QApplication::activeWindow()) {}
+
+ActivationReturn::~ActivationReturn()
+{
+    if (!m_window || !m_window->isVisible())
+        return;
+    // Another modal window still up keeps the activation.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != m_window)
+        return;
+    takeActivation(*m_window);
+}
+
+} // namespace ui

@@ -1,0 +1,35 @@
+#pragma once
+// Where the keyboard goes when one of the program's windows of its own comes
+// up, and when a modal window over it goes. A window manager may show a new
+// window without the activation (a tool window always); when a modal window
+// closes, it gives the activation to that window's owner, not to the window
+// the modal one was opened over; and it answers an activation asked for a
+// moment later, while the customer may already be typing.
+#include <QPointer>
+
+class QWidget;
+
+namespace ui {
+
+// Shows window (a window of its own) in front and gives it the keyboard.
+void showActive(QWidget &window);
+// Asks the activation for the window that holds window. Keys the customer
+// types before the window manager has given it, which reach another of the
+// program's windows, go to it all the same.
+void takeActivation(QWidget &window);
+
+// The window active when this is made takes the activation back when it
+// ends, if it is still shown: made around a modal window, it hands the
+// keyboard back to the window the modal one was opened over.
+class ActivationReturn {
+public:
+    ActivationReturn();
+    ~ActivationReturn();
+    ActivationReturn(const ActivationReturn &) = delete;
+    ActivationReturn &operator=(const ActivationReturn &) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+} // namespace ui
