@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace gridkit {
 
@@ -12,5 +13,14 @@ struct BadNumber {
     int column = 0;  // grid column, 1-based
     int64_t row = 0; // 0-based, in the order the list's rows came out
 };
+
+// Of two, the one the list shows first: the earlier row, then the column
+// further left.
+inline const std::optional<BadNumber> &firstOf(const std::optional<BadNumber> &a, const std::optional<BadNumber> &b)
+{
+    if (!a || !b)
+        return a ? a : b;
+    return b->row < a->row || (b->row == a->row && b->column < a->column) ? b : a;
+}
 
 } // namespace gridkit

@@ -80,6 +80,7 @@ ListEngine::ListEngine(ListRules rules, RowSink rows, SpanSink spans)
     , m_levelSums(m_rules.levels.size() + 1, std::vector<double>(m_rules.sums.size(), 0.0))
     , m_groupRows(m_rules.levels.size(), 0)
     , m_closing(m_rules.closing.size(), 0.0)
+    , m_lastFigures(m_rules.sums.size(), std::numeric_limits<double>::quiet_NaN())
 {
     if (m_rules.flow == SumFlow::Cascade
         && std::any_of(m_rules.levels.begin(), m_rules.levels.end(), [](const Level &l) { return !l.closesAtEnd; }))
@@ -162,6 +163,7 @@ void ListEngine::takeSums(ListRecord &record, std::vector<ListFigure> &figures)
     for (size_t i = 0; i < m_rules.sums.size(); ++i) {
         const SummedField &s = m_rules.sums[i];
         QString &text = record.texts[size_t(s.field)];
+        m_lastFigures[i] = std::numeric_limits<double>::quiet_NaN();
         const double held = record.numbers.empty() ? std::nan("") : record.numbers[size_t(s.field)];
         std::optional<QString> shown;
         std::optional<double> value;
@@ -209,9 +211,20 @@ void ListEngine::takeSums(ListRecord &record, std::vector<ListFigure> &figures)
         if (!s.dataAsItCame)
             text = shown ? *std::move(shown) : figureText(*value, s.mask);
         // A mask that shows nothing for the value ("#,###" for 0) leaves the cell empty.
-        if (!text.isEmpty() && s.shownInData && s.field < m_columns)
+        if (text.isEmpty())
+            continue;
+        m_lastFigures[i] = *value;
+        if (s.shownInData && s.field < m_columns)
             figures.push_back({s.field + 1, *value});
     }
+}
+
+std::optional<double> ListEngine::lastFigure(int field) const
+{
+    for (size_t i = 0; i < m_rules.sums.size(); ++i)
+        if (m_rules.sums[i].field == field && !std::isnan(m_lastFigures[i]))
+            return m_lastFigures[i];
+    return std::nullopt;
 }
 
 void ListEngine::takeClosing(const std::vector<QString> &record)
@@ -309,6 +322,11 @@ void ListEngine::writeSummary(RowKind kind, int level, const Level &rules, const
     for (const KeyCell &cell : rules.cells) {
         QString text = cell.field >= 0 ? m_last[size_t(cell.field)] : QString();
         row.cells[size_t(cell.column - 1)] = text + cell.text;
+        // A cell that repeats a figure of the group's last record is that
+        // figure, not its text in the mask.
+        if (cell.field >= 0 && cell.text.isEmpty() && !text.isEmpty())
+            if (const std::optional<double> figure = lastFigure(cell.field))
+                row.figures.push_back({cell.column, *figure});
     }
     auto writeSum = [&](size_t i) {
         const SummedField &s = m_rules.sums[i];

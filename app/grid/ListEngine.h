@@ -59,7 +59,9 @@ struct ListRow {
     RowKind kind = RowKind::Data;
     int level = -1;             // the closing level of a subtotal row, outermost 0
     std::vector<QString> cells; // cells[c − 1] is column c
-    std::vector<ListFigure> figures; // the summed and closing cells that show a figure
+    // The summed and closing cells that show a figure, and a group row's
+    // cells that repeat one of its last line.
+    std::vector<ListFigure> figures;
     std::optional<RowShade> shade;
     int centredThrough = 0;     // columns 1..n centred; 0: the columns' own alignment
     // The row's values of the rules' rowKeys, in their order (what a click on
@@ -188,6 +190,7 @@ private:
     void writeSummary(RowKind kind, int level, const Level &rules, const std::vector<double> &sums);
     void takeSums(ListRecord &record, std::vector<ListFigure> &figures);
     void takeClosing(const std::vector<QString> &record);
+    std::optional<double> lastFigure(int field) const;
     void noteKeys(const std::vector<QString> &record);
     std::vector<QString> groupKeys(size_t scope) const;
     void noteBad(const QString &text, int field);
@@ -208,6 +211,8 @@ private:
     std::optional<BadNumber> m_firstBadNumber;
     std::optional<BadNumber> m_firstUnshowable;
     std::vector<double> m_closing;               // the closing rows' values
+    // By sum: the figure the last record's text shows, NaN where it shows none.
+    std::vector<double> m_lastFigures;
     // Per level, then the total's: the rowKeys indexes its row carries, whether
     // its group has begun, and which of them every record so far agreed on.
     std::vector<std::vector<size_t>> m_keyIndexes;

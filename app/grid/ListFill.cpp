@@ -4,6 +4,7 @@
 #include "app/grid/GridWrite.h"
 #include "platform/spread/CellFormat.h"
 #include "platform/spread/SpreadModel.h"
+#include "platform/vb/FigureValue.h"
 
 #include <memory>
 
@@ -13,43 +14,39 @@ using frame::step;
 
 namespace {
 
-void writeCell(spread::SpreadModel &grid, int col, int at, const ListRow &row, const std::vector<bool> &summedColumn)
+// A number cell holds a figure: the row's own, or the one the figure reader
+// finds in its text. A text that reader refuses stays as it is stored, in a
+// text cell in the column's place: it shows no figure, as the sums add none
+// for it. Gives whether the cell refused its text.
+bool writeCell(spread::SpreadModel &grid, int col, int at, const ListRow &row)
 {
     const QString &text = row.cells[size_t(col - 1)];
     if (text.isEmpty())
-        return;
+        return false;
     const ListFigure *figure = row.figures.empty() ? nullptr : row.figure(col);
     if (figure) {
         if (grid.setNumber(col, at, figure->value))
-            return;
-    } else if (size_t(col - 1) < summedColumn.size() && summedColumn[size_t(col - 1)] &&
-               spread::isNumberCell(grid.cellStyle(col, at))) {
+            return false;
+    } else if (spread::isNumberCell(grid.cellStyle(col, at))) {
         // An empty quantity counts as 0 and shows empty.
         if (isBlankNumber(text))
-            return;
-        // A summed text with no figure is one the sums left out (reported once
-        // for the query). A number cell would refuse it or read a figure of its
-        // own into it, so this one cell holds it as the text it is stored as.
+            return false;
+        if (const std::optional<double> value = vb::figureValue(text)) {
+            grid.setNumber(col, at, *value);
+            return false;
+        }
         grid.setBlockMode(false);
         grid.setCol(col);
         grid.setRow(at);
         grid.setCellType(spread::CellStatic);
+        grid.setText(col, at, text);
+        return true;
     }
     grid.setText(col, at, text);
+    return false;
 }
 
-void writeTotal(spread::SpreadModel &total, const ListRow &row, const std::vector<bool> &summedColumn)
-{
-    if (total.maxRows() < 1)
-        total.setMaxRows(1);
-    const int last = total.maxRows();
-    for (size_t c = 0; c < summedColumn.size() && c < row.cells.size(); ++c)
-        if (summedColumn[c])
-            writeCell(total, int(c) + 1, last, row, summedColumn);
-}
-
-} // namespace
-
+// By column − 1: the columns the rules' sums stand in.
 std::vector<bool> summedColumns(const ListRules &rules)
 {
     const int columns = rules.columnCount > 0 ? rules.columnCount : rules.fieldCount;
@@ -60,15 +57,32 @@ std::vector<bool> summedColumns(const ListRules &rules)
     return summed;
 }
 
-void writeListCells(spread::SpreadModel &grid, int at, const ListRow &row, const std::vector<bool> &summedColumn)
+void writeTotal(spread::SpreadModel &total, const ListRow &row, const std::vector<bool> &summedColumn)
 {
-    for (size_t c = 0; c < row.cells.size(); ++c)
-        writeCell(grid, int(c) + 1, at, row, summedColumn);
+    if (total.maxRows() < 1)
+        total.setMaxRows(1);
+    const int last = total.maxRows();
+    for (size_t c = 0; c < summedColumn.size() && c < row.cells.size(); ++c)
+        if (summedColumn[c])
+            writeCell(total, int(c) + 1, last, row);
 }
 
-void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, const std::vector<bool> &summedColumn)
+} // namespace
+
+void writeListCells(spread::SpreadModel &grid, int at, const ListRow &row, std::optional<BadNumber> &refused)
 {
-    writeListCells(grid, at, row, summedColumn);
+    for (size_t c = 0; c < row.cells.size(); ++c) {
+        const int col = int(c) + 1;
+        // A group row's label, or a text it repeats from the row above, is
+        // not the database's figure: only a data row's text is reported.
+        if (writeCell(grid, col, at, row) && row.kind == RowKind::Data && !refused)
+            refused = BadNumber{row.cells[c], col, at - 1};
+    }
+}
+
+void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, std::optional<BadNumber> &refused)
+{
+    writeListCells(grid, at, row, refused);
     if (row.shade)
         shadeRowSpan(grid, at, row.shade->firstCol, row.shade->lastCol, row.shade->back, row.shade->fore);
     if (row.centredThrough > 0)
@@ -95,7 +109,7 @@ void ListFill::row(const ListRow &row)
     }
     const int at = m_grid.maxRows() + 1;
     m_grid.setMaxRows(at);
-    writeListRow(m_grid, at, row, m_summedColumn);
+    writeListRow(m_grid, at, row, m_firstRefused);
     if (m_heights && row.kind == RowKind::Data)
         m_heights->fit(at);
 }
@@ -120,6 +134,7 @@ FillRun fillList(spread::SpreadModel &grid, const ListRules &rules, const Record
 {
     FillRun run;
     std::optional<ListEngine> engine;
+    std::optional<BadNumber> refused;
     {
         const RedrawOff quiet(grid);
         std::optional<ListFill> fill;
@@ -147,10 +162,12 @@ FillRun fillList(spread::SpreadModel &grid, const ListRules &rules, const Record
             run.completed = step([&] { engine->finish(); }) && walked;
         }
         run.lines = grid.maxRows();
+        if (fill)
+            refused = fill->firstRefused();
     }
     if (engine) {
         run.records = engine->recordCount();
-        run.firstBadNumber = engine->firstBadNumber();
+        run.firstBadNumber = firstOf(engine->firstBadNumber(), refused);
         run.firstUnshowable = engine->firstUnshowable();
     }
     reportFigureFaults(grid, run.firstBadNumber, run.firstUnshowable);

@@ -43,25 +43,27 @@ public:
     ListEngine::RowSink rowSink();
     ListEngine::SpanSink spanSink();
 
+    // The first data row's text a number cell refused (see writeListRow).
+    const std::optional<BadNumber> &firstRefused() const { return m_firstRefused; }
+
 private:
     spread::SpreadModel &m_grid;
     std::vector<bool> m_summedColumn; // by column − 1
     ListFillOptions m_options;
     std::unique_ptr<RowHeights> m_heights;
+    std::optional<BadNumber> m_firstRefused;
 };
 
-// By column − 1: the columns the rules' sums stand in.
-std::vector<bool> summedColumns(const ListRules &rules);
-
 // Writes one list row into grid row `at`, which must be fresh (nothing to clear).
-// A figure goes into a number cell as its number, into any other cell as its text.
-// A summed text without a figure was left out of the sums and reported once
-// for the whole query: it shows as it is stored, in a text cell where the
-// column's cells are number cells, so no row shows a figure its total does
-// not add.
-void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, const std::vector<bool> &summedColumn);
+// Every cell of a number column, summed or not, holds a figure: the row's
+// own, or the one the lists' figure reader (vb::figureValue) finds in its
+// text. A text that reader refuses shows as it is stored, in a text cell in
+// the column's place, carrying no figure as the sums add none for it; the
+// first such text of a data row is noted in `refused` when that is empty, for
+// the query's one message. Any other cell holds its text.
+void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, std::optional<BadNumber> &refused);
 // The same without the row's shade and centring.
-void writeListCells(spread::SpreadModel &grid, int at, const ListRow &row, const std::vector<bool> &summedColumn);
+void writeListCells(spread::SpreadModel &grid, int at, const ListRow &row, std::optional<BadNumber> &refused);
 
 // How a fill meets an error on its way; every error is shown either way.
 enum class FillErrors {
@@ -90,8 +92,8 @@ using RecordWalk = std::function<void(const RecordSink &add, const std::vector<b
 
 // The run from an open result to its grid, with the grid's redraw off: the
 // grid emptied, each record the walk hands over through the list rules, each
-// row appended as it comes, the spans made as groups close. The first summed
-// text that was no number is reported once, after the run.
+// row appended as it comes, the spans made as groups close. The first text
+// that was no number, summed or in a number cell, is reported once, after the run.
 FillRun fillList(spread::SpreadModel &grid, const ListRules &rules, const RecordWalk &walk, FillErrors errors,
                  const ListFillOptions &options = {});
 

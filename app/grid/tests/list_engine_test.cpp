@@ -368,6 +368,30 @@ TEST(ListEngine, FiguresCarryTheirNumbersBesideTheirTexts)
     }
 }
 
+TEST(ListEngine, AGroupRowThatRepeatsAFigureOfItsLastLineCarriesThatFigure)
+{
+    // The style's row repeats the order quantity of its last line in column 4
+    // instead of a sum, as a yarn's row of the yarn notice does.
+    ListRules rules = noticeRules();
+    Level &style = rules.levels[2];
+    style.cells.push_back({4, fOrder, {}});
+    style.sumsWritten = {1};
+    const ListOutput out = buildList(
+        rules, {rec("C1", "B1", "S1", "1234.5", "1"), rec("C1", "B1", "S2", "x", "2"), rec("C1", "B1", "S3", "", "3")});
+    const auto figureAt = [](const ListRow &row, int col) -> std::optional<double> {
+        if (const ListFigure *f = row.figure(col))
+            return f->value;
+        return std::nullopt;
+    };
+    ASSERT_EQ(out.rows.size(), 8u);
+    EXPECT_EQ(render(out.rows[1]), "S2|C1|B1|S1 소계|1,235|1");
+    EXPECT_EQ(figureAt(out.rows[1], 4), 1234.5) << "the number it repeats, not its text in the mask";
+    EXPECT_EQ(render(out.rows[3]), "S2|C1|B1|S2 소계|x|2");
+    EXPECT_EQ(figureAt(out.rows[3], 4), std::nullopt) << "a text that is no number repeats as a text";
+    EXPECT_EQ(render(out.rows[5]), "S2|C1|B1|S3 소계||3");
+    EXPECT_EQ(figureAt(out.rows[5], 4), std::nullopt);
+}
+
 TEST(ListEngine, FieldsHandedAsNumbersGiveTheRowsTheirTextsGive)
 {
     ListRules rules = noticeRules();

@@ -36,7 +36,7 @@ ListRules customerRules()
     return r;
 }
 
-std::vector<std::vector<QString>> records(std::initializer_list<std::array<const char *, 3>> rows)
+std::vector<std::vector<QString>> records(const std::vector<std::array<const char *, 3>> &rows)
 {
     std::vector<std::vector<QString>> out;
     for (const auto &r : rows)
@@ -175,7 +175,12 @@ TEST_F(ListFillRun, AFailureGoesOnOrEndsTheFillAndTheRowsWrittenStay)
 
 TEST_F(ListFillRun, ARowThatCannotBeWrittenIsPassedOverOnlyWhenTheFillGoesOn)
 {
-    // A customer column of numbers refuses the second customer's code.
+    // The second record fills a fourth column, which the grid lacks.
+    ListRules rules = customerRules();
+    rules.fieldCount = kFields + 1;
+    std::vector<std::vector<QString>> recs = records({{"1", "a1", "1"}, {"2", "a2", "2"}});
+    recs[0].push_back(QString());
+    recs[1].push_back(QStringLiteral("beyond"));
     struct Case {
         FillErrors errors;
         bool completed;
@@ -184,16 +189,14 @@ TEST_F(ListFillRun, ARowThatCannotBeWrittenIsPassedOverOnlyWhenTheFillGoesOn)
     };
     const Case cases[] = {
         // The refused row stays as far as it was written; the list closes as usual.
-        {FillErrors::GoOn, true, {"a1", "계", "", "계", "합계"}, {"1", "1", "", "2", "3"}},
-        {FillErrors::Stop, false, {"a1", "계", ""}, {"1", "1", ""}},
+        {FillErrors::GoOn, true, {"a1", "계", "a2", "계", "합계"}, {"1", "1", "2", "2", "3"}},
+        {FillErrors::Stop, false, {"a1", "계", "a2"}, {"1", "1", "2"}},
     };
     for (const Case &c : cases) {
         const size_t shown = m_scripted.messages().size();
         spread::SpreadModel grid;
         grid.setMaxCols(kFields);
-        numberColumn(grid, 1);
-        const FillRun run =
-            fillList(grid, customerRules(), walkOf(records({{"1", "a1", "1"}, {"x", "a2", "2"}})), c.errors);
+        const FillRun run = fillList(grid, rules, walkOf(recs), c.errors);
         EXPECT_EQ(run.completed, c.completed) << int(c.errors);
         EXPECT_EQ(column(grid, 2), c.labels) << int(c.errors);
         EXPECT_EQ(column(grid, kQtyCol), c.quantities) << int(c.errors);
@@ -285,6 +288,67 @@ TEST_F(ListFillRun, TheFigureARowShowsIsTheOneItsTotalAdds)
         EXPECT_EQ(figures[2], total) << c.text << ": the subtotal";
         EXPECT_EQ(figures[3], total) << c.text << ": the total";
         EXPECT_EQ(m_scripted.messages().size(), shown + (c.reported ? 1 : 0)) << c.text;
+    }
+}
+
+TEST_F(ListFillRun, ANumberColumnNotSummedHoldsTheFiguresItsTextsAreAndTheRestAsTheyAre)
+{
+    // The name column, not summed, made a number column of two places.
+    numberColumn(m_grid, 2);
+    m_grid.setBlockMode(true);
+    m_grid.setCol(2), m_grid.setCol2(2), m_grid.setRow(-1), m_grid.setRow2(-1);
+    m_grid.setTypeNumberDecPlaces(2);
+    m_grid.setTypeNumberShowSep(true);
+    m_grid.setTypeHAlign(spread::HAlignRight);
+    m_grid.setBlockMode(false);
+    m_grid.setText(2, 0, QStringLiteral("이름"));
+    const FillRun run = fillList(m_grid, customerRules(),
+                                 walkOf(records({{"A", "x", "1"},
+                                                 {"A", "-17.2200000000003", "2"},
+                                                 {"A", "1,234.50", "3"},
+                                                 {"A", " 1234.5 ", "4"},
+                                                 {"A", " ", "5"}})),
+                                 FillErrors::GoOn);
+    EXPECT_TRUE(run.completed);
+    // The figures in the column's form, rounded once; the texts as stored; the
+    // labels of the closing rows as they are, not told as figures.
+    EXPECT_EQ(column(m_grid, 2), QStringList({"x", "-17.22", "1,234.50", "1,234.50", "", "계", "합계"}));
+    EXPECT_EQ(column(m_grid, kQtyCol), QStringList({"1", "2", "3", "4", "5", "15", "15"})) << "every row whole";
+    const bool figure[] = {false, true, false, true, true};
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_EQ(spread::isNumberCell(m_grid.cellStyle(2, row)), figure[row - 1]) << "row " << row;
+        EXPECT_EQ(m_grid.cellStyle(2, row).hAlign, spread::HAlignRight) << "row " << row;
+    }
+    ASSERT_EQ(m_scripted.messages().size(), 1u) << "one box for the whole query";
+    EXPECT_TRUE(m_scripted.messages()[0].text.endsWith("'이름' 열 1행에 숫자가 아닌 값이 있습니다."))
+        << m_scripted.messages()[0].text.toStdString();
+}
+
+TEST_F(ListFillRun, OneMessageNamesTheFirstTextThatIsNoNumberSummedOrNot)
+{
+    struct Case {
+        std::vector<std::array<const char *, 3>> records;
+        const char *named;
+    };
+    const Case cases[] = {
+        {{{"A", "x", "1"}, {"A", "2", "y"}}, "'이름' 열 1행"},
+        {{{"A", "1", "y"}, {"A", "x", "2"}}, "'수량' 열 1행"},
+        {{{"A", "x", "y"}}, "'이름' 열 1행"},
+        {{{"A", "1", "2"}, {"A", "3", "4"}, {"B", "x", "y"}}, "'이름' 열 4행"},
+    };
+    for (const Case &c : cases) {
+        spread::SpreadModel grid;
+        grid.setMaxCols(kFields);
+        numberColumn(grid, 2);
+        numberColumn(grid, kQtyCol);
+        grid.setText(2, 0, QStringLiteral("이름"));
+        grid.setText(kQtyCol, 0, QStringLiteral("수량"));
+        const size_t before = m_scripted.messages().size();
+        const FillRun run = fillList(grid, customerRules(), walkOf(records(c.records)), FillErrors::Stop);
+        EXPECT_TRUE(run.completed) << c.named;
+        ASSERT_EQ(m_scripted.messages().size(), before + 1) << c.named;
+        EXPECT_TRUE(m_scripted.messages().back().text.contains(QString::fromUtf8(c.named)))
+            << m_scripted.messages().back().text.toStdString();
     }
 }
 

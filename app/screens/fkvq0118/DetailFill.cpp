@@ -41,14 +41,15 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
     step([&] { gridkit::emptyGrid(grid, int(rows.size())); });
     // Written as every list writes: a figure as its number, and a text the
     // "계" line left out nowhere as a figure.
-    const std::vector<bool> figureColumns = detailFigureFields(kind);
+    std::optional<gridkit::BadNumber> refused;
     for (size_t r = 0; r < rows.size(); ++r) {
         const int row = int(r) + 1;
         step([&] {
             gridkit::ListRow line;
+            line.kind = rows[r].total ? gridkit::RowKind::Total : gridkit::RowKind::Data;
             line.cells = std::move(rows[r].cells);
             line.figures = std::move(rows[r].figures);
-            gridkit::writeListRow(grid, row, line, figureColumns);
+            gridkit::writeListRow(grid, row, line, refused);
             if (!rows[r].total) {
                 if (kind == DetailGrid::Fabric)
                     fitFabricRowHeight(grid, row);
@@ -57,7 +58,7 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
             paintTotalRow(grid, row, 1, columns, QColor(240, 240, 240), QColor(0, 0, 150), detailLabelColumn(kind));
         });
     }
-    gridkit::reportFigureFaults(grid, bad, unshowable);
+    gridkit::reportFigureFaults(grid, gridkit::firstOf(bad, refused), unshowable);
     return true;
 }
 

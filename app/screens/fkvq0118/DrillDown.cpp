@@ -139,14 +139,6 @@ FabricPick shipmentFabric(const std::function<QString(int col)> &cellText)
 int detailColumnCount(DetailGrid grid) { return int(shapeOf(grid).columns.size()); }
 int detailLabelColumn(DetailGrid grid) { return shapeOf(grid).labelCol; }
 
-std::vector<bool> detailFigureFields(DetailGrid grid)
-{
-    std::vector<bool> figures;
-    for (const DetailColumn &column : shapeOf(grid).columns)
-        figures.push_back(column.form != Form::Text);
-    return figures;
-}
-
 std::vector<DetailRow> buildDetailGrid(DetailGrid grid, const std::vector<std::vector<QString>> &records,
                                        std::optional<gridkit::BadNumber> *firstBadNumber,
                                        std::optional<gridkit::BadNumber> *firstUnshowable)

@@ -74,8 +74,6 @@ struct DetailRow {
 
 int detailColumnCount(DetailGrid grid);
 int detailLabelColumn(DetailGrid grid);
-// By column − 1: whether the column holds figures.
-std::vector<bool> detailFigureFields(DetailGrid grid);
 
 // Rows in, the grid's rows out: every record, then the "계" line; an empty
 // result gives no rows at all. The first text that is no number is kept in

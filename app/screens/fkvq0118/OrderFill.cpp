@@ -22,10 +22,10 @@ constexpr int kCentred = 2;
 
 } // namespace
 
-void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow)
+void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow,
+                   std::optional<gridkit::BadNumber> &refused)
 {
-    static const std::vector<bool> summed = gridkit::summedColumns(orderListRules());
-    gridkit::writeListCells(grid, row, orderRow, summed);
+    gridkit::writeListCells(grid, row, orderRow, refused);
     // A total row's band starts at its label, which is centred.
     if (const auto &shade = orderRow.shade)
         paintTotalRow(grid, row, shade->firstCol, shade->lastCol, shade->back, shade->fore.value_or(QColor()),
@@ -57,12 +57,13 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
         if (empty) {
             step([&] { gridkit::emptyGrid(grid, 1); });
         } else {
-            OrderGridBuilder builder([&grid, &rowKeys](OrderRow &&row) {
+            std::optional<gridkit::BadNumber> refused;
+            OrderGridBuilder builder([&grid, &rowKeys, &refused](OrderRow &&row) {
                 step([&] {
                     const int at = grid.maxRows() + 1;
                     grid.setMaxRows(at);
                     rowKeys.push_back(takeKeys(row));
-                    writeOrderRow(grid, at, row);
+                    writeOrderRow(grid, at, row, refused);
                 });
             });
             step([&] {
@@ -76,7 +77,8 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
             step([&] { builder.finish(); });
             outcome.records = builder.recordCount();
             outcome.lastKeys = builder.lastKeys();
-            gridkit::reportFigureFaults(grid, builder.firstBadNumber(), builder.firstUnshowable());
+            gridkit::reportFigureFaults(grid, gridkit::firstOf(builder.firstBadNumber(), refused),
+                                        builder.firstUnshowable());
         }
     }
     step([&] { query.MClose(); });

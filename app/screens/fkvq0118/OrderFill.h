@@ -32,8 +32,10 @@ using RowKeys = std::vector<std::optional<OrderKeys>>;
 OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &grid, const Conditions &conditions,
                               RowKeys &rowKeys);
 
-// Writes one engine row into a freshly added grid row, with its colours.
-void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow);
+// Writes one engine row into a freshly added grid row, with its colours; the
+// first text a number cell refused is noted in refused (gridkit::writeListRow).
+void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow,
+                   std::optional<gridkit::BadNumber> &refused);
 
 // A total line's band: background and text colour over firstCol..lastCol, the label centred.
 void paintTotalRow(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &back,

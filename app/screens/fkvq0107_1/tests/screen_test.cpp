@@ -12,16 +12,24 @@
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
 #include "platform/report/Report.h"
+#include "platform/spread/CellFormat.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadPainter.h"
 #include "platform/spread/SpreadUnits.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/xls/tests/XlsReader.h"
 #include "testing/support/RealDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
+#include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -356,6 +364,133 @@ TEST_F(NoticeScreenTest, FiguresShowWithTheirSignAndWrappedNamesGetTheirLines)
         }
     }
     EXPECT_GT(wrapped, 0);
+}
+
+TEST_F(NoticeScreenTest, EveryFigureShowsAndExportsAsTheNumberItIs)
+{
+    query();
+    ASSERT_EQ(m_screen->jobState(), notice::kStateQueried);
+
+    // Saved through the move bar's button, clicked.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notice.xls"));
+    m_scripted.queueSaveFileName(path);
+    m_answers->next(0);
+    QAbstractButton *xls = m_screen->sheet().xlsButton;
+    ASSERT_TRUE(xls && xls->isVisible() && xls->isEnabled());
+    QTest::mouseClick(xls, Qt::LeftButton);
+    qmtest::settle();
+    ASSERT_FALSE(m_answers->shown.empty());
+    ASSERT_EQ(m_answers->last().title, "저장하였습니다.");
+    const xlstest::ReadBook book = xlstest::readXls(path);
+    ASSERT_TRUE(book.ok) << book.error.toStdString();
+    const xlstest::ReadSheet &sheet = book.sheets.at(0);
+    const int headers = grid().colHeaderRows();
+
+    // 오더량, 필요량, 금일입고, 금일반품, 입고누계 and 입고잔량 of every row, a
+    // lot's balance and a yarn's repeated order quantity among them: a number
+    // cell of two places on the screen, the same number in the file.
+    const QRegularExpression twoPlaces(QStringLiteral("^-?(0|[1-9][0-9]{0,2}(,[0-9]{3})*)?\\.[0-9]{2}$"));
+    int lotBalances = 0, repeatedOrders = 0, negativeLot = 0;
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        const bool yarnTotal = grid().cellText(9, row) == "계";
+        for (int col : {6, 11, 14, 15, 16, 17}) {
+            const QString shown = grid().cellText(col, row);
+            const xlstest::ReadCell &cell = sheet.at(headers + row - 1, col - 1);
+            const std::string where =
+                "column " + std::to_string(col) + " row " + std::to_string(row) + " '" + shown.toStdString() + "'";
+            if (shown.isEmpty()) {
+                EXPECT_EQ(cell.kind, xlstest::ReadCell::Empty) << where;
+                continue;
+            }
+            EXPECT_TRUE(spread::isNumberCell(grid().cellStyle(col, row))) << where;
+            EXPECT_TRUE(twoPlaces.match(shown).hasMatch()) << where;
+            ASSERT_EQ(cell.kind, xlstest::ReadCell::Number)
+                << where << " exports as '" << cell.text.toStdString() << "'";
+            EXPECT_DOUBLE_EQ(cell.number, QString(shown).remove(u',').toDouble()) << where;
+            if (col == 17 && !yarnTotal && !grid().cellText(kLotColumn, row).isEmpty()) {
+                ++lotBalances;
+                if (shown.startsWith(u'-') && !negativeLot)
+                    negativeLot = row;
+            }
+            repeatedOrders += col == 6 && yarnTotal;
+        }
+    }
+    EXPECT_GT(lotBalances, 10);
+    EXPECT_GT(repeatedOrders, 3);
+    ASSERT_GT(negativeLot, 0) << "a lot whose yarn has not all arrived";
+
+    // A negative balance is drawn in red, merged over its yarn's lots.
+    int anchorCol = 0, anchorRow = 0, cols = 0, rows = 0;
+    if (!grid().getCellSpan(17, negativeLot, anchorCol, anchorRow, cols, rows))
+        anchorRow = negativeLot; // a yarn of one lot
+    EXPECT_EQ(grid().cellText(17, anchorRow), grid().cellText(17, negativeLot));
+    QImage image(200, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        spread::SpreadPainter(grid()).paint(p, image.rect(), 17, anchorRow, {});
+    }
+    int red = 0, dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+            dark += c.red() < 100 && c.green() < 100 && c.blue() < 100;
+        }
+    EXPECT_GT(red, 5) << grid().cellText(17, anchorRow).toStdString();
+    EXPECT_EQ(dark, 0) << "no black digits";
+}
+
+TEST_F(NoticeScreenTest, ABalanceThatIsNoNumberShowsAsItIsAndIsReportedOnceByItsColumn)
+{
+    query();
+    const int lot = lotRow();
+    ASSERT_GT(lot, 0);
+    const int rows = grid().maxRows();
+    std::vector<QStringList> before;
+    for (int row = 1; row <= rows; ++row) {
+        QStringList cells;
+        for (int col = 1; col <= kColumns; ++col)
+            cells << grid().cellText(col, row);
+        before.push_back(cells);
+    }
+    const QString totals = total().cellText(17, 1);
+    // The shown balance (not the one the sums add) of the first lot's yarn
+    // comes as a text that is no number.
+    const QString po = grid().cellText(kPoColumn, lot), yarn = grid().cellText(8, lot);
+    const QString shownBalance = QStringLiteral("       S.NEED_KG - COALESCE(Q.TO_DATE, 0),\n       J.PO_NO");
+    rowsOf(*m_db, "UPDATE sys_procedures SET body = replace(body, ?, ?) WHERE name = 'FKVQ0107_7'",
+           {shownBalance, QStringLiteral("CASE WHEN J.PO_NO = '%1' AND S.YARN_CODE = '%2' THEN 'x' ELSE"
+                                         " S.NEED_KG - COALESCE(Q.TO_DATE, 0) END,\n J.PO_NO")
+                              .arg(po, yarn)});
+    ASSERT_EQ(rowsOf(*m_db, "SELECT instr(body, 'THEN ''x''') > 0 FROM sys_procedures WHERE name = 'FKVQ0107_7'"),
+              std::vector<QStringList>{{"1"}});
+
+    m_answers->next(2); // 다시 조회: 예
+    query();
+    ASSERT_EQ(m_screen->jobState(), notice::kStateQueried);
+    ASSERT_EQ(grid().maxRows(), rows);
+    int texts = 0;
+    for (int row = 1; row <= rows; ++row) {
+        const bool lotOfYarn =
+            grid().cellText(kPoColumn, row) == po && grid().cellText(8, row) == yarn && grid().cellText(9, row) != "계";
+        for (int col = 1; col <= kColumns; ++col) {
+            if (col == 17 && lotOfYarn) {
+                EXPECT_EQ(grid().cellText(col, row), "x") << "row " << row;
+                EXPECT_FALSE(spread::isNumberCell(grid().cellStyle(col, row))) << "row " << row;
+                ++texts;
+                continue;
+            }
+            EXPECT_EQ(grid().cellText(col, row), before[size_t(row - 1)][col - 1])
+                << "column " << col << " row " << row;
+        }
+    }
+    EXPECT_GT(texts, 0);
+    EXPECT_EQ(total().cellText(17, 1), totals) << "the sums leave it out";
+    ASSERT_EQ(m_scripted.messages().size(), 1u) << "one box for the whole query";
+    EXPECT_EQ(m_scripted.messages()[0].text,
+              QStringLiteral("형식이 일치하지 않습니다.\r\n'입고잔량' 열 %1행에 숫자가 아닌 값이 있습니다.").arg(lot));
 }
 
 // A figure as the customer reads it, in cents: "1,234.50", ".00" and "-9.75".

@@ -193,6 +193,63 @@ TEST_F(SampleFillOnDemo, TheQuantityARowShowsIsTheOneItsSubtotalAdds)
     }
 }
 
+TEST_F(SampleFillOnDemo, ATextInAFigureColumnNotSummedShowsAsItIsInAWholeRow)
+{
+    // The first line's 도수 (a count the procedure makes) comes as a text that
+    // is no number; the same line's other figures and texts come as before.
+    const QString first = rowsOf(*m_db, "SELECT R.rowid FROM SMP_MAIN M, SMP_REQ R WHERE R.SMP_NO = M.SMP_NO "
+                                        "AND M.COM_CODE = 'C001' AND substr(M.INS_DATE, 1, 10) "
+                                        "BETWEEN '2024-01-01' AND '2024-05-31' "
+                                        "ORDER BY M.INS_DATE, M.SMP_NO, R.BODY_GUBUN, R.SERL LIMIT 1")[0][0];
+    fill(period("C001"));
+    const int rows = m_grid.maxRows();
+    const double subtotal = number(cKnitQty, rows - 1);
+    QStringList before;
+    for (int col = 1; col <= kColumnCount; ++col)
+        before << cell(col, 1);
+    ASSERT_FALSE(cell(cKnitQty, 1).isEmpty());
+    constexpr int cColours = 21, cCombos = 22;
+    ASSERT_FALSE(cell(cCombos, 1).isEmpty());
+    const QString colours = QStringLiteral("(SELECT count(*) FROM SMP_PATTERN P");
+    const QString onTheFirstLine = QStringLiteral("CASE WHEN R.rowid = %1 THEN 'x3' ELSE ").arg(first);
+    rowsOf(*m_db,
+           "UPDATE sys_procedures SET body = replace(replace(body, ?, ?), ') AS COLOR_CNT', ') END AS COLOR_CNT')"
+           " WHERE name = 'FKVQ0112_1'",
+           {colours, onTheFirstLine + colours});
+
+    ui::ScriptedServices scripted;
+    ui::ScopedServices scope(scripted);
+    queryAndFill(m_query, m_grid, period("C001"));
+    ASSERT_EQ(m_grid.maxRows(), rows);
+    EXPECT_EQ(cell(cColours, 1), "x3");
+    EXPECT_FALSE(spread::isNumberCell(m_grid.cellStyle(cColours, 1))) << "a text, not a figure";
+    EXPECT_EQ(m_grid.cellStyle(cColours, 1).hAlign, m_grid.cellStyle(cColours, 2).hAlign) << "in the column's place";
+    for (int col = 1; col <= kColumnCount; ++col) {
+        if (col == cColours)
+            continue;
+        EXPECT_EQ(cell(col, 1), before[col - 1]) << "column " << col << ": the rest of the row is written";
+    }
+    // The figures shown add up to "소계".
+    double shown = 0;
+    for (int row = 1; row <= rows - 2; ++row)
+        shown += number(cKnitQty, row);
+    EXPECT_NEAR(number(cKnitQty, rows - 1), shown, 0.05 * (rows - 2));
+    EXPECT_EQ(number(cKnitQty, rows - 1), subtotal);
+    ASSERT_EQ(scripted.messages().size(), 1u) << "one box for the whole query";
+    EXPECT_EQ(scripted.messages()[0].text,
+              QStringLiteral("형식이 일치하지 않습니다.\r\n'도수' 열 1행에 숫자가 아닌 값이 있습니다."));
+
+    // The next query's rows are figures again.
+    rowsOf(*m_db,
+           "UPDATE sys_procedures SET body = replace(replace(body, ?, ''), ') END AS COLOR_CNT', ') AS COLOR_CNT')"
+           " WHERE name = 'FKVQ0112_1'",
+           {onTheFirstLine});
+    queryAndFill(m_query, m_grid, period("C001"));
+    EXPECT_EQ(cell(cColours, 1), before[cColours - 1]);
+    EXPECT_TRUE(spread::isNumberCell(m_grid.cellStyle(cColours, 1)));
+    EXPECT_EQ(scripted.messages().size(), 1u);
+}
+
 TEST_F(SampleFillOnDemo, HeaderSortMovesDataRowsAndKeepsClosingRowsLast)
 {
     fill(period("C002"));
