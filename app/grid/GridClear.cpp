@@ -123,22 +123,22 @@ void widenRowHeader(spread::SpreadModel &grid)
         grid.setColWidth(0, width);
 }
 
+double textsWidth(const spread::SpreadModel &grid, int col, const spread::SpreadModel *alsoFrom)
+{
+    double need = 0;
+    for (const spread::SpreadModel *g : {&grid, alsoFrom})
+        if (g && col <= g->maxCols())
+            for (int r : longestTextRows(*g, col))
+                need = std::max(need, g->textWidth(g->cellText(col, r), col, r));
+    return need;
+}
+
 void widenToTexts(spread::SpreadModel &grid, std::span<const int> cols, const spread::SpreadModel *alsoFrom)
 {
-    auto widest = [](const spread::SpreadModel &g, int col) {
-        double need = 0;
-        if (col <= g.maxCols())
-            for (int r : longestTextRows(g, col))
-                need = std::max(need, g.textWidth(g.cellText(col, r), col, r));
-        return need;
-    };
     for (int col : cols) {
         if (col < 1 || col > grid.maxCols())
             continue;
-        double need = widest(grid, col);
-        if (alsoFrom)
-            need = std::max(need, widest(*alsoFrom, col));
-        if (need > grid.colWidth(col))
+        if (const double need = textsWidth(grid, col, alsoFrom); need > grid.colWidth(col))
             grid.setColWidth(col, std::min(need, spread::kMaxColWidth));
     }
 }

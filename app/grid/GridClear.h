@@ -40,6 +40,9 @@ void fitFromLayout(spread::Spread &grid, const std::vector<double> &layout, std:
 // With alsoFrom, the texts of the same columns there (a total grid that
 // follows grid's widths) count as well.
 void widenToTexts(spread::SpreadModel &grid, std::span<const int> cols, const spread::SpreadModel *alsoFrom = nullptr);
+// The width col needs for every text it holds to show whole, header and
+// totals included; with alsoFrom, for the texts of the same column there too.
+double textsWidth(const spread::SpreadModel &grid, int col, const spread::SpreadModel *alsoFrom = nullptr);
 // The width the row-header column needs for the widest row number it shows
 // (0 when it shows none): a number cut at its edge reads as another row's.
 double rowNumbersWidth(const spread::SpreadModel &grid);

@@ -5,10 +5,13 @@
 #include "app/grid/ControlTag.h"
 #include "app/grid/GridClear.h"
 #include "app/grid/SheetDrawing.h"
+#include "app/grid/SheetLayout.h"
 #include "app/grid/SheetMath.h"
+#include "platform/spread/SpreadUnits.h"
 #include "platform/vb/Error.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace gridkit {
@@ -61,6 +64,12 @@ void applyLooks(const SS_SHEET &sheet, SpreadModel &grid, int col)
                        sheet.border[size_t(col)] ? spread::BorderStyleSolid : spread::BorderStyleNone);
 }
 
+// The width a column of width w is drawn at: whole pixels.
+double drawnWidth(double w)
+{
+    return spread::pixelsToColWidth(spread::colWidthToPixels(w));
+}
+
 void setHeaderHeights(SS_SHEET &sheet)
 {
     sheet.headerRowHeight = kRowUnit;
@@ -70,6 +79,48 @@ void setHeaderHeights(SS_SHEET &sheet)
     }
     for (int k = 0; k < sheet.headerRows; ++k)
         sheet.grid->setRowHeight(kHeader + k, double(sheet.headerRowHeight));
+}
+
+// Mode 1. Shared out is the width the view keeps once the line boxes have
+// taken their room for the rows now held, and each figure gets its widest
+// text before the rest is shared: a figure widened after the fit pushes the
+// last columns past the grid's edge.
+void fitSheetWidth(SS_SHEET &sheet, int keepCol, int shown, float sum)
+{
+    spread::Spread &grid = *sheet.grid;
+    const spread::Spread *total = sheet.hasTotal == -1 ? sheet.totalGrid.data() : nullptr;
+    keepGridsClearOfLineBoxes(sheet);
+    const float available = availableWidth(grid.viewWidthTwips(), shown, grid.colWidth(0));
+    std::vector<int> cols;
+    std::vector<float> weights, floors;
+    for (int i = 1; i <= sheet.colCount; ++i) {
+        if (sheet.hidden[size_t(i)])
+            continue;
+        cols.push_back(i);
+        weights.push_back(sheet.width[size_t(i)]);
+        floors.push_back(isNumberCellCode(sheet.cellType[size_t(i)]) ? float(textsWidth(grid, i, total)) : 0.0f);
+    }
+    std::vector<float> widths = proportionalWidths(available, weights, floors);
+    const bool room = !widths.empty();
+    // Too narrow for every figure: the plain shares, the figures widened
+    // after, and the grid scrolls.
+    for (size_t k = 0; !room && k < cols.size(); ++k)
+        widths.push_back(available * weights[k] / sum);
+    float given = 0;
+    float keepShare = available;
+    for (size_t k = 0; k < cols.size(); ++k) {
+        if (cols[k] == keepCol) {
+            keepShare = widths[k];
+            continue;
+        }
+        grid.setColWidth(cols[k], double(widths[k]));
+        given += float(drawnWidth(grid.colWidth(cols[k])));
+    }
+    // The keep column takes what the others leave, in whole pixels, so that
+    // their roundings together never carry it past the edge.
+    const double unit = double(spread::kWidthUnitsPerPixel);
+    const double left = std::max(0.0, std::floor(double(available - given) / unit + 1e-3) * unit);
+    grid.setColWidth(keepCol, room ? left : double(keepShare));
 }
 
 } // namespace
@@ -157,18 +208,9 @@ void sbSS_COL_ARRANGE(SS_SHEET &sheet, int16_t keepCol)
             sum += sheet.width[size_t(i)];
         }
     switch (arrangeMode(sheet)) {
-    case 1: {
-        const float available = availableWidth(grid.widthTwips(), shown, grid.colWidth(0));
-        float given = 0;
-        for (int i = 1; i <= sheet.colCount; ++i) {
-            if (sheet.hidden[size_t(i)] || i == keepCol)
-                continue;
-            grid.setColWidth(i, double(available * sheet.width[size_t(i)] / sum));
-            given += float(grid.colWidth(i));
-        }
-        grid.setColWidth(keepCol, double(available - given));
+    case 1:
+        fitSheetWidth(sheet, keepCol, shown, sum);
         break;
-    }
     case 2:
         for (int i = 1; i <= sheet.colCount; ++i) {
             grid.setCol(i);

@@ -67,25 +67,6 @@ int pictureTwips(QLineEdit *box, const QString &text, bool focused)
     return std::max<int>(int16_t(105 * length - 15 * (length - 6)), whole);
 }
 
-// The line boxes widen leftwards out of the back strip, over the grids; a
-// figure under a box reads as another figure, so the grids end before the
-// widest the boxes take for the row count, focused or not (the current line
-// never has more digits), and scrolling moves nothing.
-void keepGridsClearOfLineBoxes(SS_SHEET &sheet)
-{
-    const QString count = lineText(sheet.grid->maxRows());
-    int widest = 0;
-    for (QLineEdit *box : {sheet.nowBox.data(), sheet.maxBox.data()})
-        if (box)
-            widest = std::max({widest, pictureTwips(box, count, false), pictureTwips(box, count, true)});
-    // The strip lies one pixel over the grid's right edge.
-    const int over = win::twipsToPixels(widest) - sheet.backPicture->width();
-    const int reserve = over > 0 ? over + 1 : 0;
-    sheet.grid->setReservedRight(reserve);
-    if (sheet.hasTotal == -1 && sheet.totalGrid)
-        sheet.totalGrid->setReservedRight(reserve);
-}
-
 void caretToEnd(QLineEdit *box)
 {
     if (box)
@@ -121,6 +102,23 @@ void moveTwips(QWidget *w, int left, int top, int width, int height)
 QString lineText(double number)
 {
     return vb::Format(number, QStringLiteral("###,###,##0"));
+}
+
+void keepGridsClearOfLineBoxes(SS_SHEET &sheet)
+{
+    if (!sheet.backPicture)
+        return;
+    const QString count = lineText(sheet.grid->maxRows());
+    int widest = 0;
+    for (QLineEdit *box : {sheet.nowBox.data(), sheet.maxBox.data()})
+        if (box)
+            widest = std::max({widest, pictureTwips(box, count, false), pictureTwips(box, count, true)});
+    // The strip lies one pixel over the grid's right edge.
+    const int over = win::twipsToPixels(widest) - sheet.backPicture->width();
+    const int reserve = over > 0 ? over + 1 : 0;
+    sheet.grid->setReservedRight(reserve);
+    if (sheet.hasTotal == -1 && sheet.totalGrid)
+        sheet.totalGrid->setReservedRight(reserve);
 }
 
 void sbSS_MOVE_BIND(QWidget &form, SS_SHEET &sheet, int16_t index)
@@ -253,8 +251,7 @@ void sbSS_MOVE_RESIZE(SS_SHEET &sheet, int32_t containerHeight)
     spread::Spread &grid = *sheet.grid;
     spread::Spread *total = sheet.hasTotal == -1 ? sheet.totalGrid.data() : nullptr;
     keepGridsClearOfLineBoxes(sheet);
-    const float available =
-        float(grid.widthTwips() - grid.reservedRight() * kTwips) / 15.0f * kPixelsToWidth - float(grid.colWidth(0));
+    const float available = float(grid.viewWidthTwips()) / 15.0f * kPixelsToWidth - float(grid.colWidth(0));
     int shown = 0;
     float widths = 0;
     for (int i = 1; i <= sheet.colCount; ++i) {

@@ -20,6 +20,11 @@ void sbSS_MOVE_FREE(SS_SHEET &sheet);
 // Grid, total grid, back strip, scroll bar and lower frame for a container
 // containerHeight twips high; both line boxes back in their place.
 void sbSS_MOVE_RESIZE(SS_SHEET &sheet, int32_t containerHeight);
+// The line boxes widen leftwards out of the back strip, over the grids; a
+// figure under a box reads as another figure, so the grids end before the
+// widest the boxes take for the row count, focused or not (the current line
+// never has more digits), and scrolling moves nothing.
+void keepGridsClearOfLineBoxes(SS_SHEET &sheet);
 // The buttons, the scroll bar and the lower frame inside the back strip.
 void sbSS_MOVE_BTNPOS(SS_SHEET &sheet);
 // Places the current-line box (which 0) or the line-count box (1); focused

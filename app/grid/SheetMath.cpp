@@ -85,6 +85,38 @@ float availableWidth(int widthTwips, int shownColumns, double col0Width)
     return (float(widthTwips) - float(15 * shownColumns + 45)) / 15.0f * kPixelsToWidth - float(col0Width);
 }
 
+std::vector<float> proportionalWidths(float available, const std::vector<float> &weights,
+                                      const std::vector<float> &floors)
+{
+    const size_t n = weights.size();
+    std::vector<bool> atFloor(n, false);
+    std::vector<float> widths(n, 0);
+    for (bool settled = false; !settled;) {
+        float left = available, weight = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (atFloor[i])
+                left -= floors[i];
+            else
+                weight += weights[i];
+        }
+        if (left < 0)
+            return {};
+        settled = true;
+        for (size_t i = 0; i < n; ++i) {
+            if (atFloor[i]) {
+                widths[i] = floors[i];
+                continue;
+            }
+            widths[i] = weight > 0 ? left * weights[i] / weight : 0;
+            if (widths[i] < floors[i]) {
+                atFloor[i] = true;
+                settled = false;
+            }
+        }
+    }
+    return widths;
+}
+
 int lastTopRow(int rows, int visible)
 {
     return std::max(1, rows - visible + 1);

@@ -55,6 +55,11 @@ int viewRows(int heightTwips, int headerRows);
 // Width units left for the data columns of a grid widthTwips wide with shown
 // data columns and a row-header column col0Width wide.
 float availableWidth(int widthTwips, int shownColumns, double col0Width);
+// Shares available out in proportion to weights, no width below its floor:
+// a column whose share falls short of its floor takes the floor and the
+// others share what is left. Empty when the floors leave the others no room.
+std::vector<float> proportionalWidths(float available, const std::vector<float> &weights,
+                                      const std::vector<float> &floors);
 
 // ---- the move bar ----------------------------------------------------------
 

@@ -178,6 +178,11 @@ void Spread::setLeftTwips(int twips) { move(win::twipsToPixels(twips), y()); }
 int Spread::topTwips() const { return int(win::pixelsToTwips(y())); }
 void Spread::setTopTwips(int twips) { move(x(), win::twipsToPixels(twips)); }
 
+int Spread::viewWidthTwips() const
+{
+    return int(win::pixelsToTwips(std::max(0, width() - m_reservedRight)));
+}
+
 void Spread::setReservedRight(int pixels)
 {
     pixels = std::max(0, pixels);

@@ -49,6 +49,8 @@ public:
     // lays over that edge covers no cell.
     int reservedRight() const { return m_reservedRight; }
     void setReservedRight(int pixels);
+    // The width, in twips, the view takes: the control's less what it keeps free.
+    int viewWidthTwips() const;
 
     // ---- the cell editor --------------------------------------------------
     bool editMode() const;

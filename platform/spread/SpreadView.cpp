@@ -42,7 +42,10 @@ SpreadView::SpreadView(Spread &grid) : QTableView(&grid), m_grid(grid), m_painte
     setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerPixel);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    // A single line a side, as the fit formulas count the border: a sunken
+    // box is two pixels a side and pushes the last fitted column past the edge.
     setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Plain);
     setLineWidth(1);
     viewport()->installEventFilter(this);
     viewport()->setMouseTracking(true);

@@ -5,7 +5,9 @@
 #include "app/grid/CellTypes.h"
 #include "app/grid/ControlTag.h"
 #include "app/grid/SheetMath.h"
+#include "platform/spread/SpreadUnits.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace gridkit;
@@ -114,47 +116,49 @@ TEST(SheetColumns, ArrangementModes)
     SS_SHEET &s = demo.sheet;
     demo.fill(30);
     spread::Spread &grid = *s.grid;
-    auto shownWidths = [&] {
-        double sum = 0;
-        for (int i = 1; i <= s.colCount; ++i)
-            if (!s.hidden[size_t(i)])
-                sum += grid.colWidth(i);
-        return sum;
-    };
     int shown = 0;
-    float defined = 0;
     for (int i = 1; i <= 20; ++i)
-        if (!s.hidden[size_t(i)]) {
-            ++shown;
-            defined += s.width[size_t(i)];
-        }
+        shown += s.hidden[size_t(i)] ? 0 : 1;
 
-    // Mode 1: every shown column its share, column 4 what is left; a figure
-    // column too narrow for its widest figure (total included) grows to it.
-    const float available = availableWidth(grid.widthTwips(), shown, s.width[0]);
+    // Mode 1: every figure at least as wide as its widest text (total
+    // included), the other columns sharing what is left in proportion to
+    // their defined widths, column 4 the pixels the others leave: drawn in
+    // whole pixels, the shown columns fill the width to the pixel and never
+    // run past it.
+    const float available = availableWidth(grid.viewWidthTwips(), shown, grid.colWidth(0));
     EXPECT_EQ(tagOf(s.refButton), QStringLiteral("1"));
-    double othersShares = 0;
+    const double unit = spread::kWidthUnitsPerPixel;
     int widened = 0;
+    double perDefined = -1;
+    double drawn = 0;
     for (int i = 1; i <= s.colCount; ++i) {
-        if (s.hidden[size_t(i)] || i == 4)
+        if (s.hidden[size_t(i)])
             continue;
-        const double share = available * s.width[size_t(i)] / defined;
-        othersShares += share;
+        drawn += std::lround(grid.colWidth(i) / unit);
+        EXPECT_EQ(s.totalGrid->colWidth(i), grid.colWidth(i)) << i;
+        if (i == 4)
+            continue;
         double widest = 0;
         for (spread::Spread *g : {s.grid.data(), s.totalGrid.data()})
             for (int r = 0; r <= g->maxRows(); ++r) // the header too
                 widest = std::max(widest, g->textWidth(g->cellText(i, r), i, r));
-        if (isNumberCellCode(s.cellType[size_t(i)]) && widest > share + 1e-3) {
-            ++widened;
-            EXPECT_NEAR(grid.colWidth(i), widest, 1e-3) << i;
-        } else {
-            EXPECT_NEAR(grid.colWidth(i), share, 1e-3) << i;
+        const bool figure = isNumberCellCode(s.cellType[size_t(i)]);
+        if (figure) {
+            EXPECT_GE(grid.colWidth(i), widest - 1e-3) << i;
         }
-        EXPECT_EQ(s.totalGrid->colWidth(i), grid.colWidth(i)) << i;
+        if (figure && std::abs(grid.colWidth(i) - widest) < 1e-3) {
+            ++widened;
+            continue;
+        }
+        const double ratio = grid.colWidth(i) / s.width[size_t(i)];
+        if (perDefined < 0)
+            perDefined = ratio;
+        EXPECT_NEAR(ratio, perDefined, 1e-4) << i;
     }
     EXPECT_GT(widened, 0) << "the demo's figures fit their shares: nothing shows the growth";
-    EXPECT_NEAR(grid.colWidth(4), available - othersShares, 1e-3);
-    EXPECT_GE(shownWidths(), available - 1e-3);
+    EXPECT_NEAR(grid.colWidth(4) / s.width[4], perDefined, 2 * unit / s.width[4]);
+    EXPECT_LE(drawn, available / unit + 1e-3);
+    EXPECT_GT(drawn, available / unit - 1);
 
     // Mode 3: the defined widths; mode 2: each column as wide as its widest text.
     setTag(s.refButton, QStringLiteral("3"));

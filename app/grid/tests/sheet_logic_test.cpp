@@ -74,6 +74,29 @@ TEST(SheetMath, FitHeightAndViewRows)
     EXPECT_EQ(double(kPixelsToWidth), 0.12499900162220001);
 }
 
+TEST(SheetMath, ProportionalWidthsKeepTheirFloors)
+{
+    struct Case {
+        const char *name;
+        float available;
+        std::vector<float> weights, floors, widths; // no widths: no room
+    };
+    const Case cases[] = {
+        {"shares by weight", 100, {1, 3, 0}, {0, 0, 0}, {25, 75, 0}},
+        {"a short floor takes its floor", 100, {1, 1, 2}, {40, 0, 0}, {40, 20, 40}},
+        {"a floor the others' shrinking reaches follows", 100, {2, 1, 1}, {0, 30, 24}, {46, 30, 24}},
+        {"a zero weight with a floor", 60, {0, 1, 1}, {20, 0, 0}, {20, 20, 20}},
+        {"floors that fill it leave nothing", 50, {1, 1, 1}, {25, 25, 0}, {25, 25, 0}},
+        {"floors wider than it leave no room", 40, {1, 1}, {30, 20}, {}},
+    };
+    for (const Case &c : cases) {
+        const std::vector<float> widths = proportionalWidths(c.available, c.weights, c.floors);
+        ASSERT_EQ(widths.size(), c.widths.size()) << c.name;
+        for (size_t i = 0; i < widths.size(); ++i)
+            EXPECT_NEAR(widths[i], c.widths[i], 1e-4) << c.name << ", column " << i;
+    }
+}
+
 TEST(SheetMath, MoveBarMapping)
 {
     EXPECT_EQ(barPageSize(1000, 11), 111);

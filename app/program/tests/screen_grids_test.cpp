@@ -33,8 +33,10 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -491,6 +493,92 @@ TEST_F(ScreenGrids, NoFigureOfANoticeGridLiesUnderTheMoveBarsBoxes)
             totalsUnderTheirColumns(s, code, rows);
             s.grid->setFocus();
             gridkit::sbSS_MOVE_GO(s, QStringLiteral("TOP"));
+        }
+    }
+}
+
+// Every shown column of grid, scrolled to its left end, ends inside what its
+// view shows: no figure needs the horizontal bar to be read whole.
+void columnsInsideTheView(spread::Spread &grid, const std::string &when)
+{
+    grid.syncView();
+    const spread::SpreadView &view = *grid.view();
+    ASSERT_EQ(view.horizontalScrollBar()->value(), 0) << when;
+    const QRect shown = globalRect(*view.viewport());
+    int last = -1;
+    for (int c = 0; c < grid.maxCols(); ++c)
+        if (!view.isColumnHidden(c))
+            last = c;
+    ASSERT_GE(last, 0) << when;
+    const int right =
+        view.viewport()->mapToGlobal(QPoint(view.columnViewportPosition(last), 0)).x() + view.columnWidth(last) - 1;
+    EXPECT_LE(right, shown.right()) << when << ", " << qPrintable(grid.objectName()) << " column " << last + 1
+                                    << " ends " << right - shown.right() << " px past the view";
+}
+
+TEST_F(ScreenGrids, ColumnsFittedToTheSheetStayInsideItsGridAfterEveryFillResizeAndSlide)
+{
+    // The panel slides on the clock.
+    m_scripted.setAdvancePerProcessEvents(10);
+    sheettest::MessageAnswers answers(m_scripted);
+    struct Step {
+        const char *name;
+        std::function<void(notice::NoticeScreen &)> act;
+    };
+    auto window = [](notice::NoticeScreen &s) { return qobject_cast<QMdiSubWindow *>(s.parentWidget()); };
+    auto query = [&answers](notice::NoticeScreen &s) {
+        if (s.queried())
+            answers.next(2); // yes, again
+        qmtest::pressIn(*s.sheet().grid, Qt::Key_F2);
+        settle();
+    };
+    const std::vector<Step> steps = {
+        {"queried", query},
+        {"made smaller",
+         [&](notice::NoticeScreen &s) {
+             window(s)->showNormal();
+             window(s)->resize(900, 560);
+             settle();
+         }},
+        {"queried again at that size", query},
+        {"condition panel slid shut",
+         [](notice::NoticeScreen &s) {
+             QTest::mouseClick(s.optTOP_UpDown[1], Qt::LeftButton);
+             settle();
+             EXPECT_FALSE(s.conditionPanelOpen());
+         }},
+        {"condition panel slid open",
+         [](notice::NoticeScreen &s) {
+             QTest::mouseClick(s.optTOP_UpDown[0], Qt::LeftButton);
+             settle();
+             EXPECT_TRUE(s.conditionPanelOpen());
+         }},
+        {"maximised",
+         [&](notice::NoticeScreen &s) {
+             window(s)->showMaximized();
+             settle();
+         }},
+        {"a million lines laid out",
+         [](notice::NoticeScreen &s) {
+             s.sheet().grid->setMaxRows(1000000);
+             QTest::mouseClick(s.sheet().refButton, Qt::LeftButton);
+             settle();
+         }},
+    };
+    for (const char *code : kNoticeScreens) {
+        notice::NoticeScreen &s = openNotice(code);
+        switchTo(s);
+        ASSERT_EQ(gridkit::arrangeMode(s.sheet()), 1) << code;
+        for (const Step &step : steps) {
+            step.act(s);
+            const std::string when = std::string(code) + " " + step.name;
+            ASSERT_TRUE(s.queried()) << when;
+            // More lines than the grid shows: the move bar scrolls them.
+            ASSERT_GT(s.sheet().grid->maxRows(), s.sheet().grid->visibleRows()) << when;
+            EXPECT_TRUE(s.sheet().scrollBar->isEnabled()) << when;
+            for (spread::Spread *grid : noticeGrids(s))
+                columnsInsideTheView(*grid, when);
+            EXPECT_FALSE(s.sheet().totalGrid->view()->horizontalScrollBar()->isVisible()) << when;
         }
     }
 }
