@@ -9,6 +9,7 @@
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
+#include "platform/spread/SpreadUnits.h"
 #include "platform/spread/SpreadView.h"
 #include "platform/win/Twips.h"
 
@@ -259,7 +260,9 @@ void sbSS_MOVE_RESIZE(SS_SHEET &sheet, int32_t containerHeight)
         if (grid.colHidden())
             continue;
         ++shown;
-        widths += float(grid.colWidth(i));
+        // As drawn, in whole pixels: a grid fitted to the pixel would
+        // otherwise be thought to need its bar by the sum of its roundings.
+        widths += float(spread::pixelsToColWidth(spread::colWidthToPixels(grid.colWidth(i))));
     }
     const float needed = widths + float(shown + 1) * kPixelsToWidth;
     const int totalRows = sheet.totalRows;

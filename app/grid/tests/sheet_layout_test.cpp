@@ -15,10 +15,10 @@ TEST(SheetLayout, GridsAndStripFollowTheContainer)
     DemoSheet demo;
     SS_SHEET &s = demo.sheet;
     spread::Spread &grid = *s.grid, &total = *s.totalGrid;
-    // Columns fitted to the whole width run under the band the line boxes
-    // keep, so the total grid takes the scroll bar that reaches them.
+    // Columns fitted to the width the line boxes' band leaves, drawn in whole
+    // pixels, need no scroll bar.
     EXPECT_GT(grid.reservedRight(), 0);
-    EXPECT_EQ(total.scrollBars(), spread::ScrollBarsHorizontal);
+    EXPECT_EQ(total.scrollBars(), spread::ScrollBarsNone);
     // Columns that fit: a 330 high total grid with a 13.63 row, no scroll bar.
     grid.setColWidth(9, grid.colWidth(9) - 4);
     sbSS_MOVE_RESIZE(s, kPanelHeight);
