@@ -3,13 +3,12 @@
 #include "demo/DemoData.h"
 #include "demo/Procedures.h"
 #include "demo/SqliteWriter.h"
+#include "platform/win/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 static void initDemoResources() { Q_INIT_RESOURCE(demo); }
@@ -24,18 +23,6 @@ QString resourceText(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("missing demo resource " + path.toStdString());
     return QString::fromUtf8(f.readAll());
-}
-
-// The folder and every missing level above it, made for the owner alone;
-// folders that are there already are left as they are.
-void makeOwnerOnlyFolder(const QString &folder)
-{
-    const QString parent = QFileInfo(folder).absolutePath();
-    if (QFileInfo(folder).isDir() || parent == folder)
-        return;
-    makeOwnerOnlyFolder(parent);
-    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
-        throw std::runtime_error("cannot make the folder " + folder.toStdString());
 }
 
 // An empty file the engine then fills: owner-only from its first byte, and so
@@ -90,7 +77,9 @@ Summary createDemoDatabase(const QString &path, const Options &options)
     const QString partial = path + QStringLiteral(".partial");
     QFile::remove(partial);
     // The database holds the demo's logins and passwords.
-    makeOwnerOnlyFolder(QFileInfo(path).absolutePath());
+    // The folder the user named is kept as it is; the levels made for it are the user's alone.
+    if (!win::makeOwnerOnlyFolder(QFileInfo(path).absolutePath()))
+        throw std::runtime_error("cannot make the folder " + QFileInfo(path).absolutePath().toStdString());
     createOwnerOnlyFile(partial);
     Summary summary;
     {

@@ -82,13 +82,22 @@ bool writeSheet(const SS_SHEET &sheet, bool withHeaders, const QString &path, co
     return write(grid, path, reason, changes);
 }
 
-void saveFailed(const QString &reason)
+} // namespace
+
+void sheetSaveFailed(const QString &reason)
 {
     sheetMessage(1, 3, QStringLiteral("저장을 실패하였습니다."),
                  withReason(QStringLiteral("정상적으로 저장되지 않았습니다."), reason));
 }
 
-} // namespace
+void sheetSaveFailed(const vb::Error &error)
+{
+    if (error.number() == vb::errPermissionDenied)
+        sheetMessage(1, 3, QStringLiteral("오류가 발생했습니다."),
+                     error.description() + QStringLiteral("\r\n파일이 사용중이면 닫아주십시오."));
+    else
+        sheetSaveFailed(error.description());
+}
 
 QString lastExportFolder()
 {
@@ -158,17 +167,14 @@ void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders, con
             if (const auto changed = changedCellsText(*sheet.grid, changes))
                 sheetMessage(1, 3, QStringLiteral("그대로 저장하지 못한 값이 있습니다."), *changed);
         } else {
-            saveFailed(reason);
+            sheetSaveFailed(reason);
         }
     } catch (const vb::Error &e) {
-        if (e.number() == vb::errPermissionDenied)
-            sheetMessage(1, 3, QStringLiteral("오류가 발생했습니다."),
-                         e.description() + QStringLiteral("\r\n파일이 사용중이면 닫아주십시오."));
-        else if (prepared)
-            saveFailed(e.description());
+        if (prepared || e.number() == vb::errPermissionDenied)
+            sheetSaveFailed(e);
     } catch (const std::exception &e) {
         if (prepared)
-            saveFailed(QString::fromLocal8Bit(e.what()));
+            sheetSaveFailed(QString::fromLocal8Bit(e.what()));
     }
 }
 

@@ -3,6 +3,7 @@
 // workbook the user names.
 #include "app/grid/GridExport.h"
 #include "app/grid/SS_SHEET.h"
+#include "platform/vb/Error.h"
 
 namespace gridkit {
 
@@ -13,6 +14,12 @@ void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders);
 
 // The same with the step that writes the prepared grid to path given.
 void sbSS_MOVE_EXCEL(SS_SHEET &sheet, const QString &name, bool withHeaders, const SheetWriter &write);
+
+// What the user is told of a file the sheet's windows could not write: the
+// reason the writer gave, or for a raised error its description; a refusal
+// for want of rights (error 70) as a file another program may hold open.
+void sheetSaveFailed(const QString &reason);
+void sheetSaveFailed(const vb::Error &error);
 
 // The folder the next export offers; empty until the first export.
 QString lastExportFolder();

@@ -2,7 +2,9 @@
 
 #include "platform/chart/ChartPainting.h"
 #include "platform/vb/Error.h"
+#include "platform/win/Files.h"
 
+#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QDir>
@@ -18,9 +20,9 @@
 #include <QPieSlice>
 #include <QPrinter>
 #include <QRadialGradient>
-#include <QSaveFile>
 #include <QValueAxis>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace chart {
@@ -530,17 +532,30 @@ void Chart::saveJpeg(const QString &path, int width, int height)
     QImage image = picture().convertToFormat(QImage::Format_RGB32);
     if (width > 0 && height > 0 && image.size() != QSize(width, height))
         image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        const bool folderThere = QFileInfo(path).dir().exists();
-        vb::raise(folderThere ? vb::errPermissionDenied : vb::errPathNotFound);
-    }
-    QImageWriter writer(&file, "jpg");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
     writer.setQuality(100);
     if (!writer.write(image))
         vb::raise(vb::errPathFileAccess);
-    if (!file.commit())
+    // Written as the exported files are: whole or not at all, and a failure
+    // told in the system's words. A name that links to a picture elsewhere
+    // keeps its link: the picture it leads to is the one replaced.
+    const QFileInfo named(path);
+    win::ReplacingFile file(named.isSymLink() && named.isFile() ? named.canonicalFilePath() : path);
+    if (file.open() && file.write(bytes) && file.commit())
+        return;
+    switch (file.error()) {
+    case EACCES:
+    case EPERM:
         vb::raise(vb::errPermissionDenied);
+    case ENOENT: // the picture is made by the save: its folder is missing
+    case ENOTDIR:
+        vb::raise(vb::errPathNotFound, win::systemMessage(ENOTDIR));
+    default:
+        vb::raise(vb::errPathFileAccess, win::systemMessage(file.error()));
+    }
 }
 
 // ---- events ----------------------------------------------------------------------------

@@ -130,8 +130,10 @@ public:
     // Prints the chart on one landscape page, marginPercent of the page kept free on each side.
     void printLandscape(QPrinter &printer, int marginPercent);
     // Writes the chart as a colour JPEG of width × height pixels at the highest
-    // quality. Raises vb::Error 70 when the file cannot be written for want of
-    // rights, 76 when its folder is missing, 75 when the picture cannot be coded.
+    // quality, replacing a file of that name only once the picture is whole.
+    // Raises vb::Error 70 when the file cannot be written for want of rights,
+    // 76 when its folder is missing, 75 for any other failure, with the
+    // system's words for it (a name too long, a full disk).
     void saveJpeg(const QString &path, int width, int height);
     // The chart as a picture of its present size, without the widgets laid over it.
     QImage picture();

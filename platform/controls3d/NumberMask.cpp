@@ -62,8 +62,11 @@ bool splitTyped(const QString &text, const NumberMask &mask, Parts &parts)
 
 QString plainNumberText(double value)
 {
-    if (value == 0 || !std::isfinite(value))
-        return value == 0 ? QStringLiteral("0") : QString::number(value);
+    if (value == 0)
+        return QStringLiteral("0");
+    // Beyond the largest double: "Inf", "-Inf", as the runtime names it.
+    if (!std::isfinite(value))
+        return vb::CStr(value);
     const QString e = QString::number(std::fabs(value), 'e', 14); // d.dddddddddddddde±x
     const int ePos = int(e.indexOf(u'e'));
     QString digits = e.left(1) + e.mid(2, ePos - 2);

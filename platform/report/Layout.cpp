@@ -1,9 +1,11 @@
 #include "platform/report/Layout.h"
 #include "platform/report/TemplateReader.h"
+#include "platform/vb/FigureValue.h"
 #include "platform/vb/Format.h"
 
-#include <QLocale>
 #include <QSet>
+
+#include <optional>
 
 namespace report {
 namespace {
@@ -14,6 +16,10 @@ QString plainText(const com::Variant &value)
     return value.isNull() || value.isEmpty() ? QString() : value.toString();
 }
 
+// A text under a number mask is read as the lists read a figure, so paper and
+// screen agree: one they refuse ("&H10", "1,234.50") prints as it is stored,
+// not as a number the runtime's conversions would make of it (16, 1234.5)
+// and the sums leave out.
 QString cellText(const com::Variant &value, const QString &format)
 {
     if (value.isNull() || value.isEmpty())
@@ -22,7 +28,11 @@ QString cellText(const com::Variant &value, const QString &format)
         return value.toString();
     if (value.isNumber())
         return vb::Format(value.toDouble(), format);
-    return vb::Format(value.toString(), format);
+    const QString text = value.toString();
+    if (vb::isDateMask(format))
+        return vb::Format(text, format);
+    const std::optional<double> figure = vb::figureValue(text);
+    return figure ? vb::Format(*figure, format) : text;
 }
 
 // A band with its objects resolved against the result's columns once.
@@ -163,12 +173,8 @@ private:
         const QString text = plainText(value).trimmed();
         if (text.isEmpty())
             return 0;
-        bool ok = false;
-        QString digits = text;
-        digits.remove(u',');
-        const double v = QLocale::c().toDouble(digits, &ok);
-        if (ok)
-            return v;
+        if (const std::optional<double> figure = vb::figureValue(text))
+            return *figure;
         if (!m_reportedColumns.contains(column)) {
             m_reportedColumns.insert(column);
             if (m_warnings)

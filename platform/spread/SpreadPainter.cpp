@@ -4,6 +4,7 @@
 #include "platform/win/OleColor.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -78,6 +79,22 @@ void drawCheck(QPainter &p, const QRect &cell, const TypeSettings &types, const 
                                         cell.height());
         p.drawText(label, Qt::AlignVCenter | Qt::AlignLeft, types.checkText);
     }
+}
+// A figure cut at its cell's edge reads as another one ("000000000000.00" for
+// 1.797e308, a shortage without its minus sign), so a number cell too narrow
+// for its figure is filled with "#", as a spreadsheet's cell and the print
+// are. The column fit measures a text to the pixel: what is over by less
+// than one still stands whole inside the cell, in its padding.
+void drawFigure(QPainter &p, const QRect &inner, int flags, const QString &text)
+{
+    const QFontMetricsF metrics(p.font(), p.device());
+    if (metrics.horizontalAdvance(text) <= inner.width() + 1) {
+        p.drawText(inner, flags | Qt::TextDontClip, text);
+        return;
+    }
+    const int hashes = int(inner.width() / metrics.horizontalAdvance(u'#'));
+    if (hashes > 0)
+        p.drawText(inner, flags, QString(hashes, u'#'));
 }
 } // namespace
 
@@ -205,7 +222,10 @@ void SpreadPainter::paint(QPainter &p, const QRect &rect, int col, int row, Stat
         if ((style.cellType == CellStatic && types.textWordWrap)
             || (style.cellType == CellEdit && types.editMultiLine && text.contains(u'\n')))
             flags |= Qt::TextWordWrap;
-        p.drawText(inner, flags, text);
+        if (isNumberCell(style) && !state.header)
+            drawFigure(p, inner, flags, text);
+        else
+            p.drawText(inner, flags, text);
         if (style.cellType == CellCombo && state.current) {
             const int s = std::min(rect.height() - 4, 12);
             const QRect arrow(rect.right() - s - 2, rect.center().y() - s / 4, s, s / 2);

@@ -400,6 +400,11 @@ QString formatTokens(double value, const std::vector<Token> &tokens)
 
 } // namespace
 
+bool isDateMask(const QString &mask)
+{
+    return isDateMask(tokenize(mask));
+}
+
 QString Format(double value, const QString &mask)
 {
     // No mask has digits for a value beyond the largest double.

@@ -28,6 +28,9 @@ QString Format(double value, const QString &mask);
 QString Format(const QDateTime &value, const QString &mask);
 QString Format(const QDate &value, const QString &mask);
 
+// Whether a mask writes dates (it holds a date letter) rather than numbers.
+bool isDateMask(const QString &mask);
+
 // Text: a numeric text is formatted as its number, a text that reads as a date
 // ("2014/01/31", "2014-01-31 13:05:00") under a date mask as its date;
 // anything else comes back unchanged. An empty mask gives the text itself.

@@ -97,6 +97,32 @@ bool writeOwnerOnlyFile(const QString &path, const QByteArray &bytes)
     return writeThroughTemp(path, bytes, 0600);
 }
 
+bool makeOwnerOnlyFolder(const QString &folder, ExistingFolder existing)
+{
+    const QFileInfo info(folder);
+    const QString parent = info.absolutePath();
+    if (!info.exists() && !info.isSymLink() && parent != info.absoluteFilePath() &&
+        !makeOwnerOnlyFolder(parent, ExistingFolder::Keep))
+        return false;
+    const QByteArray native = QFile::encodeName(info.absoluteFilePath());
+    if (::mkdir(native.constData(), 0700) == 0)
+        return true;
+    if (errno != EEXIST)
+        return false;
+    if (existing == ExistingFolder::Keep)
+        return QFileInfo(folder).isDir();
+    // Not followed: a link could lead the rights change, or the caller's
+    // files, to a folder of someone else's choosing.
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const bool own = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+                     ((st.st_mode & 077) == 0 || ::fchmod(fd, st.st_mode & 0700) == 0);
+    ::close(fd);
+    return own;
+}
+
 QString systemMessage(int err)
 {
     switch (err) {

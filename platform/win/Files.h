@@ -31,6 +31,17 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes);
 // (mode 0600) from its first byte: for files that hold a password.
 bool writeOwnerOnlyFile(const QString &path, const QByteArray &bytes);
 
+// What becomes of a folder that is there already when an owner-only one is asked for.
+enum class ExistingFolder {
+    Keep,    // left as it is, a link to a folder included: a folder the user chose
+    Tighten, // its rights to others taken away; a link or another user's folder is refused
+};
+
+// Makes a folder readable by its owner alone (mode 0700), and every missing
+// level above it alike, for what others may not read. True when the folder is
+// there afterwards as asked.
+bool makeOwnerOnlyFolder(const QString &folder, ExistingFolder existing = ExistingFolder::Keep);
+
 // The system's own message for a failed file call's errno, in the words a
 // Korean system uses, so that no library's English reaches the customer.
 QString systemMessage(int err);

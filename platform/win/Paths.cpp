@@ -1,12 +1,8 @@
 #include "platform/win/Paths.h"
+#include "platform/win/Files.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
-
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace win {
 
@@ -23,13 +19,7 @@ QString subFolder(const char *name)
 QString privateSubFolder(const char *name)
 {
     const QString path = QDir(qmHome()).filePath(QString::fromLatin1(name));
-    const QByteArray native = QFile::encodeName(path);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return path;
-    struct stat info {};
-    if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && (info.st_mode & 077) != 0)
-        ::chmod(native.constData(), info.st_mode & 0700);
+    makeOwnerOnlyFolder(path, ExistingFolder::Tighten);
     return path;
 }
 

@@ -1,11 +1,11 @@
 #include "platform/win/SingleInstance.h"
+#include "platform/win/Files.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace win {
@@ -28,16 +28,19 @@ QString SingleInstance::runtimeDirectory()
     const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!xdg.isEmpty() && QDir(xdg).exists())
         return xdg;
+    // Anyone may make a folder of that name first; a lock in someone else's
+    // folder could be held by them for good.
     const QString fallback = QStringLiteral("/tmp/qmsale-%1").arg(::getuid());
-    const QByteArray encoded = QFile::encodeName(fallback);
-    ::mkdir(encoded.constData(), 0700);
-    return fallback;
+    return makeOwnerOnlyFolder(fallback, ExistingFolder::Tighten) ? fallback : QString();
 }
 
 SingleInstance::SingleInstance(const QString &programName)
-    : m_lockPath(QDir(runtimeDirectory()).filePath(lockFileName(programName)))
 {
-    m_fd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const QString folder = runtimeDirectory();
+    if (!folder.isEmpty()) {
+        m_lockPath = QDir(folder).filePath(lockFileName(programName));
+        m_fd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    }
     // Without a lock file there is no way to tell; let this copy run.
     m_owner = m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
 }

@@ -17,7 +17,8 @@ public:
     bool anotherIsRunning() const { return !m_owner; }
     QString lockPath() const { return m_lockPath; }
 
-    // $XDG_RUNTIME_DIR, or /tmp/qmsale-<uid> when it is not set.
+    // $XDG_RUNTIME_DIR, or /tmp/qmsale-<uid> when it is not set; empty when
+    // that folder is not the user's alone (no lock is taken then).
     static QString runtimeDirectory();
 
 private:

@@ -3,6 +3,7 @@
 #include "app/grid/graph/FrmSSGraph.h"
 
 #include "app/frame/uitools/FileNameClean.h"
+#include "app/grid/SheetExport.h"
 #include "app/grid/SheetServices.h"
 #include "app/grid/graph/GraphPaging.h"
 #include "platform/ui/Services.h"
@@ -168,9 +169,7 @@ void FrmSSGraph::saveJpg()
         sheetMessage(1, 1, QStringLiteral("저장하였습니다."),
                      QStringLiteral("아래 경로로 저장하였습니다.\r\n\r\n경로 : ") + QDir::toNativeSeparators(path));
     } catch (const vb::Error &e) {
-        if (e.number() == vb::errPermissionDenied)
-            sheetMessage(1, 3, QStringLiteral("오류가 발생했습니다."),
-                         e.description() + QStringLiteral("\r\n파일이 사용중이면 닫아주십시오."));
+        sheetSaveFailed(e);
     }
     focusChart();
 }

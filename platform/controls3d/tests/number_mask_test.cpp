@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace controls3d;
 
 TEST(NumberMask, PlainTextNeverUsesExponents)
@@ -9,10 +11,15 @@ TEST(NumberMask, PlainTextNeverUsesExponents)
     const struct {
         double value;
         const char *text;
-    } cases[] = {
-        {0, "0"}, {1.5, "1.5"}, {-2.25, "-2.25"}, {1e-5, "0.00001"}, {1.5e20, "150000000000000000000"},
-        {123456789012345678.0, "123456789012346000"}, {0.1 + 0.2, "0.3"},
-    };
+    } cases[] = {{0, "0"},
+                 {1.5, "1.5"},
+                 {-2.25, "-2.25"},
+                 {1e-5, "0.00001"},
+                 {1.5e20, "150000000000000000000"},
+                 {123456789012345678.0, "123456789012346000"},
+                 {0.1 + 0.2, "0.3"},
+                 {std::numeric_limits<double>::infinity(), "Inf"},
+                 {-std::numeric_limits<double>::infinity(), "-Inf"}};
     for (const auto &c : cases)
         EXPECT_EQ(plainNumberText(c.value), c.text) << c.value;
 }

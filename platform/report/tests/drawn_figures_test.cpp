@@ -5,11 +5,11 @@
 #include "platform/report/Renderer.h"
 #include "platform/report/TemplateReader.h"
 #include "testing/report/ReportTestSupport.h"
+#include "testing/support/DrawnText.h"
 #include "testing/support/LookPath.h"
 
 #include <QDir>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
@@ -29,80 +29,23 @@ struct DrawnRun {
     double points = 0;
 };
 
-class RunRecorder : public QPaintEngine {
-public:
-    explicit RunRecorder(double pixelsPerTwip) : QPaintEngine(QPaintEngine::AllFeatures), m_scale(pixelsPerTwip) {}
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawPath(const QPainterPath &) override {}
-    void drawTextItem(const QPointF &p, const QTextItem &item) override
-    {
-        const QTransform toTwips = state->transform() * QTransform::fromScale(1 / m_scale, 1 / m_scale);
-        const QPointF from = toTwips.map(p), to = toTwips.map(p + QPointF(item.width(), 0));
-        // The font's pixels are twips: the renderer scales the painter to twips.
-        runs.push_back({item.text(), from.x(), to.x(), from.y(), item.font().pixelSize() / 20.0});
-    }
-    Type type() const override { return User; }
-
-    std::vector<DrawnRun> runs;
-
-private:
-    double m_scale;
-};
-
 // A sheet of paper at a printer's resolution that keeps what is drawn on it.
-class RecordingPage : public QPaintDevice {
-public:
-    static constexpr int kDpi = 1200;
-    explicit RecordingPage(QSize twips) : m_twips(twips), m_engine(kDpi / 1440.0) {}
-    ~RecordingPage() override = default;
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-    const std::vector<DrawnRun> &runs() const { return m_engine.runs; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_twips.width() * kDpi / 1440;
-        case PdmHeight:
-            return m_twips.height() * kDpi / 1440;
-        case PdmWidthMM:
-            return m_twips.width() * 254 / 14400;
-        case PdmHeightMM:
-            return m_twips.height() * 254 / 14400;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return kDpi;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDepth:
-            return 32;
-        default:
-            return 1;
-        }
-    }
-
-private:
-    QSize m_twips;
-    mutable RunRecorder m_engine;
-};
+constexpr int kDpi = 1200;
 
 // The glyph runs of one page as the renderer paints them for a printer.
 std::vector<DrawnRun> drawnRuns(const LaidOutReport &report, int pageIndex)
 {
-    RecordingPage page(report.paper);
+    qmtest::DrawnText page(report.paper * kDpi / 1440, kDpi);
     QPainter painter(&page);
-    renderPage(painter, report, pageIndex, RecordingPage::kDpi / 1440.0);
+    renderPage(painter, report, pageIndex, kDpi / 1440.0);
     painter.end();
-    return page.runs();
+    constexpr double twipsPerPixel = 1440.0 / kDpi;
+    std::vector<DrawnRun> runs;
+    for (const qmtest::DrawnRun &run : page.runs())
+        // The font's pixels are twips: the renderer scales the painter to twips.
+        runs.push_back({run.text, run.left * twipsPerPixel, run.right * twipsPerPixel, run.baseline * twipsPerPixel,
+                        run.font.pixelSize() / 20.0});
+    return runs;
 }
 
 bool isFigure(const QString &text)

@@ -186,16 +186,23 @@ TEST(Layout, FaultsOfTheResult)
     missing.columns = QStringList{"kind", "style"};
     EXPECT_EQ(reporttest::reportErrorOf([&] { layoutReport(t, missing, {}); }),
               "G.RPT 12행: 프로시저 P의 결과에 필드 'QTY'이(가) 없습니다.");
+}
 
-    // A value that is no number counts as 0 and is named once, not once per row.
+// A figure is read as the lists read it: a text they refuse ("&H10", which
+// the runtime would make 16, and "1,234.50") prints as it is stored, counts in
+// no sum and is named once for its field, not once per row.
+TEST(Layout, ATextTheListsRefuseAsAFigurePrintsAsStoredAndCountsNowhere)
+{
+    const Template t = parseTemplate(QString::fromUtf8(kGrouped), QStringLiteral("G.RPT"));
+    std::vector<std::tuple<QString, QString, com::Variant>> values;
+    for (const char *text : {"&H10", "1,234.50", "2", " 1e3 ", "열", ""})
+        values.emplace_back(QStringLiteral("A"), QStringLiteral("S"), com::Variant(QString::fromUtf8(text)));
     QStringList warnings;
-    const LaidOutReport r = layoutReport(t,
-                                         rows({{"A", "S", com::Variant(QStringLiteral("열"))},
-                                               {"A", "S", com::Variant(QStringLiteral("열둘"))},
-                                               {"A", "S", com::Variant(QStringLiteral("1,000"))}}),
-                                         {}, &warnings);
-    EXPECT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(lines(r.pages[0]).contains("합계|1,000.0"));
+    const LaidOutReport r = layoutReport(t, rows(values), {}, &warnings);
+    ASSERT_EQ(r.pages.size(), 1u);
+    EXPECT_EQ(lines(r.pages[0]), (QStringList{"A", "S", "S|&H10", "S|1,234.50", "S|2.0", "S|1,000.0", "S|열", "S",
+                                              "소계|1,002.0", "구분계|1,002.0", "합계|1,002.0", "1쪽 / 1쪽"}));
+    EXPECT_EQ(warnings, QStringList{"필드 qty의 값 '&H10'은(는) 숫자가 아니어서 합계에 0으로 셉니다."});
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 // The viewer on a report of the demo database: pages, zoom, printing through
 // the print dialog and saving as PDF, every dialog answered by the script.
-#include "testing/report/ReportTestSupport.h"
 #include "platform/report/viewer/PageView.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/win/Paths.h"
+#include "testing/report/ReportTestSupport.h"
 
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace report;
@@ -101,8 +104,20 @@ TEST_F(Viewer, SavesAsPdfWhereTheUserSays)
     ReportViewer viewer;
     shown(viewer);
     const QString out = m_dir.filePath(QStringLiteral("saved.pdf"));
+    // The button at its place; the dialog starts where the export's does,
+    // not in whatever folder the program was started from.
+    viewer.resize(800, 600);
+    viewer.show();
+    QToolButton *pdf = nullptr;
+    for (QToolButton *button : viewer.findChildren<QToolButton *>())
+        if (button->text() == QStringLiteral("PDF 저장"))
+            pdf = button;
+    ASSERT_NE(pdf, nullptr);
     m_ui.queueSaveFileName(std::nullopt);
-    viewer.saveAsPdf();
+    QTest::mouseClick(pdf, Qt::LeftButton, {}, pdf->rect().center());
+    ASSERT_EQ(m_ui.saveRequests().size(), 1u);
+    EXPECT_EQ(m_ui.saveRequests()[0].title, "PDF 저장");
+    EXPECT_EQ(m_ui.saveRequests()[0].initialDir, win::programDirectory() + u'/');
     m_ui.queueSaveFileName(out);
     viewer.saveAsPdf();
     ASSERT_EQ(m_ui.saveRequests().size(), 2u);

@@ -3,6 +3,7 @@
 #include "platform/report/TemplateReader.h"
 #include "platform/report/viewer/PageView.h"
 #include "platform/ui/Services.h"
+#include "platform/win/Paths.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -174,6 +175,8 @@ void ReportViewer::saveAsPdf()
         return;
     ui::SaveFileRequest request;
     request.title = QStringLiteral("PDF 저장");
+    // Where the grids' export starts, not wherever the program was started from.
+    request.initialDir = win::programDirectory() + u'/';
     request.fileName = m_report->name() + QStringLiteral(".pdf");
     request.filter = QStringLiteral("PDF (*.pdf)");
     request.defaultExt = QStringLiteral("pdf");

@@ -4,12 +4,14 @@
 #include "platform/spread/SpreadPainter.h"
 #include "platform/spread/SpreadView.h"
 #include "platform/spread/tests/SpreadTestSupport.h"
-#include "testing/support/LookPath.h"
 #include "platform/win/OleColor.h"
+#include "testing/support/DrawnText.h"
+#include "testing/support/LookPath.h"
 
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 using namespace spread;
@@ -212,6 +214,62 @@ QColor mostDistinct(const QImage &image, const QColor &back)
             }
         }
     return best;
+}
+
+// What a cell of the grid shows, read off the text painted in it.
+QString shownIn(Spread &grid, int col, int row)
+{
+    grid.syncView();
+    QApplication::processEvents();
+    qmtest::DrawnText drawn(grid.size(), grid.logicalDpiX());
+    grid.render(&drawn);
+    int x, y, w, h;
+    EXPECT_TRUE(grid.getCellPos(col, row, x, y, w, h));
+    const QRectF cell(x / 15, y / 15, w / 15, h / 15);
+    // A run reaching outside the cell is a text cut at its edge: all of it counts.
+    return drawn.textIn(cell);
+}
+
+// A figure cut at its cell's left reads as another figure ("000000000000.00"
+// for 1.797e308, a balance without its minus sign): a number cell too narrow
+// for its figure is filled with "#", as a spreadsheet's is, and shows the
+// figure whole once its column is wide enough. A text cell keeps its start
+// and is cut at its end.
+TEST_F(SpreadLook, AFigureWiderThanItsCellShowsOnlyHashesUntilItsColumnIsWideEnough)
+{
+    grid.resize(700, 200);
+    grid.setMaxCols(2);
+    grid.setMaxRows(3);
+    grid.setCol(1);
+    grid.setRow(-1);
+    grid.setCellType(CellNumber);
+    grid.setTypeNumberDecPlaces(2);
+    grid.setTypeNumberShowSep(true);
+    grid.setTypeNegRed(true);
+    grid.setTypeHAlign(HAlignRight);
+    grid.setColWidth(1, 8);
+    grid.setColWidth(2, 8);
+    const QString figures[] = {QStringLiteral("1.797e308"), QStringLiteral("-275041660.52"), QStringLiteral("12.5")};
+    for (int row = 1; row <= 3; ++row)
+        grid.setText(1, row, figures[row - 1]);
+    const QString name = QStringLiteral("COTTON/SPANDEX-JERSEY-30S");
+    grid.setText(2, 1, name);
+    grid.show();
+
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
+    for (int row = 1; row <= 2; ++row) {
+        const QString shown = shownIn(grid, 1, row);
+        EXPECT_FALSE(shown.contains(digit)) << row << ": " << qPrintable(shown);
+        EXPECT_FALSE(shown.isEmpty()) << row;
+        EXPECT_EQ(shown.count(u'#'), shown.size()) << row << ": " << qPrintable(shown);
+    }
+    EXPECT_EQ(shownIn(grid, 1, 3), QStringLiteral("12.50")) << "a figure that fits shows as ever";
+    EXPECT_EQ(shownIn(grid, 2, 1), name) << "a name is drawn from its start and cut by the cell";
+
+    grid.setColWidth(1, grid.maxTextColWidth(1));
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(shownIn(grid, 1, row), grid.cellText(1, row)) << row;
+    EXPECT_TRUE(shownIn(grid, 1, 1).startsWith(QStringLiteral("179,700,000,")));
 }
 
 TEST(SpreadSelectionLook, SelectedTextStaysReadable)

@@ -124,6 +124,45 @@ TEST(WinFiles, SecretsAreOwnerOnlyAndWritesAreWhole)
     EXPECT_FALSE(writeFileAtomically(QStringLiteral("/proc/no/such/place"), "x"));
 }
 
+static mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+// Folders for what others may not read: made for the owner alone, every
+// missing level too. One there already is kept as it is, or tightened when the
+// caller asks; with that, what is no folder of the user's own (a link, a file)
+// is refused and never followed.
+TEST(WinFiles, OwnerOnlyFoldersAreMadeKeptOrTightenedAndNeverFollowed)
+{
+    qmtest::TemporaryHome home;
+    ASSERT_TRUE(makeOwnerOnlyFolder(home.filePath(QStringLiteral("a/b/c"))));
+    for (const char *level : {"a", "a/b", "a/b/c"})
+        EXPECT_EQ(modeOf(home.filePath(QString::fromLatin1(level))), 0700u) << level;
+
+    const QString open = home.filePath(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkpath(open));
+    ::chmod(QFile::encodeName(open).constData(), 0755);
+    EXPECT_TRUE(makeOwnerOnlyFolder(open));
+    EXPECT_EQ(modeOf(open), 0755u) << "kept as it is";
+    EXPECT_TRUE(makeOwnerOnlyFolder(open, ExistingFolder::Tighten));
+    EXPECT_EQ(modeOf(open), 0700u);
+
+    const QString linked = home.filePath(QStringLiteral("linked"));
+    ::chmod(QFile::encodeName(open).constData(), 0755);
+    ASSERT_TRUE(QFile::link(open, linked));
+    EXPECT_TRUE(makeOwnerOnlyFolder(linked)) << "a link to a folder is a folder to keep";
+    EXPECT_FALSE(makeOwnerOnlyFolder(linked, ExistingFolder::Tighten));
+    EXPECT_EQ(modeOf(open), 0755u) << "the folder the link leads to is not touched";
+
+    const QString file = home.filePath(QStringLiteral("file"));
+    ASSERT_TRUE(writeFileAtomically(file, "x"));
+    EXPECT_FALSE(makeOwnerOnlyFolder(file));
+    EXPECT_FALSE(makeOwnerOnlyFolder(file, ExistingFolder::Tighten));
+    EXPECT_FALSE(makeOwnerOnlyFolder(QStringLiteral("/proc/no/such/place")));
+}
+
 TEST(WinFileTime, LastWriteTimeIsSetWithoutCreatingFiles)
 {
     qmtest::TemporaryHome home;

@@ -9,6 +9,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace win;
 
 namespace {
@@ -100,4 +103,32 @@ TEST(WinSingleInstance, SecondCopySeesTheFirstUntilItEnds)
     // A name cannot lead the lock out of the runtime folder.
     SingleInstance odd(QStringLiteral("../../etc/x"));
     EXPECT_EQ(QFileInfo(odd.lockPath()).absolutePath(), QFileInfo(home.runtimePath()).absoluteFilePath());
+}
+
+// Without a runtime folder of the session the lock goes into a folder of the
+// user's own under /tmp, where anyone may make a folder of that name first:
+// one left open to others is taken back before a lock is put in it.
+TEST(WinSingleInstance, TheFallbackFolderIsTheUsersAlone)
+{
+    qmtest::TemporaryHome home;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString fallback = QStringLiteral("/tmp/qmsale-%1").arg(::getuid());
+    const QByteArray native = QFile::encodeName(fallback);
+    ::mkdir(native.constData(), 0700);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        GTEST_SKIP() << qPrintable(fallback) << " is not this user's folder";
+    }
+    ::chmod(native.constData(), 0777);
+    {
+        SingleInstance first(QStringLiteral("QmMain_CUST-fallback-test"));
+        EXPECT_EQ(QFileInfo(first.lockPath()).absolutePath(), fallback);
+        ::lstat(native.constData(), &st);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        EXPECT_TRUE(SingleInstance(QStringLiteral("QmMain_CUST-fallback-test")).anotherIsRunning());
+    }
+    QFile::remove(fallback + QStringLiteral("/qmsale-QmMain_CUST-fallback-test.lock"));
+    qputenv("XDG_RUNTIME_DIR", runtime);
 }

@@ -7,6 +7,7 @@
 #include "app/grid/SheetMenus.h"
 #include "app/grid/graph/GraphPaging.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
 
@@ -213,6 +214,18 @@ TEST_F(GraphTest, JpegIsSavedAndReadBack)
     // Cancelling the dialog says nothing.
     window->cmdSaveJPG->click();
     EXPECT_EQ(answers.shown.size(), 4u);
+
+    // A name longer than the folder takes (256 bytes) is refused in the
+    // words the export uses, and nothing is left behind.
+    services.queueSaveFileName(dir.filePath(QString(252, u'x') + QStringLiteral(".jpg")));
+    answers.next();
+    window->cmdSaveJPG->click();
+    ASSERT_EQ(answers.shown.size(), 5u);
+    EXPECT_EQ(answers.last().title, QStringLiteral("저장을 실패하였습니다."));
+    EXPECT_EQ(answers.last().text,
+              QStringLiteral("정상적으로 저장되지 않았습니다.\r\n\r\n파일 이름이나 경로가 너무 깁니다."));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"linked.jpg", "yarn.jpg"}));
 }
 
 TEST_F(GraphTest, ColourDialogRecolours)
