@@ -12,13 +12,13 @@
 #include "launcher/frmLogin.h"
 #include "launcher/frmPwChg.h"
 #include "launcher/tests/LauncherFixture.h"
-#include "testing/support/LookPath.h"
-#include "testing/support/RealDialogs.h"
-#include "testing/support/TestApplication.h"
-#include "testing/support/ToolWindows.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Process.h"
 #include "platform/win/SingleInstance.h"
+#include "testing/support/LookPath.h"
+#include "testing/support/RealDialogs.h"
+#include "testing/support/TestApplication.h"
+#include "testing/support/WindowManager.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "app/grid/tests/MessageAnswers.h"
 #include "app/screens/notice/NoticeScreen.h"
 #include "testing/screens/ScreenFixture.h"
-#include "testing/support/ToolWindows.h"
+#include "testing/support/WindowManager.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/MdiWorkspace.h"
@@ -189,7 +189,7 @@ TEST_F(NoticeReach, TheFindWindowTakesTheKeysWhenItOpensAndGivesThemBackToTheGri
 {
     // Under a window manager a window that appears does not take the
     // activation by itself.
-    const qmtest::ToolWindowsShowInactive manager;
+    const qmtest::WindowManager manager;
     sheettest::MessageAnswers answers(m_scripted);
     gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
     for (NoticeScreen *screen : m_screens) {

@@ -27,7 +27,7 @@
 #include "platform/ui/Services.h"
 #include "testing/support/HeldDatabase.h"
 #include "testing/support/RealDialogs.h"
-#include "testing/support/ToolWindows.h"
+#include "testing/support/WindowManager.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "testing/support/ToolWindows.h"
+#include "testing/support/WindowManager.h"
 
 #include "testing/support/TestApplication.h"
 

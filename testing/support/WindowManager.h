@@ -52,7 +52,4 @@ private:
     QPointer<QWidget> m_held;
 };
 
-// The name the first of these stand-ins went by: tool windows show inactive.
-using ToolWindowsShowInactive = WindowManager;
-
 } // namespace qmtest
