@@ -6,9 +6,11 @@
 #include "app/frame/InquiryScreen.h"
 #include "app/frame/Permissions.h"
 #include "app/frame/SharedConnection.h"
+#include "app/record/DatRecord.h"
 #include "data/clsDataInit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -68,6 +70,24 @@ void ScreenFixture::SetUp()
     m_main = std::make_unique<frame::FCFMAIN>();
     m_main->resize(1280, 820);
     m_main->show();
+}
+
+void ScreenFixture::useWebFolder(const QString &webBase)
+{
+    frame::DatRecordValues settings;
+    settings.server = QStringLiteral("demo");
+    settings.dbName = QStringLiteral("QMSALE");
+    settings.webBase = webBase;
+    settings.comCode = QStringLiteral("C001");
+    frame::sbDatWrite(settings);
+    frame::gSettings = settings;
+    frame::gSettings.dbLogin = QStringLiteral("sa");
+}
+
+QByteArray ScreenFixture::demoTemplate(const QString &name)
+{
+    QFile file(QStringLiteral(QM_TEST_SOURCE_DIR "/demo/web/SORPT_OSTA/") + name + QStringLiteral(".RPT"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void ScreenFixture::TearDown()

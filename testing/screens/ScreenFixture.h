@@ -11,6 +11,7 @@
 #include "testing/demo/DemoDatabase.h"
 #include "testing/support/TestApplication.h"
 
+#include <QByteArray>
 #include <QString>
 #include <Qt>
 #include <memory>
@@ -60,6 +61,11 @@ protected:
     }
 
     frame::FCFMAIN &mainWindow() { return *m_main; }
+    // The settings record and the globals pointed at the demo database and at
+    // webBase, the web folder reports are fetched from.
+    static void useWebFolder(const QString &webBase);
+    // A report template of the demo web folder, as the web server serves it.
+    static QByteArray demoTemplate(const QString &name);
 
     ui::ScriptedServices m_scripted;
     std::unique_ptr<ui::ScopedServices> m_ui;

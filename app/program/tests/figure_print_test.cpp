@@ -9,14 +9,12 @@
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
-#include "app/record/DatRecord.h"
 #include "controls/entry/cText.h"
 #include "controls/entry/dDate.h"
 #include "platform/inet/tests/LoopbackHttpServer.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/spread/Spread.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -27,12 +25,6 @@ using qmtest::settle;
 
 const char *const kTexts[] = {"&H10", "1,234.50"};
 
-QByteArray templateFile(const QString &name)
-{
-    QFile file(QStringLiteral(QM_TEST_SOURCE_DIR "/demo/web/SORPT_OSTA/") + name + QStringLiteral(".RPT"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class FigurePrint : public qmtest::ScreenFixture {
 protected:
     void SetUp() override
@@ -42,16 +34,9 @@ protected:
             GTEST_SKIP() << "pdftotext is not installed";
         for (const QString name : {"FKVQ0215", "FKVQ0303_cust"})
             m_server.setRoute(QStringLiteral("/DOWNLOAD/SORPT_OSTA/") + name + QStringLiteral(".RPT"),
-                              Route{.body = templateFile(name),
+                              Route{.body = demoTemplate(name),
                                     .lastModified = QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC)});
-        frame::DatRecordValues settings;
-        settings.server = QStringLiteral("demo");
-        settings.dbName = QStringLiteral("QMSALE");
-        settings.webBase = m_server.url();
-        settings.comCode = QStringLiteral("C001");
-        frame::sbDatWrite(settings);
-        frame::gSettings = settings;
-        frame::gSettings.dbLogin = QStringLiteral("sa");
+        useWebFolder(m_server.url());
     }
 
     // The lines of the style's print, as the page shows them, and the

@@ -3,7 +3,6 @@
 #include "app/screens/fkvq0309/StyleReportScreen.h"
 
 #include "app/frame/Commands.h"
-#include "app/record/DatRecord.h"
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
 #include "app/frame/Permissions.h"
@@ -16,7 +15,6 @@
 #include "testing/screens/ScreenFixture.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -26,12 +24,6 @@ using inet::testing::Route;
 
 namespace {
 
-QByteArray templateFile(const QString &name)
-{
-    QFile file(QStringLiteral(QM_TEST_SOURCE_DIR "/demo/web/SORPT_OSTA/") + name + QStringLiteral(".RPT"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class StyleScreen : public qmtest::ScreenFixture {
 protected:
     void SetUp() override
@@ -39,16 +31,9 @@ protected:
         ScreenFixture::SetUp();
         for (const QString name : {"FKVQ0215", "FKVQ0215_UNION", "FKVQ0303_cust", "FKVQ0303_cust_UNION"})
             m_server.setRoute(QStringLiteral("/DOWNLOAD/SORPT_OSTA/") + name + QStringLiteral(".RPT"),
-                              Route{.body = templateFile(name),
+                              Route{.body = demoTemplate(name),
                                     .lastModified = QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC)});
-        frame::DatRecordValues settings;
-        settings.server = QStringLiteral("demo");
-        settings.dbName = QStringLiteral("QMSALE");
-        settings.webBase = m_server.url();
-        settings.comCode = QStringLiteral("C001");
-        frame::sbDatWrite(settings);
-        frame::gSettings = settings;
-        frame::gSettings.dbLogin = QStringLiteral("sa");
+        useWebFolder(m_server.url());
     }
     StyleReportScreen *open(const char *code)
     {
