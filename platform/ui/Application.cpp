@@ -7,13 +7,14 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QWindow>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -22,10 +23,7 @@ namespace ui {
 namespace {
 
 using exits::buttonOf;
-using exits::clickedWidget;
-using exits::closingItemAt;
 using exits::isLeft;
-using exits::windowToClose;
 
 bool isUserInput(QEvent::Type type)
 {
@@ -62,8 +60,6 @@ struct Held {
 };
 
 Held g_held;
-// An item marked as closing its window that a click closing a pop-up lay on.
-QPointer<QAction> g_throughPopup;
 // Set while a release made up here ends a press.
 bool g_lettingGo = false;
 
@@ -117,19 +113,90 @@ void windowLost(QObject *window)
         letGo();
 }
 
+// The exit the press of the click under way was made on, if any.
+QPointer<QObject> g_pressedExit;
+
+// A left click as it reaches the application: its press and its release
+// each arrive first at a window (or at a widget a test gives them to), and
+// the window hands a copy on to the widget under the pointer. Followed where
+// each first arrives, the click knows the exit it was pressed on, and its
+// release whether it ends on that same exit: only then is it a click on it,
+// as a button knows one outside work.
+class Click {
+public:
+    Click(QObject *receiver, const QEvent &event)
+    {
+        const QEvent::Type type = event.type();
+        if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) || !isLeft(event))
+            return;
+        const auto &click = static_cast<const QMouseEvent &>(event);
+        const Arrival arrival{type, click.globalPosition()};
+        if (qobject_cast<QWindow *>(receiver))
+            m_atWindow.emplace(s_atWindow, arrival);
+        else if (s_atWindow == arrival)
+            return;
+        const exits::Exit under = exits::exitUnder(receiver, click);
+        if (type == QEvent::MouseButtonPress)
+            g_pressedExit = under.control;
+        else if (under.control && std::exchange(g_pressedExit, nullptr) == under.control)
+            m_exit = under;
+    }
+
+    // The exit a release ends the click on; none for any other input.
+    const exits::Exit &exit() const { return m_exit; }
+
+private:
+    struct Arrival {
+        QEvent::Type type;
+        QPointF global;
+        bool operator==(const Arrival &) const = default;
+    };
+    // The press or release a window is handing on.
+    static inline std::optional<Arrival> s_atWindow;
+    std::optional<QScopedValueRollback<std::optional<Arrival>>> m_atWindow;
+    exits::Exit m_exit;
+};
+
+// Hands on a click's release that ends on a menu bar's item closing its
+// window, and carries the item out if the bar did not. With one of the bar's
+// menus down, the menu's pop-up holds the pointer until it closes, and the
+// pointer's move onto the item closes it: as that move and the click race,
+// the window system gives the press and the release to the pop-up or to the
+// bar, or one to each. The pop-up takes a press made outside it for its own
+// close and hands it on to nobody, and the bar carries out only a click it
+// took whole. A window that is modal over the bar's keeps the click from it.
+bool releaseOnExitItem(QAction &item, QObject *window, const std::function<bool()> &deliver)
+{
+    const QPointer<QAction> alive(&item);
+    const QPointer<QObject> closed(window);
+    bool carriedOut = false;
+    bool done = false;
+    {
+        const QObject watch;
+        QObject::connect(&item, &QAction::triggered, &watch, [&carriedOut] { carriedOut = true; });
+        done = deliver();
+    }
+    auto *barWindow = qobject_cast<QWidget *>(closed.data());
+    QWindow *modal = QGuiApplication::modalWindow();
+    if (alive && !carriedOut && barWindow && (!modal || modal == barWindow->windowHandle()))
+        alive->trigger();
+    return done;
+}
+
 // What is left of the user's input given at a turn of the loop inside work:
 // nothing runs, but a close, and what asks for one, is carried out once the
 // work has ended (lost, the user's wish to close would be ignored; carried
 // out in the middle, it would pull a screen from under the work), and a
 // press that ends lets go.
-void drop(QObject *receiver, QEvent &event)
+void drop(QObject *receiver, QEvent &event, const Click &click)
 {
     if (event.type() == QEvent::Close) {
         LongWork::closeWhenIdle(receiver);
         event.ignore();
         return;
     }
-    if (QObject *window = windowToClose(receiver, event))
+    if (QObject *window = event.type() == QEvent::MouseButtonRelease ? click.exit().window
+                                                                     : exits::windowClosedByKey(receiver, event))
         LongWork::closeWhenIdle(window);
     if ((event.type() == QEvent::MouseButtonRelease && isLeft(event) && !g_held.byKey) ||
         (event.type() == QEvent::KeyRelease && holdsButton(event) && g_held.byKey))
@@ -162,37 +229,21 @@ bool Application::notify(QObject *receiver, QEvent *event)
         windowLost(receiver);
     if (g_lettingGo || !isUserInput(type))
         return QApplication::notify(receiver, event);
+    const Click click(receiver, *event);
     if (LongWork::running() && LongWork::turning()) {
-        drop(receiver, *event);
+        drop(receiver, *event, click);
         return true;
     }
     noteHeld(receiver, *event);
-
-    // A click on a menu bar's item that closes the window, given as the
-    // pointer leaves a menu's pop-up, reaches the pop-up the pointer's move
-    // has just closed, not the bar: the window system held the pointer for
-    // the pop-up. It is carried out all the same, as on the desktop.
-    const bool leftClick = (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && isLeft(*event);
-    auto *popup = leftClick ? qobject_cast<QWindow *>(receiver) : nullptr;
-    if (popup && popup->type() != Qt::Popup)
-        popup = nullptr;
-    const QPoint global = leftClick ? static_cast<QMouseEvent *>(event)->globalPosition().toPoint() : QPoint();
-    if (leftClick && type == QEvent::MouseButtonPress && qobject_cast<QWindow *>(receiver))
-        g_throughPopup = popup ? closingItemAt(QApplication::widgetAt(global), global) : nullptr;
-    else if (leftClick && type == QEvent::MouseButtonRelease && qobject_cast<QMenuBar *>(receiver))
-        g_throughPopup = nullptr; // the bar takes its own click
 
     // A close given outside work is carried out at once.
     std::optional<LongWork> work;
     if (!LongWork::running())
         work.emplace(type == QEvent::Close ? LongWork::Kind::Closing : LongWork::Kind::UserInput);
-    const bool done = QApplication::notify(receiver, event);
-    if (popup && type == QEvent::MouseButtonRelease) {
-        QPointer<QAction> item = std::exchange(g_throughPopup, nullptr);
-        if (item && closingItemAt(QApplication::widgetAt(global), global) == item)
-            item->trigger();
-    }
-    return done;
+    const auto deliver = [&] { return QApplication::notify(receiver, event); };
+    if (auto *item = qobject_cast<QAction *>(click.exit().control))
+        return releaseOnExitItem(*item, click.exit().window, deliver);
+    return deliver();
 }
 
 } // namespace ui

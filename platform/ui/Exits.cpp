@@ -35,6 +35,34 @@ public:
     const std::function<QObject *()> window;
 };
 
+// The widget a click was given to: the receiver itself, or the one at the
+// click's place when the click reaches its window first. A pop-up holds the
+// pointer while it is up, and so takes clicks made outside it, and as it
+// closes, some that follow: what the click lies on is what is under it.
+QWidget *clickedWidget(QObject *receiver, const QMouseEvent &click)
+{
+    if (auto *widget = qobject_cast<QWidget *>(receiver))
+        return widget;
+    if (auto *window = qobject_cast<QWindow *>(receiver); window && window->type() == Qt::Popup)
+        return QApplication::widgetAt(click.globalPosition().toPoint());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->windowHandle() == receiver) {
+            QWidget *child = window->childAt(click.position().toPoint());
+            return child ? child : window;
+        }
+    return nullptr;
+}
+
+// An item of a menu bar, marked as closing its window, under a point.
+QAction *closingItemAt(QWidget *clicked, const QPoint &global)
+{
+    auto *bar = qobject_cast<QMenuBar *>(clicked);
+    if (!bar)
+        return nullptr;
+    QAction *item = bar->actionAt(bar->mapFromGlobal(global));
+    return item && item->isEnabled() && item->property(kClosesWindow).toBool() ? item : nullptr;
+}
+
 // The sub window shown maximised in window, whose box shows on the menu bar.
 QMdiSubWindow *maximisedIn(QWidget *window)
 {
@@ -139,18 +167,6 @@ bool isLeft(const QEvent &event)
     return static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
 }
 
-QWidget *clickedWidget(QObject *receiver, const QMouseEvent &click)
-{
-    if (auto *widget = qobject_cast<QWidget *>(receiver))
-        return widget;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->windowHandle() == receiver) {
-            QWidget *child = window->childAt(click.position().toPoint());
-            return child ? child : window;
-        }
-    return nullptr;
-}
-
 QAbstractButton *buttonOf(QWidget *widget)
 {
     for (QWidget *w = widget; w; w = w->parentWidget())
@@ -159,16 +175,24 @@ QAbstractButton *buttonOf(QWidget *widget)
     return nullptr;
 }
 
-QAction *closingItemAt(QWidget *clicked, const QPoint &global)
+Exit exitUnder(QObject *receiver, const QMouseEvent &click)
 {
-    auto *bar = qobject_cast<QMenuBar *>(clicked);
-    if (!bar)
-        return nullptr;
-    QAction *item = bar->actionAt(bar->mapFromGlobal(global));
-    return item && item->isEnabled() && item->property(kClosesWindow).toBool() ? item : nullptr;
+    if (!isLeft(click))
+        return {};
+    QWidget *clicked = clickedWidget(receiver, click);
+    const QPoint global = click.globalPosition().toPoint();
+    if (QAction *item = closingItemAt(clicked, global))
+        return {item, clicked->window()};
+    if (QAbstractButton *button = buttonOf(clicked);
+        button && button->isEnabled() && button->rect().contains(button->mapFromGlobal(global)))
+        if (const auto *mark = button->findChild<CloseMark *>(QString(), Qt::FindDirectChildrenOnly))
+            return {button, mark->window()};
+    if (QMdiSubWindow *sub = closeBoxOwner(clicked, global))
+        return {sub, sub};
+    return {};
 }
 
-QObject *windowToClose(QObject *receiver, const QEvent &event)
+QObject *windowClosedByKey(QObject *receiver, const QEvent &event)
 {
     switch (event.type()) {
     case QEvent::KeyPress: {
@@ -182,20 +206,6 @@ QObject *windowToClose(QObject *receiver, const QEvent &event)
             if (auto *sub = qobject_cast<QMdiSubWindow *>(o))
                 return isWindowMenuClose(*sub, action) ? sub : nullptr;
         return nullptr;
-    }
-    case QEvent::MouseButtonRelease: {
-        if (!isLeft(event))
-            return nullptr;
-        const auto &release = static_cast<const QMouseEvent &>(event);
-        QWidget *clicked = clickedWidget(receiver, release);
-        const QPoint global = release.globalPosition().toPoint();
-        if (closingItemAt(clicked, global))
-            return clicked->window();
-        if (QAbstractButton *button = buttonOf(clicked);
-            button && button->isEnabled() && button->rect().contains(button->mapFromGlobal(global)))
-            if (const auto *mark = button->findChild<CloseMark *>(QString(), Qt::FindDirectChildrenOnly))
-                return mark->window();
-        return closeBoxOwner(clicked, global);
     }
     default:
         return nullptr;

@@ -12,7 +12,6 @@ class QAction;
 class QEvent;
 class QMouseEvent;
 class QObject;
-class QPoint;
 class QWidget;
 
 namespace ui::exits {
@@ -21,16 +20,20 @@ void markItem(QAction &item);
 void markButton(QAbstractButton &button, std::function<QObject *()> window);
 void markKey(QWidget &scope, QKeyCombination key, std::function<QObject *()> window);
 
-// The window that an input given at a turn of work asks to close, if any.
-QObject *windowToClose(QObject *receiver, const QEvent &event);
+// An exit that a click lies on: what is clicked (a menu bar's item, a
+// marked button, a sub window by its close box) and the window it closes.
+struct Exit {
+    QObject *control = nullptr;
+    QObject *window = nullptr;
+};
+// The exit under a press or release, if any. A click is one only when its
+// press and its release lie on the same control.
+Exit exitUnder(QObject *receiver, const QMouseEvent &click);
 
-// An item of a menu bar, marked as closing its window, under a point.
-QAction *closingItemAt(QWidget *clicked, const QPoint &global);
+// The window that a key given at a turn of work asks to close, if any.
+QObject *windowClosedByKey(QObject *receiver, const QEvent &event);
 
 bool isLeft(const QEvent &event);
-// The widget a click was given to: the receiver itself, or the one at the
-// click's place when the click reaches its window first.
-QWidget *clickedWidget(QObject *receiver, const QMouseEvent &click);
 // The button, if any, that a click on widget goes to.
 QAbstractButton *buttonOf(QWidget *widget);
 

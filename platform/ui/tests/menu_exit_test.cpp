@@ -1,0 +1,152 @@
+// One click on a menu bar's exit while one of the bar's menus is down. The
+// menu's pop-up holds the pointer until it closes, and the pointer's move
+// onto the exit closes it; as that move and the click race, the window
+// system gives the press and the release to the pop-up's window or to the
+// main window, or one to each, and Qt may replay to the main window a press
+// the pop-up took. However they arrive, the click is carried out once.
+#include "platform/ui/Application.h"
+#include "platform/ui/ScriptedServices.h"
+#include "testing/support/TestApplication.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// A main window whose bar has a menu, 윈도우, and an exit item, 종료.
+struct MenuWindow {
+    QMainWindow main;
+    QMenu *menu = main.menuBar()->addMenu(QStringLiteral("윈도우"));
+    QAction *exit = main.menuBar()->addAction(QStringLiteral("종료"));
+    int exits = 0;
+
+    MenuWindow()
+    {
+        menu->addAction(QStringLiteral("계단식"));
+        menu->addAction(QStringLiteral("바둑판식"));
+        ui::Application::markClosesWindow(*exit);
+        QObject::connect(exit, &QAction::triggered, [this] { ++exits; });
+        main.setCentralWidget(new QWidget);
+        main.resize(400, 300);
+    }
+
+    QMenuBar &bar() { return *main.menuBar(); }
+    QPoint global(QAction *item) { return bar().mapToGlobal(bar().actionGeometry(item).center()); }
+};
+
+// Where the window system gives a press or a release.
+enum class To {
+    Popup,              // the pop-up's window, which held the pointer
+    Main,               // the main window, under the pointer
+    PopupReplayedToMain // the pop-up's window, then again the main window, as Qt replays it
+};
+
+void give(MenuWindow &w, QEvent::Type type, To to, const QPoint &global)
+{
+    QWindow *popup = w.menu->windowHandle();
+    QWindow *main = w.main.windowHandle();
+    QWindow *first = to == To::Main ? main : popup;
+    if (type == QEvent::MouseButtonPress)
+        QTest::mousePress(first, Qt::LeftButton, {}, first->mapFromGlobal(global));
+    else
+        QTest::mouseRelease(first, Qt::LeftButton, {}, first->mapFromGlobal(global));
+    if (to == To::PopupReplayedToMain) {
+        const QPointF at = main->mapFromGlobal(global);
+        QCoreApplication::postEvent(
+            main, new QMouseEvent(type, at, at, QPointF(global), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+TEST(MenuBarExit, OneClickIsCarriedOutOnceHoweverItsPressAndReleaseArrive)
+{
+    const qmtest::AppInit init;
+    ui::ScriptedServices scripted;
+    const ui::ScopedServices scope(scripted);
+    struct Delivery {
+        const char *name;
+        bool movedOntoExit; // the pointer's move onto 종료 has closed the menu
+        To press, release;
+        bool releasedOnExit = true;
+    };
+    const Delivery deliveries[] = {
+        {"menu down: both to the pop-up", false, To::Popup, To::Popup},
+        {"menu down: press to the pop-up, release to the main window", false, To::Popup, To::Main},
+        {"menu down: press replayed, release to the main window", false, To::PopupReplayedToMain, To::Main},
+        {"menu down: both to the main window", false, To::Main, To::Main},
+        {"menu closed by the move: both to the pop-up", true, To::Popup, To::Popup},
+        {"menu closed by the move: press to the pop-up, release to the main window", true, To::Popup, To::Main},
+        {"menu closed by the move: press replayed, release to the main window", true, To::PopupReplayedToMain,
+         To::Main},
+        {"menu closed by the move: press replayed, release to the pop-up", true, To::PopupReplayedToMain, To::Popup},
+        {"menu closed by the move: press to the main window, release to the pop-up", true, To::Main, To::Popup},
+        {"menu closed by the move: both to the main window", true, To::Main, To::Main},
+        // Let go off the exit, the click is no click on it.
+        {"released off the exit, both to the pop-up", true, To::Popup, To::Popup, false},
+        {"released off the exit, press to the pop-up, release to the main window", true, To::Popup, To::Main, false},
+    };
+    for (const Delivery &d : deliveries) {
+        MenuWindow w;
+        w.main.show();
+        qmtest::settle();
+        QApplication::setActiveWindow(&w.main);
+        QTest::mouseClick(w.main.windowHandle(), Qt::LeftButton, {},
+                          w.main.windowHandle()->mapFromGlobal(w.global(w.menu->menuAction())));
+        qmtest::settle();
+        ASSERT_TRUE(w.menu->isVisible()) << d.name;
+        const QPoint exit = w.global(w.exit);
+        if (d.movedOntoExit) {
+            QTest::mouseMove(w.menu->windowHandle(), w.menu->windowHandle()->mapFromGlobal(exit));
+            qmtest::settle();
+            ASSERT_FALSE(w.menu->isVisible()) << d.name << ": the move onto 종료 left the menu down";
+        }
+        give(w, QEvent::MouseButtonPress, d.press, exit);
+        const QRect bar(w.bar().mapToGlobal(QPoint()), w.bar().size());
+        const QPoint off(bar.right() - 5, bar.center().y());
+        ASSERT_EQ(w.bar().actionAt(w.bar().mapFromGlobal(off)), nullptr) << d.name;
+        give(w, QEvent::MouseButtonRelease, d.release, d.releasedOnExit ? exit : off);
+        qmtest::settle();
+        EXPECT_EQ(w.exits, d.releasedOnExit ? 1 : 0) << d.name;
+    }
+}
+
+// A pop-up of a modal window (a list a dialog drops down) holds the pointer
+// as the bar's menus do; a click it takes where the bar's exit lies is no
+// click on the bar, which the dialog blocks.
+TEST(MenuBarExit, AClickAModalWindowsPopUpTakesIsNoClickOnTheBarItBlocks)
+{
+    const qmtest::AppInit init;
+    ui::ScriptedServices scripted;
+    const ui::ScopedServices scope(scripted);
+    MenuWindow w;
+    w.main.setGeometry(0, 0, 400, 300);
+    w.main.show();
+    QDialog dialog(&w.main);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setGeometry(500, 400, 200, 100);
+    dialog.show();
+    qmtest::settle();
+    QMenu list(&dialog);
+    list.addAction(QStringLiteral("하나"));
+    list.popup(dialog.mapToGlobal(QPoint(10, 10)));
+    qmtest::settle();
+    ASSERT_TRUE(list.isVisible());
+    const QPoint exit = w.global(w.exit);
+    ASSERT_EQ(QApplication::widgetAt(exit), &w.bar());
+    QWindow *popup = list.windowHandle();
+    QTest::mousePress(popup, Qt::LeftButton, {}, popup->mapFromGlobal(exit));
+    QTest::mouseRelease(popup, Qt::LeftButton, {}, popup->mapFromGlobal(exit));
+    qmtest::settle();
+    EXPECT_EQ(w.exits, 0);
+}
