@@ -655,6 +655,25 @@ TEST_F(LongWorkTest, EachKindOfInputAtATurnOfWorkAndOutside)
 
     // The edges: what is still given at a turn of work, and so dropped, and
     // what asks for no close.
+    // A key given to a counter at two turns of a piece of work, after what
+    // an edge does at the first.
+    Counter counter;
+    counter.show();
+    const auto keyToCounter = [&] {
+        std::unique_ptr<QEvent> event = key(QEvent::KeyPress);
+        QCoreApplication::sendEvent(&counter, event.get());
+    };
+    const auto twoTurns = [&](const std::function<void()> &first) {
+        m_scripted.duringTurns([&] {
+            first();
+            keyToCounter();
+        });
+        const LongWork work;
+        ui::services().processEvents();
+        m_scripted.duringTurns(keyToCounter);
+        ui::services().processEvents();
+        m_scripted.duringTurns({});
+    };
     // A window with an exit of each kind (a marked button, a menu bar's item,
     // a screen's close box) and a place to press that is none of them.
     struct Exits {
@@ -716,6 +735,16 @@ TEST_F(LongWorkTest, EachKindOfInputAtATurnOfWorkAndOutside)
         std::function<void(const char *name)> run;
     };
     const Edge edges[] = {
+        {"a modal window up before the work goes away at a turn",
+         [&](const char *name) {
+             QDialog question;
+             question.setWindowModality(Qt::ApplicationModal);
+             question.show();
+             qmtest::settle();
+             const int before = counter.seen.value(QEvent::KeyPress);
+             twoTurns([&] { question.hide(); });
+             EXPECT_EQ(counter.seen.value(QEvent::KeyPress), before) << name << ": a key reached the counter";
+         }},
         {"a release over an exit pressed elsewhere",
          [&](const char *name) {
              const struct {
