@@ -60,8 +60,8 @@ struct Held {
 };
 
 Held g_held;
-// Set while a release made up here ends a press.
-bool g_lettingGo = false;
+// The release the guard gives a scroll bar it lets go, while it is handed on.
+const QEvent *g_letGo = nullptr;
 
 // A key that holds a button down, as Space does; its own repeats aside.
 bool holdsButton(const QEvent &event)
@@ -99,7 +99,7 @@ void letGo()
     } else if (auto *slider = qobject_cast<QAbstractSlider *>(control.data())) {
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), slider->mapToGlobal(QPointF(-1, -1)),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        const QScopedValueRollback passing(g_lettingGo, true);
+        const QScopedValueRollback<const QEvent *> passing(g_letGo, &release);
         QCoreApplication::sendEvent(slider, &release);
     }
 }
@@ -227,7 +227,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowBlocked || type == QEvent::WindowDeactivate)
         windowLost(receiver);
-    if (g_lettingGo || !isUserInput(type))
+    if (event == g_letGo || !isUserInput(type))
         return QApplication::notify(receiver, event);
     const Click click(receiver, *event);
     if (LongWork::running() && LongWork::turning()) {

@@ -745,6 +745,31 @@ TEST_F(LongWorkTest, EachKindOfInputAtATurnOfWorkAndOutside)
              twoTurns([&] { question.hide(); });
              EXPECT_EQ(counter.seen.value(QEvent::KeyPress), before) << name << ": a key reached the counter";
          }},
+        {"the guard lets a held scroll bar go",
+         [&](const char *name) {
+             QScrollBar bar(Qt::Vertical);
+             bar.setRange(0, 100);
+             bar.resize(20, 200);
+             bar.show();
+             qmtest::settle();
+             QStyleOptionSlider option;
+             option.initFrom(&bar);
+             option.orientation = Qt::Vertical;
+             option.minimum = bar.minimum();
+             option.maximum = bar.maximum();
+             option.pageStep = bar.pageStep();
+             const QPoint thumb =
+                 bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar).center();
+             QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
+             ASSERT_TRUE(bar.isSliderDown()) << name;
+             // What a scroll bar's release runs (a grid fetching its new
+             // rows) may wait, and the user's input meanwhile comes in.
+             QObject::connect(&bar, &QScrollBar::sliderReleased, keyToCounter);
+             const int before = counter.seen.value(QEvent::KeyPress);
+             twoTurns([&] { QTest::mouseRelease(&bar, Qt::LeftButton, {}, thumb); });
+             EXPECT_FALSE(bar.isSliderDown()) << name;
+             EXPECT_EQ(counter.seen.value(QEvent::KeyPress), before) << name << ": a key reached the counter";
+         }},
         {"a release over an exit pressed elsewhere",
          [&](const char *name) {
              const struct {
