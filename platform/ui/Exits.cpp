@@ -95,8 +95,9 @@ QMdiSubWindow *closeBoxOwner(QWidget *clicked, const QPoint &global)
                    ? sub
                    : nullptr;
     }
-    // The buttons' own class is Qt's private one, known by its name only.
-    if (!clicked || qstrcmp(clicked->metaObject()->className(), "QMdi::ControllerWidget") != 0)
+    // The maximised one's buttons take the menu bar's corner.
+    auto *bar = clicked ? qobject_cast<QMenuBar *>(clicked->parentWidget()) : nullptr;
+    if (!bar || bar->cornerWidget(Qt::TopRightCorner) != clicked)
         return nullptr;
     QMdiSubWindow *sub = maximisedIn(clicked->window());
     if (!sub)
