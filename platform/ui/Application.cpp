@@ -165,10 +165,9 @@ private:
 // bar, or one to each. The pop-up takes a press made outside it for its own
 // close and hands it on to nobody, and the bar carries out only a click it
 // took whole. A window that is modal over the bar's keeps the click from it.
-bool releaseOnExitItem(QAction &item, QObject *window, const std::function<bool()> &deliver)
+bool releaseOnExitItem(QAction &item, const std::function<QObject *()> &window, const std::function<bool()> &deliver)
 {
     const QPointer<QAction> alive(&item);
-    const QPointer<QObject> closed(window);
     bool carriedOut = false;
     bool done = false;
     {
@@ -176,7 +175,7 @@ bool releaseOnExitItem(QAction &item, QObject *window, const std::function<bool(
         QObject::connect(&item, &QAction::triggered, &watch, [&carriedOut] { carriedOut = true; });
         done = deliver();
     }
-    auto *barWindow = qobject_cast<QWidget *>(closed.data());
+    auto *barWindow = qobject_cast<QWidget *>(window());
     QWindow *modal = QGuiApplication::modalWindow();
     if (alive && !carriedOut && barWindow && (!modal || modal == barWindow->windowHandle()))
         alive->trigger();
@@ -195,7 +194,8 @@ void drop(QObject *receiver, QEvent &event, const Click &click)
         event.ignore();
         return;
     }
-    if (QObject *window = event.type() == QEvent::MouseButtonRelease ? click.exit().window
+    const exits::Exit &exit = click.exit();
+    if (QObject *window = event.type() == QEvent::MouseButtonRelease ? (exit.control ? exit.window() : nullptr)
                                                                      : exits::windowClosedByKey(receiver, event))
         LongWork::closeWhenIdle(window);
     if ((event.type() == QEvent::MouseButtonRelease && isLeft(event) && !g_held.byKey) ||

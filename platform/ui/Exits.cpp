@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWindow>
@@ -34,6 +35,17 @@ public:
     const QKeyCombination key; // none on a button
     const std::function<QObject *()> window;
 };
+
+// The mark for key (none: a button's) kept on marked, if any. A mark is known
+// by its own class, which Qt's look-up of children by class cannot tell
+// from any other object's.
+const CloseMark *markOn(const QObject &marked, QKeyCombination key)
+{
+    for (const QObject *child : marked.children())
+        if (const auto *mark = dynamic_cast<const CloseMark *>(child); mark && mark->key == key)
+            return mark;
+    return nullptr;
+}
 
 // The widget a click was given to: the receiver itself, or the one at the
 // click's place when the click reaches its window first. A pop-up holds the
@@ -135,9 +147,8 @@ QObject *closedByKey(QObject *focus, const QKeyEvent &key)
 {
     const QKeyCombination given(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
     for (auto *w = qobject_cast<QWidget *>(focus); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        for (const CloseMark *mark : w->findChildren<CloseMark *>(Qt::FindDirectChildrenOnly))
-            if (mark->key == given)
-                return mark->window();
+        if (const CloseMark *mark = markOn(*w, given))
+            return mark->window();
         if (auto *sub = qobject_cast<QMdiSubWindow *>(w); sub && sub->systemMenu())
             for (const QAction *action : sub->systemMenu()->actions())
                 if (isWindowMenuClose(*sub, action) && action->shortcuts().contains(QKeySequence(given)))
@@ -183,13 +194,13 @@ Exit exitUnder(QObject *receiver, const QMouseEvent &click)
     QWidget *clicked = clickedWidget(receiver, click);
     const QPoint global = click.globalPosition().toPoint();
     if (QAction *item = closingItemAt(clicked, global))
-        return {item, clicked->window()};
+        return {item, [window = QPointer<QObject>(clicked->window())] { return window.data(); }};
     if (QAbstractButton *button = buttonOf(clicked);
         button && button->isEnabled() && button->rect().contains(button->mapFromGlobal(global)))
-        if (const auto *mark = button->findChild<CloseMark *>(QString(), Qt::FindDirectChildrenOnly))
-            return {button, mark->window()};
+        if (const CloseMark *mark = markOn(*button, {}))
+            return {button, mark->window};
     if (QMdiSubWindow *sub = closeBoxOwner(clicked, global))
-        return {sub, sub};
+        return {sub, [window = QPointer<QObject>(sub)] { return window.data(); }};
     return {};
 }
 

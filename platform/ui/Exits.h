@@ -21,10 +21,11 @@ void markButton(QAbstractButton &button, std::function<QObject *()> window);
 void markKey(QWidget &scope, QKeyCombination key, std::function<QObject *()> window);
 
 // An exit that a click lies on: what is clicked (a menu bar's item, a
-// marked button, a sub window by its close box) and the window it closes.
+// marked button, a sub window by its close box) and the window it closes,
+// asked for only when it is to close.
 struct Exit {
     QObject *control = nullptr;
-    QObject *window = nullptr;
+    std::function<QObject *()> window;
 };
 // The exit under a press or release, if any. A click is one only when its
 // press and its release lie on the same control.

@@ -810,6 +810,27 @@ TEST_F(LongWorkTest, EachKindOfInputAtATurnOfWorkAndOutside)
                  }
              }
          }},
+        {"a release over a button that holds objects of its own, no mark among them",
+         [&](const char *name) {
+             Exits e;
+             auto *plain = new QToolButton(e.screen->widget());
+             plain->setGeometry(10, 40, 40, 20);
+             for (int i = 0; i < 3; ++i)
+                 new QTimer(plain);
+             plain->show();
+             const QPoint at = e.inWindow(plain, plain->rect().center());
+             m_scripted.duringTurns([&] {
+                 e.press(at);
+                 e.release(at);
+             });
+             {
+                 const LongWork work;
+                 ui::services().processEvents();
+                 m_scripted.duringTurns({});
+             }
+             qmtest::settle();
+             EXPECT_TRUE(e.screen->isVisible()) << name;
+         }},
     };
     for (const Edge &edge : edges)
         edge.run(edge.name);
