@@ -121,13 +121,18 @@ QPointer<QObject> g_pressedExit;
 // the window hands a copy on to the widget under the pointer. Followed where
 // each first arrives, the click knows the exit it was pressed on, and its
 // release whether it ends on that same exit: only then is it a click on it,
-// as a button knows one outside work.
+// as a button knows one outside work. When a pop-up's hold on the pointer
+// ends between the two, the window system may hand the release on as a mere
+// move with no button held: that move ends the click.
 class Click {
 public:
     Click(QObject *receiver, const QEvent &event)
     {
         const QEvent::Type type = event.type();
-        if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) || !isLeft(event))
+        const bool releaseLost = type == QEvent::MouseMove && g_pressedExit && qobject_cast<QWindow *>(receiver) &&
+                                 static_cast<const QMouseEvent &>(event).buttons() == Qt::NoButton;
+        if (!releaseLost &&
+            ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) || !isLeft(event)))
             return;
         const auto &click = static_cast<const QMouseEvent &>(event);
         const Arrival arrival{type, click.globalPosition()};
@@ -142,7 +147,7 @@ public:
             m_exit = under;
     }
 
-    // The exit a release ends the click on; none for any other input.
+    // The exit a release ends the click on; none for any other event.
     const exits::Exit &exit() const { return m_exit; }
 
 private:
@@ -195,8 +200,7 @@ void drop(QObject *receiver, QEvent &event, const Click &click)
         return;
     }
     const exits::Exit &exit = click.exit();
-    if (QObject *window = event.type() == QEvent::MouseButtonRelease ? (exit.control ? exit.window() : nullptr)
-                                                                     : exits::windowClosedByKey(receiver, event))
+    if (QObject *window = exit.control ? exit.window() : exits::windowClosedByKey(receiver, event))
         LongWork::closeWhenIdle(window);
     if ((event.type() == QEvent::MouseButtonRelease && isLeft(event) && !g_held.byKey) ||
         (event.type() == QEvent::KeyRelease && holdsButton(event) && g_held.byKey))
@@ -227,9 +231,11 @@ bool Application::notify(QObject *receiver, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowBlocked || type == QEvent::WindowDeactivate)
         windowLost(receiver);
-    if (event == g_letGo || !isUserInput(type))
+    if (event == g_letGo)
         return QApplication::notify(receiver, event);
     const Click click(receiver, *event);
+    if (!isUserInput(type) && !click.exit().control)
+        return QApplication::notify(receiver, event);
     if (LongWork::running() && LongWork::turning()) {
         drop(receiver, *event, click);
         return true;

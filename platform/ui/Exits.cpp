@@ -189,8 +189,6 @@ QAbstractButton *buttonOf(QWidget *widget)
 
 Exit exitUnder(QObject *receiver, const QMouseEvent &click)
 {
-    if (!isLeft(click))
-        return {};
     QWidget *clicked = clickedWidget(receiver, click);
     const QPoint global = click.globalPosition().toPoint();
     if (QAction *item = closingItemAt(clicked, global))

@@ -27,7 +27,7 @@ struct Exit {
     QObject *control = nullptr;
     std::function<QObject *()> window;
 };
-// The exit under a press or release, if any. A click is one only when its
+// The exit under a left click's press or release, if any. A click is one only when its
 // press and its release lie on the same control.
 Exit exitUnder(QObject *receiver, const QMouseEvent &click);
 

@@ -44,15 +44,22 @@ struct MenuWindow {
 
 // Where the window system gives a press or a release.
 enum class To {
-    Popup,              // the pop-up's window, which held the pointer
-    Main,               // the main window, under the pointer
-    PopupReplayedToMain // the pop-up's window, then again the main window, as Qt replays it
+    Popup,               // the pop-up's window, which held the pointer
+    Main,                // the main window, under the pointer
+    PopupReplayedToMain, // the pop-up's window, then again the main window, as Qt replays it
+    Lost                 // nowhere: the pop-up's window is told of a move with no button held
 };
 
 void give(MenuWindow &w, QEvent::Type type, To to, const QPoint &global)
 {
     QWindow *popup = w.menu->windowHandle();
     QWindow *main = w.main.windowHandle();
+    if (to == To::Lost) {
+        const QPointF at = popup->mapFromGlobal(global);
+        QMouseEvent move(QEvent::MouseMove, at, at, QPointF(global), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(popup, &move);
+        return;
+    }
     QWindow *first = to == To::Main ? main : popup;
     if (type == QEvent::MouseButtonPress)
         QTest::mousePress(first, Qt::LeftButton, {}, first->mapFromGlobal(global));
@@ -92,9 +99,14 @@ TEST(MenuBarExit, OneClickIsCarriedOutOnceHoweverItsPressAndReleaseArrive)
         {"menu closed by the move: press replayed, release to the pop-up", true, To::PopupReplayedToMain, To::Popup},
         {"menu closed by the move: press to the main window, release to the pop-up", true, To::Main, To::Popup},
         {"menu closed by the move: both to the main window", true, To::Main, To::Main},
+        // The pop-up's grab ends between the press and the release, and the
+        // window system's release reaches the application as a move.
+        {"menu closed by the move: press to the pop-up, release lost", true, To::Popup, To::Lost},
+        {"menu down: press to the pop-up, release lost", false, To::Popup, To::Lost},
         // Let go off the exit, the click is no click on it.
         {"released off the exit, both to the pop-up", true, To::Popup, To::Popup, false},
         {"released off the exit, press to the pop-up, release to the main window", true, To::Popup, To::Main, false},
+        {"released off the exit, press to the pop-up, release lost", true, To::Popup, To::Lost, false},
     };
     for (const Delivery &d : deliveries) {
         MenuWindow w;
