@@ -121,18 +121,14 @@ QPointer<QObject> g_pressedExit;
 // the window hands a copy on to the widget under the pointer. Followed where
 // each first arrives, the click knows the exit it was pressed on, and its
 // release whether it ends on that same exit: only then is it a click on it,
-// as a button knows one outside work. When a pop-up's hold on the pointer
-// ends between the two, the window system may hand the release on as a mere
-// move with no button held: that move ends the click.
+// as a button knows one outside work. A press a pop-up's window takes on a
+// menu bar's exit item is the click whole (see pressOnExitItem).
 class Click {
 public:
     Click(QObject *receiver, const QEvent &event)
     {
         const QEvent::Type type = event.type();
-        const bool releaseLost = type == QEvent::MouseMove && g_pressedExit && qobject_cast<QWindow *>(receiver) &&
-                                 static_cast<const QMouseEvent &>(event).buttons() == Qt::NoButton;
-        if (!releaseLost &&
-            ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) || !isLeft(event)))
+        if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) || !isLeft(event))
             return;
         const auto &click = static_cast<const QMouseEvent &>(event);
         const Arrival arrival{type, click.globalPosition()};
@@ -141,14 +137,20 @@ public:
         else if (s_atWindow == arrival)
             return;
         const exits::Exit under = exits::exitUnder(receiver, click);
+        auto *popup = qobject_cast<QWindow *>(receiver);
+        m_throughPopup = type == QEvent::MouseButtonPress && popup && popup->type() == Qt::Popup &&
+                         qobject_cast<QAction *>(under.control);
         if (type == QEvent::MouseButtonPress)
-            g_pressedExit = under.control;
-        else if (under.control && std::exchange(g_pressedExit, nullptr) == under.control)
+            g_pressedExit = m_throughPopup ? nullptr : under.control; // carried out at once, if so
+        if (m_throughPopup || (type == QEvent::MouseButtonRelease &&
+                               std::exchange(g_pressedExit, nullptr) == under.control && under.control))
             m_exit = under;
     }
 
-    // The exit a release ends the click on; none for any other event.
+    // The exit the click is given on, by its release or by its press through
+    // a pop-up; none for any other input.
     const exits::Exit &exit() const { return m_exit; }
+    bool throughPopup() const { return m_throughPopup; }
 
 private:
     struct Arrival {
@@ -160,16 +162,36 @@ private:
     static inline std::optional<Arrival> s_atWindow;
     std::optional<QScopedValueRollback<std::optional<Arrival>>> m_atWindow;
     exits::Exit m_exit;
+    bool m_throughPopup = false;
 };
 
-// Hands on a click's release that ends on a menu bar's item closing its
-// window, and carries the item out if the bar did not. With one of the bar's
-// menus down, the menu's pop-up holds the pointer until it closes, and the
-// pointer's move onto the item closes it: as that move and the click race,
-// the window system gives the press and the release to the pop-up or to the
-// bar, or one to each. The pop-up takes a press made outside it for its own
-// close and hands it on to nobody, and the bar carries out only a click it
-// took whole. A window that is modal over the bar's keeps the click from it.
+// Whether a modal window keeps the user's clicks from window.
+bool blockedByModal(const QWidget *window)
+{
+    const QWindow *modal = QGuiApplication::modalWindow();
+    return modal && modal != window->windowHandle();
+}
+
+// A click on a menu bar's item that closes its window, given while one of
+// the bar's menus is down. The menu's pop-up holds the pointer until it
+// closes, and the pointer's move onto the item closes it: as that move and
+// the click race, the window system gives the press and the release to the
+// pop-up or to the bar, or one to each, and the release may reach nobody
+// once the hold has ended between the two. The pop-up takes a press made
+// outside it for its own close and hands it on to nobody, and the bar
+// carries out only a click it took whole. So a press the pop-up's window
+// takes on the item is carried out at once and goes no further; a release
+// on it that ends a press made there is carried out unless the bar did. A
+// window that is modal over the bar's keeps the click from it.
+bool pressOnExitItem(QAction &item, const std::function<QObject *()> &window, const std::function<bool()> &deliver)
+{
+    auto *barWindow = qobject_cast<QWidget *>(window());
+    if (!barWindow || blockedByModal(barWindow))
+        return deliver();
+    item.trigger();
+    return true;
+}
+
 bool releaseOnExitItem(QAction &item, const std::function<QObject *()> &window, const std::function<bool()> &deliver)
 {
     const QPointer<QAction> alive(&item);
@@ -181,8 +203,7 @@ bool releaseOnExitItem(QAction &item, const std::function<QObject *()> &window, 
         done = deliver();
     }
     auto *barWindow = qobject_cast<QWidget *>(window());
-    QWindow *modal = QGuiApplication::modalWindow();
-    if (alive && !carriedOut && barWindow && (!modal || modal == barWindow->windowHandle()))
+    if (alive && !carriedOut && barWindow && !blockedByModal(barWindow))
         alive->trigger();
     return done;
 }
@@ -231,11 +252,9 @@ bool Application::notify(QObject *receiver, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowBlocked || type == QEvent::WindowDeactivate)
         windowLost(receiver);
-    if (event == g_letGo)
+    if (event == g_letGo || !isUserInput(type))
         return QApplication::notify(receiver, event);
     const Click click(receiver, *event);
-    if (!isUserInput(type) && !click.exit().control)
-        return QApplication::notify(receiver, event);
     if (LongWork::running() && LongWork::turning()) {
         drop(receiver, *event, click);
         return true;
@@ -248,7 +267,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
         work.emplace(type == QEvent::Close ? LongWork::Kind::Closing : LongWork::Kind::UserInput);
     const auto deliver = [&] { return QApplication::notify(receiver, event); };
     if (auto *item = qobject_cast<QAction *>(click.exit().control))
-        return releaseOnExitItem(*item, click.exit().window, deliver);
+        return click.throughPopup() ? pressOnExitItem(*item, click.exit().window, deliver)
+                                    : releaseOnExitItem(*item, click.exit().window, deliver);
     return deliver();
 }
 

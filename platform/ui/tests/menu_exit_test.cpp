@@ -2,8 +2,9 @@
 // menu's pop-up holds the pointer until it closes, and the pointer's move
 // onto the exit closes it; as that move and the click race, the window
 // system gives the press and the release to the pop-up's window or to the
-// main window, or one to each, and Qt may replay to the main window a press
-// the pop-up took. However they arrive, the click is carried out once.
+// main window, or one to each, or loses the release as the hold ends. Qt
+// replays to the bar no press its menu took (the menu asks it so). However
+// they arrive, the click is carried out once.
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedServices.h"
 #include "testing/support/TestApplication.h"
@@ -44,10 +45,9 @@ struct MenuWindow {
 
 // Where the window system gives a press or a release.
 enum class To {
-    Popup,               // the pop-up's window, which held the pointer
-    Main,                // the main window, under the pointer
-    PopupReplayedToMain, // the pop-up's window, then again the main window, as Qt replays it
-    Lost                 // nowhere: the pop-up's window is told of a move with no button held
+    Popup, // the pop-up's window, which held the pointer
+    Main,  // the main window, under the pointer
+    Lost   // nowhere, but for a move with no button held told to the pop-up's window
 };
 
 void give(MenuWindow &w, QEvent::Type type, To to, const QPoint &global)
@@ -65,13 +65,6 @@ void give(MenuWindow &w, QEvent::Type type, To to, const QPoint &global)
         QTest::mousePress(first, Qt::LeftButton, {}, first->mapFromGlobal(global));
     else
         QTest::mouseRelease(first, Qt::LeftButton, {}, first->mapFromGlobal(global));
-    if (to == To::PopupReplayedToMain) {
-        const QPointF at = main->mapFromGlobal(global);
-        QCoreApplication::postEvent(
-            main, new QMouseEvent(type, at, at, QPointF(global), Qt::LeftButton,
-                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
-        QCoreApplication::processEvents();
-    }
 }
 
 } // namespace
@@ -90,23 +83,18 @@ TEST(MenuBarExit, OneClickIsCarriedOutOnceHoweverItsPressAndReleaseArrive)
     const Delivery deliveries[] = {
         {"menu down: both to the pop-up", false, To::Popup, To::Popup},
         {"menu down: press to the pop-up, release to the main window", false, To::Popup, To::Main},
-        {"menu down: press replayed, release to the main window", false, To::PopupReplayedToMain, To::Main},
         {"menu down: both to the main window", false, To::Main, To::Main},
         {"menu closed by the move: both to the pop-up", true, To::Popup, To::Popup},
         {"menu closed by the move: press to the pop-up, release to the main window", true, To::Popup, To::Main},
-        {"menu closed by the move: press replayed, release to the main window", true, To::PopupReplayedToMain,
-         To::Main},
-        {"menu closed by the move: press replayed, release to the pop-up", true, To::PopupReplayedToMain, To::Popup},
         {"menu closed by the move: press to the main window, release to the pop-up", true, To::Main, To::Popup},
         {"menu closed by the move: both to the main window", true, To::Main, To::Main},
-        // The pop-up's grab ends between the press and the release, and the
-        // window system's release reaches the application as a move.
+        // The pop-up's hold ends between the press and the release, and the
+        // window system's release reaches nobody.
         {"menu closed by the move: press to the pop-up, release lost", true, To::Popup, To::Lost},
         {"menu down: press to the pop-up, release lost", false, To::Popup, To::Lost},
-        // Let go off the exit, the click is no click on it.
-        {"released off the exit, both to the pop-up", true, To::Popup, To::Popup, false},
-        {"released off the exit, press to the pop-up, release to the main window", true, To::Popup, To::Main, false},
-        {"released off the exit, press to the pop-up, release lost", true, To::Popup, To::Lost, false},
+        // Pressed on the bar and let go off the exit, the click is no click on it.
+        {"released off the exit, both to the main window", true, To::Main, To::Main, false},
+        {"released off the exit, press to the main window, release to the pop-up", true, To::Main, To::Popup, false},
     };
     for (const Delivery &d : deliveries) {
         MenuWindow w;
