@@ -5,8 +5,9 @@
 // no handler it starts has to remember to be one; given at a turn of the loop
 // inside work, it is dropped, except that a close waits for the work's end,
 // and so does what is marked as closing a window (a menu bar's item, a
-// button, a key) and a window's own close box and close key; and a button or
-// scroll bar held down lets go however the press ends.
+// button, a key) and a window's own close box and close key, a click on one
+// being pressed and let go on it; and a button or scroll bar held down lets
+// go however the press ends.
 #include <QApplication>
 #include <QKeyCombination>
 

@@ -20,18 +20,22 @@ struct WaitingCall {
     std::function<void()> call;
 };
 
+// The windows up at a moment that take the user's input while they are up:
+// modal ones, and pop-ups where asked. Only one that comes up afterwards
+// takes it from the work; one that was up and goes away gives none back.
+using WindowsUp = std::vector<QPointer<QWindow>>;
+
 struct Frame {
     LongWork::Kind kind;
-    // The modal window that was up when the work began.
-    QPointer<QWindow> modalAtStart;
+    // The modal windows that were up when the work began.
+    WindowsUp modalAtStart;
 };
 
 // What took the user's input when a turn began: a modal window or a pop-up
 // that comes up during the turn (a message a timer shows, a menu it opens)
 // owns the input while it is up, as one the work itself opened does.
 struct Turn {
-    QPointer<QWindow> modal;
-    std::vector<QPointer<QWindow>> popups;
+    WindowsUp up;
 };
 
 struct State {
@@ -59,29 +63,25 @@ bool guiApplication()
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
 }
 
-QWindow *modalWindow()
-{
-    return guiApplication() ? QGuiApplication::modalWindow() : nullptr;
-}
+enum class Popups { Left, Counted };
 
-std::vector<QPointer<QWindow>> popups()
+WindowsUp windowsUp(Popups popups)
 {
-    std::vector<QPointer<QWindow>> up;
+    WindowsUp up;
     if (guiApplication())
         for (QWindow *window : QGuiApplication::topLevelWindows())
-            if (window->type() == Qt::Popup && window->isVisible())
+            if (window->isVisible() &&
+                (window->modality() != Qt::NonModal || (popups == Popups::Counted && window->type() == Qt::Popup)))
                 up.emplace_back(window);
     return up;
 }
 
-// Whether a modal window or a pop-up came up since the turn began.
-bool openedSince(const Turn &turn)
+// Whether a window that takes the input came up since before was taken.
+bool openedSince(const WindowsUp &before, Popups popups)
 {
-    if (modalWindow() != turn.modal)
-        return true;
-    const std::vector<QPointer<QWindow>> now = popups();
+    const WindowsUp now = windowsUp(popups);
     return std::any_of(now.begin(), now.end(), [&](const QPointer<QWindow> &window) {
-        return std::find(turn.popups.begin(), turn.popups.end(), window) == turn.popups.end();
+        return std::find(before.begin(), before.end(), window) == before.end();
     });
 }
 
@@ -92,7 +92,7 @@ LongWork::LongWork(Kind kind)
     State &s = state();
     ++s.depth;
     s.sinceTurn.start();
-    s.frames.push_back({kind, modalWindow()});
+    s.frames.push_back({kind, windowsUp(Popups::Left)});
 }
 
 LongWork::~LongWork()
@@ -133,11 +133,11 @@ void LongWork::turn() noexcept
 void LongWork::turnWith(const std::function<void()> &pump)
 {
     State &s = state();
-    if (s.depth == 0 || turning() || !guiApplication() || modalWindow() != s.frames.back().modalAtStart) {
+    if (s.depth == 0 || turning() || !guiApplication() || openedSince(s.frames.back().modalAtStart, Popups::Left)) {
         pump();
         return;
     }
-    s.turns.push_back({modalWindow(), popups()});
+    s.turns.push_back({windowsUp(Popups::Counted)});
     try {
         pump();
     } catch (...) {
@@ -149,7 +149,7 @@ void LongWork::turnWith(const std::function<void()> &pump)
 bool LongWork::turning() noexcept
 {
     const State &s = state();
-    return !s.turns.empty() && !openedSince(s.turns.back());
+    return !s.turns.empty() && !openedSince(s.turns.back().up, Popups::Counted);
 }
 
 bool LongWork::running() noexcept

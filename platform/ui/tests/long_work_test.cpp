@@ -15,10 +15,17 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QStyleOptionTitleBar>
 #include <QTabletEvent>
 #include <QTest>
 #include <QTimer>
@@ -645,6 +652,188 @@ TEST_F(LongWorkTest, EachKindOfInputAtATurnOfWorkAndOutside)
         qmtest::settle();
         EXPECT_FALSE(counter.isVisible()) << (atATurn ? "at a turn" : "outside work");
     }
+
+    // The edges: what is still given at a turn of work, and so dropped, and
+    // what asks for no close.
+    // A key given to a counter at two turns of a piece of work, after what
+    // an edge does at the first.
+    Counter counter;
+    counter.show();
+    const auto keyToCounter = [&] {
+        std::unique_ptr<QEvent> event = key(QEvent::KeyPress);
+        QCoreApplication::sendEvent(&counter, event.get());
+    };
+    const auto twoTurns = [&](const std::function<void()> &first) {
+        m_scripted.duringTurns([&] {
+            first();
+            keyToCounter();
+        });
+        const LongWork work;
+        ui::services().processEvents();
+        m_scripted.duringTurns(keyToCounter);
+        ui::services().processEvents();
+        m_scripted.duringTurns({});
+    };
+    // A window with an exit of each kind (a marked button, a menu bar's item,
+    // a screen's close box) and a place to press that is none of them.
+    struct Exits {
+        QMainWindow window;
+        QAction *item = window.menuBar()->addAction(QStringLiteral("종료"));
+        QMdiArea *area = new QMdiArea;
+        QMdiSubWindow *screen = area->addSubWindow(new QWidget);
+        QToolButton *button = new QToolButton(screen->widget());
+        QLineEdit *field = new QLineEdit(screen->widget());
+        int itemClicks = 0;
+
+        Exits()
+        {
+            window.setCentralWidget(area);
+            window.resize(500, 400);
+            screen->resize(300, 200);
+            button->setGeometry(10, 10, 40, 20);
+            field->setGeometry(60, 10, 80, 20);
+            ui::Application::markClosesWindow(*item);
+            ui::Application::markClosesWindow(*button, [this]() -> QObject * { return screen; });
+            QObject::connect(item, &QAction::triggered, [this] { ++itemClicks; });
+            window.show();
+            qmtest::settle();
+        }
+        QPoint inWindow(QWidget *on, QPoint at) const { return on->mapTo(&window, at); }
+        QPoint itemAt() const { return inWindow(window.menuBar(), window.menuBar()->actionGeometry(item).center()); }
+        QPoint buttonAt() const { return inWindow(button, button->rect().center()); }
+        QPoint fieldAt() const { return inWindow(field, field->rect().center()); }
+        // The close box on the screen's title bar, or on the menu bar once it is maximised.
+        QPoint closeBoxAt() const
+        {
+            if (screen->isMaximized()) {
+                QWidget *buttons = window.menuBar()->cornerWidget(Qt::TopRightCorner);
+                QStyleOptionComplex option;
+                option.initFrom(buttons);
+                option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+                return inWindow(
+                    buttons, buttons->style()
+                                 ->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiCloseButton, buttons)
+                                 .center());
+            }
+            QStyleOptionTitleBar bar;
+            bar.initFrom(screen);
+            bar.subControls = QStyle::SC_All;
+            bar.titleBarFlags = screen->windowFlags();
+            bar.titleBarState = screen->windowState();
+            bar.rect =
+                QRect(0, 0, screen->width(), screen->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, screen));
+            return inWindow(screen,
+                            screen->style()
+                                ->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, screen)
+                                .center());
+        }
+        void press(QPoint at) { QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at); }
+        void release(QPoint at) { QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at); }
+    };
+    struct Edge {
+        const char *name;
+        std::function<void(const char *name)> run;
+    };
+    const Edge edges[] = {
+        {"a modal window up before the work goes away at a turn",
+         [&](const char *name) {
+             QDialog question;
+             question.setWindowModality(Qt::ApplicationModal);
+             question.show();
+             qmtest::settle();
+             const int before = counter.seen.value(QEvent::KeyPress);
+             twoTurns([&] { question.hide(); });
+             EXPECT_EQ(counter.seen.value(QEvent::KeyPress), before) << name << ": a key reached the counter";
+         }},
+        {"the guard lets a held scroll bar go",
+         [&](const char *name) {
+             QScrollBar bar(Qt::Vertical);
+             bar.setRange(0, 100);
+             bar.resize(20, 200);
+             bar.show();
+             qmtest::settle();
+             QStyleOptionSlider option;
+             option.initFrom(&bar);
+             option.orientation = Qt::Vertical;
+             option.minimum = bar.minimum();
+             option.maximum = bar.maximum();
+             option.pageStep = bar.pageStep();
+             const QPoint thumb =
+                 bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar).center();
+             QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
+             ASSERT_TRUE(bar.isSliderDown()) << name;
+             // What a scroll bar's release runs (a grid fetching its new
+             // rows) may wait, and the user's input meanwhile comes in.
+             QObject::connect(&bar, &QScrollBar::sliderReleased, keyToCounter);
+             const int before = counter.seen.value(QEvent::KeyPress);
+             twoTurns([&] { QTest::mouseRelease(&bar, Qt::LeftButton, {}, thumb); });
+             EXPECT_FALSE(bar.isSliderDown()) << name;
+             EXPECT_EQ(counter.seen.value(QEvent::KeyPress), before) << name << ": a key reached the counter";
+         }},
+        {"a release over an exit pressed elsewhere",
+         [&](const char *name) {
+             const struct {
+                 const char *exit;
+                 std::function<QPoint(Exits &)> at;
+                 bool maximised;
+             } kinds[] = {
+                 {"marked button", [](Exits &e) { return e.buttonAt(); }, false},
+                 {"menu bar's item", [](Exits &e) { return e.itemAt(); }, false},
+                 {"close box", [](Exits &e) { return e.closeBoxAt(); }, false},
+                 {"maximised screen's close box", [](Exits &e) { return e.closeBoxAt(); }, true},
+             };
+             for (const auto &kind : kinds) {
+                 for (const bool pressedOnIt : {false, true}) {
+                     const std::string what = std::string(name) + ", " + kind.exit +
+                                              (pressedOnIt ? ", pressed on it" : ", pressed elsewhere");
+                     Exits e;
+                     if (kind.maximised) {
+                         e.screen->showMaximized();
+                         qmtest::settle();
+                     }
+                     const QPoint exit = kind.at(e);
+                     const QPoint pressed = pressedOnIt ? exit : e.fieldAt();
+                     m_scripted.duringTurns([&] {
+                         e.press(pressed);
+                         e.release(exit);
+                     });
+                     {
+                         const LongWork work;
+                         ui::services().processEvents();
+                         m_scripted.duringTurns({});
+                     }
+                     qmtest::settle();
+                     const bool closed =
+                         kind.exit == std::string("menu bar's item") ? !e.window.isVisible() : !e.screen->isVisible();
+                     EXPECT_EQ(closed, pressedOnIt) << what;
+                     EXPECT_EQ(e.itemClicks, 0) << what;
+                 }
+             }
+         }},
+        {"a release over a button that holds objects of its own, no mark among them",
+         [&](const char *name) {
+             Exits e;
+             auto *plain = new QToolButton(e.screen->widget());
+             plain->setGeometry(10, 40, 40, 20);
+             for (int i = 0; i < 3; ++i)
+                 new QTimer(plain);
+             plain->show();
+             const QPoint at = e.inWindow(plain, plain->rect().center());
+             m_scripted.duringTurns([&] {
+                 e.press(at);
+                 e.release(at);
+             });
+             {
+                 const LongWork work;
+                 ui::services().processEvents();
+                 m_scripted.duringTurns({});
+             }
+             qmtest::settle();
+             EXPECT_TRUE(e.screen->isVisible()) << name;
+         }},
+    };
+    for (const Edge &edge : edges)
+        edge.run(edge.name);
 }
 
 // An exit asked at a turn waits for the work's end, and for a question the
