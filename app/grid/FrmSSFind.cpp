@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace gridkit {
 
@@ -220,7 +221,12 @@ void FrmSSFind::sbSSFind_ShowActive()
         // what the customer types replaces it.
         cboSSFind->lineEdit()->selectAll();
         cboSSFind->setFocus();
-        frame::sbMouseMoveTo(*this, *cmdNEXT);
+        // The glide waits between its steps; inside the click's work those
+        // waits would drop what the customer types at once into the box.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                frame::sbMouseMoveTo(*this, *cmdNEXT);
+        });
     }
 }
 

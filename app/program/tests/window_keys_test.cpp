@@ -35,6 +35,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -225,6 +226,35 @@ TEST_F(WindowKeys, TheFindWindowKeepsTheKeysFromItsOpeningAndAfterItsMessage)
         find.sbSet_SSFind_Close();
         settle();
     }
+}
+
+// The find button's click glides the pointer onto the window's next button;
+// what the customer types meanwhile, at once after the click, lands in the
+// box whole, on the first opening too.
+TEST_F(WindowKeys, KeysTypedWhileThePointerGlidesToTheFindWindowLandInItsBox)
+{
+    NoticeScreen &screen = queried("FKVQ0107_1");
+    spread::Spread &grid = *screen.sheet().grid;
+    gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
+    WindowManager manager;
+    QApplication::setActiveWindow(&mainWindow());
+    grid.setActiveCell(4, 1);
+    grid.setFocus();
+    settle();
+    // The scripted clock stands still: each of the glide's steps waits on the
+    // real clock, and the keys come during its first.
+    m_scripted.setCursorMovable(true);
+    const QPoint before = m_scripted.cursorPos();
+    QTimer::singleShot(30, [] { typeToActive(QStringLiteral("HB26-112")); });
+    QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+    QTest::qWait(100);
+    settle();
+    m_scripted.setCursorMovable(false);
+    ASSERT_TRUE(find.isVisible());
+    EXPECT_NE(m_scripted.cursorPos(), before) << "the pointer did not glide";
+    EXPECT_EQ(QApplication::activeWindow(), &find) << nameOf(QApplication::activeWindow());
+    EXPECT_EQ(find.cboSSFind->currentText().toStdString(), "HB26-112");
+    EXPECT_EQ(std::pair(grid.activeCol(), grid.activeRow()), std::pair(4, 1));
 }
 
 // The graph window opened from the move bar has the keys, in its list.
