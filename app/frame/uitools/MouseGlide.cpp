@@ -24,7 +24,9 @@ void sbMouseMoveTo(QWidget &form, QWidget &control)
         waitFrom(s.tickCount(), 10, WaitBound::MoreThan);
         s.setCursorPos(path[size_t(k)]);
     }
-    s.setCursorPos(path.back());
+    // Where the control stands now: a window manager places a window just
+    // shown a moment after, below its title bar.
+    s.setCursorPos(form.mapToGlobal(QPoint(0, 0)) + glideTarget(twips));
 }
 
 } // namespace frame

@@ -5,6 +5,7 @@
 #include "platform/ui/ScriptedServices.h"
 #include "testing/support/TestApplication.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -123,6 +124,13 @@ TEST_F(SlideAndGlide, GlideMovesThePointerInEightStepsOntoTheButton)
     const std::vector<QPoint> moves(ui.cursorMoves().begin() + long(before), ui.cursorMoves().end());
     EXPECT_EQ(moves, glidePath(QPoint(0, 0), target));
     EXPECT_GT(ui.tickCount() - start, 80u) << "more than 0.01 s a step";
+
+    // A window manager places a window just shown a moment later, below its
+    // title bar: the pointer lands on the button where it stands by then.
+    ui.setCursorPos(QPoint(0, 0));
+    QTimer::singleShot(0, &form, [this] { form.move(form.pos() + QPoint(0, 20)); });
+    sbMouseMoveTo(form, button);
+    EXPECT_EQ(ui.cursorPos(), target + QPoint(0, 20));
 
     ui.setCursorMovable(false); // a display server that ignores pointer moves
     ui.setCursorPos(QPoint(1, 1));
