@@ -64,12 +64,6 @@ void applyLooks(const SS_SHEET &sheet, SpreadModel &grid, int col)
                        sheet.border[size_t(col)] ? spread::BorderStyleSolid : spread::BorderStyleNone);
 }
 
-// The width a column of width w is drawn at: whole pixels.
-double drawnWidth(double w)
-{
-    return spread::pixelsToColWidth(spread::colWidthToPixels(w));
-}
-
 void setHeaderHeights(SS_SHEET &sheet)
 {
     sheet.headerRowHeight = kRowUnit;
@@ -114,7 +108,7 @@ void fitSheetWidth(SS_SHEET &sheet, int keepCol, int shown, float sum)
             continue;
         }
         grid.setColWidth(cols[k], double(widths[k]));
-        given += float(drawnWidth(grid.colWidth(cols[k])));
+        given += float(spread::drawnColWidth(grid.colWidth(cols[k])));
     }
     // The keep column takes what the others leave, in whole pixels, so that
     // their roundings together never carry it past the edge.

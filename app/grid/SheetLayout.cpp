@@ -5,12 +5,12 @@
 #include "app/grid/SheetDrawing.h"
 #include "app/grid/SheetMath.h"
 #include "app/grid/SheetServices.h"
+#include "platform/spread/SpreadUnits.h"
+#include "platform/spread/SpreadView.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
-#include "platform/spread/SpreadUnits.h"
-#include "platform/spread/SpreadView.h"
 #include "platform/win/Twips.h"
 
 #include <QFrame>
@@ -262,7 +262,7 @@ void sbSS_MOVE_RESIZE(SS_SHEET &sheet, int32_t containerHeight)
         ++shown;
         // As drawn, in whole pixels: a grid fitted to the pixel would
         // otherwise be thought to need its bar by the sum of its roundings.
-        widths += float(spread::pixelsToColWidth(spread::colWidthToPixels(grid.colWidth(i))));
+        widths += float(spread::drawnColWidth(grid.colWidth(i)));
     }
     const float needed = widths + float(shown + 1) * kPixelsToWidth;
     const int totalRows = sheet.totalRows;

@@ -39,6 +39,12 @@ inline double pixelsToColWidth(int pixels)
     return pixels <= 1 ? 0.0 : (pixels - 1) * double(kWidthUnitsPerPixel);
 }
 
+// The width a column of width w is drawn at: whole pixels.
+inline double drawnColWidth(double width)
+{
+    return pixelsToColWidth(colWidthToPixels(width));
+}
+
 inline int rowHeightToPixels(double height)
 {
     return height <= 0 ? 0 : int(std::lround(height / double(kHeightUnitsPerPixel)));
