@@ -565,8 +565,10 @@ TEST_F(ScreenGrids, ColumnsFittedToTheSheetStayInsideItsGridAfterEveryFillResize
              settle();
          }},
     };
+    std::vector<notice::NoticeScreen *> opened;
     for (const char *code : kNoticeScreens) {
         notice::NoticeScreen &s = openNotice(code);
+        opened.push_back(&s);
         switchTo(s);
         ASSERT_EQ(gridkit::arrangeMode(s.sheet()), 1) << code;
         for (const Step &step : steps) {
@@ -580,6 +582,16 @@ TEST_F(ScreenGrids, ColumnsFittedToTheSheetStayInsideItsGridAfterEveryFillResize
                 columnsInsideTheView(*grid, when);
             EXPECT_FALSE(s.sheet().totalGrid->view()->horizontalScrollBar()->isVisible()) << when;
         }
+    }
+    // Both open, each brought to the front again after the other was resized
+    // and refilled: what lay behind fits the size it comes back at.
+    for (notice::NoticeScreen *s : opened) {
+        switchTo(*s);
+        settle();
+        const std::string when = s->formName().toStdString() + " in front again";
+        for (spread::Spread *grid : noticeGrids(*s))
+            columnsInsideTheView(*grid, when);
+        EXPECT_FALSE(s->sheet().totalGrid->view()->horizontalScrollBar()->isVisible()) << when;
     }
 }
 
