@@ -42,7 +42,7 @@ void takePositive(const QString &text, Number &value)
 
 QString LauncherSettings::defaultPath()
 {
-    return win::configDirectory() + QStringLiteral("/launcher.ini");
+    return win::configFilePath(QStringLiteral("launcher.ini"));
 }
 
 download::DownloadLimits LauncherSettings::downloadLimits() const

@@ -8,7 +8,6 @@
 #include "platform/vb/Strings.h"
 #include "platform/win/Paths.h"
 
-#include <QDir>
 #include <QSettings>
 
 namespace frame {
@@ -43,9 +42,12 @@ std::optional<ScreenRights> lookUpRights(const QString &empCode, const QString &
 
 QString privilegedLoginId()
 {
-    const QSettings settings(QDir(win::configDirectory()).filePath(QStringLiteral("qmsale.ini")),
-                             QSettings::IniFormat);
-    return settings.value(QStringLiteral("rights/privileged_login"), QStringLiteral("CHIEF")).toString();
+    const QString fallback = QStringLiteral("CHIEF");
+    const QString path = win::configFilePath(QStringLiteral("qmsale.ini"));
+    if (path.isEmpty())
+        return fallback;
+    const QSettings settings(path, QSettings::IniFormat);
+    return settings.value(QStringLiteral("rights/privileged_login"), fallback).toString();
 }
 
 bool fnAuthCheck(const QString &formName)

@@ -41,6 +41,11 @@ bool Program::Main(const QStringList &arguments)
         return false;
     }
 
+    if (const QString refusal = win::configDirectoryRefusal(); !refusal.isEmpty()) {
+        ui::msgBox(refusal, QStringLiteral("경고"), ui::Icon::Critical);
+        return false;
+    }
+
     m_instance = std::make_unique<win::SingleInstance>(kProgramName);
     if (m_instance->anotherIsRunning()) {
         m_instance.reset();

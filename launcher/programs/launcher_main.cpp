@@ -5,6 +5,8 @@
 #include "platform/ui/Activation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/KoreanStartup.h"
+#include "platform/ui/Services.h"
+#include "platform/win/Paths.h"
 
 #include <QApplication>
 #include <memory>
@@ -15,6 +17,10 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     ui::prepareKoreanApplication();
 
+    if (const QString refusal = win::configDirectoryRefusal(); !refusal.isEmpty()) {
+        ui::msgBox(refusal, QStringLiteral("경고"), ui::Icon::Critical);
+        return 1;
+    }
     launcher::LauncherSession session(launcher::LauncherSettings::load());
     launcher::frmLogin login(session);
     std::unique_ptr<launcher::frmInit> start;

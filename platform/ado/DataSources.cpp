@@ -18,7 +18,10 @@ DataSources DataSources::load(const QString &iniPath)
     return out;
 }
 
-QString DataSources::defaultPath() { return win::configDirectory() + QStringLiteral("/datasources.ini"); }
+QString DataSources::defaultPath()
+{
+    return win::configFilePath(QStringLiteral("datasources.ini"));
+}
 
 std::optional<DataSources::Alias> DataSources::alias(const QString &host) const
 {

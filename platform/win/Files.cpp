@@ -85,6 +85,12 @@ QByteArray temporaryName(const QFileInfo &info)
     return folder + "/." + name + ".XXXXXX";
 }
 
+bool isOwnLink(const QByteArray &native)
+{
+    struct stat st {};
+    return ::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode) && st.st_uid == ::getuid();
+}
+
 } // namespace
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes)
@@ -112,8 +118,10 @@ bool makeOwnerOnlyFolder(const QString &folder, ExistingFolder existing)
     if (existing == ExistingFolder::Keep)
         return QFileInfo(folder).isDir();
     // Not followed: a link could lead the rights change, or the caller's
-    // files, to a folder of someone else's choosing.
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // files, to a folder of someone else's choosing. The user's own link leads
+    // where the user chose; the folder there must still be the user's.
+    const bool follow = existing == ExistingFolder::TightenThroughOwnLink && isOwnLink(native);
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return false;
     struct stat st {};
@@ -121,6 +129,23 @@ bool makeOwnerOnlyFolder(const QString &folder, ExistingFolder existing)
                      ((st.st_mode & 077) == 0 || ::fchmod(fd, st.st_mode & 0700) == 0);
     ::close(fd);
     return own;
+}
+
+QString ownerOnlyFolderRefusal(const QString &folder)
+{
+    const QByteArray native = QFile::encodeName(QFileInfo(folder).absoluteFilePath());
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0)
+        return systemMessage(errno);
+    if (S_ISLNK(st.st_mode) && st.st_uid != ::getuid())
+        return QStringLiteral("다른 사용자가 만든 링크입니다.");
+    if (::stat(native.constData(), &st) != 0)
+        return systemMessage(errno);
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("폴더가 아닙니다.");
+    if (st.st_uid != ::getuid())
+        return QStringLiteral("다른 사용자의 폴더입니다.");
+    return systemMessage(EACCES);
 }
 
 QString systemMessage(int err)

@@ -35,12 +35,17 @@ bool writeOwnerOnlyFile(const QString &path, const QByteArray &bytes);
 enum class ExistingFolder {
     Keep,    // left as it is, a link to a folder included: a folder the user chose
     Tighten, // its rights to others taken away; a link or another user's folder is refused
+    // As Tighten, but a link the user made to a folder of the user's own is
+    // followed: a folder the user moved elsewhere on purpose
+    TightenThroughOwnLink,
 };
 
 // Makes a folder readable by its owner alone (mode 0700), and every missing
 // level above it alike, for what others may not read. True when the folder is
 // there afterwards as asked.
 bool makeOwnerOnlyFolder(const QString &folder, ExistingFolder existing = ExistingFolder::Keep);
+// Why makeOwnerOnlyFolder refused folder, in the words the customer is told.
+QString ownerOnlyFolderRefusal(const QString &folder);
 
 // The system's own message for a failed file call's errno, in the words a
 // Korean system uses, so that no library's English reaches the customer.

@@ -15,12 +15,9 @@ QString subFolder(const char *name)
     return path;
 }
 
-// Made, or tightened when an older run made it open to others: it holds passwords.
-QString privateSubFolder(const char *name)
+QString configPath()
 {
-    const QString path = QDir(qmHome()).filePath(QString::fromLatin1(name));
-    makeOwnerOnlyFolder(path, ExistingFolder::Tighten);
-    return path;
+    return QDir(qmHome()).filePath(QStringLiteral("config"));
 }
 
 } // namespace
@@ -38,7 +35,29 @@ QString qmHome()
 
 QString systemDirectory() { return subFolder("system"); }
 QString programDirectory() { return subFolder("program"); }
-QString configDirectory() { return privateSubFolder("config"); }
 QString registryDirectory() { return subFolder("registry"); }
+
+// Made, or tightened when an older run made it open to others: it holds
+// passwords, so a folder that cannot be the user's alone is not used at all.
+QString configDirectory()
+{
+    const QString path = configPath();
+    return makeOwnerOnlyFolder(path, ExistingFolder::TightenThroughOwnLink) ? path : QString();
+}
+
+QString configDirectoryRefusal()
+{
+    if (!configDirectory().isEmpty())
+        return {};
+    const QString path = configPath();
+    return QStringLiteral("설정 폴더를 사용할 수 없습니다.\n%1\n%2")
+        .arg(QDir::toNativeSeparators(path), ownerOnlyFolderRefusal(path));
+}
+
+QString configFilePath(const QString &name)
+{
+    const QString folder = configDirectory();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+}
 
 } // namespace win

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace frame;
 using qmtest::app;
 
@@ -106,6 +108,23 @@ TEST_F(StartUp, ASecondCopyEndsWithoutTouchingTheFirst)
     expectOnlyMessage(QStringLiteral("프로그램이 이미 실행중입니다."), QStringLiteral("경고"), ui::Icon::Information);
     EXPECT_EQ(gMainForm, nullptr);
     EXPECT_FALSE(first.anotherIsRunning());
+}
+
+// The config folder holds the data sources and passwords: one that is not the
+// user's alone is not read, and the customer learns which folder and why.
+TEST_F(StartUp, AConfigFolderOfAnotherUserEndsTheProgramWithItsName)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a folder to another user needs the rights to";
+    writeDemoRecord(QStringLiteral("demo1"), QStringLiteral("C001"));
+    const QString config = home.filePath(QStringLiteral("config"));
+    ASSERT_EQ(::chown(QFile::encodeName(config).constData(), 65534, gid_t(-1)), 0);
+    EXPECT_FALSE(start({QStringLiteral("4242")}));
+    expectOnlyMessage(QStringLiteral("설정 폴더를 사용할 수 없습니다.\n") + config +
+                          QStringLiteral("\n다른 사용자의 폴더입니다."),
+                      QStringLiteral("경고"), ui::Icon::Critical);
+    EXPECT_EQ(gMainForm, nullptr);
+    EXPECT_EQ(gDataInit, nullptr);
 }
 
 TEST_F(StartUp, AMissingSettingsRecordEndsWithTheInitialisationMessage)

@@ -57,6 +57,70 @@ TEST(WinPaths, ConfigFolderIsOwnerOnlyEvenWhenAnOlderRunLeftItOpen)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
+// The config folder holds passwords: what is not the user's alone there is not
+// used at all, and the customer is told which folder and why. A link the user
+// made to a folder of the user's own is the user's choice and keeps working.
+TEST(WinPaths, ConfigFolderThatIsNotTheUsersAloneIsNotUsed)
+{
+    constexpr uid_t kOther = 65534;
+    const bool canActAsOther = ::geteuid() == 0;
+    const auto owner = [](const QString &path, uid_t uid) {
+        return ::lchown(QFile::encodeName(path).constData(), uid, gid_t(-1)) == 0;
+    };
+    struct Case {
+        const char *name;
+        bool needsOther;
+        std::function<bool(const QString &config, const QString &elsewhere)> make;
+        const char *refusal; // empty: the folder is used
+    } cases[] = {
+        {"another user's folder", true,
+         [&](const QString &config, const QString &) { return QDir().mkdir(config) && owner(config, kOther); },
+         "다른 사용자의 폴더입니다."},
+        {"the user's link to another user's folder", true,
+         [&](const QString &config, const QString &elsewhere) {
+             return QDir().mkdir(elsewhere) && owner(elsewhere, kOther) && QFile::link(elsewhere, config);
+         },
+         "다른 사용자의 폴더입니다."},
+        {"another user's link to the user's folder", true,
+         [&](const QString &config, const QString &elsewhere) {
+             return QDir().mkdir(elsewhere) && QFile::link(elsewhere, config) && owner(config, kOther);
+         },
+         "다른 사용자가 만든 링크입니다."},
+        {"a file", false, [](const QString &config, const QString &) { return writeFileAtomically(config, "x"); },
+         "폴더가 아닙니다."},
+        {"the user's link to the user's folder", false,
+         [](const QString &config, const QString &elsewhere) {
+             return QDir().mkdir(elsewhere) && ::chmod(QFile::encodeName(elsewhere).constData(), 0755) == 0 &&
+                    QFile::link(elsewhere, config);
+         },
+         ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsOther && !canActAsOther)
+            continue;
+        qmtest::TemporaryHome home;
+        const QString config = home.filePath(QStringLiteral("config"));
+        const QString elsewhere = home.filePath(QStringLiteral("elsewhere"));
+        ASSERT_TRUE(c.make(config, elsewhere));
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(configDirectory(), config);
+            EXPECT_EQ(configFilePath(QStringLiteral("launcher.ini")), config + QStringLiteral("/launcher.ini"));
+            EXPECT_EQ(configDirectoryRefusal(), QString());
+            struct stat st {};
+            ::stat(QFile::encodeName(elsewhere).constData(), &st);
+            EXPECT_EQ(st.st_mode & 0777, 0700u) << "the folder the link leads to holds passwords too";
+            continue;
+        }
+        EXPECT_EQ(configDirectory(), QString());
+        EXPECT_EQ(configFilePath(QStringLiteral("launcher.ini")), QString());
+        EXPECT_EQ(configDirectoryRefusal(),
+                  QStringLiteral("설정 폴더를 사용할 수 없습니다.\n") + config + u'\n' + QString::fromUtf8(c.refusal));
+    }
+    if (!canActAsOther)
+        GTEST_SKIP() << "another user's folders need the rights to give a file away";
+}
+
 TEST(WinFiles, SmallFilesAreReadOnlyWhenTheyAreRegularFilesOfASaneSize)
 {
     qmtest::TemporaryHome home;
