@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace win {
@@ -40,6 +41,13 @@ SingleInstance::SingleInstance(const QString &programName)
     if (!folder.isEmpty()) {
         m_lockPath = QDir(folder).filePath(lockFileName(programName));
         m_fd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        // A lock file another user left, from when the folder was open to
+        // others, could be held by that user for good: it is no lock of ours.
+        struct stat st {};
+        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid())) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
     }
     // Without a lock file there is no way to tell; let this copy run.
     m_owner = m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,4 +133,25 @@ TEST(WinSingleInstance, TheFallbackFolderIsTheUsersAlone)
     }
     QFile::remove(fallback + QStringLiteral("/qmsale-QmMain_CUST-fallback-test.lock"));
     qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
+// A lock file another user left while the folder was open to others is no
+// lock of this user's: held by that user, it must not keep the program from
+// running for good.
+TEST(WinSingleInstance, ALockFileOfAnotherUserIsNoLock)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs the rights to";
+    qmtest::TemporaryHome home;
+    const QString name = QStringLiteral("QmMain_CUST");
+    const QString planted =
+        QDir(SingleInstance::runtimeDirectory()).filePath(QStringLiteral("qmsale-QmMain_CUST.lock"));
+    const QByteArray native = QFile::encodeName(planted);
+    const int held = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::fchown(held, 65534, 65534), 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_FALSE(SingleInstance(name).anotherIsRunning());
+    ::close(held);
 }
