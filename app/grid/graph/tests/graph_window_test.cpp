@@ -4,6 +4,7 @@
 // dialog, presets, the cross-hair, closing and the layout's minimum.
 #include "app/grid/graph/tests/GraphFixture.h"
 
+#include "app/grid/ListFill.h"
 #include "app/grid/SheetMenus.h"
 #include "app/grid/graph/GraphPaging.h"
 
@@ -104,6 +105,50 @@ TEST_F(GraphTest, PieGathersSmallSharesAndLeavesOutTheRest)
     EXPECT_EQ(window->SS_TXT->maxRows(), 0);
     EXPECT_EQ(window->chtGraph->pointCount(), 0);
     EXPECT_EQ(window->lblSS_SUM[0]->text(), QStringLiteral("0 건"));
+}
+
+TEST_F(GraphTest, TextsTheListLeavesOutCountNowhere)
+{
+    // A yarn's lines as a list fills them: one figure and two texts the
+    // lists' figure reader refuses, which the list shows as they stand and
+    // leaves out of its total.
+    spread::Spread grid;
+    grid.setMaxCols(2);
+    grid.setText(1, spread::kHeader, QStringLiteral("원사명"));
+    grid.setText(2, spread::kHeader, QStringLiteral("입고량"));
+    grid.setBlockMode(true);
+    grid.setCol(2);
+    grid.setCol2(2);
+    grid.setRow(-1);
+    grid.setRow2(-1);
+    grid.setCellType(spread::CellFloat);
+    grid.setTypeFloatDecimalPlaces(2);
+    grid.setTypeFloatSeparator(true);
+    grid.setBlockMode(false);
+    ListRules rules;
+    rules.fieldCount = 2;
+    rules.sums = {{1, kTwoPlacesMask}};
+    Level total;
+    total.cells = {{1, -1, QStringLiteral("합계")}};
+    rules.total = total;
+    const RecordWalk walk = [](const RecordSink &add, const std::vector<bool> &) {
+        for (const char *qty : {"&H10", "1,234.50", "5.00"})
+            add(ListRecord{{QStringLiteral("COTTON 30/1"), QString::fromUtf8(qty)}, {}});
+    };
+    fillList(grid, rules, walk, FillErrors::GoOn);
+    ASSERT_EQ(grid.maxRows(), 4);
+    EXPECT_EQ(grid.cellText(2, 1), QStringLiteral("&H10"));
+    EXPECT_EQ(grid.cellText(2, 2), QStringLiteral("1,234.50"));
+    EXPECT_EQ(grid.cellText(2, 4), QStringLiteral("5.00"));
+
+    window->sbDisp_SS_Graph_Init(grid, 1, 2, QStringLiteral("입고"), {}, {}, true);
+    settle();
+    ASSERT_EQ(window->chtGraph->pointCount(), 1);
+    EXPECT_EQ(window->chtGraph->point(0).label, QStringLiteral("COTTON 30/1"));
+    EXPECT_EQ(window->chtGraph->point(0).value, 5.0);
+    EXPECT_EQ(cell(4, 1), QStringLiteral("5.00"));
+    EXPECT_EQ(window->lblSS_SUM[0]->text(), QStringLiteral("1 건"));
+    EXPECT_EQ(window->lblSS_SUM[1]->text(), QStringLiteral("5.00"));
 }
 
 TEST_F(GraphTest, PagingForwardAndBackWithRepeat)
