@@ -241,11 +241,18 @@ TEST_F(GraphTest, JpegIsSavedAndReadBack)
     EXPECT_EQ(QFileInfo(path).size(), 10);
     EXPECT_GT(before, 10);
 
-    // Answered yes, the old picture is not removed first: the new one replaces
-    // it where it is, so a name that links to a picture elsewhere keeps its
-    // link and the picture it points to is the new one.
-    const QString linked = dir.filePath(QStringLiteral("linked.jpg"));
-    ASSERT_TRUE(QFile::link(path, linked));
+    // Answered yes, the picture replaces what stands at the name, as the
+    // export does: in a folder open to all, a name another user planted as a
+    // link to a file of the customer's becomes the picture, and the file the
+    // link led to stays as it was (the question named only the link).
+    const QString own = dir.filePath(QStringLiteral("own.txt"));
+    {
+        QFile file(own);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the customer's own");
+    }
+    const QString linked = dir.filePath(QStringLiteral("pic.jpg"));
+    ASSERT_TRUE(QFile::link(own, linked));
     services.queueSaveFileName(linked);
     answers.next(2);
     answers.next();
@@ -253,8 +260,12 @@ TEST_F(GraphTest, JpegIsSavedAndReadBack)
     ASSERT_EQ(answers.shown.size(), 4u);
     EXPECT_EQ(answers.shown[2].title, QStringLiteral("파일이 이미 존재합니다."));
     EXPECT_EQ(answers.last().title, QStringLiteral("저장하였습니다."));
-    EXPECT_TRUE(QFileInfo(linked).isSymLink());
-    EXPECT_EQ(QImageReader(path).size(), window->chtGraph->size());
+    EXPECT_FALSE(QFileInfo(linked).isSymLink());
+    EXPECT_EQ(QImageReader(linked).format(), QByteArray("jpeg"));
+    EXPECT_EQ(QImageReader(linked).size(), window->chtGraph->size());
+    QFile kept(own);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the customer's own"));
 
     // Cancelling the dialog says nothing.
     window->cmdSaveJPG->click();
@@ -270,7 +281,7 @@ TEST_F(GraphTest, JpegIsSavedAndReadBack)
     EXPECT_EQ(answers.last().text,
               QStringLiteral("정상적으로 저장되지 않았습니다.\r\n\r\n파일 이름이나 경로가 너무 깁니다."));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{"linked.jpg", "yarn.jpg"}));
+              (QStringList{"own.txt", "pic.jpg", "yarn.jpg"}));
 }
 
 TEST_F(GraphTest, ColourDialogRecolours)
