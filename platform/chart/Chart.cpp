@@ -8,7 +8,6 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QDir>
-#include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QImageWriter>
 #include <QLegend>
@@ -540,10 +539,11 @@ void Chart::saveJpeg(const QString &path, int width, int height)
     if (!writer.write(image))
         vb::raise(vb::errPathFileAccess);
     // Written as the exported files are: whole or not at all, and a failure
-    // told in the system's words. A name that links to a picture elsewhere
-    // keeps its link: the picture it leads to is the one replaced.
-    const QFileInfo named(path);
-    win::ReplacingFile file(named.isSymLink() && named.isFile() ? named.canonicalFilePath() : path);
+    // told in the system's words. What stands at the name is replaced, a link
+    // too: in a folder open to all, a link another user planted would
+    // otherwise have the picture overwrite whatever of the customer's it
+    // points to, while the question before it named only the link.
+    win::ReplacingFile file(path);
     if (file.open() && file.write(bytes) && file.commit())
         return;
     switch (file.error()) {

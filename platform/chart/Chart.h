@@ -130,7 +130,8 @@ public:
     // Prints the chart on one landscape page, marginPercent of the page kept free on each side.
     void printLandscape(QPrinter &printer, int marginPercent);
     // Writes the chart as a colour JPEG of width × height pixels at the highest
-    // quality, replacing a file of that name only once the picture is whole.
+    // quality, replacing a file of that name only once the picture is whole;
+    // a link of that name is replaced, never written through.
     // Raises vb::Error 70 when the file cannot be written for want of rights,
     // 76 when its folder is missing, 75 for any other failure, with the
     // system's words for it (a name too long, a full disk).

@@ -1,10 +1,12 @@
 #include "platform/report/Layout.h"
 #include "platform/report/TemplateReader.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/FigureValue.h"
 #include "platform/vb/Format.h"
 
 #include <QSet>
 
+#include <cmath>
 #include <optional>
 
 namespace report {
@@ -19,11 +21,17 @@ QString plainText(const com::Variant &value)
 // A text under a number mask is read as the lists read a figure, so paper and
 // screen agree: one they refuse ("&H10", "1,234.50") prints as it is stored,
 // not as a number the runtime's conversions would make of it (16, 1234.5)
-// and the sums leave out.
-QString cellText(const com::Variant &value, const QString &format)
+// and the sums leave out. A figure beyond the largest double, or a sum of +∞
+// and −∞, has no digits to print ("Inf", "NaN" are no figures): it prints
+// empty, as the grid's cell is, and unshowable tells the caller.
+QString cellText(const com::Variant &value, const QString &format, bool &unshowable)
 {
     if (value.isNull() || value.isEmpty())
         return QString();
+    if (value.isNumber() && !std::isfinite(value.toDouble())) {
+        unshowable = true;
+        return QString();
+    }
     if (format.isEmpty())
         return value.toString();
     if (value.isNumber())
@@ -32,6 +40,10 @@ QString cellText(const com::Variant &value, const QString &format)
     if (vb::isDateMask(format))
         return vb::Format(text, format);
     const std::optional<double> figure = vb::figureValue(text);
+    if (figure && !std::isfinite(*figure)) {
+        unshowable = true;
+        return QString();
+    }
     return figure ? vb::Format(*figure, format) : text;
 }
 
@@ -184,6 +196,22 @@ private:
         return 0;
     }
 
+    // The grid tells a query's unshowable figures in one overflow message;
+    // a report tells them once, naming the first field met.
+    QString shownText(const com::Variant &value, const QString &format, int column)
+    {
+        bool unshowable = false;
+        QString text = cellText(value, format, unshowable);
+        if (unshowable && !m_toldUnshowable) {
+            m_toldUnshowable = true;
+            if (m_warnings)
+                *m_warnings
+                    << vb::standardDescription(vb::errOverflow) + QStringLiteral("\r\n") +
+                           QStringLiteral("필드 %1의 값이 너무 커서 표시할 수 없습니다.").arg(m_data.columns[column]);
+        }
+        return text;
+    }
+
     void accumulate(const std::vector<com::Variant> &row)
     {
         auto add = [&](const PreparedBand &band, std::vector<double> &sums) {
@@ -243,13 +271,13 @@ private:
                 item.text = o.text;
                 break;
             case ObjectKind::Field:
-                item.text = row ? cellText((*row)[size_t(po.column)], o.format) : QString();
+                item.text = row ? shownText((*row)[size_t(po.column)], o.format, po.column) : QString();
                 break;
             case ObjectKind::Formula:
                 item.text = po.formula >= 0 && po.formula < m_formulas.size() ? m_formulas[po.formula] : QString();
                 break;
             case ObjectKind::Sum:
-                item.text = cellText(com::Variant(sums ? (*sums)[i] : 0.0), o.format);
+                item.text = shownText(com::Variant(sums ? (*sums)[i] : 0.0), o.format, po.column);
                 break;
             case ObjectKind::PageNumber:
                 item.text = o.text;
@@ -305,6 +333,7 @@ private:
     std::vector<double> m_grandSums;
     std::vector<std::pair<size_t, size_t>> m_pageNumberItems;
     QSet<int> m_reportedColumns;
+    bool m_toldUnshowable = false;
     // Page bands show fields of the first row, as a header names what the report is about.
     const std::vector<com::Variant> *m_pageRow = nullptr;
     int m_bodyTop = 0, m_bodyBottom = 0, m_y = 0;

@@ -38,8 +38,9 @@ struct LaidOutReport {
 // formulaTexts holds the shown text of each of the template's formula fields,
 // in their order. Figures are read as the lists read them (vb::figureValue):
 // a text they refuse prints as it is stored, and summed it counts as 0 and is
-// named once per field in warnings. Raises ReportError for a field name the
-// procedure's result does not have.
+// named once per field in warnings. A figure or sum beyond the largest double
+// prints empty and is told once in warnings. Raises ReportError for a field
+// name the procedure's result does not have.
 LaidOutReport layoutReport(const Template &definition, const ReportData &data, const QStringList &formulaTexts,
                            QStringList *warnings = nullptr);
 

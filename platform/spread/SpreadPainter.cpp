@@ -82,9 +82,11 @@ void drawCheck(QPainter &p, const QRect &cell, const TypeSettings &types, const 
 }
 // A figure cut at its cell's edge reads as another one ("000000000000.00" for
 // 1.797e308, a shortage without its minus sign), so a number cell too narrow
-// for its figure is filled with "#", as a spreadsheet's cell and the print
-// are. The column fit measures a text to the pixel: what is over by less
-// than one still stands whole inside the cell, in its padding.
+// for its figure is filled with "#", as a spreadsheet's cell is. The cell
+// keeps its own face, where the print first draws a figure too wide for its
+// box in a smaller face and fills the box only when even the smallest
+// readable one is too wide. The column fit measures a text to the pixel: what
+// is over by less than one still stands whole inside the cell, in its padding.
 void drawFigure(QPainter &p, const QRect &inner, int flags, const QString &text)
 {
     const QFontMetricsF metrics(p.font(), p.device());

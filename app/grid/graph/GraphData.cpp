@@ -1,8 +1,9 @@
 #include "app/grid/graph/GraphData.h"
 
-#include "platform/vb/Convert.h"
+#include "platform/vb/FigureValue.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gridkit {
 
@@ -20,12 +21,15 @@ bool isTotalRow(const GraphSource &grid, int row, int xCol)
     return false;
 }
 
-std::optional<double> numberOf(QString text)
+// Read as the lists read a figure, so that a text a list shows as it stands
+// and leaves out of its sums ("&H10", "1,234.50") is no point either. A
+// figure beyond a double shows in no grid, so it draws nowhere.
+std::optional<double> figureOf(const QString &value)
 {
-    text.remove(u',');
-    if (!vb::isNumeric(text))
+    const std::optional<double> figure = vb::figureValue(value);
+    if (!figure || !std::isfinite(*figure))
         return std::nullopt;
-    return vb::CDbl(text);
+    return figure;
 }
 
 } // namespace
@@ -34,14 +38,10 @@ GraphPoints collectPoints(const GraphSource &grid, int xCol, int yCol)
 {
     GraphPoints points;
     for (int r = 1; r <= grid.maxRows(); ++r) {
-        if (!numberOf(grid.text(yCol, r)) || grid.continuesSpan(yCol, r))
+        // The value, not the text: a number cell shows its figure grouped ("1,234.50").
+        const std::optional<double> value = figureOf(grid.value(yCol, r));
+        if (!value || grid.continuesSpan(yCol, r) || isTotalRow(grid, r, xCol))
             continue;
-        if (isTotalRow(grid, r, xCol))
-            continue;
-        // The value as the grid holds it; its text when the value reads as no number.
-        std::optional<double> value = numberOf(grid.value(yCol, r));
-        if (!value)
-            value = numberOf(grid.text(yCol, r));
         const QString label = grid.text(xCol, r);
         const auto found = std::find(points.labels.begin(), points.labels.end(), label);
         if (found != points.labels.end()) {

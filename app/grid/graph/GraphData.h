@@ -31,9 +31,10 @@ struct GraphPoints {
 };
 
 // One point per distinct X text (exact, case-sensitive), summing the Y cells
-// of its rows. A row counts when its Y text, commas removed, is a number and
-// the Y cell does not continue a span; a total row (any cell from column 1,
-// or the X cell, ending in "계" once trimmed) never counts, not even the first.
+// of its rows. A row counts when the Y cell's value is a figure as the lists
+// read one (vb::figureValue), within a double's range, and the Y cell does not
+// continue a span; a total row (any cell from column 1, or the X cell, ending
+// in "계" once trimmed) never counts, not even the first.
 GraphPoints collectPoints(const GraphSource &grid, int xCol, int yCol);
 
 // Company and customer axes keep the grid's order.

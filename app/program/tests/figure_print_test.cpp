@@ -1,7 +1,8 @@
 // A style's print beside the list of the same lines, on the demo database
 // with quantities stored as texts that are no number ("&H10", "1,234.50"):
 // the printed page shows each text as it is stored, and its sums leave them
-// out as the list's do, so the print and the grid tell the same totals.
+// out as the list's do, so the print and the grid tell the same totals; a
+// figure beyond the largest double is left empty on both, and told once.
 #include "app/screens/fkvq0203/FKVQ0203.h"
 #include "app/screens/fkvq0309/StyleReportScreen.h"
 #include "testing/report/ReportTestSupport.h"
@@ -84,6 +85,47 @@ protected:
         return rowsOf(*m_db, sql, args).front().front().toDouble();
     }
 
+    // A style of one order of C001, with received lines enough to spoil two:
+    // two of them (rowid, lot), each of a lot of its own.
+    struct YarnOrder {
+        QString style, po;
+        std::vector<QStringList> lines;
+    };
+    YarnOrder yarnOrder()
+    {
+        const std::vector<QStringList> orders =
+            rowsOf(*m_db, "SELECT J.STYLE_NO, H.PO_NO FROM MK_YARN_IPHA L"
+                          " JOIN MK_YARN_IPHA_MAIN H ON H.IPHA_DATE = L.IPHA_DATE AND H.IPHA_NO = L.IPHA_NO"
+                          " JOIN MK_JSTYLE J ON J.PO_NO = H.PO_NO AND J.COM_CODE = H.COM_CODE"
+                          " WHERE H.COM_CODE = 'C001' AND L.IO_GUBUN = '1' AND typeof(L.KG_QTY) = 'real'"
+                          " AND (SELECT count(*) FROM MK_JSTYLE S WHERE S.STYLE_NO = J.STYLE_NO) = 1"
+                          " GROUP BY H.PO_NO HAVING count(*) >= 3 ORDER BY H.PO_NO LIMIT 1");
+        if (orders.size() != 1)
+            return {};
+        const QString linesOfOrder =
+            QStringLiteral("SELECT L.rowid, L.LOT_NO FROM MK_YARN_IPHA L"
+                           " JOIN MK_YARN_IPHA_MAIN H ON H.IPHA_DATE = L.IPHA_DATE AND H.IPHA_NO = L.IPHA_NO"
+                           " WHERE H.PO_NO = ? AND L.IO_GUBUN = '1' AND (SELECT count(*) FROM MK_YARN_IPHA S"
+                           " WHERE S.LOT_NO = L.LOT_NO) = 1 ORDER BY L.rowid LIMIT 2");
+        return {orders[0][0], orders[0][1], rowsOf(*m_db, linesOfOrder, {orders[0][1]})};
+    }
+    // The yarn list of a style over all dates, queried; its messages start afresh.
+    spread::Spread *listOf(const QString &style, const QString &po)
+    {
+        auto *list = open<fkvq0203::FKVQ0203>(QStringLiteral("FKVQ0203"));
+        EXPECT_NE(list, nullptr);
+        if (!list)
+            return nullptr;
+        list->cFromDate->putText(QStringLiteral("2000/01/01"));
+        list->cToDate->putText(QStringLiteral("2099/12/31"));
+        list->TXTSTYLE_NO->putText(style);
+        m_seen = m_scripted.messages().size();
+        list->Data_Query();
+        settle();
+        EXPECT_EQ(list->TXTPO_NO->Text(), po);
+        return list->SS;
+    }
+
     LoopbackHttpServer m_server;
     QTemporaryDir m_out;
     size_t m_seen = 0;
@@ -91,23 +133,10 @@ protected:
 
 TEST_F(FigurePrint, TheYarnPrintShowsATextAsStoredAndTotalsAsTheListDoes)
 {
-    // A style of one order of C001, with received lines enough to spoil two.
-    const std::vector<QStringList> orders =
-        rowsOf(*m_db, "SELECT J.STYLE_NO, H.PO_NO FROM MK_YARN_IPHA L"
-                      " JOIN MK_YARN_IPHA_MAIN H ON H.IPHA_DATE = L.IPHA_DATE AND H.IPHA_NO = L.IPHA_NO"
-                      " JOIN MK_JSTYLE J ON J.PO_NO = H.PO_NO AND J.COM_CODE = H.COM_CODE"
-                      " WHERE H.COM_CODE = 'C001' AND L.IO_GUBUN = '1' AND typeof(L.KG_QTY) = 'real'"
-                      " AND (SELECT count(*) FROM MK_JSTYLE S WHERE S.STYLE_NO = J.STYLE_NO) = 1"
-                      " GROUP BY H.PO_NO HAVING count(*) >= 3 ORDER BY H.PO_NO LIMIT 1");
-    ASSERT_EQ(orders.size(), 1u);
-    const QString style = orders[0][0], po = orders[0][1];
-    const QString linesOfOrder =
-        QStringLiteral("SELECT L.rowid, L.LOT_NO FROM MK_YARN_IPHA L"
-                       " JOIN MK_YARN_IPHA_MAIN H ON H.IPHA_DATE = L.IPHA_DATE AND H.IPHA_NO = L.IPHA_NO"
-                       " WHERE H.PO_NO = ? AND L.IO_GUBUN = '1' AND (SELECT count(*) FROM MK_YARN_IPHA S"
-                       " WHERE S.LOT_NO = L.LOT_NO) = 1 ORDER BY L.rowid LIMIT 2");
-    const std::vector<QStringList> spoiled = rowsOf(*m_db, linesOfOrder, {po});
-    ASSERT_EQ(spoiled.size(), 2u);
+    const YarnOrder order = yarnOrder();
+    ASSERT_EQ(order.lines.size(), 2u);
+    const QString style = order.style, po = order.po;
+    const std::vector<QStringList> &spoiled = order.lines;
     for (size_t i = 0; i < spoiled.size(); ++i)
         rowsOf(*m_db, "UPDATE MK_YARN_IPHA SET KG_QTY = ? WHERE rowid = ?",
                {QString::fromUtf8(kTexts[i]), spoiled[i][0]});
@@ -119,23 +148,16 @@ TEST_F(FigurePrint, TheYarnPrintShowsATextAsStoredAndTotalsAsTheListDoes)
     const std::vector<double> figures = {value(sumOf, {po, "1"}), value(sumOf, {po, "2"})};
 
     // The list of the same order: its total row.
-    auto *list = open<fkvq0203::FKVQ0203>(QStringLiteral("FKVQ0203"));
-    ASSERT_NE(list, nullptr);
-    list->cFromDate->putText(QStringLiteral("2000/01/01"));
-    list->cToDate->putText(QStringLiteral("2099/12/31"));
-    list->TXTSTYLE_NO->putText(style);
-    m_seen = m_scripted.messages().size();
-    list->Data_Query();
-    settle();
-    ASSERT_EQ(list->TXTPO_NO->Text(), po);
+    spread::Spread *listed = listOf(style, po);
+    ASSERT_NE(listed, nullptr);
     EXPECT_EQ(messages().size(), 1u) << "the list names the text once";
-    spread::Spread &grid = *list->SS;
+    spread::Spread &grid = *listed;
     const int total = grid.maxRows();
     ASSERT_EQ(grid.cellText(3, total), QStringLiteral("총    계"));
-    const std::vector<double> listed = {grid.cellText(11, total).remove(u',').toDouble(),
+    const std::vector<double> totals = {grid.cellText(11, total).remove(u',').toDouble(),
                                         grid.cellText(16, total).remove(u',').toDouble()};
-    EXPECT_NEAR(listed[0], figures[0], 0.005);
-    EXPECT_NEAR(listed[1], figures[1], 0.005);
+    EXPECT_NEAR(totals[0], figures[0], 0.005);
+    EXPECT_NEAR(totals[1], figures[1], 0.005);
 
     const QStringList lines = printed("FKVQ0309", style, po);
     ASSERT_FALSE(lines.isEmpty());
@@ -148,8 +170,8 @@ TEST_F(FigurePrint, TheYarnPrintShowsATextAsStoredAndTotalsAsTheListDoes)
     for (const char *label : {"소 계", "합 계"}) {
         const std::vector<double> sums = sumsOn(lines, label);
         ASSERT_EQ(sums.size(), 2u) << label;
-        EXPECT_NEAR(sums[0], listed[0], 0.005) << label << " 입고 KG";
-        EXPECT_NEAR(sums[1], listed[1], 0.005) << label << " 반품 KG";
+        EXPECT_NEAR(sums[0], totals[0], 0.005) << label << " 입고 KG";
+        EXPECT_NEAR(sums[1], totals[1], 0.005) << label << " 반품 KG";
     }
     const std::vector<ui::RecordedMessage> told = messages();
     ASSERT_EQ(told.size(), 1u) << "the print names the text once";
@@ -193,6 +215,68 @@ TEST_F(FigurePrint, TheFabricPrintShowsATextAsStoredAndLeavesItOutOfItsSums)
         EXPECT_NEAR(sums[0], shipped, 0.005) << label << " 출고 KG";
     }
     EXPECT_EQ(messages().size(), 1u);
+}
+
+// A receipt stored as a real beyond the largest double (SQLite keeps ±∞):
+// the list leaves its cell and the sums it spoils empty and says so once, and
+// the print of the same order does the same, with no "Inf" or "NaN" on paper.
+TEST_F(FigurePrint, TheYarnPrintLeavesAFigureBeyondTheLargestDoubleEmptyAsTheListDoes)
+{
+    const YarnOrder order = yarnOrder();
+    ASSERT_EQ(order.lines.size(), 2u);
+    struct Case {
+        const char *name;
+        std::vector<const char *> stored; // the first lines' quantities, as SQL reals
+    } cases[] = {
+        {"+inf on a line", {"9e999"}},
+        {"-inf on a line", {"-9e999"}},
+        {"+inf and -inf in one column", {"9e999", "-9e999"}},
+    };
+    const QString overflow = QStringLiteral("오버플로입니다.");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<QString> kept;
+        for (size_t i = 0; i < c.stored.size(); ++i) {
+            const QString rowid = order.lines[i][0];
+            kept.push_back(rowsOf(*m_db, "SELECT KG_QTY FROM MK_YARN_IPHA WHERE rowid = ?", {rowid})[0][0]);
+            rowsOf(*m_db, QStringLiteral("UPDATE MK_YARN_IPHA SET KG_QTY = %1 WHERE rowid = ?").arg(c.stored[i]),
+                   {rowid});
+            ASSERT_EQ(value("SELECT abs(KG_QTY) > 1e308 FROM MK_YARN_IPHA WHERE rowid = ?", {rowid}), 1.0);
+        }
+
+        spread::Spread *grid = listOf(order.style, order.po);
+        ASSERT_NE(grid, nullptr);
+        const int total = grid->maxRows();
+        ASSERT_EQ(grid->cellText(3, total), QStringLiteral("총    계"));
+        EXPECT_EQ(grid->cellText(11, total), QString()) << "the list's 입고 KG total";
+        const double returned = grid->cellText(16, total).remove(u',').toDouble();
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_TRUE(messages()[0].text.startsWith(overflow)) << qPrintable(messages()[0].text);
+
+        const QStringList lines = printed("FKVQ0309", order.style, order.po);
+        ASSERT_FALSE(lines.isEmpty());
+        for (const QString &line : lines)
+            EXPECT_FALSE(line.contains(QStringLiteral("Inf")) || line.contains(QStringLiteral("NaN")))
+                << qPrintable(line);
+        for (size_t i = 0; i < c.stored.size(); ++i) {
+            const QStringList shown = linesOfLot(lines, order.lines[i][1]);
+            ASSERT_FALSE(shown.isEmpty()) << qPrintable(order.lines[i][1]);
+            EXPECT_TRUE(reporttest::figuresIn(shown.front()).empty()) << qPrintable(shown.front());
+        }
+        // Left: the returns' sum, as the list's.
+        for (const char *label : {"소 계", "합 계"}) {
+            const std::vector<double> sums = sumsOn(lines, label);
+            ASSERT_EQ(sums.size(), 1u) << label;
+            EXPECT_NEAR(sums[0], returned, 0.005) << label << " 반품 KG";
+        }
+        const std::vector<ui::RecordedMessage> told = messages();
+        ASSERT_EQ(told.size(), 1u) << "the print tells it once";
+        EXPECT_TRUE(told[0].text.startsWith(overflow)) << qPrintable(told[0].text);
+
+        for (size_t i = 0; i < kept.size(); ++i)
+            rowsOf(*m_db, "UPDATE MK_YARN_IPHA SET KG_QTY = CAST(? AS REAL) WHERE rowid = ?",
+                   {kept[i], order.lines[i][0]});
+    }
 }
 
 } // namespace

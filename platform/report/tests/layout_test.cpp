@@ -3,10 +3,12 @@
 // fit its template.
 #include "platform/report/Layout.h"
 #include "platform/report/TemplateReader.h"
+#include "platform/vb/Format.h"
 #include "testing/report/ReportTestSupport.h"
 #include "testing/support/NearHalves.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace report;
 
@@ -203,6 +205,39 @@ TEST(Layout, ATextTheListsRefuseAsAFigurePrintsAsStoredAndCountsNowhere)
     EXPECT_EQ(lines(r.pages[0]), (QStringList{"A", "S", "S|&H10", "S|1,234.50", "S|2.0", "S|1,000.0", "S|열", "S",
                                               "소계|1,002.0", "구분계|1,002.0", "합계|1,002.0", "1쪽 / 1쪽"}));
     EXPECT_EQ(warnings, QStringList{"필드 qty의 값 '&H10'은(는) 숫자가 아니어서 합계에 0으로 셉니다."});
+}
+
+// A figure beyond the largest double has nothing to print: a line holding a
+// stored ±∞, a sum it goes into, a sum of +∞ and −∞ and one that overflows
+// print empty, as the grid's cells are, and the report says so once.
+TEST(Layout, AFigureBeyondTheLargestDoublePrintsEmptyAndIsToldOnce)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const QString huge = QStringLiteral("S|") + vb::Format(1e308, QStringLiteral("#,##0.0"));
+    const Template t = parseTemplate(QString::fromUtf8(kGrouped), QStringLiteral("G.RPT"));
+    struct Case {
+        const char *name;
+        std::vector<com::Variant> quantities;
+        QStringList details; // the detail lines
+    } cases[] = {
+        {"+inf on a line", {1.0, inf}, {"S|1.0", "S"}},
+        {"-inf on a line", {-inf, 2.0}, {"S", "S|2.0"}},
+        {"+inf and -inf in one column", {inf, -inf}, {"S", "S"}},
+        {"the runtime's text of one", {com::Variant(QStringLiteral("-Inf")), 2.0}, {"S", "S|2.0"}},
+        {"a sum that overflows", {1e308, 1e308}, {huge, huge}},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::tuple<QString, QString, com::Variant>> values;
+        for (const com::Variant &q : c.quantities)
+            values.emplace_back(QStringLiteral("A"), QStringLiteral("S"), q);
+        QStringList warnings;
+        const LaidOutReport r = layoutReport(t, rows(values), {}, &warnings);
+        ASSERT_EQ(r.pages.size(), 1u) << c.name;
+        const QStringList expected =
+            QStringList{"A", "S"} + c.details + QStringList{"소계", "구분계", "합계", "1쪽 / 1쪽"};
+        EXPECT_EQ(lines(r.pages[0]).join(u'\n').toStdString(), expected.join(u'\n').toStdString()) << c.name;
+        EXPECT_EQ(warnings, QStringList{"오버플로입니다.\r\n필드 qty의 값이 너무 커서 표시할 수 없습니다."}) << c.name;
+    }
 }
 
 } // namespace

@@ -61,8 +61,16 @@ TEST(GraphPoints, CollectGroupsAndSkips)
         std::vector<QString> labels;
         std::vector<double> values;
     };
+    // A number cell shows its figure grouped and holds it plain.
     TableGrid grouping;
     grouping.rows = {row({"A", "10"}), row({"a", "5"}), row({"A", "1,234.5"}), row({"B", "7"})};
+    grouping.values = {{{2, 3}, QStringLiteral("1234.5")}};
+    // Texts the lists' figure reader refuses, which a list shows in a text
+    // cell and leaves out of its sums, as the runtime's conversions would
+    // not (16 for "&H10"), and figures beyond a double, which no grid shows.
+    TableGrid refused;
+    refused.rows = {row({"A", "&H10"}),  row({"A", "1,234.50"}), row({"A", "5.00"}),
+                    row({"B", "1e999"}), row({"C", "Inf"}),      row({"D", "-Inf"})};
     TableGrid skipped;
     skipped.rows = {row({"A", ""}), row({"B", "word"}), row({"C", "3"}), row({"D", "-2"})};
     // Totals are skipped everywhere, the first qualifying row included.
@@ -71,7 +79,7 @@ TEST(GraphPoints, CollectGroupsAndSkips)
     TableGrid spans;
     spans.rows = {row({"A", "10"}), row({"B", "10"}), row({"C", "4"})};
     spans.spanned = {{2, 2}};
-    // The value the grid holds counts, its text only decides whether the row qualifies.
+    // The value the grid holds counts, not the text it shows.
     TableGrid values;
     values.rows = {row({"A", "1,000"}), row({"B", "2"})};
     values.values = {{{2, 1}, QStringLiteral("1000.25")}};
@@ -81,6 +89,7 @@ TEST(GraphPoints, CollectGroupsAndSkips)
     const Case cases[] = {
         {"grouping", grouping, labelsOf({"A", "a", "B"}), {1244.5, 5, 7}},
         {"non-numbers", skipped, labelsOf({"C", "D"}), {3, -2}},
+        {"refused texts", refused, labelsOf({"A"}), {5}},
         {"totals", totals, labelsOf({"A", "B"}), {10, 7}},
         {"span continuations", spans, labelsOf({"A", "C"}), {10, 4}},
         {"grid values", values, labelsOf({"A", "B"}), {1000.25, 2}},

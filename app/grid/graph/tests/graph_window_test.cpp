@@ -4,6 +4,7 @@
 // dialog, presets, the cross-hair, closing and the layout's minimum.
 #include "app/grid/graph/tests/GraphFixture.h"
 
+#include "app/grid/ListFill.h"
 #include "app/grid/SheetMenus.h"
 #include "app/grid/graph/GraphPaging.h"
 
@@ -106,6 +107,50 @@ TEST_F(GraphTest, PieGathersSmallSharesAndLeavesOutTheRest)
     EXPECT_EQ(window->lblSS_SUM[0]->text(), QStringLiteral("0 건"));
 }
 
+TEST_F(GraphTest, TextsTheListLeavesOutCountNowhere)
+{
+    // A yarn's lines as a list fills them: one figure and two texts the
+    // lists' figure reader refuses, which the list shows as they stand and
+    // leaves out of its total.
+    spread::Spread grid;
+    grid.setMaxCols(2);
+    grid.setText(1, spread::kHeader, QStringLiteral("원사명"));
+    grid.setText(2, spread::kHeader, QStringLiteral("입고량"));
+    grid.setBlockMode(true);
+    grid.setCol(2);
+    grid.setCol2(2);
+    grid.setRow(-1);
+    grid.setRow2(-1);
+    grid.setCellType(spread::CellFloat);
+    grid.setTypeFloatDecimalPlaces(2);
+    grid.setTypeFloatSeparator(true);
+    grid.setBlockMode(false);
+    ListRules rules;
+    rules.fieldCount = 2;
+    rules.sums = {{1, kTwoPlacesMask}};
+    Level total;
+    total.cells = {{1, -1, QStringLiteral("합계")}};
+    rules.total = total;
+    const RecordWalk walk = [](const RecordSink &add, const std::vector<bool> &) {
+        for (const char *qty : {"&H10", "1,234.50", "5.00"})
+            add(ListRecord{{QStringLiteral("COTTON 30/1"), QString::fromUtf8(qty)}, {}});
+    };
+    fillList(grid, rules, walk, FillErrors::GoOn);
+    ASSERT_EQ(grid.maxRows(), 4);
+    EXPECT_EQ(grid.cellText(2, 1), QStringLiteral("&H10"));
+    EXPECT_EQ(grid.cellText(2, 2), QStringLiteral("1,234.50"));
+    EXPECT_EQ(grid.cellText(2, 4), QStringLiteral("5.00"));
+
+    window->sbDisp_SS_Graph_Init(grid, 1, 2, QStringLiteral("입고"), {}, {}, true);
+    settle();
+    ASSERT_EQ(window->chtGraph->pointCount(), 1);
+    EXPECT_EQ(window->chtGraph->point(0).label, QStringLiteral("COTTON 30/1"));
+    EXPECT_EQ(window->chtGraph->point(0).value, 5.0);
+    EXPECT_EQ(cell(4, 1), QStringLiteral("5.00"));
+    EXPECT_EQ(window->lblSS_SUM[0]->text(), QStringLiteral("1 건"));
+    EXPECT_EQ(window->lblSS_SUM[1]->text(), QStringLiteral("5.00"));
+}
+
 TEST_F(GraphTest, PagingForwardAndBackWithRepeat)
 {
     open(kStyleCol, kTodayCol);
@@ -196,11 +241,18 @@ TEST_F(GraphTest, JpegIsSavedAndReadBack)
     EXPECT_EQ(QFileInfo(path).size(), 10);
     EXPECT_GT(before, 10);
 
-    // Answered yes, the old picture is not removed first: the new one replaces
-    // it where it is, so a name that links to a picture elsewhere keeps its
-    // link and the picture it points to is the new one.
-    const QString linked = dir.filePath(QStringLiteral("linked.jpg"));
-    ASSERT_TRUE(QFile::link(path, linked));
+    // Answered yes, the picture replaces what stands at the name, as the
+    // export does: in a folder open to all, a name another user planted as a
+    // link to a file of the customer's becomes the picture, and the file the
+    // link led to stays as it was (the question named only the link).
+    const QString own = dir.filePath(QStringLiteral("own.txt"));
+    {
+        QFile file(own);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the customer's own");
+    }
+    const QString linked = dir.filePath(QStringLiteral("pic.jpg"));
+    ASSERT_TRUE(QFile::link(own, linked));
     services.queueSaveFileName(linked);
     answers.next(2);
     answers.next();
@@ -208,8 +260,12 @@ TEST_F(GraphTest, JpegIsSavedAndReadBack)
     ASSERT_EQ(answers.shown.size(), 4u);
     EXPECT_EQ(answers.shown[2].title, QStringLiteral("파일이 이미 존재합니다."));
     EXPECT_EQ(answers.last().title, QStringLiteral("저장하였습니다."));
-    EXPECT_TRUE(QFileInfo(linked).isSymLink());
-    EXPECT_EQ(QImageReader(path).size(), window->chtGraph->size());
+    EXPECT_FALSE(QFileInfo(linked).isSymLink());
+    EXPECT_EQ(QImageReader(linked).format(), QByteArray("jpeg"));
+    EXPECT_EQ(QImageReader(linked).size(), window->chtGraph->size());
+    QFile kept(own);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the customer's own"));
 
     // Cancelling the dialog says nothing.
     window->cmdSaveJPG->click();
@@ -225,7 +281,7 @@ TEST_F(GraphTest, JpegIsSavedAndReadBack)
     EXPECT_EQ(answers.last().text,
               QStringLiteral("정상적으로 저장되지 않았습니다.\r\n\r\n파일 이름이나 경로가 너무 깁니다."));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{"linked.jpg", "yarn.jpg"}));
+              (QStringList{"own.txt", "pic.jpg", "yarn.jpg"}));
 }
 
 TEST_F(GraphTest, ColourDialogRecolours)
