@@ -252,7 +252,8 @@ void sbSS_MOVE_RESIZE(SS_SHEET &sheet, int32_t containerHeight)
     spread::Spread &grid = *sheet.grid;
     spread::Spread *total = sheet.hasTotal == -1 ? sheet.totalGrid.data() : nullptr;
     keepGridsClearOfLineBoxes(sheet);
-    const float available = float(grid.viewWidthTwips()) / 15.0f * kPixelsToWidth - float(grid.colWidth(0));
+    const float available =
+        float(grid.viewWidthTwips()) / 15.0f * spread::kWidthUnitsPerPixel - float(grid.colWidth(0));
     int shown = 0;
     float widths = 0;
     for (int i = 1; i <= sheet.colCount; ++i) {
@@ -264,7 +265,7 @@ void sbSS_MOVE_RESIZE(SS_SHEET &sheet, int32_t containerHeight)
         // otherwise be thought to need its bar by the sum of its roundings.
         widths += float(spread::drawnColWidth(grid.colWidth(i)));
     }
-    const float needed = widths + float(shown + 1) * kPixelsToWidth;
+    const float needed = widths + float(shown + 1) * spread::kWidthUnitsPerPixel;
     const int totalRows = sheet.totalRows;
     if (total) {
         if (needed > available) {
