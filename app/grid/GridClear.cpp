@@ -1,5 +1,6 @@
 #include "app/grid/GridClear.h"
 
+#include "app/grid/SheetMath.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/spread/SpreadUnits.h"
 #include "platform/vb/Error.h"
@@ -46,8 +47,7 @@ void fitColumnWidths(spread::SpreadModel &grid, int widthTwips)
             ++shown;
         }
     }
-    const float target = (float(widthTwips) - float(shown * 15 + 45)) / 15.0f * 0.124999f
-                         - float(grid.colWidth(0)) - 2.0f;
+    const float target = availableWidth(widthTwips, shown, grid.colWidth(0)) - 2.0f;
     // A window shrunk to its title bar has no width to share out; the
     // columns stay as they are until it grows again.
     if (target <= 0 && sum != 0)
