@@ -62,6 +62,31 @@ void fitColumnWidths(spread::SpreadModel &grid, int widthTwips)
     }
 }
 
+bool fitColumnWidthsAroundTexts(spread::SpreadModel &grid, int widthTwips, std::span<const int> figures)
+{
+    std::vector<int> cols;
+    std::vector<float> weights, floors;
+    for (int c = 1; c <= grid.maxCols(); ++c) {
+        grid.setCol(c);
+        if (grid.colHidden())
+            continue;
+        cols.push_back(c);
+        weights.push_back(float(grid.colWidth(c)));
+        const bool figure = std::find(figures.begin(), figures.end(), c) != figures.end();
+        floors.push_back(figure ? float(std::min(textsWidth(grid, c), spread::kMaxColWidth)) : 0.0f);
+    }
+    const float target = availableWidth(widthTwips, int(cols.size()), grid.colWidth(0)) - 2.0f;
+    // Nothing to share out, or nothing to share it by: the plain fit's way.
+    if (target <= 0 || std::all_of(weights.begin(), weights.end(), [](float w) { return w == 0; }))
+        return false;
+    const std::vector<float> widths = proportionalWidths(target, weights, floors);
+    if (widths.empty())
+        return false;
+    for (size_t k = 0; k < cols.size(); ++k)
+        grid.setColWidth(cols[k], double(widths[k]));
+    return true;
+}
+
 std::vector<double> columnWidths(const spread::SpreadModel &grid)
 {
     std::vector<double> widths;

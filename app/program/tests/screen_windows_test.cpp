@@ -145,7 +145,7 @@ TEST_F(ScreenWindows, ARestoredScreenTakesItsDesignSizeInsideTheWorkspaceWithIts
                 // The whole grid lies inside the screen's window.
                 const QRect inWindow(view.mapTo(window, QPoint(0, 0)), view.size());
                 EXPECT_TRUE(window->rect().contains(inWindow)) << where;
-                if (c.refitsOnResize && expected.size() == designed) {
+                if (c.refitsOnResize) {
                     int last = -1;
                     for (int col = 0; col < view.horizontalHeader()->count(); ++col)
                         if (!view.isColumnHidden(col))
