@@ -260,6 +260,9 @@ InquiryScreen *FCFMAIN::openScreen(const QString &screenCode)
     InquiryScreen *screen = createScreen(screenCode, nullptr);
     if (!screen)
         return nullptr;
+    // A screen is built at the size its window was designed at, frame and
+    // title included; maximised, the window forgets it.
+    const QSize designed = screen->size();
     const QPointer<InquiryScreen> alive(screen);
     screen->load();
     if (!alive)
@@ -267,6 +270,7 @@ InquiryScreen *FCFMAIN::openScreen(const QString &screenCode)
     QMdiSubWindow *window = m_workspace->addSubWindow(screen);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(MdiWorkspace::screenIcon());
+    m_workspace->setFirstNormalSize(window, designed);
     window->showMaximized();
     step([&] { m_workspace->setActiveSubWindow(window); });
     // The workspace reports no change when the window was already the current one.

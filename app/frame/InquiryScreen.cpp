@@ -205,6 +205,7 @@ void InquiryScreen::Data_Bottom()
 
 QVariant InquiryScreen::fnDataQuery(const QString &)
 {
+    const HeldFigureMessages held;
     step([&] { fnDataSSQuery(); });
     return {};
 }

@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <memory>
 
 namespace frame {
 
@@ -107,6 +108,18 @@ void MdiWorkspace::cascade()
         const int offset = step * (i % room);
         w->setGeometry(QRect(offset, offset, width, height));
     }
+}
+
+void MdiWorkspace::setFirstNormalSize(QMdiSubWindow *window, const QSize &size)
+{
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(window, &QMdiSubWindow::windowStateChanged, this,
+                    [this, window, size, once](Qt::WindowStates, Qt::WindowStates now) {
+                        if (now & (Qt::WindowMinimized | Qt::WindowMaximized))
+                            return;
+                        disconnect(*once);
+                        window->setGeometry(QRect(QPoint(0, 0), size.boundedTo(viewport()->size())));
+                    });
 }
 
 QIcon MdiWorkspace::screenIcon()

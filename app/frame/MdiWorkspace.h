@@ -4,6 +4,8 @@
 #include <QMdiArea>
 #include <QPixmap>
 
+class QMdiSubWindow;
+
 namespace frame {
 
 class MdiWorkspace : public QMdiArea {
@@ -24,6 +26,11 @@ public:
     void cascade();
     // Minimised screens in a row along the bottom edge.
     void arrangeIcons();
+
+    // A window shown maximised from the start has no normal size of its own:
+    // the first time it leaves that state, by whichever way, it takes size
+    // at the area's top left, no larger than the area.
+    void setFirstNormalSize(QMdiSubWindow *window, const QSize &size);
 
     // The small sheet glyph every screen window carries.
     static QIcon screenIcon();

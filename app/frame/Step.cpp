@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <exception>
+
 namespace frame {
 
 bool step(const std::function<void()> &body) { return ui::tryStep(body, gMsgTitle); }
@@ -21,12 +23,28 @@ QString activeScreenTitle()
     return gMsgTitle;
 }
 
+// The messages of the outermost holder alive.
+std::vector<HeldFigureMessages::Message> *g_held = nullptr;
+
+void showFigureMessage(const QString &text, const QString &title)
+{
+    ui::msgBox(text, title, ui::Icon::Exclamation);
+}
+
+void reportHeldOrNow(const QString &text, const QString &title)
+{
+    if (g_held)
+        g_held->emplace_back(text, title);
+    else
+        showFigureMessage(text, title);
+}
+
 // The runtime's text of the error, then where in the grid: figure names the
 // column as %1 and the row as %2.
 void reportFigure(int error, const QString &figure, const QString &column, int row)
 {
-    ui::msgBox(vb::standardDescription(error) + QStringLiteral("\r\n") + figure.arg(column, QString::number(row)),
-               activeScreenTitle(), ui::Icon::Exclamation);
+    reportHeldOrNow(vb::standardDescription(error) + QStringLiteral("\r\n") + figure.arg(column, QString::number(row)),
+                    activeScreenTitle());
 }
 
 } // namespace
@@ -39,6 +57,24 @@ void reportBadNumber(const QString &column, int row)
 void reportUnshowableFigure(const QString &column, int row)
 {
     reportFigure(vb::errOverflow, QStringLiteral("'%1' 열 %2행의 값이 너무 커서 표시할 수 없습니다."), column, row);
+}
+
+HeldFigureMessages::HeldFigureMessages() : m_outermost(g_held == nullptr), m_exceptions(std::uncaught_exceptions())
+{
+    if (m_outermost)
+        g_held = &m_messages;
+}
+
+HeldFigureMessages::~HeldFigureMessages()
+{
+    if (!m_outermost)
+        return;
+    g_held = nullptr;
+    // Leaving by an error, the messages would come up in the middle of it.
+    if (std::uncaught_exceptions() != m_exceptions)
+        return;
+    for (const auto &[text, title] : m_messages)
+        showFigureMessage(text, title);
 }
 
 } // namespace frame

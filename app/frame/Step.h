@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace frame {
 
@@ -19,5 +21,26 @@ void reportBadNumber(const QString &column, int row);
 // The one overflow box a fill shows when a figure was beyond the largest
 // double (a sum that overflowed), naming its column and grid row the same way.
 void reportUnshowableFigure(const QString &column, int row);
+
+// While one lives, the figure messages above are held back and given, in
+// the order they came, when it ends: a query or a drill-down writes, sizes
+// and fills every grid first, and a message over rows half laid out shows
+// the customer a list that is not the one it speaks of. Within another, it
+// leaves the messages to the outer one.
+class HeldFigureMessages {
+public:
+    HeldFigureMessages();
+    ~HeldFigureMessages();
+    HeldFigureMessages(const HeldFigureMessages &) = delete;
+    HeldFigureMessages &operator=(const HeldFigureMessages &) = delete;
+
+    // A message's text and its title.
+    using Message = std::pair<QString, QString>;
+
+private:
+    bool m_outermost = false;
+    int m_exceptions = 0;
+    std::vector<Message> m_messages;
+};
 
 } // namespace frame

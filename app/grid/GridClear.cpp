@@ -1,5 +1,6 @@
 #include "app/grid/GridClear.h"
 
+#include "app/grid/SheetMath.h"
 #include "platform/spread/SpreadModel.h"
 #include "platform/spread/SpreadUnits.h"
 #include "platform/vb/Error.h"
@@ -46,8 +47,7 @@ void fitColumnWidths(spread::SpreadModel &grid, int widthTwips)
             ++shown;
         }
     }
-    const float target = (float(widthTwips) - float(shown * 15 + 45)) / 15.0f * 0.124999f
-                         - float(grid.colWidth(0)) - 2.0f;
+    const float target = availableWidth(widthTwips, shown, grid.colWidth(0)) - 2.0f;
     // A window shrunk to its title bar has no width to share out; the
     // columns stay as they are until it grows again.
     if (target <= 0 && sum != 0)
@@ -60,6 +60,31 @@ void fitColumnWidths(spread::SpreadModel &grid, int widthTwips)
             vb::raise(vb::errDivisionByZero);
         grid.setColWidth(c, float(grid.colWidth(c)) / sum * target);
     }
+}
+
+bool fitColumnWidthsAroundTexts(spread::SpreadModel &grid, int widthTwips, std::span<const int> figures)
+{
+    std::vector<int> cols;
+    std::vector<float> weights, floors;
+    for (int c = 1; c <= grid.maxCols(); ++c) {
+        grid.setCol(c);
+        if (grid.colHidden())
+            continue;
+        cols.push_back(c);
+        weights.push_back(float(grid.colWidth(c)));
+        const bool figure = std::find(figures.begin(), figures.end(), c) != figures.end();
+        floors.push_back(figure ? float(std::min(textsWidth(grid, c), spread::kMaxColWidth)) : 0.0f);
+    }
+    const float target = availableWidth(widthTwips, int(cols.size()), grid.colWidth(0)) - 2.0f;
+    // Nothing to share out, or nothing to share it by: the plain fit's way.
+    if (target <= 0 || std::all_of(weights.begin(), weights.end(), [](float w) { return w == 0; }))
+        return false;
+    const std::vector<float> widths = proportionalWidths(target, weights, floors);
+    if (widths.empty())
+        return false;
+    for (size_t k = 0; k < cols.size(); ++k)
+        grid.setColWidth(cols[k], double(widths[k]));
+    return true;
 }
 
 std::vector<double> columnWidths(const spread::SpreadModel &grid)

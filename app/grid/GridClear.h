@@ -21,6 +21,11 @@ void sbSSStatusClear(spread::SpreadModel &grid);
 // shown widths raises "Division by zero" to the caller. A grid with no room
 // left for its columns keeps their widths and scrolls.
 void fitColumnWidths(spread::SpreadModel &grid, int widthTwips);
+// The same share of widthTwips, each of figures first given the width its
+// texts need and the others sharing what is left in proportion. False, the
+// widths untouched, where there is no width to share or no room for every
+// figure.
+bool fitColumnWidthsAroundTexts(spread::SpreadModel &grid, int widthTwips, std::span<const int> figures);
 // The widths of columns 1..last, and their return. A fit scales what it
 // finds, so a screen that fits again and again fits from its layout's widths:
 // fits in a narrow window on the way would otherwise distort them for good.
@@ -30,8 +35,8 @@ void restoreColumnWidths(spread::SpreadModel &grid, const std::vector<double> &w
 void sbSSColWidthFit(spread::Spread &grid);
 // A grid on screen fitted to its width from the widths its layout gave its
 // columns (columnWidths taken then), room made first for its row numbers and
-// its figures widened to their texts after: a screen that fits after its
-// fills and on every resize. An empty layout fits the widths as they stand.
+// then for its figures' texts: a screen that fits after its fills and on
+// every resize. An empty layout fits the widths as they stand.
 void fitFromLayout(spread::Spread &grid, const std::vector<double> &layout, std::span<const int> figures);
 
 // Widens each of cols so that every text it holds, header and totals

@@ -14,7 +14,11 @@ void fitFromLayout(spread::Spread &grid, const std::vector<double> &layout, std:
     restoreColumnWidths(grid, layout);
     // The row numbers first: the fit leaves room for them.
     widenRowHeader(grid);
-    sbSSColWidthFit(grid);
+    // A figure widened after a plain share pushes the last columns past the
+    // grid's edge: the figures take their room first, and only where they
+    // cannot all have it does the grid scroll.
+    if (!fitColumnWidthsAroundTexts(grid, grid.widthTwips(), figures))
+        sbSSColWidthFit(grid);
     widenToTexts(grid, figures);
 }
 

@@ -252,7 +252,6 @@ void sbSS_MOVE_RESIZE(SS_SHEET &sheet, int32_t containerHeight)
     spread::Spread &grid = *sheet.grid;
     spread::Spread *total = sheet.hasTotal == -1 ? sheet.totalGrid.data() : nullptr;
     keepGridsClearOfLineBoxes(sheet);
-    const float available = float(grid.viewWidthTwips()) / 15.0f * kPixelsToWidth - float(grid.colWidth(0));
     int shown = 0;
     float widths = 0;
     for (int i = 1; i <= sheet.colCount; ++i) {
@@ -264,10 +263,13 @@ void sbSS_MOVE_RESIZE(SS_SHEET &sheet, int32_t containerHeight)
         // otherwise be thought to need its bar by the sum of its roundings.
         widths += float(spread::drawnColWidth(grid.colWidth(i)));
     }
-    const float needed = widths + float(shown + 1) * kPixelsToWidth;
+    // The columns may run two pixels past the room a fit gives them before
+    // the grid takes a bar.
+    const float available =
+        availableWidth(grid.viewWidthTwips(), shown, grid.colWidth(0)) + 2 * spread::kWidthUnitsPerPixel;
     const int totalRows = sheet.totalRows;
     if (total) {
-        if (needed > available) {
+        if (widths > available) {
             total->setHeightTwips(285 * totalRows + 315 - 15 * (totalRows - 1));
             for (int r = 1; r <= totalRows; ++r)
                 total->setRowHeight(r, double(kTotalRowHeight));
@@ -287,7 +289,7 @@ void sbSS_MOVE_RESIZE(SS_SHEET &sheet, int32_t containerHeight)
         }
         if (totalRows > 1)
             total->addCellSpan(kHeader, 1, 1, totalRows);
-    } else if (needed > available) {
+    } else if (widths > available) {
         grid.setUnnamedMember(390, -1);
         grid.setScrollBars(spread::ScrollBarsHorizontal);
     } else {

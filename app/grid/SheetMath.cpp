@@ -1,5 +1,6 @@
 #include "app/grid/SheetMath.h"
 
+#include "platform/spread/SpreadUnits.h"
 #include "platform/vb/Convert.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ std::vector<HeaderSpan> headerSpans(const std::vector<std::vector<QString>> &tex
 
 int fitHeightTwips(int containerHeight, int belowHeight, int gridTop)
 {
-    const double perPixel = double(kPixelsToHeight), unit = double(kRowUnit);
+    const double perPixel = double(spread::kHeightUnitsPerPixel), unit = double(kRowUnit);
     const int rows = nearest((double(containerHeight) - belowHeight - gridTop - 195) / 15 * perPixel / unit);
     return nearest(15 / perPixel * (rows * unit));
 }
@@ -77,12 +78,12 @@ int fitHeightTwips(int containerHeight, int belowHeight, int gridTop)
 int viewRows(int heightTwips, int headerRows)
 {
     const int header = headerRows == 1 ? 2 : headerRows;
-    return nearest(double(heightTwips) / 15 * double(kPixelsToHeight) / double(kRowUnit)) - header;
+    return nearest(double(heightTwips) / 15 * double(spread::kHeightUnitsPerPixel) / double(kRowUnit)) - header;
 }
 
 float availableWidth(int widthTwips, int shownColumns, double col0Width)
 {
-    return (float(widthTwips) - float(15 * shownColumns + 45)) / 15.0f * kPixelsToWidth - float(col0Width);
+    return (float(widthTwips) - float(15 * shownColumns + 45)) / 15.0f * spread::kWidthUnitsPerPixel - float(col0Width);
 }
 
 std::vector<float> proportionalWidths(float available, const std::vector<float> &weights,

@@ -12,10 +12,6 @@ namespace gridkit {
 
 // The grid's row-height unit of one standard row.
 inline constexpr float kRowUnit = 10.22f;
-// Pixels to the grid's height unit.
-inline constexpr float kPixelsToHeight = 0.637f;
-// Pixels to the grid's width unit.
-inline constexpr float kPixelsToWidth = 0.124999f;
 // Height of a single header row, and of the total grid's rows (one row, several rows).
 inline constexpr float kSingleHeaderHeight = 21.077f;
 inline constexpr float kOneTotalRowHeight = 13.63f;

@@ -4,6 +4,7 @@
 #include "app/grid/MenuItems.h"
 #include "app/grid/SheetMath.h"
 #include "platform/spread/SpreadModel.h"
+#include "platform/spread/SpreadUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +70,9 @@ TEST(SheetMath, FitHeightAndViewRows)
     for (const View &v : views)
         EXPECT_EQ(viewRows(v.height, v.headerRows), v.rows) << v.height << " " << v.headerRows;
     // The constants are the single-precision ones, widened.
-    EXPECT_EQ(double(kPixelsToHeight), 0.6370000243186951);
+    EXPECT_EQ(double(spread::kHeightUnitsPerPixel), 0.6370000243186951);
     EXPECT_EQ(double(kRowUnit), 10.220000267028809);
-    EXPECT_EQ(double(kPixelsToWidth), 0.12499900162220001);
+    EXPECT_EQ(double(spread::kWidthUnitsPerPixel), 0.12499900162220001);
 }
 
 TEST(SheetMath, ProportionalWidthsKeepTheirFloors)

@@ -12,12 +12,17 @@
 #include "app/frame/FCFMAIN.h"
 #include "controls/entry/dDate.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadView.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -234,6 +239,131 @@ TEST_F(FigureFaults, SumsBeyondTheLargestDoubleKeepEveryTotalRowAndSayWhere)
     // The other figures of the total rows still show.
     query("FKVQ0308");
     EXPECT_FALSE(grid("FKVQ0308").cellText(7, totalRow(kShipped)).isEmpty()) << "절수";
+}
+
+// Takes the scripted services' place while it lives, and looks at the
+// screen at the moment each message comes up.
+class WatchedServices : public ui::ScriptedServices {
+public:
+    explicit WatchedServices(ui::ScriptedServices &taken, std::function<void()> atMessage)
+        : m_atMessage(std::move(atMessage))
+    {
+        setNow(taken.now());
+    }
+    int messageBox(const QString &text, const QString &title, ui::Icon icon, ui::Buttons buttons,
+                   int defaultButton) override
+    {
+        m_atMessage();
+        return ScriptedServices::messageBox(text, title, icon, buttons, defaultButton);
+    }
+
+private:
+    std::function<void()> m_atMessage;
+    ui::ScopedServices m_scope{*this};
+};
+
+// What the customer sees of a grid: whether it is drawn, and its rows, each
+// with its height and texts.
+QStringList shownRows(spread::Spread &grid)
+{
+    QStringList rows{grid.reDraw() ? QStringLiteral("drawn") : QStringLiteral("held")};
+    for (int row = 1; row <= grid.maxRows(); ++row) {
+        QStringList cells{QString::number(grid.rowHeight(row))};
+        for (int col = 1; col <= grid.maxCols(); ++col)
+            cells << grid.cellText(col, row);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// The grids show at the end what they showed under the message.
+void expectShownAsUnderTheMessage(const std::vector<QStringList> &atMessage, const std::vector<spread::Spread *> &grids,
+                                  const std::string &where)
+{
+    ASSERT_EQ(atMessage.size(), grids.size()) << where;
+    for (size_t g = 0; g < grids.size(); ++g) {
+        const QStringList drawn = shownRows(*grids[g]);
+        EXPECT_EQ(atMessage[g].size(), drawn.size()) << where << " grid " << g;
+        for (qsizetype r = 0; r < std::min(drawn.size(), atMessage[g].size()); ++r)
+            if (atMessage[g][r] != drawn[r]) {
+                ADD_FAILURE() << where << " grid " << g << " line " << r
+                              << " under the message: " << qPrintable(atMessage[g][r])
+                              << "\n at the end: " << qPrintable(drawn[r]);
+                break;
+            }
+    }
+}
+
+TEST_F(FigureFaults, AFigureMessageComesOnceTheRowsAreDrawn)
+{
+    // The order list sums its lines before it sees them: two that no double
+    // can add up.
+    for (const QStringList &row : rowsOf(*m_db, kLinesOfOrders.arg("1").arg(2)))
+        execute("UPDATE MK_YARN_IPHA SET KG_QTY = 1.7e308 WHERE rowid = " + row.front());
+    execute("UPDATE SMP_REQ SET KNIT_KG = '1,234.50' WHERE rowid IN (SELECT R.rowid FROM SMP_REQ R JOIN SMP_MAIN M"
+            " ON M.SMP_NO = R.SMP_NO WHERE M.COM_CODE = 'C001' AND substr(M.INS_DATE, 1, 10)"
+            " BETWEEN '2023-06-01' AND '2024-05-31' ORDER BY R.rowid LIMIT 1)");
+    const struct {
+        const char *code;
+        std::function<std::vector<spread::Spread *>(InquiryScreen &)> grids;
+    } lists[] = {
+        // Its rows grow to the lines their texts take after the fill.
+        {"FKVQ0112", [](InquiryScreen &s) { return std::vector{qobject_cast<fkvq0112::FKVQ0112 *>(&s)->SS}; }},
+        {"FKVQ0118",
+         [](InquiryScreen &s) {
+             const auto &f = *qobject_cast<fkvq0118::FKVQ0118 *>(&s);
+             return std::vector{f.SS01, f.SS02, f.SS03, f.SS04, f.SS05};
+         }},
+    };
+    for (const auto &list : lists) {
+        std::vector<QStringList> atMessage;
+        {
+            const WatchedServices watched(m_scripted, [&] {
+                atMessage.clear();
+                for (spread::Spread *g : list.grids(screen(list.code)))
+                    atMessage.push_back(shownRows(*g));
+            });
+            query(list.code);
+        }
+        ASSERT_FALSE(atMessage.empty()) << list.code << ": no message";
+        expectShownAsUnderTheMessage(atMessage, list.grids(screen(list.code)), list.code);
+    }
+    // A drill-down into the orders whose receipts no double can add up:
+    // every detail grid is filled before the message comes.
+    auto &orders = *qobject_cast<fkvq0118::FKVQ0118 *>(&screen("FKVQ0118"));
+    const std::vector<spread::Spread *> details = {orders.SS01, orders.SS02, orders.SS03, orders.SS04, orders.SS05};
+    bool told = false;
+    for (int row = 1; row <= orders.SS01->maxRows() && !told; ++row) {
+        if (orders.SS01->cellText(2, row).isEmpty() || orders.SS01->cellText(9, row).isEmpty())
+            continue;
+        std::vector<QStringList> atMessage;
+        {
+            const WatchedServices watched(m_scripted, [&] {
+                told = true;
+                atMessage.clear();
+                for (spread::Spread *g : details)
+                    atMessage.push_back(shownRows(*g));
+            });
+            spread::SpreadView &view = *orders.SS01->view();
+            orders.SS01->syncView();
+            static_cast<QAbstractItemView &>(view).scrollTo(view.model()->index(row - 1, 7));
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                              view.visualRect(view.model()->index(row - 1, 7)).center());
+            settle();
+        }
+        if (told)
+            expectShownAsUnderTheMessage(atMessage, details, "FKVQ0118 order row " + std::to_string(row));
+    }
+    EXPECT_TRUE(told) << "no drill-down gave a message";
+
+    // The sample list has rows of more than one line, which the message came over.
+    spread::Spread &samples = grid("FKVQ0112");
+    double highest = 0, lowest = 1e9;
+    for (int row = 1; row <= samples.maxRows(); ++row) {
+        highest = std::max(highest, samples.rowHeight(row));
+        lowest = std::min(lowest, samples.rowHeight(row));
+    }
+    EXPECT_GT(highest, lowest * 1.5);
 }
 
 } // namespace

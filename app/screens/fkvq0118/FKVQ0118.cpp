@@ -189,18 +189,21 @@ void FKVQ0118::SS01_Click(int col, int row)
     if (!keys)
         return;
     m_drillKeys = keys;
+    const frame::HeldFigureMessages held;
     if (SS02_SET())
         SS04_SET();
 }
 
 void FKVQ0118::SS02_Click(int, int row)
 {
+    const frame::HeldFigureMessages held;
     if (m_drillKeys)
         SS03_SET(row);
 }
 
 void FKVQ0118::SS04_Click(int, int row)
 {
+    const frame::HeldFigureMessages held;
     if (m_drillKeys)
         SS05_SET(row >= 1 ? row : SS04->activeRow());
 }

@@ -5,6 +5,7 @@
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
 #include "app/frame/Permissions.h"
+#include "app/grid/GridClear.h"
 #include "app/screens/fkvq0203/ReceiptColumns.h"
 #include "controls/layout/btnButton.h"
 #include "platform/spread/CellFormat.h"
@@ -30,6 +31,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
 
 using namespace fkvq0203;
 
@@ -447,6 +449,45 @@ TEST_F(ReceiptScreen, ColumnsFitFromTheirLayoutAfterTheWindowWasSmall)
     ASSERT_EQ(again.size(), maximised.size());
     for (size_t i = 0; i < again.size(); ++i)
         EXPECT_NEAR(again[i], maximised[i], 0.02 * maximised[i]) << "shown column " << i;
+}
+
+TEST_F(ReceiptScreen, ColumnsStayInsideTheGridWithoutAScrollBarWhateverTheLineCount)
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(m_screen->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    queryPeriod("2024/03/01", "2024/05/31");
+    const int queried = grid().maxRows();
+    // A million lines widen the row numbers to seven digits, as on the large demo.
+    for (const int rows : {queried, 1000000}) {
+        grid().setMaxRows(rows);
+        for (const QSize size : {QSize(), QSize(1016, 620)}) {
+            frame->showNormal();
+            frame->resize(700, 500);
+            settle();
+            if (size.isEmpty())
+                frame->showMaximized();
+            else
+                frame->resize(size);
+            settle();
+            grid().syncView();
+            settle();
+            spread::SpreadView &view = *grid().view();
+            int drawn = 0;
+            for (int col = 0; col < view.horizontalHeader()->count(); ++col)
+                if (!view.isColumnHidden(col))
+                    drawn += view.columnWidth(col);
+            const std::string where = std::to_string(rows) + " lines, " +
+                                      (size.isEmpty() ? std::string("maximised") : std::string("restored"));
+            EXPECT_LE(drawn, view.viewport()->width()) << where;
+            EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << where;
+            for (int col : kFigureColumns) {
+                grid().setCol(col);
+                if (grid().colHidden())
+                    continue;
+                EXPECT_GE(grid().colWidth(col), gridkit::textsWidth(grid(), col)) << where << " column " << col;
+            }
+        }
+    }
 }
 
 } // namespace

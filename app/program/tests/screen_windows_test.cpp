@@ -1,0 +1,164 @@
+// A screen's window as the customer handles it, each screen opened as the
+// menu opens it: maximised at first, then restored with the box the
+// workspace puts at the menu bar's right corner.
+#include "app/screens/fkvq0107/FKVQ0107.h"
+#include "app/screens/fkvq0107_1/FKVQ0107_1.h"
+#include "app/screens/fkvq0112/FKVQ0112.h"
+#include "app/screens/fkvq0118/FKVQ0118.h"
+#include "app/screens/fkvq0203/FKVQ0203.h"
+#include "app/screens/fkvq0308/FKVQ0308.h"
+#include "testing/screens/ScreenFixture.h"
+
+#include "app/frame/FCFMAIN.h"
+#include "app/frame/MdiWorkspace.h"
+#include "platform/spread/Spread.h"
+#include "platform/spread/SpreadView.h"
+
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionComplex>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using frame::InquiryScreen;
+using qmtest::settle;
+
+template <class Screen>
+spread::Spread &gridOf(InquiryScreen &s)
+{
+    return *qobject_cast<Screen *>(&s)->SS;
+}
+
+template <class Screen>
+spread::Spread &noticeGrid(InquiryScreen &s)
+{
+    return *qobject_cast<Screen *>(&s)->sheet().grid;
+}
+
+struct WindowCase {
+    const char *code;
+    // The window's size as designed, in twips.
+    QSize designTwips;
+    std::function<spread::Spread &(InquiryScreen &)> grid;
+    // Whether the grid's columns are fitted to its width again on a resize:
+    // the shipment groups keep their layout's widths, and the style grids are
+    // fitted when the screen is activated only.
+    bool refitsOnResize;
+};
+
+struct Restore {
+    const char *way;
+    // Restores the maximised window; false when the way is not there.
+    std::function<bool(frame::FCFMAIN &, QMdiSubWindow &)> act;
+};
+
+// Where the menu bar shows the restore box of the maximised screen.
+bool clickRestoreBox(frame::FCFMAIN &main, QMdiSubWindow &)
+{
+    QWidget *buttons = main.menuBar()->cornerWidget(Qt::TopRightCorner);
+    if (!buttons)
+        return false;
+    QStyleOptionComplex option;
+    option.initFrom(buttons);
+    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    const QRect box =
+        buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiNormalButton, buttons);
+    QTest::mouseClick(buttons, Qt::LeftButton, {}, box.center());
+    return true;
+}
+
+bool chooseRestoreFromTheWindowMenu(frame::FCFMAIN &, QMdiSubWindow &window)
+{
+    if (!window.systemMenu())
+        return false;
+    for (QAction *action : window.systemMenu()->actions())
+        if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Restore"))) {
+            action->trigger();
+            return true;
+        }
+    return false;
+}
+
+const std::vector<WindowCase> &windowCases()
+{
+    static const std::vector<WindowCase> cases = {
+        {"FKVQ0107_1", {15240, 9300}, noticeGrid<fkvq0107_1::FKVQ0107_1>, true},
+        {"FKVQ0107", {15240, 9300}, noticeGrid<fkvq0107::FKVQ0107>, true},
+        {"FKVQ0203", {15240, 9300}, gridOf<fkvq0203::FKVQ0203>, true},
+        {"FKVQ0112", {15240, 9300}, gridOf<fkvq0112::FKVQ0112>, true},
+        {"FKVQ0308", {16965, 9300}, gridOf<fkvq0308::FKVQ0308>, false},
+        {"FKVQ0118",
+         {17535, 10140},
+         [](InquiryScreen &s) -> spread::Spread & { return *qobject_cast<fkvq0118::FKVQ0118 *>(&s)->SS01; },
+         false},
+    };
+    return cases;
+}
+
+class ScreenWindows : public qmtest::ScreenFixture {};
+
+TEST_F(ScreenWindows, ARestoredScreenTakesItsDesignSizeInsideTheWorkspaceWithItsGridLaidOut)
+{
+    const Restore ways[] = {{"restore box", clickRestoreBox},
+                            {"window menu's Restore", chooseRestoreFromTheWindowMenu}};
+    // Roomy enough for every design size, and too small for any.
+    for (const QSize mainSize : {QSize(1280, 820), QSize(900, 560)}) {
+        mainWindow().resize(mainSize);
+        settle();
+        const QSize area = mainWindow().workspace()->viewport()->size();
+        for (const Restore &restore : ways) {
+            for (const WindowCase &c : windowCases()) {
+                const std::string where = std::string(c.code) + " by the " + restore.way + " in a workspace of " +
+                                          std::to_string(area.width()) + "x" + std::to_string(area.height());
+                InquiryScreen *screen = open(QString::fromLatin1(c.code));
+                ASSERT_NE(screen, nullptr) << where;
+                settle();
+                auto *window = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
+                ASSERT_NE(window, nullptr) << where;
+                ASSERT_TRUE(window->isMaximized()) << where;
+
+                ASSERT_TRUE(restore.act(mainWindow(), *window)) << where << ": not offered";
+                settle();
+
+                EXPECT_FALSE(window->isMaximized()) << where;
+                const QSize designed(c.designTwips.width() / 15, c.designTwips.height() / 15);
+                const QRect expected(QPoint(0, 0), designed.boundedTo(area));
+                EXPECT_EQ(window->geometry(), expected) << where << ": " << window->width() << "x" << window->height()
+                                                        << " at " << window->x() << "," << window->y();
+
+                spread::Spread &grid = c.grid(*screen);
+                grid.syncView();
+                settle();
+                spread::SpreadView &view = *grid.view();
+                EXPECT_TRUE(view.isVisible()) << where;
+                const QRect shown = view.viewport()->rect();
+                EXPECT_GT(shown.width(), 0) << where;
+                EXPECT_GT(shown.height(), 0) << where;
+                // The whole grid lies inside the screen's window.
+                const QRect inWindow(view.mapTo(window, QPoint(0, 0)), view.size());
+                EXPECT_TRUE(window->rect().contains(inWindow)) << where;
+                if (c.refitsOnResize) {
+                    int last = -1;
+                    for (int col = 0; col < view.horizontalHeader()->count(); ++col)
+                        if (!view.isColumnHidden(col))
+                            last = col;
+                    ASSERT_GE(last, 0) << where;
+                    const int right = view.horizontalHeader()->sectionViewportPosition(last) + view.columnWidth(last);
+                    EXPECT_LE(right, shown.width()) << where << ": the last column ends past the grid's edge";
+                }
+                window->close();
+                settle();
+            }
+        }
+    }
+}
+
+} // namespace
