@@ -370,21 +370,22 @@ TEST_F(WindowKeys, KeysGoToTheWindowTheCustomerActivatesAfterANewOne)
 
 // The lookups and the report window open active over the window they were
 // asked from, with the focus where the customer works in them, and give the
-// keys back to it when they close.
+// keys back to it when they close; so do a message, the save dialog and the
+// colour chooser.
 TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
 {
     NoticeScreen &screen = *open<NoticeScreen>(QStringLiteral("FKVQ0107_1"));
     const WindowManager manager(WindowManager::NewWindows::Inactive);
     qmtest::RealDialogs real(m_scripted);
-    struct Lookup {
+    struct Modal {
         const char *name;
         std::function<void()> ask;
-        std::function<QWidget *(QWidget &)> searchBox;
+        std::function<QWidget *(QWidget &)> searchBox; // none: where the dialog puts it
     };
     std::vector<services::DIC_ITEM> items;
     int16_t counter = 0;
     services::sbDicColAdd(items, "COLOR", "C", "칼라", 30, 0, counter, screen.TXTSTYLE_NO, 1, "", true);
-    const Lookup lookups[] = {
+    const Modal modals[] = {
         {"code and name",
          [&] {
              services::fnCodeDic("바이어 찾기", "MK_BUYER", "BUY_CODE", "BUY_NAME", {}, "A", screen.TXTBUY_CODE,
@@ -404,8 +405,11 @@ TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
                                   false, "", 0);
          },
          [](QWidget &w) -> QWidget * { return dynamic_cast<data::lookup::FrmDatadic1 &>(w).TxtQry(); }},
+        {"message", [] { ui::services().messageBox(QStringLiteral("확인"), QStringLiteral("조회")); }, {}},
+        {"save dialog", [] { ui::services().saveFileName(ui::SaveFileRequest{}); }, {}},
+        {"colour chooser", [] { ui::services().chooseColor(Qt::white); }, {}},
     };
-    for (const Lookup &lookup : lookups) {
+    for (const Modal &modal : modals) {
         QApplication::setActiveWindow(&mainWindow());
         screen.TXTSTYLE_NO->setFocus();
         settle();
@@ -413,15 +417,14 @@ TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
         std::string focus;
         real.whenModal([&](QWidget &window) {
             active = window.isActiveWindow();
-            QWidget *box = lookup.searchBox(window);
-            focus = focusIn(*box) ? "" : nameOf(QApplication::focusWidget());
+            focus = !modal.searchBox || focusIn(*modal.searchBox(window)) ? "" : nameOf(QApplication::focusWidget());
             keyToActive(Qt::Key_Escape);
         });
-        lookup.ask();
+        modal.ask();
         settle();
-        EXPECT_TRUE(active) << lookup.name;
-        EXPECT_EQ(focus, "") << lookup.name << ": the focus is in " << focus;
-        EXPECT_EQ(QApplication::activeWindow(), &mainWindow()) << lookup.name;
+        EXPECT_TRUE(active) << modal.name;
+        EXPECT_EQ(focus, "") << modal.name << ": the focus is in " << focus;
+        EXPECT_EQ(QApplication::activeWindow(), &mainWindow()) << modal.name;
     }
 }
 
