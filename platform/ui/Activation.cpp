@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -16,9 +18,9 @@ namespace {
 constexpr int kActivationWaitMs = 1000;
 
 // Sends the keys another of the program's windows gets on to the window whose
-// activation is on its way, until a key finds it active, the window has gone,
-// the customer has clicked somewhere or the wait is over. A window may be
-// active for a moment before the window manager has answered, and then not.
+// activation is on its way (see takeActivation). A window may be active for a
+// moment before the window manager has answered, and then not: what counts is
+// where the activation stands once the events that came together are handled.
 class KeysFollow : public QObject {
 public:
     explicit KeysFollow(QObject *parent) : QObject(parent)
@@ -26,6 +28,13 @@ public:
         m_wait.setSingleShot(true);
         m_wait.setInterval(kActivationWaitMs);
         connect(&m_wait, &QTimer::timeout, this, &KeysFollow::stop);
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(0);
+        connect(&m_settle, &QTimer::timeout, this, &KeysFollow::activationSettled);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            if (m_filtering)
+                m_settle.start();
+        });
     }
 
     void follow(QWidget &window)
@@ -34,6 +43,13 @@ public:
             qApp->installEventFilter(this);
         m_filtering = true;
         m_window = &window;
+        m_active = QApplication::activeWindow();
+        // With none of the program's windows active, a modal one has just
+        // gone: the window manager's hand-off to its owner may come after
+        // this, before its answer to what is asked here, and is no choice of
+        // the customer's.
+        m_handOffDue = !m_active;
+        m_settle.stop();
         m_wait.start();
     }
 
@@ -64,8 +80,11 @@ private:
         auto *given = qobject_cast<QWindow *>(watched);
         if (!given)
             return false;
+        // The key comes after the activation the window system gave before it.
+        if (m_settle.isActive())
+            activationSettled();
         QWindow *target = m_window && m_window->isVisible() ? m_window->windowHandle() : nullptr;
-        if (!target || QApplication::activeWindow() == m_window) {
+        if (!m_filtering || !target || QApplication::activeWindow() == m_window) {
             stop();
             return false;
         }
@@ -82,6 +101,24 @@ private:
         return true;
     }
 
+    // Another window made active is the customer's choice, by a click on its
+    // title bar or Alt+Tab, which the program never sees: the keys are that
+    // window's from now on. The following window's own activation, or none
+    // (another program's window), is no such choice.
+    void activationSettled()
+    {
+        m_settle.stop();
+        QWidget *active = QApplication::activeWindow();
+        if (active == std::exchange(m_active, active) || !active)
+            return;
+        if (active == m_window) {
+            m_handOffDue = false;
+            return;
+        }
+        if (!std::exchange(m_handOffDue, false))
+            stop();
+    }
+
     void stop()
     {
         if (m_filtering)
@@ -89,11 +126,17 @@ private:
         m_filtering = false;
         m_window = nullptr;
         m_wait.stop();
+        m_settle.stop();
     }
 
     QPointer<QWidget> m_window;
+    // The window active when the events of its activation had all been handled.
+    QPointer<QWidget> m_active;
+    bool m_handOffDue = false;
     bool m_filtering = false;
     QTimer m_wait;
+    // Runs once the events queued with an activation have been handled.
+    QTimer m_settle;
 };
 
 KeysFollow &keysFollow()

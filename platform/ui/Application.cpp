@@ -113,107 +113,12 @@ void windowLost(QObject *window)
         letGo();
 }
 
-// The exit the press of the click under way was made on, if any.
-QPointer<QObject> g_pressedExit;
-
-// A left click as it reaches the application: its press and its release
-// each arrive first at a window (or at a widget a test gives them to), and
-// the window hands a copy on to the widget under the pointer. Followed where
-// each first arrives, the click knows the exit it was pressed on, and its
-// release whether it ends on that same exit: only then is it a click on it,
-// as a button knows one outside work. A press a pop-up's window takes on a
-// menu bar's exit item is the click whole (see pressOnExitItem).
-class Click {
-public:
-    Click(QObject *receiver, const QEvent &event)
-    {
-        const QEvent::Type type = event.type();
-        if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) || !isLeft(event))
-            return;
-        const auto &click = static_cast<const QMouseEvent &>(event);
-        const Arrival arrival{type, click.globalPosition()};
-        if (qobject_cast<QWindow *>(receiver))
-            m_atWindow.emplace(s_atWindow, arrival);
-        else if (s_atWindow == arrival)
-            return;
-        const exits::Exit under = exits::exitUnder(receiver, click);
-        auto *popup = qobject_cast<QWindow *>(receiver);
-        m_throughPopup = type == QEvent::MouseButtonPress && popup && popup->type() == Qt::Popup &&
-                         qobject_cast<QAction *>(under.control);
-        if (type == QEvent::MouseButtonPress)
-            g_pressedExit = m_throughPopup ? nullptr : under.control; // carried out at once, if so
-        if (m_throughPopup || (type == QEvent::MouseButtonRelease &&
-                               std::exchange(g_pressedExit, nullptr) == under.control && under.control))
-            m_exit = under;
-    }
-
-    // The exit the click is given on, by its release or by its press through
-    // a pop-up; none for any other input.
-    const exits::Exit &exit() const { return m_exit; }
-    bool throughPopup() const { return m_throughPopup; }
-
-private:
-    struct Arrival {
-        QEvent::Type type;
-        QPointF global;
-        bool operator==(const Arrival &) const = default;
-    };
-    // The press or release a window is handing on.
-    static inline std::optional<Arrival> s_atWindow;
-    std::optional<QScopedValueRollback<std::optional<Arrival>>> m_atWindow;
-    exits::Exit m_exit;
-    bool m_throughPopup = false;
-};
-
-// Whether a modal window keeps the user's clicks from window.
-bool blockedByModal(const QWidget *window)
-{
-    const QWindow *modal = QGuiApplication::modalWindow();
-    return modal && modal != window->windowHandle();
-}
-
-// A click on a menu bar's item that closes its window, given while one of
-// the bar's menus is down. The menu's pop-up holds the pointer until it
-// closes, and the pointer's move onto the item closes it: as that move and
-// the click race, the window system gives the press and the release to the
-// pop-up or to the bar, or one to each, and the release may reach nobody
-// once the hold has ended between the two. The pop-up takes a press made
-// outside it for its own close and hands it on to nobody, and the bar
-// carries out only a click it took whole. So a press the pop-up's window
-// takes on the item is carried out at once and goes no further; a release
-// on it that ends a press made there is carried out unless the bar did. A
-// window that is modal over the bar's keeps the click from it.
-bool pressOnExitItem(QAction &item, const std::function<QObject *()> &window, const std::function<bool()> &deliver)
-{
-    auto *barWindow = qobject_cast<QWidget *>(window());
-    if (!barWindow || blockedByModal(barWindow))
-        return deliver();
-    item.trigger();
-    return true;
-}
-
-bool releaseOnExitItem(QAction &item, const std::function<QObject *()> &window, const std::function<bool()> &deliver)
-{
-    const QPointer<QAction> alive(&item);
-    bool carriedOut = false;
-    bool done = false;
-    {
-        const QObject watch;
-        QObject::connect(&item, &QAction::triggered, &watch, [&carriedOut] { carriedOut = true; });
-        done = deliver();
-    }
-    auto *barWindow = qobject_cast<QWidget *>(window());
-    if (alive && !carriedOut && barWindow && !blockedByModal(barWindow))
-        alive->trigger();
-    return done;
-}
-
 // What is left of the user's input given at a turn of the loop inside work:
 // nothing runs, but a close, and what asks for one, is carried out once the
 // work has ended (lost, the user's wish to close would be ignored; carried
 // out in the middle, it would pull a screen from under the work), and a
 // press that ends lets go.
-void drop(QObject *receiver, QEvent &event, const Click &click)
+void drop(QObject *receiver, QEvent &event, const exits::Click &click)
 {
     if (event.type() == QEvent::Close) {
         LongWork::closeWhenIdle(receiver);
@@ -254,7 +159,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
         windowLost(receiver);
     if (event == g_letGo || !isUserInput(type))
         return QApplication::notify(receiver, event);
-    const Click click(receiver, *event);
+    const exits::Click click(receiver, *event);
     if (LongWork::running() && LongWork::turning()) {
         drop(receiver, *event, click);
         return true;
@@ -267,8 +172,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
         work.emplace(type == QEvent::Close ? LongWork::Kind::Closing : LongWork::Kind::UserInput);
     const auto deliver = [&] { return QApplication::notify(receiver, event); };
     if (auto *item = qobject_cast<QAction *>(click.exit().control))
-        return click.throughPopup() ? pressOnExitItem(*item, click.exit().window, deliver)
-                                    : releaseOnExitItem(*item, click.exit().window, deliver);
+        return click.throughPopup() ? exits::pressOnExitItem(*item, click.exit().window, deliver)
+                                    : exits::releaseOnExitItem(*item, click.exit().window, deliver);
     return deliver();
 }
 

@@ -157,6 +157,16 @@ QObject *closedByKey(QObject *focus, const QKeyEvent &key)
     return nullptr;
 }
 
+// The exit the press of the click under way was made on, if any.
+QPointer<QObject> g_pressedExit;
+
+// Whether a modal window keeps the user's clicks from window.
+bool blockedByModal(const QWidget *window)
+{
+    const QWindow *modal = QGuiApplication::modalWindow();
+    return modal && modal != window->windowHandle();
+}
+
 } // namespace
 
 void markItem(QAction &item)
@@ -220,6 +230,53 @@ QObject *windowClosedByKey(QObject *receiver, const QEvent &event)
     default:
         return nullptr;
     }
+}
+
+Click::Click(QObject *receiver, const QEvent &event)
+{
+    const QEvent::Type type = event.type();
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) || !isLeft(event))
+        return;
+    const auto &click = static_cast<const QMouseEvent &>(event);
+    const Arrival arrival{type, click.globalPosition()};
+    if (qobject_cast<QWindow *>(receiver))
+        m_atWindow.emplace(s_atWindow, arrival);
+    else if (s_atWindow == arrival)
+        return;
+    const Exit under = exitUnder(receiver, click);
+    auto *popup = qobject_cast<QWindow *>(receiver);
+    m_throughPopup = type == QEvent::MouseButtonPress && popup && popup->type() == Qt::Popup &&
+                     qobject_cast<QAction *>(under.control);
+    if (type == QEvent::MouseButtonPress)
+        g_pressedExit = m_throughPopup ? nullptr : under.control; // carried out at once, if so
+    if (m_throughPopup ||
+        (type == QEvent::MouseButtonRelease && std::exchange(g_pressedExit, nullptr) == under.control && under.control))
+        m_exit = under;
+}
+
+bool pressOnExitItem(QAction &item, const std::function<QObject *()> &window, const std::function<bool()> &deliver)
+{
+    auto *barWindow = qobject_cast<QWidget *>(window());
+    if (!barWindow || blockedByModal(barWindow))
+        return deliver();
+    item.trigger();
+    return true;
+}
+
+bool releaseOnExitItem(QAction &item, const std::function<QObject *()> &window, const std::function<bool()> &deliver)
+{
+    const QPointer<QAction> alive(&item);
+    bool carriedOut = false;
+    bool done = false;
+    {
+        const QObject watch;
+        QObject::connect(&item, &QAction::triggered, &watch, [&carriedOut] { carriedOut = true; });
+        done = deliver();
+    }
+    auto *barWindow = qobject_cast<QWidget *>(window());
+    if (alive && !carriedOut && barWindow && !blockedByModal(barWindow))
+        alive->trigger();
+    return done;
 }
 
 } // namespace ui::exits

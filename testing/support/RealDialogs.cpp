@@ -1,6 +1,7 @@
 #include "testing/support/RealDialogs.h"
 
 #include "testing/support/TestApplication.h"
+#include "testing/support/WindowManager.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -65,6 +66,10 @@ bool RealDialogs::eventFilter(QObject *watched, QEvent *event)
 
 void RealDialogs::handBackActivation(QPointer<QWidget> owner)
 {
+    // A second hand-off, after the one the window manager gave, would take
+    // the activation from wherever the program put it since.
+    if (WindowManager::present())
+        return;
     // Queued, as a window manager's answer comes after the closing call
     // returned: code that looks for the focus at once finds none, as on a desktop.
     QTimer::singleShot(0, this, [owner] {

@@ -14,7 +14,8 @@
 // The offscreen platform has no window manager, so nothing would give the
 // activation back to the window a dialog was opened over; this stands in for
 // one: soon after a modal window closes, and only when no window is active
-// then, its owner window becomes active again, as a desktop's manager does.
+// then, its owner window becomes active again, as a desktop's manager does;
+// under a qmtest::WindowManager, that one does it.
 #include "platform/ui/QtServices.h"
 #include "platform/ui/ScriptedServices.h"
 

@@ -22,6 +22,8 @@ void activate(QWidget *window)
         window->windowHandle()->requestActivate();
 }
 
+int g_present = 0;
+
 bool managed(const QWidget &window)
 {
     switch (window.windowType()) {
@@ -43,11 +45,18 @@ WindowManager::WindowManager(NewWindows newWindows) : m_newWindows(newWindows)
     app();
     m_active = QApplication::activeWindow();
     qApp->installEventFilter(this);
+    ++g_present;
 }
 
 WindowManager::~WindowManager()
 {
+    --g_present;
     qApp->removeEventFilter(this);
+}
+
+bool WindowManager::present()
+{
+    return g_present > 0;
 }
 
 void WindowManager::answerLater()
@@ -60,6 +69,11 @@ void WindowManager::answer()
     m_late = false;
     m_unanswered.clear();
     activate(std::exchange(m_held, nullptr));
+}
+
+void WindowManager::choose(QWidget &window)
+{
+    activate(window.window());
 }
 
 bool WindowManager::showsInactive(const QWidget &window) const

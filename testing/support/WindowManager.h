@@ -13,7 +13,9 @@
 // - after answerLater(), the first activation of each window shown is held
 //   back, the window that had the activation keeping it, until answer():
 //   keys typed meanwhile reach that window, as they do while a window manager
-//   has not yet answered.
+//   has not yet answered;
+// - choose() activates a window as the customer does with a click on its
+//   title bar or Alt+Tab, which reach the window manager, not the program.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -38,6 +40,10 @@ public:
 
     void answerLater();
     void answer();
+    void choose(QWidget &window);
+    // Whether one lives: it, not a stand-in of a test's own, hands the
+    // activation on when a window goes.
+    static bool present();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -24,7 +24,9 @@
 #include "data/lookup/FrmDatadic1.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadView.h"
 #include "platform/ui/Services.h"
+#include "testing/support/EventCount.h"
 #include "testing/support/HeldDatabase.h"
 #include "testing/support/RealDialogs.h"
 #include "testing/support/WindowManager.h"
@@ -278,23 +280,112 @@ TEST_F(WindowKeys, TheGraphWindowOpensActiveWithItsListFocused)
     }
 }
 
+// A window that comes up takes the keys the customer types before the window
+// manager has made it active; once the customer has turned to the main window
+// with a click on its title bar or Alt+Tab, which the program sees only as the
+// activation, the keys are the screen's again: an arrow reaches the grid and
+// Alt+X closes the screen. So too once the find window's message is answered.
+TEST_F(WindowKeys, KeysGoToTheWindowTheCustomerActivatesAfterANewOne)
+{
+    struct Row {
+        const char *name;
+        std::function<QWidget &(NoticeScreen &, WindowManager &)> bringUp;
+    };
+    gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
+    qmtest::RealDialogs real(m_scripted);
+    const Row rows[] = {
+        {"find window",
+         [&](NoticeScreen &screen, WindowManager &) -> QWidget & {
+             QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+             return find;
+         }},
+        {"graph window",
+         [](NoticeScreen &screen, WindowManager &) -> QWidget & {
+             QTest::mouseClick(screen.sheet().grpButton, Qt::LeftButton);
+             return gridkit::FrmSSGraph::instance();
+         }},
+        {"find window's message",
+         [&](NoticeScreen &screen, WindowManager &manager) -> QWidget & {
+             QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+             settle();
+             manager.answer();
+             settle();
+             typeToActive(QStringLiteral("ZZ"));
+             // Answered with clicks: the release of a key that closed the
+             // message would find the find window active and end the following.
+             real.whenModal([](QWidget &message) {
+                 QTest::mouseClick(dynamic_cast<frame::FrmMsgScr &>(message).cmdCLOSE(0), Qt::LeftButton);
+             });
+             QTest::mouseClick(find.cmdNEXT, Qt::LeftButton);
+             return find;
+         }},
+    };
+    struct When {
+        const char *name;
+        WindowManager::NewWindows newWindows;
+        bool late;
+    };
+    const When whens[] = {
+        {"as seen", WindowManager::NewWindows::Activated, false},
+        {"all show inactive", WindowManager::NewWindows::Inactive, false},
+        {"answered late", WindowManager::NewWindows::Activated, true},
+    };
+    for (const Row &row : rows)
+        for (const When &when : whens) {
+            const std::string name = std::string(row.name) + ", " + when.name;
+            QPointer<NoticeScreen> screen(&queried("FKVQ0107_1"));
+            spread::Spread &grid = *screen->sheet().grid;
+            WindowManager manager(when.newWindows);
+            QApplication::setActiveWindow(&mainWindow());
+            grid.setActiveCell(4, 1);
+            grid.setFocus();
+            settle();
+            if (when.late)
+                manager.answerLater();
+            QWidget &window = row.bringUp(*screen, manager);
+            settle();
+            manager.answer();
+            settle();
+            ASSERT_EQ(QApplication::activeWindow(), &window) << name;
+            const QString findText = find.cboSSFind->currentText();
+
+            manager.choose(mainWindow());
+            settle();
+            ASSERT_EQ(QApplication::activeWindow(), &mainWindow()) << name;
+            const qmtest::EventCount gridKeys(*grid.view(), QEvent::KeyPress);
+            keyToActive(Qt::Key_Down);
+            settle();
+            EXPECT_EQ(gridKeys.count(), 1) << name << ": the focus is in " << nameOf(QApplication::focusWidget());
+            EXPECT_EQ(find.cboSSFind->currentText(), findText) << name;
+            keyToActive(Qt::Key_X, Qt::AltModifier);
+            settle();
+            EXPECT_TRUE(screen.isNull()) << name << ": Alt+X did not close the screen";
+            EXPECT_EQ(real.unexpected(), 0) << name;
+            delete screen;
+            find.sbSet_SSFind_Close();
+            gridkit::FrmSSGraph::instance().sbSet_SSGraph_Close();
+            settle();
+        }
+}
+
 // The lookups and the report window open active over the window they were
 // asked from, with the focus where the customer works in them, and give the
-// keys back to it when they close.
+// keys back to it when they close; so do a message, the save dialog and the
+// colour chooser.
 TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
 {
     NoticeScreen &screen = *open<NoticeScreen>(QStringLiteral("FKVQ0107_1"));
     const WindowManager manager(WindowManager::NewWindows::Inactive);
     qmtest::RealDialogs real(m_scripted);
-    struct Lookup {
+    struct Modal {
         const char *name;
         std::function<void()> ask;
-        std::function<QWidget *(QWidget &)> searchBox;
+        std::function<QWidget *(QWidget &)> searchBox; // none: where the dialog puts it
     };
     std::vector<services::DIC_ITEM> items;
     int16_t counter = 0;
     services::sbDicColAdd(items, "COLOR", "C", "칼라", 30, 0, counter, screen.TXTSTYLE_NO, 1, "", true);
-    const Lookup lookups[] = {
+    const Modal modals[] = {
         {"code and name",
          [&] {
              services::fnCodeDic("바이어 찾기", "MK_BUYER", "BUY_CODE", "BUY_NAME", {}, "A", screen.TXTBUY_CODE,
@@ -314,8 +405,11 @@ TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
                                   false, "", 0);
          },
          [](QWidget &w) -> QWidget * { return dynamic_cast<data::lookup::FrmDatadic1 &>(w).TxtQry(); }},
+        {"message", [] { ui::services().messageBox(QStringLiteral("확인"), QStringLiteral("조회")); }, {}},
+        {"save dialog", [] { ui::services().saveFileName(ui::SaveFileRequest{}); }, {}},
+        {"colour chooser", [] { ui::services().chooseColor(Qt::white); }, {}},
     };
-    for (const Lookup &lookup : lookups) {
+    for (const Modal &modal : modals) {
         QApplication::setActiveWindow(&mainWindow());
         screen.TXTSTYLE_NO->setFocus();
         settle();
@@ -323,15 +417,14 @@ TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
         std::string focus;
         real.whenModal([&](QWidget &window) {
             active = window.isActiveWindow();
-            QWidget *box = lookup.searchBox(window);
-            focus = focusIn(*box) ? "" : nameOf(QApplication::focusWidget());
+            focus = !modal.searchBox || focusIn(*modal.searchBox(window)) ? "" : nameOf(QApplication::focusWidget());
             keyToActive(Qt::Key_Escape);
         });
-        lookup.ask();
+        modal.ask();
         settle();
-        EXPECT_TRUE(active) << lookup.name;
-        EXPECT_EQ(focus, "") << lookup.name << ": the focus is in " << focus;
-        EXPECT_EQ(QApplication::activeWindow(), &mainWindow()) << lookup.name;
+        EXPECT_TRUE(active) << modal.name;
+        EXPECT_EQ(focus, "") << modal.name << ": the focus is in " << focus;
+        EXPECT_EQ(QApplication::activeWindow(), &mainWindow()) << modal.name;
     }
 }
 
