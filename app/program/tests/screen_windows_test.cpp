@@ -75,13 +75,21 @@ bool clickRestoreBox(frame::FCFMAIN &main, QMdiSubWindow &)
     return true;
 }
 
-bool chooseRestoreFromTheWindowMenu(frame::FCFMAIN &, QMdiSubWindow &window)
+// The window menu behind the screen's icon at the menu bar's left corner,
+// and its Restore clicked where the menu shows it.
+bool chooseRestoreFromTheWindowMenu(frame::FCFMAIN &main, QMdiSubWindow &window)
 {
-    if (!window.systemMenu())
+    QWidget *icon = main.menuBar()->cornerWidget(Qt::TopLeftCorner);
+    QMenu *menu = window.systemMenu();
+    if (!icon || !menu)
         return false;
-    for (QAction *action : window.systemMenu()->actions())
+    QTest::mouseClick(icon, Qt::LeftButton, {}, icon->rect().center());
+    settle();
+    if (!menu->isVisible())
+        return false;
+    for (QAction *action : menu->actions())
         if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Restore"))) {
-            action->trigger();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
             return true;
         }
     return false;
