@@ -11,6 +11,7 @@
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/MdiWorkspace.h"
+#include "app/frame/MenuTable.h"
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
 
@@ -18,11 +19,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComplex>
 #include <QTest>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,58 +114,125 @@ const std::vector<WindowCase> &windowCases()
     return cases;
 }
 
+const WindowCase &windowCase(const std::string &code)
+{
+    for (const WindowCase &c : windowCases())
+        if (code == c.code)
+            return c;
+    throw std::invalid_argument("no window case for " + code);
+}
+
+// A restored screen stands at the workspace's top left at the size it was
+// designed at, no larger than the workspace, with its grid shown inside it.
+void expectRestored(const std::string &where, const WindowCase &c, InquiryScreen &screen, const QSize &area)
+{
+    auto *window = qobject_cast<QMdiSubWindow *>(screen.parentWidget());
+    ASSERT_NE(window, nullptr) << where;
+    EXPECT_FALSE(window->isMaximized()) << where;
+    const QSize designed(c.designTwips.width() / 15, c.designTwips.height() / 15);
+    const QRect expected(QPoint(0, 0), designed.boundedTo(area));
+    EXPECT_EQ(window->geometry(), expected)
+        << where << ": " << window->width() << "x" << window->height() << " at " << window->x() << "," << window->y();
+
+    spread::Spread &grid = c.grid(screen);
+    grid.syncView();
+    settle();
+    spread::SpreadView &view = *grid.view();
+    EXPECT_TRUE(view.isVisible()) << where;
+    const QRect shown = view.viewport()->rect();
+    EXPECT_GT(shown.width(), 0) << where;
+    EXPECT_GT(shown.height(), 0) << where;
+    // The whole grid lies inside the screen's window.
+    const QRect inWindow(view.mapTo(window, QPoint(0, 0)), view.size());
+    EXPECT_TRUE(window->rect().contains(inWindow)) << where;
+    if (c.refitsOnResize) {
+        int last = -1;
+        for (int col = 0; col < view.horizontalHeader()->count(); ++col)
+            if (!view.isColumnHidden(col))
+                last = col;
+        ASSERT_GE(last, 0) << where;
+        const int right = view.horizontalHeader()->sectionViewportPosition(last) + view.columnWidth(last);
+        EXPECT_LE(right, shown.width()) << where << ": the last column ends past the grid's edge";
+    }
+}
+
+// The customer brings an open screen to the front with its item on the menu
+// bar's menu, clicked where the menu shows it.
+bool chooseOnTheMenu(frame::FCFMAIN &main, const QString &code)
+{
+    for (const frame::ScreenMenuItem &item : frame::screenMenuItems()) {
+        if (item.screenCode != code)
+            continue;
+        QMenuBar &bar = *main.menuBar();
+        auto *menu = main.findChild<QMenu *>(item.menu);
+        QAction *action = main.menuAction(item.menu, item.index);
+        if (!menu || !action)
+            return false;
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
+                          bar.mapTo(&main, bar.actionGeometry(menu->menuAction()).center()));
+        settle();
+        if (!menu->isVisible())
+            return false;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        settle();
+        return true;
+    }
+    return false;
+}
+
 class ScreenWindows : public qmtest::ScreenFixture {};
 
+// Each screen opens maximised over the ones opened before it; the customer
+// restores the one on top, then brings each other one to the front.
 TEST_F(ScreenWindows, ARestoredScreenTakesItsDesignSizeInsideTheWorkspaceWithItsGridLaidOut)
 {
     const Restore ways[] = {{"restore box", clickRestoreBox},
                             {"window menu's Restore", chooseRestoreFromTheWindowMenu}};
+    // Each screen alone, then two and five in both orders.
+    std::vector<std::vector<std::string>> openings = {
+        {"FKVQ0203", "FKVQ0107_1"},
+        {"FKVQ0107_1", "FKVQ0203"},
+        {"FKVQ0203", "FKVQ0107"},
+        {"FKVQ0203", "FKVQ0107_1", "FKVQ0107", "FKVQ0112", "FKVQ0308"},
+        {"FKVQ0308", "FKVQ0112", "FKVQ0107", "FKVQ0107_1", "FKVQ0203"},
+    };
+    for (const WindowCase &c : windowCases())
+        openings.insert(openings.begin(), {c.code});
     // Roomy enough for every design size, and too small for any.
     for (const QSize mainSize : {QSize(1280, 820), QSize(900, 560)}) {
         mainWindow().resize(mainSize);
         settle();
         const QSize area = mainWindow().workspace()->viewport()->size();
         for (const Restore &restore : ways) {
-            for (const WindowCase &c : windowCases()) {
-                const std::string where = std::string(c.code) + " by the " + restore.way + " in a workspace of " +
-                                          std::to_string(area.width()) + "x" + std::to_string(area.height());
-                InquiryScreen *screen = open(QString::fromLatin1(c.code));
-                ASSERT_NE(screen, nullptr) << where;
-                settle();
-                auto *window = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
-                ASSERT_NE(window, nullptr) << where;
-                ASSERT_TRUE(window->isMaximized()) << where;
-
-                ASSERT_TRUE(restore.act(mainWindow(), *window)) << where << ": not offered";
-                settle();
-
-                EXPECT_FALSE(window->isMaximized()) << where;
-                const QSize designed(c.designTwips.width() / 15, c.designTwips.height() / 15);
-                const QRect expected(QPoint(0, 0), designed.boundedTo(area));
-                EXPECT_EQ(window->geometry(), expected) << where << ": " << window->width() << "x" << window->height()
-                                                        << " at " << window->x() << "," << window->y();
-
-                spread::Spread &grid = c.grid(*screen);
-                grid.syncView();
-                settle();
-                spread::SpreadView &view = *grid.view();
-                EXPECT_TRUE(view.isVisible()) << where;
-                const QRect shown = view.viewport()->rect();
-                EXPECT_GT(shown.width(), 0) << where;
-                EXPECT_GT(shown.height(), 0) << where;
-                // The whole grid lies inside the screen's window.
-                const QRect inWindow(view.mapTo(window, QPoint(0, 0)), view.size());
-                EXPECT_TRUE(window->rect().contains(inWindow)) << where;
-                if (c.refitsOnResize) {
-                    int last = -1;
-                    for (int col = 0; col < view.horizontalHeader()->count(); ++col)
-                        if (!view.isColumnHidden(col))
-                            last = col;
-                    ASSERT_GE(last, 0) << where;
-                    const int right = view.horizontalHeader()->sectionViewportPosition(last) + view.columnWidth(last);
-                    EXPECT_LE(right, shown.width()) << where << ": the last column ends past the grid's edge";
+            for (const auto &opening : openings) {
+                std::string opened;
+                for (const std::string &code : opening)
+                    opened += (opened.empty() ? "" : " then ") + code;
+                opened += " restored by the " + std::string(restore.way) + " in a workspace of " +
+                          std::to_string(area.width()) + "x" + std::to_string(area.height());
+                std::vector<QPointer<InquiryScreen>> screens;
+                for (const std::string &code : opening) {
+                    screens.emplace_back(open(QString::fromStdString(code)));
+                    ASSERT_FALSE(screens.back().isNull()) << opened << ": " << code << " did not open";
                 }
-                window->close();
+                auto *window = qobject_cast<QMdiSubWindow *>(screens.back()->parentWidget());
+                ASSERT_NE(window, nullptr) << opened;
+                ASSERT_TRUE(window->isMaximized()) << opened;
+
+                ASSERT_TRUE(restore.act(mainWindow(), *window)) << opened << ": not offered";
+                settle();
+
+                expectRestored(opened + ": " + opening.back(), windowCase(opening.back()), *screens.back(), area);
+                for (size_t i = 0; i + 1 < opening.size(); ++i) {
+                    const std::string where = opened + ": " + opening[i] + " brought to the front";
+                    ASSERT_TRUE(chooseOnTheMenu(mainWindow(), QString::fromStdString(opening[i]))) << where;
+                    ASSERT_FALSE(screens[i].isNull()) << where;
+                    EXPECT_EQ(mainWindow().workspace()->activeSubWindow(), screens[i]->parentWidget()) << where;
+                    expectRestored(where, windowCase(opening[i]), *screens[i], area);
+                }
+                for (const QPointer<InquiryScreen> &screen : screens)
+                    if (screen)
+                        screen->parentWidget()->close();
                 settle();
             }
         }
