@@ -12,16 +12,18 @@
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/MdiWorkspace.h"
 #include "app/frame/MenuTable.h"
+#include "controls/entry/dDate.h"
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QStyle>
-#include <QStyleOptionComplex>
+#include <QStyleOption>
 #include <QTest>
 
 #include <functional>
@@ -96,6 +98,23 @@ bool chooseRestoreFromTheWindowMenu(frame::FCFMAIN &main, QMdiSubWindow &window)
             return true;
         }
     return false;
+}
+
+// The maximise box on the title bar of a screen shown at its normal size.
+void clickMaximiseBox(QMdiSubWindow &window)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(&window);
+    option.titleBarFlags = window.windowFlags();
+    option.titleBarState = window.windowState();
+    option.subControls = QStyle::SC_All;
+    option.rect.setHeight(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window));
+    const QRect box =
+        window.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarMaxButton, &window);
+    // The window knows the box under the pointer from its moves.
+    QTest::mouseMove(&window, window.rect().center());
+    QTest::mouseMove(&window, box.center());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, box.center());
 }
 
 const std::vector<WindowCase> &windowCases()
@@ -236,6 +255,54 @@ TEST_F(ScreenWindows, ARestoredScreenTakesItsDesignSizeInsideTheWorkspaceWithIts
                 settle();
             }
         }
+    }
+}
+
+// After a query each used grouping level's filter stands over its column's
+// header cell; it stays there through every change of the window's size.
+TEST_F(ScreenWindows, TheShipmentFiltersFollowTheirColumnsWhenTheWindowChangesSize)
+{
+    mainWindow().resize(1280, 820);
+    settle();
+    auto *screen = qobject_cast<fkvq0308::FKVQ0308 *>(open(QStringLiteral("FKVQ0308")));
+    ASSERT_NE(screen, nullptr);
+    auto *window = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
+    ASSERT_NE(window, nullptr);
+    const int levels = 3;
+    const int chosen[levels] = {fkvq0308::Destination, fkvq0308::StyleNo, fkvq0308::ShipDate};
+    for (int level = 0; level < levels; ++level)
+        screen->CBOGUBUN[size_t(level)]->setCurrentIndex(chosen[level]);
+    screen->FROMDATE->putText(QStringLiteral("2023/01/01"));
+    screen->TODATE->putText(QStringLiteral("2024/05/31"));
+    screen->Data_Query();
+    settle();
+    ASSERT_EQ(screen->state(), "조회");
+
+    const auto expectOverTheirColumns = [&](const std::string &after) {
+        settle();
+        const QHeaderView &header = *screen->SS->view()->horizontalHeader();
+        for (int level = 0; level < levels; ++level) {
+            const QComboBox &filter = *screen->CBOGUBUN1[size_t(level)];
+            const std::string where = after + ", filter " + std::to_string(level + 1);
+            ASSERT_TRUE(filter.isVisible()) << where;
+            const int left = header.mapTo(screen, QPoint(header.sectionViewportPosition(level), 0)).x();
+            EXPECT_NEAR(filter.mapTo(screen, QPoint(0, 0)).x(), left, 1) << where;
+            EXPECT_NEAR(filter.width(), header.sectionSize(level), 1) << where;
+        }
+    };
+    expectOverTheirColumns("after the query");
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"restored by the restore box", [&] { clickRestoreBox(mainWindow(), *window); }},
+        {"maximised by its box", [&] { clickMaximiseBox(*window); }},
+        {"restored by the window menu's Restore", [&] { chooseRestoreFromTheWindowMenu(mainWindow(), *window); }},
+        {"maximised again", [&] { clickMaximiseBox(*window); }},
+    };
+    for (const auto &[change, act] : changes) {
+        const Qt::WindowStates before = window->windowState();
+        act();
+        settle();
+        ASSERT_NE(window->windowState(), before) << change << ": the window did not change";
+        expectOverTheirColumns(change);
     }
 }
 
