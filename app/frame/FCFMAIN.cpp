@@ -270,7 +270,7 @@ InquiryScreen *FCFMAIN::openScreen(const QString &screenCode)
     QMdiSubWindow *window = m_workspace->addSubWindow(screen);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(MdiWorkspace::screenIcon());
-    m_workspace->setFirstNormalSize(window, designed);
+    m_workspace->setNormalSize(window, designed);
     window->showMaximized();
     step([&] { m_workspace->setActiveSubWindow(window); });
     // The workspace reports no change when the window was already the current one.

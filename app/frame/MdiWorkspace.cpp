@@ -9,7 +9,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <memory>
 
 namespace frame {
 
@@ -110,16 +109,9 @@ void MdiWorkspace::cascade()
     }
 }
 
-void MdiWorkspace::setFirstNormalSize(QMdiSubWindow *window, const QSize &size)
+void MdiWorkspace::setNormalSize(QMdiSubWindow *window, const QSize &size)
 {
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(window, &QMdiSubWindow::windowStateChanged, this,
-                    [this, window, size, once](Qt::WindowStates, Qt::WindowStates now) {
-                        if (now & (Qt::WindowMinimized | Qt::WindowMaximized))
-                            return;
-                        disconnect(*once);
-                        window->setGeometry(QRect(QPoint(0, 0), size.boundedTo(viewport()->size())));
-                    });
+    window->setGeometry(QRect(QPoint(0, 0), size.boundedTo(viewport()->size())));
 }
 
 QIcon MdiWorkspace::screenIcon()

@@ -27,10 +27,12 @@ public:
     // Minimised screens in a row along the bottom edge.
     void arrangeIcons();
 
-    // A window shown maximised from the start has no normal size of its own:
-    // the first time it leaves that state, by whichever way, it takes size
-    // at the area's top left, no larger than the area.
-    void setFirstNormalSize(QMdiSubWindow *window, const QSize &size);
+    // A window shown maximised from the start has no normal size of its own,
+    // and the area moves windows in and out of that state as it activates
+    // them: given one before it is first shown, at the area's top left and no
+    // larger than the area, the window returns to it by whichever way it
+    // leaves that state.
+    void setNormalSize(QMdiSubWindow *window, const QSize &size);
 
     // The small sheet glyph every screen window carries.
     static QIcon screenIcon();

@@ -442,8 +442,8 @@ void SpreadView::updateFrozen()
 
 void SpreadView::placeOverlays()
 {
-    const int left = frameWidth() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
-    const int headerHeight = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+    const int left = frameWidth() + (verticalHeader()->isHidden() ? 0 : verticalHeader()->width());
+    const int headerHeight = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
     m_corner->setGeometry(frameWidth(), frameWidth(), left - frameWidth(), headerHeight);
     m_corner->setVisible(left > frameWidth() && headerHeight > 0);
     m_corner->raise();
@@ -458,9 +458,11 @@ void SpreadView::placeOverlays()
 
 void SpreadView::updateGeometries()
 {
-    // Header sizes come from the grid, not from the header's own content.
-    const int rowHeaderWidth = m_rowHeader->isVisible() ? m_rowHeader->extent() : 0;
-    const int colHeaderHeight = m_colHeader->isVisible() ? m_colHeader->extent() : 0;
+    // Header sizes come from the grid, not from the header's own content. A
+    // header counts unless it is hidden itself: the view is laid out while
+    // its window is hidden too, as a child window is while it changes state.
+    const int rowHeaderWidth = m_rowHeader->isHidden() ? 0 : m_rowHeader->extent();
+    const int colHeaderHeight = m_colHeader->isHidden() ? 0 : m_colHeader->extent();
     m_rowHeader->setFixedWidth(rowHeaderWidth);
     m_colHeader->setFixedHeight(colHeaderHeight);
     QTableView::updateGeometries();

@@ -11,18 +11,23 @@
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/MdiWorkspace.h"
+#include "app/frame/MenuTable.h"
+#include "controls/entry/dDate.h"
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
-#include <QStyleOptionComplex>
+#include <QStyleOption>
 #include <QTest>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,6 +100,23 @@ bool chooseRestoreFromTheWindowMenu(frame::FCFMAIN &main, QMdiSubWindow &window)
     return false;
 }
 
+// The maximise box on the title bar of a screen shown at its normal size.
+void clickMaximiseBox(QMdiSubWindow &window)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(&window);
+    option.titleBarFlags = window.windowFlags();
+    option.titleBarState = window.windowState();
+    option.subControls = QStyle::SC_All;
+    option.rect.setHeight(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window));
+    const QRect box =
+        window.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarMaxButton, &window);
+    // The window knows the box under the pointer from its moves.
+    QTest::mouseMove(&window, window.rect().center());
+    QTest::mouseMove(&window, box.center());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, box.center());
+}
+
 const std::vector<WindowCase> &windowCases()
 {
     static const std::vector<WindowCase> cases = {
@@ -111,61 +133,176 @@ const std::vector<WindowCase> &windowCases()
     return cases;
 }
 
+const WindowCase &windowCase(const std::string &code)
+{
+    for (const WindowCase &c : windowCases())
+        if (code == c.code)
+            return c;
+    throw std::invalid_argument("no window case for " + code);
+}
+
+// A restored screen stands at the workspace's top left at the size it was
+// designed at, no larger than the workspace, with its grid shown inside it.
+void expectRestored(const std::string &where, const WindowCase &c, InquiryScreen &screen, const QSize &area)
+{
+    auto *window = qobject_cast<QMdiSubWindow *>(screen.parentWidget());
+    ASSERT_NE(window, nullptr) << where;
+    EXPECT_FALSE(window->isMaximized()) << where;
+    const QSize designed(c.designTwips.width() / 15, c.designTwips.height() / 15);
+    const QRect expected(QPoint(0, 0), designed.boundedTo(area));
+    EXPECT_EQ(window->geometry(), expected)
+        << where << ": " << window->width() << "x" << window->height() << " at " << window->x() << "," << window->y();
+
+    spread::Spread &grid = c.grid(screen);
+    grid.syncView();
+    settle();
+    spread::SpreadView &view = *grid.view();
+    EXPECT_TRUE(view.isVisible()) << where;
+    const QRect shown = view.viewport()->rect();
+    EXPECT_GT(shown.width(), 0) << where;
+    EXPECT_GT(shown.height(), 0) << where;
+    // The whole grid lies inside the screen's window.
+    const QRect inWindow(view.mapTo(window, QPoint(0, 0)), view.size());
+    EXPECT_TRUE(window->rect().contains(inWindow)) << where;
+    if (c.refitsOnResize) {
+        int last = -1;
+        for (int col = 0; col < view.horizontalHeader()->count(); ++col)
+            if (!view.isColumnHidden(col))
+                last = col;
+        ASSERT_GE(last, 0) << where;
+        const int right = view.horizontalHeader()->sectionViewportPosition(last) + view.columnWidth(last);
+        EXPECT_LE(right, shown.width()) << where << ": the last column ends past the grid's edge";
+    }
+}
+
+// The customer brings an open screen to the front with its item on the menu
+// bar's menu, clicked where the menu shows it.
+bool chooseOnTheMenu(frame::FCFMAIN &main, const QString &code)
+{
+    for (const frame::ScreenMenuItem &item : frame::screenMenuItems()) {
+        if (item.screenCode != code)
+            continue;
+        QMenuBar &bar = *main.menuBar();
+        auto *menu = main.findChild<QMenu *>(item.menu);
+        QAction *action = main.menuAction(item.menu, item.index);
+        if (!menu || !action)
+            return false;
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
+                          bar.mapTo(&main, bar.actionGeometry(menu->menuAction()).center()));
+        settle();
+        if (!menu->isVisible())
+            return false;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        settle();
+        return true;
+    }
+    return false;
+}
+
 class ScreenWindows : public qmtest::ScreenFixture {};
 
+// Each screen opens maximised over the ones opened before it; the customer
+// restores the one on top, then brings each other one to the front.
 TEST_F(ScreenWindows, ARestoredScreenTakesItsDesignSizeInsideTheWorkspaceWithItsGridLaidOut)
 {
     const Restore ways[] = {{"restore box", clickRestoreBox},
                             {"window menu's Restore", chooseRestoreFromTheWindowMenu}};
+    // Each screen alone, then two and five in both orders.
+    std::vector<std::vector<std::string>> openings = {
+        {"FKVQ0203", "FKVQ0107_1"},
+        {"FKVQ0107_1", "FKVQ0203"},
+        {"FKVQ0203", "FKVQ0107"},
+        {"FKVQ0203", "FKVQ0107_1", "FKVQ0107", "FKVQ0112", "FKVQ0308"},
+        {"FKVQ0308", "FKVQ0112", "FKVQ0107", "FKVQ0107_1", "FKVQ0203"},
+    };
+    for (const WindowCase &c : windowCases())
+        openings.insert(openings.begin(), {c.code});
     // Roomy enough for every design size, and too small for any.
     for (const QSize mainSize : {QSize(1280, 820), QSize(900, 560)}) {
         mainWindow().resize(mainSize);
         settle();
         const QSize area = mainWindow().workspace()->viewport()->size();
         for (const Restore &restore : ways) {
-            for (const WindowCase &c : windowCases()) {
-                const std::string where = std::string(c.code) + " by the " + restore.way + " in a workspace of " +
-                                          std::to_string(area.width()) + "x" + std::to_string(area.height());
-                InquiryScreen *screen = open(QString::fromLatin1(c.code));
-                ASSERT_NE(screen, nullptr) << where;
-                settle();
-                auto *window = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
-                ASSERT_NE(window, nullptr) << where;
-                ASSERT_TRUE(window->isMaximized()) << where;
-
-                ASSERT_TRUE(restore.act(mainWindow(), *window)) << where << ": not offered";
-                settle();
-
-                EXPECT_FALSE(window->isMaximized()) << where;
-                const QSize designed(c.designTwips.width() / 15, c.designTwips.height() / 15);
-                const QRect expected(QPoint(0, 0), designed.boundedTo(area));
-                EXPECT_EQ(window->geometry(), expected) << where << ": " << window->width() << "x" << window->height()
-                                                        << " at " << window->x() << "," << window->y();
-
-                spread::Spread &grid = c.grid(*screen);
-                grid.syncView();
-                settle();
-                spread::SpreadView &view = *grid.view();
-                EXPECT_TRUE(view.isVisible()) << where;
-                const QRect shown = view.viewport()->rect();
-                EXPECT_GT(shown.width(), 0) << where;
-                EXPECT_GT(shown.height(), 0) << where;
-                // The whole grid lies inside the screen's window.
-                const QRect inWindow(view.mapTo(window, QPoint(0, 0)), view.size());
-                EXPECT_TRUE(window->rect().contains(inWindow)) << where;
-                if (c.refitsOnResize) {
-                    int last = -1;
-                    for (int col = 0; col < view.horizontalHeader()->count(); ++col)
-                        if (!view.isColumnHidden(col))
-                            last = col;
-                    ASSERT_GE(last, 0) << where;
-                    const int right = view.horizontalHeader()->sectionViewportPosition(last) + view.columnWidth(last);
-                    EXPECT_LE(right, shown.width()) << where << ": the last column ends past the grid's edge";
+            for (const auto &opening : openings) {
+                std::string opened;
+                for (const std::string &code : opening)
+                    opened += (opened.empty() ? "" : " then ") + code;
+                opened += " restored by the " + std::string(restore.way) + " in a workspace of " +
+                          std::to_string(area.width()) + "x" + std::to_string(area.height());
+                std::vector<QPointer<InquiryScreen>> screens;
+                for (const std::string &code : opening) {
+                    screens.emplace_back(open(QString::fromStdString(code)));
+                    ASSERT_FALSE(screens.back().isNull()) << opened << ": " << code << " did not open";
                 }
-                window->close();
+                auto *window = qobject_cast<QMdiSubWindow *>(screens.back()->parentWidget());
+                ASSERT_NE(window, nullptr) << opened;
+                ASSERT_TRUE(window->isMaximized()) << opened;
+
+                ASSERT_TRUE(restore.act(mainWindow(), *window)) << opened << ": not offered";
+                settle();
+
+                expectRestored(opened + ": " + opening.back(), windowCase(opening.back()), *screens.back(), area);
+                for (size_t i = 0; i + 1 < opening.size(); ++i) {
+                    const std::string where = opened + ": " + opening[i] + " brought to the front";
+                    ASSERT_TRUE(chooseOnTheMenu(mainWindow(), QString::fromStdString(opening[i]))) << where;
+                    ASSERT_FALSE(screens[i].isNull()) << where;
+                    EXPECT_EQ(mainWindow().workspace()->activeSubWindow(), screens[i]->parentWidget()) << where;
+                    expectRestored(where, windowCase(opening[i]), *screens[i], area);
+                }
+                for (const QPointer<InquiryScreen> &screen : screens)
+                    if (screen)
+                        screen->parentWidget()->close();
                 settle();
             }
         }
+    }
+}
+
+// After a query each used grouping level's filter stands over its column's
+// header cell; it stays there through every change of the window's size.
+TEST_F(ScreenWindows, TheShipmentFiltersFollowTheirColumnsWhenTheWindowChangesSize)
+{
+    mainWindow().resize(1280, 820);
+    settle();
+    auto *screen = qobject_cast<fkvq0308::FKVQ0308 *>(open(QStringLiteral("FKVQ0308")));
+    ASSERT_NE(screen, nullptr);
+    auto *window = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
+    ASSERT_NE(window, nullptr);
+    const int levels = 3;
+    const int chosen[levels] = {fkvq0308::Destination, fkvq0308::StyleNo, fkvq0308::ShipDate};
+    for (int level = 0; level < levels; ++level)
+        screen->CBOGUBUN[size_t(level)]->setCurrentIndex(chosen[level]);
+    screen->FROMDATE->putText(QStringLiteral("2023/01/01"));
+    screen->TODATE->putText(QStringLiteral("2024/05/31"));
+    screen->Data_Query();
+    settle();
+    ASSERT_EQ(screen->state(), "조회");
+
+    const auto expectOverTheirColumns = [&](const std::string &after) {
+        settle();
+        const QHeaderView &header = *screen->SS->view()->horizontalHeader();
+        for (int level = 0; level < levels; ++level) {
+            const QComboBox &filter = *screen->CBOGUBUN1[size_t(level)];
+            const std::string where = after + ", filter " + std::to_string(level + 1);
+            ASSERT_TRUE(filter.isVisible()) << where;
+            const int left = header.mapTo(screen, QPoint(header.sectionViewportPosition(level), 0)).x();
+            EXPECT_NEAR(filter.mapTo(screen, QPoint(0, 0)).x(), left, 1) << where;
+            EXPECT_NEAR(filter.width(), header.sectionSize(level), 1) << where;
+        }
+    };
+    expectOverTheirColumns("after the query");
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"restored by the restore box", [&] { clickRestoreBox(mainWindow(), *window); }},
+        {"maximised by its box", [&] { clickMaximiseBox(*window); }},
+        {"restored by the window menu's Restore", [&] { chooseRestoreFromTheWindowMenu(mainWindow(), *window); }},
+        {"maximised again", [&] { clickMaximiseBox(*window); }},
+    };
+    for (const auto &[change, act] : changes) {
+        const Qt::WindowStates before = window->windowState();
+        act();
+        settle();
+        ASSERT_NE(window->windowState(), before) << change << ": the window did not change";
+        expectOverTheirColumns(change);
     }
 }
 
