@@ -163,6 +163,8 @@ QString systemMessage(int err)
     case EIO: return QStringLiteral("장치 입/출력 오류입니다.");
     case ENAMETOOLONG:
         return QStringLiteral("파일 이름이나 경로가 너무 깁니다.");
+    case ELOOP:
+        return QStringLiteral("링크가 끝없이 이어집니다.");
     default: return QStringLiteral("파일 작업에 실패했습니다 (오류 %1).").arg(err);
     }
 }

@@ -88,6 +88,9 @@ TEST(WinPaths, ConfigFolderThatIsNotTheUsersAloneIsNotUsed)
          "다른 사용자가 만든 링크입니다."},
         {"a file", false, [](const QString &config, const QString &) { return writeFileAtomically(config, "x"); },
          "폴더가 아닙니다."},
+        {"a link that leads back to itself", false,
+         [](const QString &config, const QString &) { return QFile::link(config, config); },
+         "링크가 끝없이 이어집니다."},
         {"the user's link to the user's folder", false,
          [](const QString &config, const QString &elsewhere) {
              return QDir().mkdir(elsewhere) && ::chmod(QFile::encodeName(elsewhere).constData(), 0755) == 0 &&
