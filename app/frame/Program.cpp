@@ -41,7 +41,7 @@ bool Program::Main(const QStringList &arguments)
         return false;
     }
 
-    if (const QString refusal = win::configDirectoryRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = win::settingsRefusal(); !refusal.isEmpty()) {
         ui::msgBox(refusal, QStringLiteral("경고"), ui::Icon::Critical);
         return false;
     }

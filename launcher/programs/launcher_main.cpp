@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     ui::prepareKoreanApplication();
 
-    if (const QString refusal = win::configDirectoryRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = win::settingsRefusal(); !refusal.isEmpty()) {
         ui::msgBox(refusal, QStringLiteral("경고"), ui::Icon::Critical);
         return 1;
     }

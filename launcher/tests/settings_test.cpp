@@ -89,6 +89,26 @@ TEST_F(ConfigFolderTest, FolderAndEveryFileTheSystemWritesThereAreOwnerOnly)
         EXPECT_EQ(fileMode(config.filePath(name)), 0600) << name.toStdString();
 }
 
+// The settings hold the key updates are checked with: a file others can write
+// could hand the launcher a key of their own, so nothing is read from it, and
+// it is not written over either.
+TEST_F(ConfigFolderTest, SettingsOthersCanWriteAreNeitherReadNorWrittenOver)
+{
+    ASSERT_TRUE(settings().save());
+    const QString path = LauncherSettings::defaultPath();
+    const QByteArray planted = "[download]\nverify_key=planted\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(planted);
+    file.close();
+    ASSERT_TRUE(file.setPermissions(file.permissions() | QFile::WriteOther));
+
+    EXPECT_EQ(LauncherSettings::load().verifyKey, QString());
+    EXPECT_FALSE(settings().save());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), planted);
+}
+
 TEST_F(SettingsTest, TransferLimitsAreGenerousUnlessSet)
 {
     write("[download]\nmax_bytes=5000\nstall_bytes_per_second=10\nstall_seconds=-3\ndeadline_seconds=soon\n");

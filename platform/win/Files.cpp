@@ -41,6 +41,12 @@ bool writeAll(int fd, const QByteArray &bytes)
 // secret is never readable by others, not even for a moment.
 bool writeThroughTemp(const QString &path, const QByteArray &bytes, mode_t mode)
 {
+    // No file: a settings file that cannot be trusted has no path, and is not
+    // to be written beside the working folder instead.
+    if (path.isEmpty()) {
+        errno = ENOENT;
+        return false;
+    }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     ReplacingFile file(path, mode);
@@ -148,6 +154,24 @@ QString ownerOnlyFolderRefusal(const QString &folder)
     return systemMessage(EACCES);
 }
 
+QString ownFileRefusal(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0)
+        return errno == ENOENT ? QString() : systemMessage(errno);
+    if (S_ISLNK(st.st_mode) && st.st_uid != ::getuid())
+        return QStringLiteral("다른 사용자가 만든 링크입니다.");
+    // The user's own link leads where the user chose; what it leads to must still be the user's.
+    if (::stat(native.constData(), &st) != 0)
+        return errno == ENOENT ? QString() : systemMessage(errno);
+    if (st.st_uid != ::getuid())
+        return QStringLiteral("다른 사용자의 파일입니다.");
+    if ((st.st_mode & 022) != 0)
+        return QStringLiteral("다른 사용자도 쓸 수 있습니다.");
+    return {};
+}
+
 QString systemMessage(int err)
 {
     switch (err) {
@@ -163,6 +187,8 @@ QString systemMessage(int err)
     case EIO: return QStringLiteral("장치 입/출력 오류입니다.");
     case ENAMETOOLONG:
         return QStringLiteral("파일 이름이나 경로가 너무 깁니다.");
+    case ELOOP:
+        return QStringLiteral("링크가 끝없이 이어집니다.");
     default: return QStringLiteral("파일 작업에 실패했습니다 (오류 %1).").arg(err);
     }
 }

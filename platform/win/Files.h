@@ -47,6 +47,12 @@ bool makeOwnerOnlyFolder(const QString &folder, ExistingFolder existing = Existi
 // Why makeOwnerOnlyFolder refused folder, in the words the customer is told.
 QString ownerOnlyFolderRefusal(const QString &folder);
 
+// Why a file that settings are read from cannot be trusted, in the words the
+// customer is told: it is another user's, a link another user made, or others
+// can write it. Empty when it is the user's own and no one else can write it,
+// and when nothing is there (the user's own program may make it).
+QString ownFileRefusal(const QString &path);
+
 // The system's own message for a failed file call's errno, in the words a
 // Korean system uses, so that no library's English reaches the customer.
 QString systemMessage(int err);

@@ -3,7 +3,6 @@
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryHive.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cstring>
@@ -49,9 +48,10 @@ QString rootName(HKEY root)
     }
 }
 
+// Empty when the hive cannot be trusted: it is then neither read nor written.
 QString hivePath(HKEY root)
 {
-    return QDir(registryDirectory()).filePath(rootName(root) + QStringLiteral(".reg"));
+    return registryFilePath(rootName(root) + QStringLiteral(".reg"));
 }
 
 // A key handle or a root resolved to its root and path.
@@ -91,13 +91,15 @@ constexpr qint64 kMaxHiveBytes = 16 << 20;
 
 struct HiveFile {
     RegistryHive hive;
-    bool readable = true; // false: there, but not a hive that can be read (a pipe, a device, huge)
+    bool readable = true; // false: there, but not a hive that can be read (a pipe, a device, huge, untrusted)
     QByteArray text;      // as it was on disk
 };
 
-HiveFile loadHive(HKEY root)
+HiveFile loadHive(const QString &path)
 {
-    const SmallFile file = readSmallFile(hivePath(root), kMaxHiveBytes);
+    if (path.isEmpty())
+        return {RegistryHive{}, false, {}};
+    const SmallFile file = readSmallFile(path, kMaxHiveBytes);
     if (file.status == ReadStatus::Missing)
         return {};
     if (file.status != ReadStatus::Ok)
@@ -108,7 +110,7 @@ HiveFile loadHive(HKEY root)
 // Damaged lines are skipped; a file that cannot be read at all reads as empty.
 RegistryHive readHive(HKEY root)
 {
-    return loadHive(root).hive;
+    return loadHive(hivePath(root)).hive;
 }
 
 // Read-modify-write under an exclusive lock, so that two processes changing
@@ -116,12 +118,15 @@ RegistryHive readHive(HKEY root)
 template <typename Change>
 long updateHive(HKEY root, Change change)
 {
-    const QString lockPath = hivePath(root) + QStringLiteral(".lock");
+    const QString path = hivePath(root);
+    if (path.isEmpty())
+        return ERROR_ACCESS_DENIED;
+    const QString lockPath = path + QStringLiteral(".lock");
     const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return ERROR_ACCESS_DENIED;
     ::flock(fd, LOCK_EX);
-    HiveFile file = loadHive(root);
+    HiveFile file = loadHive(path);
     RegistryHive &hive = file.hive;
     const QByteArray before = hive.serialize();
     // A hive that could not be read is never written over: that would lose it.
@@ -135,8 +140,8 @@ long updateHive(HKEY root, Change change)
         if (after.size() > kMaxHiveBytes)
             result = ERROR_NOT_ENOUGH_QUOTA;
         // The previous hive stays beside it, so a bad write can be undone by hand.
-        else if ((!file.text.isEmpty() && !writeOwnerOnlyFile(hivePath(root) + QStringLiteral(".bak"), file.text))
-                 || !writeOwnerOnlyFile(hivePath(root), after))
+        else if ((!file.text.isEmpty() && !writeOwnerOnlyFile(path + QStringLiteral(".bak"), file.text)) ||
+                 !writeOwnerOnlyFile(path, after))
             result = ERROR_ACCESS_DENIED;
     }
     ::flock(fd, LOCK_UN);

@@ -1,19 +1,20 @@
-#include "app/record/DatRecord.h"
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
 #include "app/frame/MdiWorkspace.h"
 #include "app/frame/Permissions.h"
 #include "app/frame/Program.h"
 #include "app/frame/SharedConnection.h"
+#include "app/record/DatRecord.h"
 #include "controls/layout/xToolbar.h"
 #include "data/clsDataInit.h"
 #include "data/clsDataModule.h"
 #include "demo/DemoAlias.h"
 #include "demo/DemoDatabase.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/win/SingleInstance.h"
+#include "platform/win/tests/HostileFiles.h"
 #include "testing/support/TemporaryHome.h"
 #include "testing/support/TestApplication.h"
-#include "platform/win/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +126,40 @@ TEST_F(StartUp, AConfigFolderOfAnotherUserEndsTheProgramWithItsName)
                       QStringLiteral("경고"), ui::Icon::Critical);
     EXPECT_EQ(gMainForm, nullptr);
     EXPECT_EQ(gDataInit, nullptr);
+}
+
+// The data-source aliases say where the program connects and which library it
+// loads for that: a file another user could have put there or changed ends
+// the program before it is read, and the customer learns which file and why.
+TEST_F(StartUp, ADataSourcesFileNotTheUsersAloneEndsTheProgramWithItsName)
+{
+    const struct {
+        const char *name;
+        bool needsOther;
+        bool (*make)(const QString &path);
+        const char *reason;
+    } cases[] = {
+        {"others can write it", false,
+         [](const QString &path) { return QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOther); },
+         "다른 사용자도 쓸 수 있습니다."},
+        {"another user's", true, wintest::giveAway, "다른 사용자의 파일입니다."},
+    };
+    writeDemoRecord(QStringLiteral("demo1"), QStringLiteral("C001"));
+    const QString aliases = home.filePath(QStringLiteral("config/datasources.ini"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsOther && !wintest::canGiveAway())
+            continue;
+        services = ui::ScriptedServices();
+        ASSERT_TRUE(QFile::setPermissions(aliases, QFile::ReadOwner | QFile::WriteOwner));
+        ASSERT_TRUE(c.make(aliases));
+        EXPECT_FALSE(start({QStringLiteral("4242")}));
+        expectOnlyMessage(QStringLiteral("설정 파일을 사용할 수 없습니다.\n") + aliases + u'\n' +
+                              QString::fromUtf8(c.reason),
+                          QStringLiteral("경고"), ui::Icon::Critical);
+        EXPECT_EQ(gMainForm, nullptr);
+        EXPECT_EQ(gDataInit, nullptr);
+    }
 }
 
 TEST_F(StartUp, AMissingSettingsRecordEndsWithTheInitialisationMessage)

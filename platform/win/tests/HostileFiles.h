@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace wintest {
 
@@ -34,6 +35,17 @@ inline bool makeHostile(Hostile kind, const QString &path)
     }
     }
     return false;
+}
+
+// A file or folder another user could have put in place: given to "nobody".
+// Giving one away needs the rights to, so a test without them skips such cases.
+inline bool canGiveAway()
+{
+    return ::geteuid() == 0;
+}
+inline bool giveAway(const QString &path)
+{
+    return ::lchown(QFile::encodeName(path).constData(), 65534, gid_t(-1)) == 0;
 }
 
 } // namespace wintest

@@ -62,11 +62,7 @@ TEST(WinPaths, ConfigFolderIsOwnerOnlyEvenWhenAnOlderRunLeftItOpen)
 // made to a folder of the user's own is the user's choice and keeps working.
 TEST(WinPaths, ConfigFolderThatIsNotTheUsersAloneIsNotUsed)
 {
-    constexpr uid_t kOther = 65534;
-    const bool canActAsOther = ::geteuid() == 0;
-    const auto owner = [](const QString &path, uid_t uid) {
-        return ::lchown(QFile::encodeName(path).constData(), uid, gid_t(-1)) == 0;
-    };
+    const bool canActAsOther = wintest::canGiveAway();
     struct Case {
         const char *name;
         bool needsOther;
@@ -74,20 +70,23 @@ TEST(WinPaths, ConfigFolderThatIsNotTheUsersAloneIsNotUsed)
         const char *refusal; // empty: the folder is used
     } cases[] = {
         {"another user's folder", true,
-         [&](const QString &config, const QString &) { return QDir().mkdir(config) && owner(config, kOther); },
+         [&](const QString &config, const QString &) { return QDir().mkdir(config) && wintest::giveAway(config); },
          "다른 사용자의 폴더입니다."},
         {"the user's link to another user's folder", true,
          [&](const QString &config, const QString &elsewhere) {
-             return QDir().mkdir(elsewhere) && owner(elsewhere, kOther) && QFile::link(elsewhere, config);
+             return QDir().mkdir(elsewhere) && wintest::giveAway(elsewhere) && QFile::link(elsewhere, config);
          },
          "다른 사용자의 폴더입니다."},
         {"another user's link to the user's folder", true,
          [&](const QString &config, const QString &elsewhere) {
-             return QDir().mkdir(elsewhere) && QFile::link(elsewhere, config) && owner(config, kOther);
+             return QDir().mkdir(elsewhere) && QFile::link(elsewhere, config) && wintest::giveAway(config);
          },
          "다른 사용자가 만든 링크입니다."},
         {"a file", false, [](const QString &config, const QString &) { return writeFileAtomically(config, "x"); },
          "폴더가 아닙니다."},
+        {"a link that leads back to itself", false,
+         [](const QString &config, const QString &) { return QFile::link(config, config); },
+         "링크가 끝없이 이어집니다."},
         {"the user's link to the user's folder", false,
          [](const QString &config, const QString &elsewhere) {
              return QDir().mkdir(elsewhere) && ::chmod(QFile::encodeName(elsewhere).constData(), 0755) == 0 &&
@@ -119,6 +118,78 @@ TEST(WinPaths, ConfigFolderThatIsNotTheUsersAloneIsNotUsed)
     }
     if (!canActAsOther)
         GTEST_SKIP() << "another user's folders need the rights to give a file away";
+}
+
+// A settings file names the database the programs connect to, the libraries
+// they load and the key updates are checked with: one another user could have
+// put there or changed is neither read nor written over, and the customer is
+// told which file and why. The user's own files, and the user's own link to
+// one, keep working.
+TEST(WinPaths, ASettingsFileThatIsNotTheUsersAloneIsNotUsed)
+{
+    const bool canActAsOther = wintest::canGiveAway();
+    const auto mode = [](const QString &path, mode_t m) {
+        return ::chmod(QFile::encodeName(path).constData(), m) == 0;
+    };
+    struct Case {
+        const char *name;
+        bool needsOther;
+        // Makes the file at path; elsewhere is a file of the user's own outside the folder.
+        std::function<bool(const QString &path, const QString &elsewhere)> make;
+        const char *refusal; // empty: the file is used
+    } cases[] = {
+        {"another user's file", true, [&](const QString &path, const QString &) { return wintest::giveAway(path); },
+         "다른 사용자의 파일입니다."},
+        {"a file others can write", false, [&](const QString &path, const QString &) { return mode(path, 0646); },
+         "다른 사용자도 쓸 수 있습니다."},
+        {"a file its group can write", false, [&](const QString &path, const QString &) { return mode(path, 0660); },
+         "다른 사용자도 쓸 수 있습니다."},
+        {"the user's link to another user's file", true,
+         [&](const QString &path, const QString &elsewhere) {
+             return wintest::giveAway(elsewhere) && QFile::remove(path) && QFile::link(elsewhere, path);
+         },
+         "다른 사용자의 파일입니다."},
+        {"another user's link to the user's file", true,
+         [&](const QString &path, const QString &elsewhere) {
+             return QFile::remove(path) && QFile::link(elsewhere, path) && wintest::giveAway(path);
+         },
+         "다른 사용자가 만든 링크입니다."},
+        {"a link that leads back to itself", false,
+         [](const QString &path, const QString &) { return QFile::remove(path) && QFile::link(path, path); },
+         "링크가 끝없이 이어집니다."},
+        {"the user's own file", false, [](const QString &, const QString &) { return true; }, ""},
+        {"the user's own file others can read", false,
+         [&](const QString &path, const QString &) { return mode(path, 0644); }, ""},
+        {"the user's link to the user's own file", false,
+         [](const QString &path, const QString &elsewhere) {
+             return QFile::remove(path) && QFile::link(elsewhere, path);
+         },
+         ""},
+    };
+    const char *const files[] = {"datasources.ini", "launcher.ini", "qmsale.ini"};
+    for (const Case &c : cases) {
+        for (const char *file : files) {
+            SCOPED_TRACE(std::string(c.name) + ": " + file);
+            if (c.needsOther && !canActAsOther)
+                continue;
+            qmtest::TemporaryHome home;
+            const QString path = configDirectory() + u'/' + QLatin1String(file);
+            const QString elsewhere = home.filePath(QStringLiteral("elsewhere.ini"));
+            const QByteArray planted = "[demo]\ndriver=odbc\nconnection=Driver=/tmp/planted.so\n";
+            ASSERT_TRUE(writeOwnerOnlyFile(path, planted) && writeOwnerOnlyFile(elsewhere, planted));
+            ASSERT_TRUE(c.make(path, elsewhere));
+            if (*c.refusal == '\0') {
+                EXPECT_EQ(configFilePath(QLatin1String(file)), path);
+                EXPECT_EQ(settingsRefusal(), QString());
+                continue;
+            }
+            EXPECT_EQ(configFilePath(QLatin1String(file)), QString());
+            EXPECT_EQ(settingsRefusal(), QStringLiteral("설정 파일을 사용할 수 없습니다.\n") + path + u'\n' +
+                                             QString::fromUtf8(c.refusal));
+        }
+    }
+    if (!canActAsOther)
+        GTEST_SKIP() << "another user's files need the rights to give a file away";
 }
 
 TEST(WinFiles, SmallFilesAreReadOnlyWhenTheyAreRegularFilesOfASaneSize)

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -233,6 +234,69 @@ TEST(WinRegistry, WriteTheReaderWouldRefuseLeavesTheHiveAsItWas)
     EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("REG_HTTPLOC")), QStringLiteral("http://web/"));
     EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, deep, QStringLiteral("Deep")), QStringLiteral("bottom"));
     EXPECT_FALSE(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("new")));
+}
+
+// The hives name the libraries the programs load: a hive, or a registry folder,
+// another user could have put there or changed is neither read nor written
+// over, and the customer is told which and why. A folder an older run left open
+// to others is made the user's alone again.
+TEST(WinRegistry, AHiveNotTheUsersAloneIsNeitherReadNorWrittenOver)
+{
+    const bool canActAsOther = wintest::canGiveAway();
+    const auto native = [](const QString &path) { return QFile::encodeName(path); };
+    const QString kClassKey = QStringLiteral("CLSID\\{0}\\InprocServer32");
+    struct Case {
+        const char *name;
+        bool needsOther;
+        std::function<bool(const QString &folder, const QString &hive)> make;
+        const char *refusal; // empty: the hive is used
+        bool refusesFolder = false;
+    } cases[] = {
+        {"a hive others can write", false,
+         [&](const QString &, const QString &hive) { return ::chmod(native(hive).constData(), 0646) == 0; },
+         "다른 사용자도 쓸 수 있습니다."},
+        {"another user's hive", true, [](const QString &, const QString &hive) { return wintest::giveAway(hive); },
+         "다른 사용자의 파일입니다."},
+        {"another user's registry folder", true,
+         [](const QString &folder, const QString &) { return wintest::giveAway(folder); }, "다른 사용자의 폴더입니다.",
+         true},
+        {"a registry folder an older run left open", false,
+         [&](const QString &folder, const QString &) { return ::chmod(native(folder).constData(), 0777) == 0; }, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsOther && !canActAsOther)
+            continue;
+        qmtest::TemporaryHome home;
+        const QString folder = home.filePath(QStringLiteral("registry"));
+        const QString hive = folder + QStringLiteral("/HKEY_CLASSES_ROOT.reg");
+        ASSERT_EQ(regWriteString(HKEY_CLASSES_ROOT, kClassKey, {}, QStringLiteral("/opt/planted.so")), ERROR_SUCCESS);
+        QFile::remove(hive + QStringLiteral(".bak"));
+        ASSERT_TRUE(c.make(folder, hive));
+        QFile file(hive);
+        const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.close();
+
+        const std::optional<QString> library = regReadString(HKEY_CLASSES_ROOT, kClassKey, {});
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(library, QStringLiteral("/opt/planted.so"));
+            EXPECT_EQ(settingsRefusal(), QString());
+            struct stat st {};
+            ::stat(native(folder).constData(), &st);
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+            continue;
+        }
+        EXPECT_FALSE(library) << "read from " << library->toStdString();
+        EXPECT_NE(regWriteString(HKEY_CLASSES_ROOT, kClassKey, {}, QStringLiteral("/opt/other.so")), ERROR_SUCCESS);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == before) << "the hive was written over";
+        EXPECT_FALSE(QFileInfo::exists(hive + QStringLiteral(".bak")));
+        const QString said = c.refusesFolder ? QStringLiteral("설정 폴더를 사용할 수 없습니다.\n") + folder
+                                             : QStringLiteral("설정 파일을 사용할 수 없습니다.\n") + hive;
+        EXPECT_EQ(settingsRefusal(), said + u'\n' + QString::fromUtf8(c.refusal));
+    }
+    if (!canActAsOther)
+        GTEST_SKIP() << "another user's hives need the rights to give a file away";
 }
 
 // Several processes writing one hive at once must not lose each other's values.
