@@ -149,17 +149,11 @@ int main(int argc, char **argv)
     const bench::Options options = bench::parseOptions(argc, argv);
     const int64_t lots = options.lines > 0 ? options.lines : options.quick ? 20000 : 1000000;
 
-    demo::Options demoOptions;
-    demoOptions.seed = 1;
-    demoOptions.baseDate = QDate(2024, 6, 30);
-    demoOptions.shipmentLots = lots;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::DemoHome home(demoOptions);
-    if (!home.connect()) {
-        std::fprintf(stderr, "bench_fkvq0118_drill: cannot connect to the demo database\n");
+    bench::DemoHome home(bench::shippedLots(lots));
+    if (!home.connect("bench_fkvq0118_drill"))
         return 1;
-    }
     const OrderKeys keys = firstBuyerKeys(home.databasePath());
     std::array<spread::Spread, 4> grids;
     const DetailGrid kinds[] = {DetailGrid::Yarn, DetailGrid::Receipt, DetailGrid::Fabric, DetailGrid::Shipment};
