@@ -5,8 +5,6 @@
 
 #include "demo/SqliteWriter.h"
 
-#include <cmath>
-
 namespace demo {
 
 void DemoData::writeBulkShipments()
@@ -36,8 +34,7 @@ void DemoData::writeBulkShipments()
                     QStringLiteral("0%1").arg(between(1, 3)),
                     QStringLiteral("F%1-%2").arg(o.poNo.right(4)).arg(between(1, 99)),
                     QStringLiteral("M%1").arg(++book / 50, 5, 10, QChar(u'0')), QString::number(book % 50 + 1),
-                    (long long)rolls,
-                    std::round(rolls * std::uniform_real_distribution<double>(18, 26)(random) * 100) / 100,
+                    (long long)rolls, roundedTo(rolls * std::uniform_real_distribution<double>(18, 26)(random), 2),
                     (long long)between(0, 3), (long long)between(0, 3)});
         ++m_summary.shipmentLots;
     }

@@ -3,13 +3,9 @@
 #include "demo/ShipmentNotices.h"
 #include "demo/SqliteWriter.h"
 
-#include <cmath>
-
 namespace demo {
 
 namespace {
-
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
 
 // Receiving companies (knitting and dyeing houses) and shipping destinations.
 const std::vector<std::pair<QString, QString>> kMills = {
@@ -197,7 +193,7 @@ void DemoData::writeOrders()
                 o.yarns.push_back(m_yarnCodes[(first + size_t(y) * 5) % m_yarnCodes.size()]);
 
             const bool made = between(0, 3) > 0;
-            const double orderQty = round2(real(800, 6000));
+            const double orderQty = roundedTo(real(800, 6000), 2);
             style.insert({o.poNo, o.styleNo, o.comCode, o.buyCode, o.custEmp, dateText(o.orderDate),
                           dateText(o.orderDate.addDays(between(45, 90))), orderQty,
                           between(0, 4) ? QStringLiteral("N") : QStringLiteral("Y"),
@@ -216,15 +212,16 @@ void DemoData::writeOrders()
                 const int combos = between(1, 3);
                 for (int c = 1; c <= combos; ++c) {
                     pattern.insert({o.poNo, o.comCode, (long long)ws, (long long)c, kColours[size_t(c - 1 + ws) % kColours.size()]});
-                    alloc.insert({o.comCode, o.poNo, (long long)ws, (long long)c, round2(orderQty / combos / sheets)});
+                    alloc.insert(
+                        {o.comCode, o.poNo, (long long)ws, (long long)c, roundedTo(orderQty / combos / sheets, 2)});
                 }
                 o.worksheets.push_back({kTextileGroups[size_t(groupIndex)], combos});
             }
             for (const QString &yarn : o.yarns) {
-                const double kg = round2(real(300, 2500));
-                const double loss = round2(real(3, 8));
+                const double kg = roundedTo(real(300, 2500), 2);
+                const double loss = roundedTo(real(3, 8), 2);
                 syarn.insert({o.poNo, o.comCode, yarn, between(0, 1) ? QStringLiteral("본사") : QStringLiteral("사급"),
-                              kg, loss, round2(kg * (1 + loss / 100))});
+                              kg, loss, roundedTo(kg * (1 + loss / 100), 2)});
             }
             m_orders.push_back(std::move(o));
         }
@@ -250,9 +247,10 @@ void DemoData::writeReceipts()
             const bool isReturn = between(1, 100) <= 8;
             const int boxes = isReturn ? between(1, 8) : between(10, 60);
             const auto &[cg, bl] = pick(kBlocks);
-            line.insert({date, no, (long long)seq, isReturn ? QStringLiteral("2") : QStringLiteral("1"), pick(o.yarns),
-                         mill, QStringLiteral("L%1-%2").arg(date.mid(2, 2) + date.mid(5, 2)).arg(between(1, 40), 3, 10, QChar(u'0')),
-                         pick(kBrands), cg, bl, (long long)boxes, round2(boxes * real(21.5, 23.5))});
+            line.insert(
+                {date, no, (long long)seq, isReturn ? QStringLiteral("2") : QStringLiteral("1"), pick(o.yarns), mill,
+                 QStringLiteral("L%1-%2").arg(date.mid(2, 2) + date.mid(5, 2)).arg(between(1, 40), 3, 10, QChar(u'0')),
+                 pick(kBrands), cg, bl, (long long)boxes, roundedTo(boxes * real(21.5, 23.5), 2)});
         }
         written += lines;
     }
@@ -282,7 +280,7 @@ void DemoData::writeShipments()
                             sheet.textileGroup, QStringLiteral("0%1").arg(between(1, 3)),
                             QStringLiteral("F%1-%2").arg(o.poNo.right(4)).arg(s + 1),
                             QStringLiteral("B%1").arg(++book, 4, 10, QChar(u'0')), QString::number(between(1, 50)),
-                            (long long)rolls, round2(rolls * real(18, 26)), (long long)between(0, 3),
+                            (long long)rolls, roundedTo(rolls * real(18, 26), 2), (long long)between(0, 3),
                             (long long)between(0, 3)});
                 ++m_summary.shipmentLots;
             }
@@ -312,9 +310,9 @@ void DemoData::writeSamples()
             for (int part = 1; part <= 2; ++part) {
                 const QString body = QStringLiteral("0%1").arg(part);
                 const QString tg = pick(kTextileGroups);
-                req.insert({smp, body, 1LL, tg, QStringLiteral("F01"), QStringLiteral("F011"), QStringLiteral("면 30/1"),
-                            QStringLiteral("샘플 원단 %1").arg(part), QStringLiteral("%1g").arg(between(140, 260)),
-                            round2(real(5, 60))});
+                req.insert({smp, body, 1LL, tg, QStringLiteral("F01"), QStringLiteral("F011"),
+                            QStringLiteral("면 30/1"), QStringLiteral("샘플 원단 %1").arg(part),
+                            QStringLiteral("%1g").arg(between(140, 260)), roundedTo(real(5, 60), 1)});
                 pattern.insert({smp, body, 1LL, 1LL, pick(kColours)});
                 if (part == 1 && i % 2 == 0) {
                     const int rolls = between(1, 4);
@@ -323,7 +321,7 @@ void DemoData::writeSamples()
                     lot.insert({dateText(shipped), o.comCode, o.poNo, smp, body, pick(kMills).first,
                                 o.worksheets.front().textileGroup, QStringLiteral("S%1").arg(serial),
                                 QStringLiteral("S%1").arg(serial, 4, 10, QChar(u'0')), (long long)rolls,
-                                round2(rolls * real(15, 25))});
+                                roundedTo(rolls * real(15, 25), 2)});
                     ++m_summary.shipmentLots;
                 }
             }

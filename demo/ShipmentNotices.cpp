@@ -2,7 +2,6 @@
 
 #include "demo/SqliteWriter.h"
 
-#include <cmath>
 #include <map>
 #include <random>
 #include <vector>
@@ -42,8 +41,6 @@ std::vector<Combo> readCombos(sqlite3 *db)
     return out;
 }
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
-
 } // namespace
 
 int64_t writeShipmentNotices(sqlite3 *db, const QDate &noticeDay, uint32_t seed)
@@ -73,14 +70,14 @@ int64_t writeShipmentNotices(sqlite3 *db, const QDate &noticeDay, uint32_t seed)
             const auto &[sub, out] = at->second;
             const int requirements = between(1, 7) == 1 ? 2 : 1;
             for (int req = 1; req <= requirements; ++req) {
-                const double order = round2(requirements == 1 ? std::max(combo.allocKg, 50.0) : real(80, 400));
+                const double order = roundedTo(requirements == 1 ? std::max(combo.allocKg, 50.0) : real(80, 400), 2);
                 const int lots = between(1, 3);
                 const bool held = between(1, 10) == 1;
                 std::vector<double> total(static_cast<size_t>(lots)), today(static_cast<size_t>(lots));
                 for (int l = 0; l < lots; ++l) {
-                    total[size_t(l)] = round2(order * real(0.05, 0.9) / lots);
+                    total[size_t(l)] = roundedTo(order * real(0.05, 0.9) / lots, 2);
                     // Most lots shipped nothing on the day.
-                    today[size_t(l)] = between(1, 3) == 1 ? round2(total[size_t(l)] * real(0.2, 0.8)) : 0;
+                    today[size_t(l)] = between(1, 3) == 1 ? roundedTo(total[size_t(l)] * real(0.2, 0.8), 2) : 0;
                 }
                 for (int d = 0; d < 2; ++d) {
                     // The day before: what the day shipped is not in the totals yet.
@@ -88,13 +85,14 @@ int64_t writeShipmentNotices(sqlite3 *db, const QDate &noticeDay, uint32_t seed)
                     for (int l = 0; l < lots; ++l)
                         dayShipped += d == 0 ? total[size_t(l)] : total[size_t(l)] - today[size_t(l)];
                     for (int l = 0; l < lots; ++l) {
-                        const double lotTotal = d == 0 ? total[size_t(l)] : round2(total[size_t(l)] - today[size_t(l)]);
+                        const double lotTotal =
+                            d == 0 ? total[size_t(l)] : roundedTo(total[size_t(l)] - today[size_t(l)], 2);
                         const double lotToday = d == 0 ? today[size_t(l)] : 0;
                         const QString lotNo = QStringLiteral("N%1-%2%3").arg(combo.poNo.right(5)).arg(step).arg(
                             combo.wsSerl * 100 + combo.nameNo * 10 + l + 1, 3, 10, QChar(u'0'));
                         line.insert({days[d], combo.comCode, combo.poNo, combo.wsSerl, (long long)step, combo.nameNo,
                                      (long long)req, (long long)(l + 1), sub, out, lotNo, order,
-                                     lotToday > 0 ? Cell(lotToday) : Cell(), lotTotal, round2(order - dayShipped),
+                                     lotToday > 0 ? Cell(lotToday) : Cell(), lotTotal, roundedTo(order - dayShipped, 2),
                                      held ? QStringLiteral("Y") : QStringLiteral("N")});
                         ++written;
                     }

@@ -1,5 +1,7 @@
 #include "demo/SqliteWriter.h"
 
+#include <cmath>
+
 namespace demo {
 
 namespace {
@@ -50,6 +52,12 @@ void exec(sqlite3 *db, const QString &sql)
         sqlite3_free(message);
         throw SqliteFailure(text);
     }
+}
+
+double roundedTo(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
 }
 
 } // namespace demo

@@ -35,4 +35,9 @@ private:
 
 void exec(sqlite3 *db, const QString &sql);
 
+// A figure as a column with that many decimals keeps it. A server rounds a
+// figure to its column on insert; rounding where the figure is made gives the
+// demo the figures a server would hold, so shown rows add up to their totals.
+double roundedTo(double value, int decimals);
+
 } // namespace demo

@@ -311,6 +311,11 @@ CREATE TABLE MK_CHULHA_LOT (
     CUT_RIGHT INT
 );
 CREATE INDEX MK_CHULHA_LOT_COM ON MK_CHULHA_LOT (COM_CODE, CHULHA_DATE);
+-- The lots of one combo in a period, with the figures their sums need: a
+-- detail that adds up each combo's rolls and weight, or lists one combo's
+-- lots, reads those lots alone and from the index alone, rather than every
+-- lot the customer shipped in the period once for each combo.
+CREATE INDEX MK_CHULHA_LOT_COMBO ON MK_CHULHA_LOT (COM_CODE, PO_NO, WS_SERL, NAME_NO, CHULHA_DATE, TOT_ROLLS, TOT_KG);
 
 -- Daily fabric-shipment requirement notices: per notice day, what each
 -- combo of an order's fabric still has to ship at a production step and what

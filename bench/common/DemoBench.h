@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <cstdio>
 
 namespace bench {
 
@@ -36,6 +37,14 @@ public:
         m_init.setdbName(QStringLiteral("QMSALE"));
     }
     bool connect() { return m_init.ConnectSvr(); }
+    // The same, said on stderr in the bench's name when it fails.
+    bool connect(const char *bench)
+    {
+        if (connect())
+            return true;
+        std::fprintf(stderr, "%s: cannot connect to the demo database\n", bench);
+        return false;
+    }
 
     data::clsDataInit &init() { return m_init; }
     ui::ScriptedServices &services() { return m_services; }
@@ -48,6 +57,17 @@ private:
     data::clsDataInit m_init;
     QString m_databasePath;
 };
+
+// The demo of the benches over many shipment lots: the small demo's orders
+// with that many lots shipped against them.
+inline demo::Options shippedLots(int64_t lots)
+{
+    demo::Options o;
+    o.seed = 1;
+    o.baseDate = QDate(2024, 6, 30);
+    o.shipmentLots = lots;
+    return o;
+}
 
 inline Pass readThroughQueryObject(data::clsDataInit &init, QString sql, const com::Args &params = {})
 {

@@ -120,17 +120,11 @@ int main(int argc, char **argv)
     const bench::Options options = bench::parseOptions(argc, argv);
     const int64_t lots = options.lines > 0 ? options.lines : options.quick ? 20000 : 1000000;
 
-    demo::Options demoOptions;
-    demoOptions.seed = 1;
-    demoOptions.baseDate = QDate(2024, 6, 30);
-    demoOptions.shipmentLots = lots;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::DemoHome home(demoOptions);
-    if (!home.connect()) {
-        std::fprintf(stderr, "bench_fkvq0308: cannot connect to the demo database\n");
+    bench::DemoHome home(bench::shippedLots(lots));
+    if (!home.connect("bench_fkvq0308"))
         return 1;
-    }
     data::clsDataInit &init = home.init();
     const QString path = home.databasePath();
     const ui::ScriptedServices &scripted = home.services();

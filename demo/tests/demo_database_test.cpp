@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -120,6 +121,44 @@ TEST_F(DemoDatabaseTest, EveryLotIsOfAComboAndTheFabricClassOfItsWorksheet)
             << options.shipmentLots;
         // Every combo a worksheet has can be shipped, the third too.
         EXPECT_EQ(column(db, "SELECT max(NAME_NO) FROM MK_CHULHA_LOT"), QStringLiteral("3")) << options.shipmentLots;
+    }
+}
+
+// A server rounds a figure to its column's decimals as it stores it, so a
+// figure with more would show one way in a list's rows and add up another way
+// in its subtotal. Every table's NUMERIC and DECIMAL columns are read from
+// the database's own declarations, so a new one is checked as well; the lots
+// added for large runs too.
+TEST_F(DemoDatabaseTest, EveryFigureFitsTheDecimalsOfItsColumn)
+{
+    demo::Options large = fixed;
+    large.shipmentLots = 2000;
+    const QRegularExpression numeric(QStringLiteral(R"(^\s*(NUMERIC|DECIMAL)\s*\(\s*\d+\s*,\s*(\d+)\s*\)\s*$)"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    for (const demo::Options &options : {fixed, large}) {
+        const QString db = create(options, QStringLiteral("figures%1.db").arg(options.shipmentLots));
+        const QStringList columns = column(db, "SELECT m.name || '.' || c.name || '.' || c.type FROM sqlite_schema m"
+                                               " JOIN pragma_table_info(m.name) c WHERE m.type = 'table' ORDER BY 1")
+                                        .split(u'|');
+        int checked = 0;
+        for (const QString &declared : columns) {
+            const QStringList parts = declared.split(u'.');
+            const QRegularExpressionMatch scale = numeric.match(parts.value(2));
+            if (!scale.hasMatch())
+                continue;
+            ++checked;
+            // round() gives back the very same double for a figure written
+            // with no more decimals than it keeps; a text that is no number
+            // is another check's concern.
+            const QString sql =
+                QStringLiteral("SELECT count(*) || ' with more decimals, such as ' || ifnull(min(%2), '-')"
+                               " FROM %1 WHERE typeof(%2) IN ('integer', 'real') AND round(%2, %3) <> %2")
+                    .arg(parts[0], parts[1], scale.captured(2));
+            const QString found = column(db, sql.toUtf8().constData());
+            EXPECT_TRUE(found.startsWith(QStringLiteral("0 ")))
+                << qPrintable(declared) << ": " << qPrintable(found) << " (lots " << options.shipmentLots << ")";
+        }
+        EXPECT_GT(checked, 10);
     }
 }
 
