@@ -84,17 +84,20 @@ int main(int argc, char **argv)
 
     bench::Samples fitTimes, measureTimes;
     double measured = 0;
-    for (int r = 0; r < options.rounds; ++r) {
+    // A round untimed first: the first texts measured fill the font's caches.
+    for (int r = -1; r < options.rounds; ++r) {
         QElapsedTimer t;
         t.start();
         gridkit::fitRowHeader(grid);
         gridkit::fitFromLayout(grid, layout, kFigureColumns);
-        fitTimes.add(seconds(t));
+        if (r >= 0)
+            fitTimes.add(seconds(t));
         t.start();
         measured = 0;
         for (int col : kFigureColumns)
             measured += gridkit::textsWidth(grid, col);
-        measureTimes.add(seconds(t));
+        if (r >= 0)
+            measureTimes.add(seconds(t));
     }
     for (int col : kFigureColumns)
         if (grid.colWidth(col) < gridkit::textsWidth(grid, col)) {
