@@ -493,6 +493,75 @@ TEST_F(NoticeScreenTest, ABalanceThatIsNoNumberShowsAsItIsAndIsReportedOnceByIts
               QStringLiteral("형식이 일치하지 않습니다.\r\n'입고잔량' 열 %1행에 숫자가 아닌 값이 있습니다.").arg(lot));
 }
 
+TEST_F(NoticeScreenTest, AFigureNoDigitsShowIsAnEmptyCellMergedAsOnNormalDataAndToldOnce)
+{
+    query();
+    const int lot = lotRow();
+    ASSERT_GT(lot, 0);
+    const int rows = grid().maxRows();
+    std::vector<QStringList> texts;
+    std::vector<std::vector<bool>> merged;
+    for (int row = 1; row <= rows; ++row) {
+        texts.emplace_back();
+        merged.emplace_back();
+        for (int col = 1; col <= kColumns; ++col) {
+            texts.back() << grid().cellText(col, row);
+            merged.back().push_back(grid().mergesWithAbove(col, row));
+        }
+    }
+    // The embedded engine holds what no server column can: a loss rate and a
+    // requirement beyond the largest double, the balance shown on each line
+    // of the yarn with it.
+    const QString po = grid().cellText(kPoColumn, lot), yarn = grid().cellText(8, lot);
+    rowsOf(*m_db,
+           "UPDATE MK_SYARN SET LOSS_RATE = 9e999, NEED_KG = -9e999 WHERE COM_CODE = 'C001' AND PO_NO = ? AND "
+           "YARN_CODE = ?",
+           {po, yarn});
+
+    m_answers->next(2); // 다시 조회: 예
+    query();
+    ASSERT_EQ(m_screen->jobState(), notice::kStateQueried);
+    ASSERT_EQ(grid().maxRows(), rows);
+    int lines = 0;
+    for (int row = 1; row <= rows; ++row) {
+        const bool lineOfYarn =
+            grid().cellText(kPoColumn, row) == po && grid().cellText(8, row) == yarn && grid().cellText(9, row) != "계";
+        lines += lineOfYarn;
+        for (int col = 1; col <= kColumns; ++col) {
+            const std::string where = "column " + std::to_string(col) + " row " + std::to_string(row);
+            const QString shown = grid().cellText(col, row);
+            EXPECT_FALSE(shown.contains(QStringLiteral("Inf"))) << where;
+            if (lineOfYarn && (col == 10 || col == 11 || col == 17)) {
+                EXPECT_EQ(shown, "") << where << ": " << qPrintable(shown);
+            } else if (col != 11 && col != 17) {
+                EXPECT_EQ(shown, texts[size_t(row - 1)][col - 1]) << where;
+            }
+            EXPECT_EQ(grid().mergesWithAbove(col, row), merged[size_t(row - 1)][size_t(col - 1)]) << where;
+        }
+    }
+    EXPECT_GT(lines, 1);
+    ASSERT_EQ(m_scripted.messages().size(), 1u) << "one box for the whole query";
+    EXPECT_TRUE(m_scripted.messages()[0].text.startsWith(QStringLiteral("오버플로입니다.\r\n")))
+        << qPrintable(m_scripted.messages()[0].text);
+
+    // Copied and saved as shown.
+    grid().setBlockMode(true);
+    grid().setCol(1), grid().setCol2(kColumns), grid().setRow(1), grid().setRow2(rows);
+    EXPECT_FALSE(grid().clip().contains(QStringLiteral("Inf")));
+    grid().setBlockMode(false);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notice.xls"));
+    m_scripted.queueSaveFileName(path);
+    m_answers->next(0);
+    QTest::mouseClick(m_screen->sheet().xlsButton, Qt::LeftButton);
+    qmtest::settle();
+    const xlstest::ReadBook book = xlstest::readXls(path);
+    ASSERT_TRUE(book.ok) << book.error.toStdString();
+    for (const auto &row : book.sheets.at(0).rows)
+        for (const xlstest::ReadCell &cell : row)
+            EXPECT_FALSE(cell.text.contains(QStringLiteral("Inf"))) << qPrintable(cell.text);
+}
+
 // A figure as the customer reads it, in cents: "1,234.50", ".00" and "-9.75".
 long long cents(QString text)
 {
