@@ -65,6 +65,19 @@ protected:
         return 0;
     }
 
+    // Whether row is a line (not the "계" row) of the order's yarn.
+    bool isLineOfYarn(int row, const QString &po, const QString &yarn) const
+    {
+        return grid().cellText(kPoColumn, row) == po && grid().cellText(8, row) == yarn &&
+               grid().cellText(9, row) != "계";
+    }
+    // Answers the question whether to query again with yes, and queries.
+    void queryAgain()
+    {
+        m_answers->next(2); // 다시 조회: 예
+        query();
+    }
+
     FKVQ0107_1 *m_screen = nullptr;
     std::unique_ptr<sheettest::MessageAnswers> m_answers;
 };
@@ -467,14 +480,12 @@ TEST_F(NoticeScreenTest, ABalanceThatIsNoNumberShowsAsItIsAndIsReportedOnceByIts
     ASSERT_EQ(rowsOf(*m_db, "SELECT instr(body, 'THEN ''x''') > 0 FROM sys_procedures WHERE name = 'FKVQ0107_7'"),
               std::vector<QStringList>{{"1"}});
 
-    m_answers->next(2); // 다시 조회: 예
-    query();
+    queryAgain();
     ASSERT_EQ(m_screen->jobState(), notice::kStateQueried);
     ASSERT_EQ(grid().maxRows(), rows);
     int texts = 0;
     for (int row = 1; row <= rows; ++row) {
-        const bool lotOfYarn =
-            grid().cellText(kPoColumn, row) == po && grid().cellText(8, row) == yarn && grid().cellText(9, row) != "계";
+        const bool lotOfYarn = isLineOfYarn(row, po, yarn);
         for (int col = 1; col <= kColumns; ++col) {
             if (col == 17 && lotOfYarn) {
                 EXPECT_EQ(grid().cellText(col, row), "x") << "row " << row;
@@ -518,14 +529,12 @@ TEST_F(NoticeScreenTest, AFigureNoDigitsShowIsAnEmptyCellMergedAsOnNormalDataAnd
            "YARN_CODE = ?",
            {po, yarn});
 
-    m_answers->next(2); // 다시 조회: 예
-    query();
+    queryAgain();
     ASSERT_EQ(m_screen->jobState(), notice::kStateQueried);
     ASSERT_EQ(grid().maxRows(), rows);
     int lines = 0;
     for (int row = 1; row <= rows; ++row) {
-        const bool lineOfYarn =
-            grid().cellText(kPoColumn, row) == po && grid().cellText(8, row) == yarn && grid().cellText(9, row) != "계";
+        const bool lineOfYarn = isLineOfYarn(row, po, yarn);
         lines += lineOfYarn;
         for (int col = 1; col <= kColumns; ++col) {
             const std::string where = "column " + std::to_string(col) + " row " + std::to_string(row);
