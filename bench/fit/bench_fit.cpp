@@ -4,13 +4,13 @@
 // columns, in the same run. Measuring reads every cell of a figure column and
 // is all a fit need spend on a long list; the rest is a few dozen columns.
 //   bench_fit [--quick] [--lines N]
-#include "bench/common/BenchSupport.h"
-#include "bench/common/Offscreen.h"
 #include "app/grid/GridClear.h"
 #include "app/grid/ListEngine.h"
 #include "app/grid/ListFill.h"
 #include "app/screens/fkvq0203/ReceiptColumns.h"
 #include "app/screens/fkvq0203/ReceiptGridLayout.h"
+#include "bench/common/BenchSupport.h"
+#include "bench/common/Offscreen.h"
 #include "platform/spread/Spread.h"
 #include "platform/ui/ScriptedServices.h"
 
@@ -33,7 +33,8 @@ fkvq0203::Record line(int64_t n)
     r[fkvq0203::fGroupKey] = QStringLiteral("ST-%1").arg(n / 20, 6, 10, QLatin1Char('0'));
     r[3] = QStringLiteral("Y%1").arg(n % 37);
     r[4] = QStringLiteral("면 30수 %1").arg(n % 37);
-    r[5] = QStringLiteral("2024/%1/%2").arg(n % 12 + 1, 2, 10, QLatin1Char('0')).arg(n % 28 + 1, 2, 10, QLatin1Char('0'));
+    r[5] =
+        QStringLiteral("2024/%1/%2").arg(n % 12 + 1, 2, 10, QLatin1Char('0')).arg(n % 28 + 1, 2, 10, QLatin1Char('0'));
     r[6] = QString::number(n);
     r[7] = QStringLiteral("L%1").arg(n % 9973);
     r[8] = QStringLiteral("BRAND");
