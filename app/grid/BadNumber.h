@@ -14,6 +14,13 @@ struct BadNumber {
     int64_t row = 0; // 0-based, in the order the list's rows came out
 };
 
+// The first faulty figures a fill's cells met, each kind for the query's one
+// message of it.
+struct CellFaults {
+    std::optional<BadNumber> refused;    // a text a number cell refused
+    std::optional<BadNumber> unshowable; // a figure beyond the largest double
+};
+
 // Of two, the one the list shows first: the earlier row, then the column
 // further left.
 inline const std::optional<BadNumber> &firstOf(const std::optional<BadNumber> &a, const std::optional<BadNumber> &b)

@@ -62,24 +62,22 @@ void fitColumnWidths(spread::SpreadModel &grid, int widthTwips)
     }
 }
 
-bool fitColumnWidthsAroundTexts(spread::SpreadModel &grid, int widthTwips, std::span<const int> figures)
+bool fitColumnWidthsAroundTexts(spread::SpreadModel &grid, int widthTwips, const FigureNeeds &needs)
 {
     std::vector<int> cols;
-    std::vector<float> weights, floors;
+    std::vector<float> weights;
     for (int c = 1; c <= grid.maxCols(); ++c) {
         grid.setCol(c);
         if (grid.colHidden())
             continue;
         cols.push_back(c);
         weights.push_back(float(grid.colWidth(c)));
-        const bool figure = std::find(figures.begin(), figures.end(), c) != figures.end();
-        floors.push_back(figure ? float(std::min(textsWidth(grid, c), spread::kMaxColWidth)) : 0.0f);
     }
     const float target = availableWidth(widthTwips, int(cols.size()), grid.colWidth(0)) - 2.0f;
     // Nothing to share out, or nothing to share it by: the plain fit's way.
     if (target <= 0 || std::all_of(weights.begin(), weights.end(), [](float w) { return w == 0; }))
         return false;
-    const std::vector<float> widths = proportionalWidths(target, weights, floors);
+    const std::vector<float> widths = figuresFirstWidths(target, cols, weights, needs);
     if (widths.empty())
         return false;
     for (size_t k = 0; k < cols.size(); ++k)
@@ -158,14 +156,36 @@ double textsWidth(const spread::SpreadModel &grid, int col, const spread::Spread
     return need;
 }
 
-void widenToTexts(spread::SpreadModel &grid, std::span<const int> cols, const spread::SpreadModel *alsoFrom)
+FigureNeeds::FigureNeeds(const spread::SpreadModel &grid, std::span<const int> figures,
+                         const spread::SpreadModel *alsoFrom)
 {
-    for (int col : cols) {
-        if (col < 1 || col > grid.maxCols())
-            continue;
-        if (const double need = textsWidth(grid, col, alsoFrom); need > grid.colWidth(col))
+    for (int col : figures)
+        if (col >= 1 && col <= grid.maxCols())
+            m_needs.emplace_back(col, textsWidth(grid, col, alsoFrom));
+}
+
+double FigureNeeds::of(int col) const
+{
+    for (const auto &[figure, need] : m_needs)
+        if (figure == col)
+            return need;
+    return 0;
+}
+
+void FigureNeeds::widen(spread::SpreadModel &grid) const
+{
+    for (const auto &[col, need] : m_needs)
+        if (col <= grid.maxCols() && need > grid.colWidth(col))
             grid.setColWidth(col, std::min(need, spread::kMaxColWidth));
-    }
+}
+
+std::vector<float> figuresFirstWidths(float available, std::span<const int> cols, const std::vector<float> &weights,
+                                      const FigureNeeds &needs)
+{
+    std::vector<float> floors;
+    for (int col : cols)
+        floors.push_back(float(std::min(needs.of(col), spread::kMaxColWidth)));
+    return proportionalWidths(available, weights, floors);
 }
 
 } // namespace gridkit

@@ -1,6 +1,7 @@
 #pragma once
 // Emptying a result grid and fitting its columns to its width.
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace spread {
@@ -21,11 +22,34 @@ void sbSSStatusClear(spread::SpreadModel &grid);
 // shown widths raises "Division by zero" to the caller. A grid with no room
 // left for its columns keeps their widths and scrolls.
 void fitColumnWidths(spread::SpreadModel &grid, int widthTwips);
-// The same share of widthTwips, each of figures first given the width its
-// texts need and the others sharing what is left in proportion. False, the
-// widths untouched, where there is no width to share or no room for every
-// figure.
-bool fitColumnWidthsAroundTexts(spread::SpreadModel &grid, int widthTwips, std::span<const int> figures);
+// The width each figure column needs for every text it holds to show whole,
+// header and totals included: a figure cut at an edge reads as another
+// figure. With alsoFrom, the texts of the same columns there (a total grid
+// that follows grid's widths) count as well. Measured once, as measuring
+// reads every cell of the column and is the whole of a fit's cost on a long
+// list: a fit gives the figures this room first and, where it could not,
+// widens them to it after without measuring again.
+class FigureNeeds {
+public:
+    FigureNeeds(const spread::SpreadModel &grid, std::span<const int> figures,
+                const spread::SpreadModel *alsoFrom = nullptr);
+    // 0 for a column that is no figure.
+    double of(int col) const;
+    // Each figure as wide as it needs; widths only grow, and the grid
+    // scrolls where they no longer fit its width.
+    void widen(spread::SpreadModel &grid) const;
+
+private:
+    std::vector<std::pair<int, double>> m_needs;
+};
+// The figures-first share: available shared out among cols in proportion to
+// weights, each figure first given what it needs and the others sharing what
+// is left. Empty where the figures leave the others no room.
+std::vector<float> figuresFirstWidths(float available, std::span<const int> cols, const std::vector<float> &weights,
+                                      const FigureNeeds &needs);
+// The same share of widthTwips. False, the widths untouched, where there is
+// no width to share or no room for every figure.
+bool fitColumnWidthsAroundTexts(spread::SpreadModel &grid, int widthTwips, const FigureNeeds &needs);
 // The widths of columns 1..last, and their return. A fit scales what it
 // finds, so a screen that fits again and again fits from its layout's widths:
 // fits in a narrow window on the way would otherwise distort them for good.
@@ -39,12 +63,6 @@ void sbSSColWidthFit(spread::Spread &grid);
 // every resize. An empty layout fits the widths as they stand.
 void fitFromLayout(spread::Spread &grid, const std::vector<double> &layout, std::span<const int> figures);
 
-// Widens each of cols so that every text it holds, header and totals
-// included, shows whole: a figure cut at an edge reads as another figure.
-// Widths only grow; the grid scrolls where they no longer fit its width.
-// With alsoFrom, the texts of the same columns there (a total grid that
-// follows grid's widths) count as well.
-void widenToTexts(spread::SpreadModel &grid, std::span<const int> cols, const spread::SpreadModel *alsoFrom = nullptr);
 // The width col needs for every text it holds to show whole, header and
 // totals included; with alsoFrom, for the texts of the same column there too.
 double textsWidth(const spread::SpreadModel &grid, int col, const spread::SpreadModel *alsoFrom = nullptr);

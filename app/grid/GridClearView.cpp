@@ -17,9 +17,10 @@ void fitFromLayout(spread::Spread &grid, const std::vector<double> &layout, std:
     // A figure widened after a plain share pushes the last columns past the
     // grid's edge: the figures take their room first, and only where they
     // cannot all have it does the grid scroll.
-    if (!fitColumnWidthsAroundTexts(grid, grid.widthTwips(), figures))
+    const FigureNeeds needs(grid, figures);
+    if (!fitColumnWidthsAroundTexts(grid, grid.widthTwips(), needs))
         sbSSColWidthFit(grid);
-    widenToTexts(grid, figures);
+    needs.widen(grid);
 }
 
 } // namespace gridkit

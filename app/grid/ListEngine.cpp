@@ -140,7 +140,8 @@ void ListEngine::add(ListRecord &&whole)
     if (m_records == 0)
         takeClosing(record);
     row.figures.reserve(m_rules.sums.size());
-    takeSums(whole, row.figures);
+    takeSums(whole, row);
+    takeFigureTexts(record, row);
     if (!m_rules.rowKeys.empty())
         noteKeys(record);
     ++m_records;
@@ -157,8 +158,9 @@ void ListEngine::add(ListRecord &&whole)
     push(std::move(row));
 }
 
-void ListEngine::takeSums(ListRecord &record, std::vector<ListFigure> &figures)
+void ListEngine::takeSums(ListRecord &record, ListRow &row)
 {
+    std::vector<ListFigure> &figures = row.figures;
     const size_t levels = m_rules.levels.size();
     for (size_t i = 0; i < m_rules.sums.size(); ++i) {
         const SummedField &s = m_rules.sums[i];
@@ -201,8 +203,11 @@ void ListEngine::takeSums(ListRecord &record, std::vector<ListFigure> &figures)
             }
         }
         if (!std::isfinite(*value)) {
-            if (s.shownInData && s.field < m_columns)
+            if (s.shownInData && s.field < m_columns) {
                 noteUnshowable(*value, s.field + 1);
+                row.beyond.push_back({s.field + 1, *value});
+            }
+            m_lastFigures[i] = *value;
             text.clear();
             continue;
         }
@@ -216,6 +221,19 @@ void ListEngine::takeSums(ListRecord &record, std::vector<ListFigure> &figures)
         m_lastFigures[i] = *value;
         if (s.shownInData && s.field < m_columns)
             figures.push_back({s.field + 1, *value});
+    }
+}
+
+void ListEngine::takeFigureTexts(std::vector<QString> &record, ListRow &row)
+{
+    for (int field : m_rules.figureTexts) {
+        QString &text = record[size_t(field)];
+        const std::optional<double> value = vb::figureValue(text);
+        if (!value || std::isfinite(*value) || field >= m_columns)
+            continue;
+        noteUnshowable(*value, field + 1);
+        row.beyond.push_back({field + 1, *value});
+        text.clear();
     }
 }
 
@@ -323,15 +341,22 @@ void ListEngine::writeSummary(RowKind kind, int level, const Level &rules, const
         QString text = cell.field >= 0 ? m_last[size_t(cell.field)] : QString();
         row.cells[size_t(cell.column - 1)] = text + cell.text;
         // A cell that repeats a figure of the group's last record is that
-        // figure, not its text in the mask.
-        if (cell.field >= 0 && cell.text.isEmpty() && !text.isEmpty())
-            if (const std::optional<double> figure = lastFigure(cell.field))
-                row.figures.push_back({cell.column, *figure});
+        // figure, not its text in the mask; one no digits show stays empty
+        // as it did on the record's row.
+        if (cell.field >= 0 && cell.text.isEmpty())
+            if (const std::optional<double> figure = lastFigure(cell.field)) {
+                if (!std::isfinite(*figure))
+                    row.beyond.push_back({cell.column, *figure});
+                else if (!text.isEmpty())
+                    row.figures.push_back({cell.column, *figure});
+            }
     }
     auto writeSum = [&](size_t i) {
         const SummedField &s = m_rules.sums[i];
         QString &text = row.cells[size_t(columnOf(s) - 1)];
-        std::erase_if(row.figures, [&](const ListFigure &f) { return f.col == columnOf(s); });
+        const auto inColumn = [&](const ListFigure &f) { return f.col == columnOf(s); };
+        std::erase_if(row.figures, inColumn);
+        std::erase_if(row.beyond, inColumn);
         if (!std::isfinite(sums[i])) {
             noteUnshowable(sums[i], columnOf(s));
             text.clear();

@@ -62,6 +62,9 @@ struct ListRow {
     // The summed and closing cells that show a figure, and a group row's
     // cells that repeat one of its last line.
     std::vector<ListFigure> figures;
+    // The cells left empty for a figure beyond the largest double: a grid
+    // merges each with the same figure beside it as two equal figures.
+    std::vector<ListFigure> beyond;
     std::optional<RowShade> shade;
     int centredThrough = 0;     // columns 1..n centred; 0: the columns' own alignment
     // The row's values of the rules' rowKeys, in their order (what a click on
@@ -69,9 +72,13 @@ struct ListRow {
     std::vector<QString> keys;
 
     const QString &text(int col) const { return cells[size_t(col - 1)]; }
-    const ListFigure *figure(int col) const
+    const ListFigure *figure(int col) const { return find(figures, col); }
+    const ListFigure *beyondFigure(int col) const { return find(beyond, col); }
+
+private:
+    static const ListFigure *find(const std::vector<ListFigure> &in, int col)
     {
-        for (const ListFigure &f : figures)
+        for (const ListFigure &f : in)
             if (f.col == col)
                 return &f;
         return nullptr;
@@ -153,6 +160,10 @@ struct ListRules {
     std::optional<Level> total;      // the row after the last group; its keys are not read
     SumFlow flow = SumFlow::Everywhere;
     std::vector<int> rowKeys;        // fields every data row carries as its keys (ListRow::keys)
+    // Fields not summed that the data rows show as the result words them but
+    // that are figures (a rate the statement formats): one beyond the largest
+    // double shows empty and is reported, as a summed one is.
+    std::vector<int> figureTexts;
     std::vector<ClosingRow> closing; // after the total, in this order
     // An empty list still shows one blank row, then its total and closing rows at 0.
     bool closesEmpty = false;
@@ -188,7 +199,8 @@ private:
     int firstBreak(const std::vector<QString> &record) const;
     void close(int level, bool ownBreak);
     void writeSummary(RowKind kind, int level, const Level &rules, const std::vector<double> &sums);
-    void takeSums(ListRecord &record, std::vector<ListFigure> &figures);
+    void takeSums(ListRecord &record, ListRow &row);
+    void takeFigureTexts(std::vector<QString> &record, ListRow &row);
     void takeClosing(const std::vector<QString> &record);
     std::optional<double> lastFigure(int field) const;
     void noteKeys(const std::vector<QString> &record);
@@ -211,7 +223,8 @@ private:
     std::optional<BadNumber> m_firstBadNumber;
     std::optional<BadNumber> m_firstUnshowable;
     std::vector<double> m_closing;               // the closing rows' values
-    // By sum: the figure the last record's text shows, NaN where it shows none.
+    // By sum: the figure the last record's text shows, NaN where it shows
+    // none, ±∞ where no digits can show it.
     std::vector<double> m_lastFigures;
     // Per level, then the total's: the rowKeys indexes its row carries, whether
     // its group has begun, and which of them every record so far agreed on.

@@ -6,6 +6,7 @@
 #include "platform/spread/SpreadModel.h"
 #include "platform/vb/FigureValue.h"
 
+#include <cmath>
 #include <memory>
 
 namespace gridkit {
@@ -14,36 +15,45 @@ using frame::step;
 
 namespace {
 
+enum class Written { AsItIs, Refused, Beyond };
+
 // A number cell holds a figure: the row's own, or the one the figure reader
 // finds in its text. A text that reader refuses stays as it is stored, in a
 // text cell in the column's place: it shows no figure, as the sums add none
-// for it. Gives whether the cell refused its text.
-bool writeCell(spread::SpreadModel &grid, int col, int at, const ListRow &row)
+// for it. A figure no digits show leaves the cell empty, as the sums' cells.
+Written writeCell(spread::SpreadModel &grid, int col, int at, const ListRow &row)
 {
     const QString &text = row.cells[size_t(col - 1)];
-    if (text.isEmpty())
-        return false;
+    if (text.isEmpty()) {
+        if (const ListFigure *beyond = row.beyond.empty() ? nullptr : row.beyondFigure(col))
+            grid.setBeyondFigure(col, at, beyond->value);
+        return Written::AsItIs;
+    }
     const ListFigure *figure = row.figures.empty() ? nullptr : row.figure(col);
     if (figure) {
         if (grid.setNumber(col, at, figure->value))
-            return false;
+            return Written::AsItIs;
     } else if (spread::isNumberCell(grid.cellStyle(col, at))) {
         // An empty quantity counts as 0 and shows empty.
         if (isBlankNumber(text))
-            return false;
+            return Written::AsItIs;
         if (const std::optional<double> value = vb::figureValue(text)) {
+            if (!std::isfinite(*value)) {
+                grid.setBeyondFigure(col, at, *value);
+                return Written::Beyond;
+            }
             grid.setNumber(col, at, *value);
-            return false;
+            return Written::AsItIs;
         }
         grid.setBlockMode(false);
         grid.setCol(col);
         grid.setRow(at);
         grid.setCellType(spread::CellStatic);
         grid.setText(col, at, text);
-        return true;
+        return Written::Refused;
     }
     grid.setText(col, at, text);
-    return false;
+    return Written::AsItIs;
 }
 
 // By column − 1: the columns the rules' sums stand in.
@@ -69,20 +79,24 @@ void writeTotal(spread::SpreadModel &total, const ListRow &row, const std::vecto
 
 } // namespace
 
-void writeListCells(spread::SpreadModel &grid, int at, const ListRow &row, std::optional<BadNumber> &refused)
+void writeListCells(spread::SpreadModel &grid, int at, const ListRow &row, CellFaults &faults)
 {
     for (size_t c = 0; c < row.cells.size(); ++c) {
         const int col = int(c) + 1;
+        const Written written = writeCell(grid, col, at, row);
         // A group row's label, or a text it repeats from the row above, is
         // not the database's figure: only a data row's text is reported.
-        if (writeCell(grid, col, at, row) && row.kind == RowKind::Data && !refused)
-            refused = BadNumber{row.cells[c], col, at - 1};
+        if (written == Written::AsItIs || row.kind != RowKind::Data)
+            continue;
+        std::optional<BadNumber> &first = written == Written::Refused ? faults.refused : faults.unshowable;
+        if (!first)
+            first = BadNumber{row.cells[c], col, at - 1};
     }
 }
 
-void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, std::optional<BadNumber> &refused)
+void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, CellFaults &faults)
 {
-    writeListCells(grid, at, row, refused);
+    writeListCells(grid, at, row, faults);
     if (row.shade)
         shadeRowSpan(grid, at, row.shade->firstCol, row.shade->lastCol, row.shade->back, row.shade->fore);
     if (row.centredThrough > 0)
@@ -109,7 +123,7 @@ void ListFill::row(const ListRow &row)
     }
     const int at = m_grid.maxRows() + 1;
     m_grid.setMaxRows(at);
-    writeListRow(m_grid, at, row, m_firstRefused);
+    writeListRow(m_grid, at, row, m_faults);
     if (m_heights && row.kind == RowKind::Data)
         m_heights->fit(at);
 }
@@ -134,7 +148,7 @@ FillRun fillList(spread::SpreadModel &grid, const ListRules &rules, const Record
 {
     FillRun run;
     std::optional<ListEngine> engine;
-    std::optional<BadNumber> refused;
+    CellFaults faults;
     {
         const RedrawOff quiet(grid);
         std::optional<ListFill> fill;
@@ -163,12 +177,12 @@ FillRun fillList(spread::SpreadModel &grid, const ListRules &rules, const Record
         }
         run.lines = grid.maxRows();
         if (fill)
-            refused = fill->firstRefused();
+            faults = fill->faults();
     }
     if (engine) {
         run.records = engine->recordCount();
-        run.firstBadNumber = firstOf(engine->firstBadNumber(), refused);
-        run.firstUnshowable = engine->firstUnshowable();
+        run.firstBadNumber = firstOf(engine->firstBadNumber(), faults.refused);
+        run.firstUnshowable = firstOf(engine->firstUnshowable(), faults.unshowable);
     }
     reportFigureFaults(grid, run.firstBadNumber, run.firstUnshowable);
     return run;

@@ -43,27 +43,28 @@ public:
     ListEngine::RowSink rowSink();
     ListEngine::SpanSink spanSink();
 
-    // The first data row's text a number cell refused (see writeListRow).
-    const std::optional<BadNumber> &firstRefused() const { return m_firstRefused; }
+    // What the data rows' number cells met (see writeListRow).
+    const CellFaults &faults() const { return m_faults; }
 
 private:
     spread::SpreadModel &m_grid;
     std::vector<bool> m_summedColumn; // by column − 1
     ListFillOptions m_options;
     std::unique_ptr<RowHeights> m_heights;
-    std::optional<BadNumber> m_firstRefused;
+    CellFaults m_faults;
 };
 
 // Writes one list row into grid row `at`, which must be fresh (nothing to clear).
 // Every cell of a number column, summed or not, holds a figure: the row's
 // own, or the one the lists' figure reader (vb::figureValue) finds in its
 // text. A text that reader refuses shows as it is stored, in a text cell in
-// the column's place, carrying no figure as the sums add none for it; the
-// first such text of a data row is noted in `refused` when that is empty, for
-// the query's one message. Any other cell holds its text.
-void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, std::optional<BadNumber> &refused);
+// the column's place, carrying no figure as the sums add none for it. A
+// figure beyond the largest double leaves its cell empty, merging as the
+// figure would. The first of each of a data row's is noted in `faults` where
+// none is yet, for the query's one message. Any other cell holds its text.
+void writeListRow(spread::SpreadModel &grid, int at, const ListRow &row, CellFaults &faults);
 // The same without the row's shade and centring.
-void writeListCells(spread::SpreadModel &grid, int at, const ListRow &row, std::optional<BadNumber> &refused);
+void writeListCells(spread::SpreadModel &grid, int at, const ListRow &row, CellFaults &faults);
 
 // How a fill meets an error on its way; every error is shown either way.
 enum class FillErrors {

@@ -79,22 +79,20 @@ void setHeaderHeights(SS_SHEET &sheet)
 // taken their room for the rows now held, and each figure gets its widest
 // text before the rest is shared: a figure widened after the fit pushes the
 // last columns past the grid's edge.
-void fitSheetWidth(SS_SHEET &sheet, int keepCol, int shown, float sum)
+void fitSheetWidth(SS_SHEET &sheet, int keepCol, int shown, float sum, const FigureNeeds &needs)
 {
     spread::Spread &grid = *sheet.grid;
-    const spread::Spread *total = sheet.hasTotal == -1 ? sheet.totalGrid.data() : nullptr;
     keepGridsClearOfLineBoxes(sheet);
     const float available = availableWidth(grid.viewWidthTwips(), shown, grid.colWidth(0));
     std::vector<int> cols;
-    std::vector<float> weights, floors;
+    std::vector<float> weights;
     for (int i = 1; i <= sheet.colCount; ++i) {
         if (sheet.hidden[size_t(i)])
             continue;
         cols.push_back(i);
         weights.push_back(sheet.width[size_t(i)]);
-        floors.push_back(isNumberCellCode(sheet.cellType[size_t(i)]) ? float(textsWidth(grid, i, total)) : 0.0f);
     }
-    std::vector<float> widths = proportionalWidths(available, weights, floors);
+    std::vector<float> widths = figuresFirstWidths(available, cols, weights, needs);
     const bool room = !widths.empty();
     // Too narrow for every figure: the plain shares, the figures widened
     // after, and the grid scrolls.
@@ -201,9 +199,16 @@ void sbSS_COL_ARRANGE(SS_SHEET &sheet, int16_t keepCol)
             ++shown;
             sum += sheet.width[size_t(i)];
         }
+    // Whatever the mode gives, a figure shows whole, sign included: a balance
+    // cut at the column's edge reads as another (a positive) one.
+    std::vector<int> figures;
+    for (int i = 1; i <= sheet.colCount; ++i)
+        if (!sheet.hidden[size_t(i)] && isNumberCellCode(sheet.cellType[size_t(i)]))
+            figures.push_back(i);
+    const FigureNeeds needs(grid, figures, total);
     switch (arrangeMode(sheet)) {
     case 1:
-        fitSheetWidth(sheet, keepCol, shown, sum);
+        fitSheetWidth(sheet, keepCol, shown, sum, needs);
         break;
     case 2:
         for (int i = 1; i <= sheet.colCount; ++i) {
@@ -226,13 +231,7 @@ void sbSS_COL_ARRANGE(SS_SHEET &sheet, int16_t keepCol)
     default:
         break;
     }
-    // Whatever the mode gave, a figure shows whole, sign included: a balance
-    // cut at the column's edge reads as another (a positive) one.
-    std::vector<int> figures;
-    for (int i = 1; i <= sheet.colCount; ++i)
-        if (!sheet.hidden[size_t(i)] && isNumberCellCode(sheet.cellType[size_t(i)]))
-            figures.push_back(i);
-    widenToTexts(grid, figures, total);
+    needs.widen(grid);
     if (total)
         for (int i = 0; i <= sheet.colCount; ++i)
             if (!sheet.hidden[size_t(i)])

@@ -47,6 +47,21 @@ public:
     }
 
     bool isEmpty() const { return tag() == kEmpty; }
+    // An empty text standing for a figure no digits can show: +1 beyond the
+    // largest double, −1 beyond the smallest, 0 for any other text. It shows,
+    // copies and exports as the empty text it is, but it merges with the same
+    // figure beside it as two equal figures would.
+    void setBeyondFigure(int sign)
+    {
+        clear();
+        m_bytes[15] = sign > 0 ? kBeyondPlus : sign < 0 ? kBeyondMinus : 0;
+    }
+    int beyondFigure() const
+    {
+        if (tag() != kEmpty)
+            return 0;
+        return inlineLength() == kBeyondPlus ? 1 : inlineLength() == kBeyondMinus ? -1 : 0;
+    }
     int size() const;
     QString toString() const;
     bool equals(const QString &text) const;
@@ -70,6 +85,8 @@ public:
 
 private:
     enum : std::uint8_t { kEmpty = 0, kLatin1 = 0x40, kUtf16 = 0x80, kHeap = 0xC0 };
+    // Kept in an empty text's length bits, which it has no other use for.
+    enum : std::uint8_t { kBeyondPlus = 1, kBeyondMinus = 2 };
     std::uint8_t tag() const { return m_bytes[15] & 0xC0; }
     std::uint8_t inlineLength() const { return m_bytes[15] & 0x3F; }
     char16_t *heap() const

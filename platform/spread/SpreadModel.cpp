@@ -15,6 +15,17 @@ namespace {
 {
     vb::raise(vb::errInvalidPropertyValue);
 }
+
+// Whether two neighbours show as one where merging is on: the same text, or
+// the same figure that no digits show. An empty cell merges with nothing else.
+bool mergeAlike(const CellText *here, const CellText *other)
+{
+    if (!here || !other)
+        return false;
+    if (here->isEmpty())
+        return here->beyondFigure() != 0 && here->beyondFigure() == other->beyondFigure();
+    return other->equals(here->toString());
+}
 } // namespace
 
 SpreadModel::SpreadModel() = default;
@@ -374,6 +385,13 @@ bool SpreadModel::setNumber(int col, int row, double value)
     return true;
 }
 
+void SpreadModel::setBeyondFigure(int col, int row, double value)
+{
+    checkCell(col, row);
+    m_store.setBeyondFigure(col, row, value < 0 ? -1 : 1);
+    notify(SpreadObserver::Change::Cells, col, row, col, row);
+}
+
 bool SpreadModel::getText(int col, int row, QString &text) const
 {
     if (!m_store.isCol(SpreadStore::normalCol(col)) || !m_store.isRow(row))
@@ -424,9 +442,7 @@ bool SpreadModel::mergesWithAbove(int col, int row) const
     const int mode = m_store.column(col).merge;
     if (mode == MergeNone)
         return false;
-    const CellText *here = m_store.cellText(col, row);
-    const CellText *above = m_store.cellText(col, row - 1);
-    if (!here || !above || here->isEmpty() || !above->equals(here->toString()))
+    if (!mergeAlike(m_store.cellText(col, row), m_store.cellText(col, row - 1)))
         return false;
     // Restricted: only within a run the column to the left also shows merged.
     return mode == MergeAlways || col <= 1 || mergesWithAbove(col - 1, row);
@@ -440,9 +456,7 @@ bool SpreadModel::mergesWithLeft(int col, int row) const
     const int mode = m_store.rowData(row).merge;
     if (mode == MergeNone)
         return false;
-    const CellText *here = m_store.cellText(col, row);
-    const CellText *left = m_store.cellText(col - 1, row);
-    if (!here || !left || here->isEmpty() || !left->equals(here->toString()))
+    if (!mergeAlike(m_store.cellText(col, row), m_store.cellText(col - 1, row)))
         return false;
     if (mode == MergeAlways)
         return true;

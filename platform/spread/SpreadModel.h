@@ -142,6 +142,10 @@ public:
     // A number that is already one, written into a number cell in the cell's
     // own look; false, and nothing written, when the cell holds text.
     bool setNumber(int col, int row, double value);
+    // A figure beyond the largest double, which no digits show: the cell is
+    // left empty, yet merges with a neighbour left empty for the same figure
+    // as two equal figures would.
+    void setBeyondFigure(int col, int row, double value);
     QString value() const;
     void setValue(const QString &value);
     void setValue(double value);

@@ -213,6 +213,11 @@ void SpreadStore::setNumberText(int col, int row, double value, const NumberLook
         cell.text.assign(formatNumber(value, look));
 }
 
+void SpreadStore::setBeyondFigure(int col, int row, int sign)
+{
+    materialize(row).cells[size_t(normalCol(col))].text.setBeyondFigure(sign);
+}
+
 void SpreadStore::setStyleId(int col, int row, std::uint32_t style)
 {
     col = normalCol(col);

@@ -164,6 +164,8 @@ public:
     void setText(int col, int row, const QString &text);
     // A number in the given look, built in place.
     void setNumberText(int col, int row, double value, const NumberLook &look);
+    // Empty, standing for a figure no digits can show (CellText::setBeyondFigure).
+    void setBeyondFigure(int col, int row, int sign);
     void setStyleId(int col, int row, std::uint32_t style);
     Cell &cell(int col, int row);
 

@@ -291,6 +291,66 @@ TEST_F(ListFillRun, TheFigureARowShowsIsTheOneItsTotalAdds)
     }
 }
 
+TEST_F(ListFillRun, AFigureNoDigitsShowIsAnEmptyCellMergedAsOnNormalDataAndToldOnce)
+{
+    // Two lines of one customer, the same figure in each of the name column
+    // (a number column not summed, or a text column of worded figures) and
+    // the summed quantity, every column merging equal neighbours under the
+    // column to its left: a figure beyond the largest double in either leaves
+    // its cells empty, the merges as two equal figures make them, and one
+    // message for the fill.
+    struct Case {
+        int col;
+        const char *text;
+        bool worded = false;
+    };
+    const Case cases[] = {{2, "Inf"},        {2, "-Inf"},      {2, " Inf "},     {2, "Inf", true},
+                          {2, "-Inf", true}, {kQtyCol, "Inf"}, {kQtyCol, "-Inf"}};
+    const auto filled = [](spread::SpreadModel &grid, bool worded, const char *name, const char *qty) {
+        grid.setMaxCols(kFields);
+        if (!worded)
+            numberColumn(grid, 2);
+        numberColumn(grid, kQtyCol);
+        grid.setText(2, 0, QStringLiteral("이름"));
+        grid.setText(kQtyCol, 0, QStringLiteral("수량"));
+        grid.setCol(-1);
+        grid.setColMerge(spread::MergeRestricted);
+        ListRules rules = customerRules();
+        if (worded)
+            rules.figureTexts = {fName};
+        fillList(grid, rules, walkOf(records({{"A", name, qty}, {"A", name, qty}})), FillErrors::GoOn);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.col << " '" << c.text << "'" << (c.worded ? " worded" : ""));
+        const size_t before = m_scripted.messages().size();
+        spread::SpreadModel normal;
+        filled(normal, c.worded, "5", "7");
+        ASSERT_TRUE(normal.mergesWithAbove(kQtyCol, 2));
+        spread::SpreadModel grid;
+        filled(grid, c.worded, c.col == 2 ? c.text : "5", c.col == kQtyCol ? c.text : "7");
+        for (int row : {1, 2}) {
+            EXPECT_EQ(grid.cellText(c.col, row), "") << "row " << row << ": " << qPrintable(grid.cellText(c.col, row));
+            for (int col = 1; col <= kFields; ++col) {
+                if (col != c.col) {
+                    EXPECT_EQ(grid.cellText(col, row), normal.cellText(col, row)) << "row " << row << " column " << col;
+                }
+                EXPECT_EQ(grid.mergesWithAbove(col, row), normal.mergesWithAbove(col, row))
+                    << "row " << row << " column " << col;
+            }
+        }
+        grid.setBlockMode(true);
+        grid.setCol(1), grid.setCol2(kFields), grid.setRow(1), grid.setRow2(2);
+        EXPECT_FALSE(grid.clip().contains(QStringLiteral("Inf"))) << qPrintable(grid.clip());
+        EXPECT_EQ(m_scripted.messages().size(), before + 1) << "one message for the fill, none for normal data";
+        if (m_scripted.messages().size() > before) {
+            EXPECT_EQ(m_scripted.messages().back().text,
+                      QStringLiteral("오버플로입니다.\r\n'%1' 열 1행의 값이 너무 커서 표시할 수 없습니다.")
+                          .arg(c.col == 2 ? QStringLiteral("이름") : QStringLiteral("수량")))
+                << qPrintable(m_scripted.messages().back().text);
+        }
+    }
+}
+
 TEST_F(ListFillRun, ANumberColumnNotSummedHoldsTheFiguresItsTextsAreAndTheRestAsTheyAre)
 {
     // The name column, not summed, made a number column of two places.

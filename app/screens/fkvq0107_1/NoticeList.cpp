@@ -56,6 +56,8 @@ gridkit::ListRules buildRules()
     yarn.spanColumns = {11, 17};
     yarn.spanColumnsOnOwnBreak = {10};
     r.levels = {customer, buyer, style, yarn};
+    // The loss rate comes worded by the procedure, in a text column.
+    r.figureTexts = {fLossRate};
     r.total = gridkit::Level();
     return r;
 }

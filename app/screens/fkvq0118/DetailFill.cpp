@@ -41,7 +41,7 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
     step([&] { gridkit::emptyGrid(grid, int(rows.size())); });
     // Written as every list writes: a figure as its number, and a text the
     // "계" line left out nowhere as a figure.
-    std::optional<gridkit::BadNumber> refused;
+    gridkit::CellFaults faults;
     for (size_t r = 0; r < rows.size(); ++r) {
         const int row = int(r) + 1;
         step([&] {
@@ -49,7 +49,7 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
             line.kind = rows[r].total ? gridkit::RowKind::Total : gridkit::RowKind::Data;
             line.cells = std::move(rows[r].cells);
             line.figures = std::move(rows[r].figures);
-            gridkit::writeListRow(grid, row, line, refused);
+            gridkit::writeListRow(grid, row, line, faults);
             if (!rows[r].total) {
                 if (kind == DetailGrid::Fabric)
                     fitFabricRowHeight(grid, row);
@@ -58,7 +58,8 @@ bool fillDetail(data::clsDataModule &query, spread::SpreadModel &grid, DetailGri
             paintTotalRow(grid, row, 1, columns, QColor(240, 240, 240), QColor(0, 0, 150), detailLabelColumn(kind));
         });
     }
-    gridkit::reportFigureFaults(grid, gridkit::firstOf(bad, refused), unshowable);
+    gridkit::reportFigureFaults(grid, gridkit::firstOf(bad, faults.refused),
+                                gridkit::firstOf(unshowable, faults.unshowable));
     return true;
 }
 

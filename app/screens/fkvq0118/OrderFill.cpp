@@ -22,10 +22,9 @@ constexpr int kCentred = 2;
 
 } // namespace
 
-void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow,
-                   std::optional<gridkit::BadNumber> &refused)
+void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow, gridkit::CellFaults &faults)
 {
-    gridkit::writeListCells(grid, row, orderRow, refused);
+    gridkit::writeListCells(grid, row, orderRow, faults);
     // A total row's band starts at its label, which is centred.
     if (const auto &shade = orderRow.shade)
         paintTotalRow(grid, row, shade->firstCol, shade->lastCol, shade->back, shade->fore.value_or(QColor()),
@@ -57,13 +56,13 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
         if (empty) {
             step([&] { gridkit::emptyGrid(grid, 1); });
         } else {
-            std::optional<gridkit::BadNumber> refused;
-            OrderGridBuilder builder([&grid, &rowKeys, &refused](OrderRow &&row) {
+            gridkit::CellFaults faults;
+            OrderGridBuilder builder([&grid, &rowKeys, &faults](OrderRow &&row) {
                 step([&] {
                     const int at = grid.maxRows() + 1;
                     grid.setMaxRows(at);
                     rowKeys.push_back(takeKeys(row));
-                    writeOrderRow(grid, at, row, refused);
+                    writeOrderRow(grid, at, row, faults);
                 });
             });
             step([&] {
@@ -77,8 +76,8 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
             step([&] { builder.finish(); });
             outcome.records = builder.recordCount();
             outcome.lastKeys = builder.lastKeys();
-            gridkit::reportFigureFaults(grid, gridkit::firstOf(builder.firstBadNumber(), refused),
-                                        builder.firstUnshowable());
+            gridkit::reportFigureFaults(grid, gridkit::firstOf(builder.firstBadNumber(), faults.refused),
+                                        gridkit::firstOf(builder.firstUnshowable(), faults.unshowable));
         }
     }
     step([&] { query.MClose(); });

@@ -33,9 +33,9 @@ OrderFillOutcome queryAndFill(data::clsDataModule &query, spread::SpreadModel &g
                               RowKeys &rowKeys);
 
 // Writes one engine row into a freshly added grid row, with its colours; the
-// first text a number cell refused is noted in refused (gridkit::writeListRow).
-void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow,
-                   std::optional<gridkit::BadNumber> &refused);
+// first faulty figures its number cells meet are noted in faults
+// (gridkit::writeListRow).
+void writeOrderRow(spread::SpreadModel &grid, int row, const OrderRow &orderRow, gridkit::CellFaults &faults);
 
 // A total line's band: background and text colour over firstCol..lastCol, the label centred.
 void paintTotalRow(spread::SpreadModel &grid, int row, int firstCol, int lastCol, const QColor &back,

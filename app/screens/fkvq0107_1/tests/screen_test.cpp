@@ -65,6 +65,19 @@ protected:
         return 0;
     }
 
+    // Whether row is a line (not the "계" row) of the order's yarn.
+    bool isLineOfYarn(int row, const QString &po, const QString &yarn) const
+    {
+        return grid().cellText(kPoColumn, row) == po && grid().cellText(8, row) == yarn &&
+               grid().cellText(9, row) != "계";
+    }
+    // Answers the question whether to query again with yes, and queries.
+    void queryAgain()
+    {
+        m_answers->next(2); // 다시 조회: 예
+        query();
+    }
+
     FKVQ0107_1 *m_screen = nullptr;
     std::unique_ptr<sheettest::MessageAnswers> m_answers;
 };
@@ -467,14 +480,12 @@ TEST_F(NoticeScreenTest, ABalanceThatIsNoNumberShowsAsItIsAndIsReportedOnceByIts
     ASSERT_EQ(rowsOf(*m_db, "SELECT instr(body, 'THEN ''x''') > 0 FROM sys_procedures WHERE name = 'FKVQ0107_7'"),
               std::vector<QStringList>{{"1"}});
 
-    m_answers->next(2); // 다시 조회: 예
-    query();
+    queryAgain();
     ASSERT_EQ(m_screen->jobState(), notice::kStateQueried);
     ASSERT_EQ(grid().maxRows(), rows);
     int texts = 0;
     for (int row = 1; row <= rows; ++row) {
-        const bool lotOfYarn =
-            grid().cellText(kPoColumn, row) == po && grid().cellText(8, row) == yarn && grid().cellText(9, row) != "계";
+        const bool lotOfYarn = isLineOfYarn(row, po, yarn);
         for (int col = 1; col <= kColumns; ++col) {
             if (col == 17 && lotOfYarn) {
                 EXPECT_EQ(grid().cellText(col, row), "x") << "row " << row;
@@ -491,6 +502,73 @@ TEST_F(NoticeScreenTest, ABalanceThatIsNoNumberShowsAsItIsAndIsReportedOnceByIts
     ASSERT_EQ(m_scripted.messages().size(), 1u) << "one box for the whole query";
     EXPECT_EQ(m_scripted.messages()[0].text,
               QStringLiteral("형식이 일치하지 않습니다.\r\n'입고잔량' 열 %1행에 숫자가 아닌 값이 있습니다.").arg(lot));
+}
+
+TEST_F(NoticeScreenTest, AFigureNoDigitsShowIsAnEmptyCellMergedAsOnNormalDataAndToldOnce)
+{
+    query();
+    const int lot = lotRow();
+    ASSERT_GT(lot, 0);
+    const int rows = grid().maxRows();
+    std::vector<QStringList> texts;
+    std::vector<std::vector<bool>> merged;
+    for (int row = 1; row <= rows; ++row) {
+        texts.emplace_back();
+        merged.emplace_back();
+        for (int col = 1; col <= kColumns; ++col) {
+            texts.back() << grid().cellText(col, row);
+            merged.back().push_back(grid().mergesWithAbove(col, row));
+        }
+    }
+    // The embedded engine holds what no server column can: a loss rate and a
+    // requirement beyond the largest double, the balance shown on each line
+    // of the yarn with it.
+    const QString po = grid().cellText(kPoColumn, lot), yarn = grid().cellText(8, lot);
+    rowsOf(*m_db,
+           "UPDATE MK_SYARN SET LOSS_RATE = 9e999, NEED_KG = -9e999 WHERE COM_CODE = 'C001' AND PO_NO = ? AND "
+           "YARN_CODE = ?",
+           {po, yarn});
+
+    queryAgain();
+    ASSERT_EQ(m_screen->jobState(), notice::kStateQueried);
+    ASSERT_EQ(grid().maxRows(), rows);
+    int lines = 0;
+    for (int row = 1; row <= rows; ++row) {
+        const bool lineOfYarn = isLineOfYarn(row, po, yarn);
+        lines += lineOfYarn;
+        for (int col = 1; col <= kColumns; ++col) {
+            const std::string where = "column " + std::to_string(col) + " row " + std::to_string(row);
+            const QString shown = grid().cellText(col, row);
+            EXPECT_FALSE(shown.contains(QStringLiteral("Inf"))) << where;
+            if (lineOfYarn && (col == 10 || col == 11 || col == 17)) {
+                EXPECT_EQ(shown, "") << where << ": " << qPrintable(shown);
+            } else if (col != 11 && col != 17) {
+                EXPECT_EQ(shown, texts[size_t(row - 1)][col - 1]) << where;
+            }
+            EXPECT_EQ(grid().mergesWithAbove(col, row), merged[size_t(row - 1)][size_t(col - 1)]) << where;
+        }
+    }
+    EXPECT_GT(lines, 1);
+    ASSERT_EQ(m_scripted.messages().size(), 1u) << "one box for the whole query";
+    EXPECT_TRUE(m_scripted.messages()[0].text.startsWith(QStringLiteral("오버플로입니다.\r\n")))
+        << qPrintable(m_scripted.messages()[0].text);
+
+    // Copied and saved as shown.
+    grid().setBlockMode(true);
+    grid().setCol(1), grid().setCol2(kColumns), grid().setRow(1), grid().setRow2(rows);
+    EXPECT_FALSE(grid().clip().contains(QStringLiteral("Inf")));
+    grid().setBlockMode(false);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notice.xls"));
+    m_scripted.queueSaveFileName(path);
+    m_answers->next(0);
+    QTest::mouseClick(m_screen->sheet().xlsButton, Qt::LeftButton);
+    qmtest::settle();
+    const xlstest::ReadBook book = xlstest::readXls(path);
+    ASSERT_TRUE(book.ok) << book.error.toStdString();
+    for (const auto &row : book.sheets.at(0).rows)
+        for (const xlstest::ReadCell &cell : row)
+            EXPECT_FALSE(cell.text.contains(QStringLiteral("Inf"))) << qPrintable(cell.text);
 }
 
 // A figure as the customer reads it, in cents: "1,234.50", ".00" and "-9.75".
