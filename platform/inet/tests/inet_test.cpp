@@ -1,7 +1,6 @@
 #include "platform/inet/HttpDate.h"
 #include "platform/inet/Inet.h"
 #include "platform/inet/tests/LoopbackHttpServer.h"
-#include "platform/inet/tests/QtPrinters.h"
 #include "platform/vb/Error.h"
 
 #include <QFile>
