@@ -30,6 +30,8 @@ endfunction()
 # qm_add_test(<name> SOURCES <files…> LIBS <targets…>)
 # A GoogleTest program whose cases run one by one under CTest, without a
 # display; each case that keeps files sets QM_HOME to a temporary folder itself.
+# Every source file of it sees the printers of Qt's values (testing/support/QtPrinters.h)
+# before its first line, so a failing comparison of texts shows the texts.
 function(qm_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/test_env.cpp)
@@ -37,7 +39,8 @@ function(qm_add_test name)
     QM_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     QM_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}"
     QM_TEST_OUTPUT_DIR="${QM_OUTPUT_DIR}")
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_options(${name} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/testing/support/QtPrinters.h")
+  target_link_libraries(${name} PRIVATE ${T_LIBS} qm_test_printers GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests QM_TEST TRUE)
   # The environment (offscreen platform, source, build and output folders) comes
   # from cmake/test_env.cpp: discovery passes no list-valued properties intact.

@@ -6,12 +6,11 @@
 #include "download/Signature.h"
 #include "download/VelDownload.h"
 #include "platform/inet/tests/LoopbackHttpServer.h"
-#include "platform/inet/tests/QtPrinters.h"
 #include "platform/ui/ScriptedServices.h"
-#include "testing/support/TemporaryHome.h"
-#include "testing/support/TestApplication.h"
 #include "platform/win/FileTime.h"
 #include "platform/win/Registry.h"
+#include "testing/support/TemporaryHome.h"
+#include "testing/support/TestApplication.h"
 
 #include <QDir>
 #include <QFile>

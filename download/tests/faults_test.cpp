@@ -7,12 +7,14 @@
 #include "download/tests/DownloadFixture.h"
 #include "platform/vb/Error.h"
 
+#include <QRegularExpression>
+#include <csignal>
 #include <functional>
 #include <sys/resource.h>
-#include <csignal>
 
 using namespace download;
 using namespace download::tests;
+using inet::testing::RefusingPort;
 
 namespace {
 
@@ -41,12 +43,16 @@ protected:
         downloadState().limits.transfer.deadlineSeconds = 5;
     }
 
-    Told attempt(VelDownload &component, const QString &name)
+    // base: the server's web folder; none: the loopback server's.
+    Told attempt(VelDownload &component, const QString &name, const QString &base = {})
     {
         const size_t before = m_services.messages().size();
         Told told;
         try {
-            download(component, name);
+            if (base.isEmpty())
+                download(component, name);
+            else
+                component.Download(base, m_folder, name);
         } catch (const vb::Error &e) {
             EXPECT_EQ(e.number(), errDownloadFailed);
             told = {true, e.description()};
@@ -129,6 +135,48 @@ TEST_F(FaultTest, WorkingCopyOutlivesEveryServerFault)
         EXPECT_EQ(win::lastWriteTime(local(program)), oldTime);
         EXPECT_EQ(leftovers(), QStringList{program});
         EXPECT_LE(component.progressWindow().transfer().peakBufferedBytes(), inet::Inet::kBufferLimit + 64 * 1024);
+    }
+}
+
+// A server out of reach or one that stops sending is told by its cause, in
+// Korean from end to end: no text of the transfer library's own.
+TEST_F(FaultTest, AServerOutOfReachOrStoppingIsToldByItsCauseInKorean)
+{
+    const QString program = QStringLiteral("QMsale_cust.exe");
+    const RefusingPort refusing;
+    struct Case {
+        const char *name;
+        QString base;
+        Route route;
+        const char *cause;
+    };
+    const Case cases[] = {
+        {"refused", refusing.url("download"), {}, "서버에 연결할 수 없습니다."},
+        {"host not found", "http://update.qmsale.invalid/download", {}, "서버를 찾을 수 없습니다."},
+        {"no answer", {}, {.silent = true}, "서버의 응답 시간이 초과되었습니다."},
+        {"stopped in the body",
+         {},
+         {.body = bigContent(60000, 's'), .closeAfter = 100, .stall = true},
+         "서버의 전송이 멈췄습니다."},
+    };
+    const QRegularExpression word(QStringLiteral("[A-Za-z]{4,}"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(local(program), "working program", kServerTime.addDays(-10));
+        publish(program, bigContent(60000, 's'));
+        Route route = c.route;
+        route.lastModified = kServerTime;
+        if (!route.body.isEmpty() || route.silent)
+            m_server.setRoute("/download/" + program, route);
+
+        VelDownload component;
+        const Told told = attempt(component, program, c.base);
+        EXPECT_TRUE(told.raised);
+        EXPECT_TRUE(told.text.contains(QString::fromUtf8(c.cause))) << told.text.toStdString();
+        QString rest = told.text;
+        EXPECT_FALSE(rest.remove(program).contains(word)) << told.text.toStdString();
+        EXPECT_EQ(readAll(local(program)), "working program");
     }
 }
 

@@ -1,7 +1,6 @@
 // Time, file-time and progress-text helpers of the download component.
 #include "download/ProgressText.h"
 #include "download/VelDownbas.h"
-#include "platform/inet/tests/QtPrinters.h"
 #include "platform/win/FileTime.h"
 
 #include <QFile>

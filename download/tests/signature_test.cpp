@@ -1,6 +1,5 @@
 // Detached signatures: which files need one, what verifies, and the release tool.
 #include "download/Signature.h"
-#include "platform/inet/tests/QtPrinters.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -3,7 +3,6 @@
 // aliases (one per connection mode), the launcher's settings, and the ui
 // double that answers and records the message boxes.
 #include "launcher/LauncherSettings.h"
-#include "platform/inet/tests/QtPrinters.h"
 #include "platform/ui/ScriptedServices.h"
 #include "testing/support/TemporaryHome.h"
 

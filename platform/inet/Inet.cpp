@@ -26,6 +26,25 @@ bool isBlankLine(const QByteArray &line)
     return line == "\r\n" || line == "\n";
 }
 
+// Why a request failed, in the customer's words where the cause is a common
+// one; the library's own text for the rest, for whoever looks into it.
+QString failureText(CURLcode code, bool answering, bool pastDeadline, const char *detail)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("서버를 찾을 수 없습니다.");
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("서버에 연결할 수 없습니다.");
+    case CURLE_OPERATION_TIMEDOUT:
+        // Once the answer has begun, only the stall limit gives up within the deadline.
+        if (answering && !pastDeadline)
+            return QStringLiteral("서버의 전송이 멈췄습니다.");
+        return QStringLiteral("서버의 응답 시간이 초과되었습니다.");
+    default:
+        return QString::fromUtf8(detail);
+    }
+}
+
 } // namespace
 
 struct Inet::Transfer {
@@ -122,6 +141,7 @@ void Inet::Transfer::run()
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURL *curl = curl_easy_init();
     CURLcode code = CURLE_FAILED_INIT;
+    bool pastDeadline = false;
     if (curl) {
         curl_easy_setopt(curl, CURLOPT_URL, url.constData());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
@@ -145,7 +165,12 @@ void Inet::Transfer::run()
         curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
         curl_slist *headers = curl_slist_append(nullptr, "Connection: close");
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        // The library ends a request at its deadline by a clock of its own,
+        // counted in milliseconds, that wakes a little early.
+        const auto start = std::chrono::steady_clock::now();
         code = curl_easy_perform(curl);
+        pastDeadline = std::chrono::steady_clock::now() - start + std::chrono::milliseconds(50) >=
+                       std::chrono::seconds(limits.deadlineSeconds);
         curl_easy_cleanup(curl);
         curl_slist_free_all(headers);
     }
@@ -162,7 +187,8 @@ void Inet::Transfer::run()
         if (shortBody)
             errorText = QStringLiteral("연결이 끊어져 %1 바이트를 받지 못했습니다.").arg(announced - received);
         else if (code != CURLE_OK)
-            errorText = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+            errorText =
+                failureText(code, headersDone, pastDeadline, errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
         headersDone = true;
         finished = true;
     }

@@ -57,6 +57,9 @@ public:
     // 0, or the transfer's failure code when it could not complete (no answer,
     // dropped connection, fewer bytes than announced, cancelled, unreadable file).
     int ResponseCode() const;
+    // Why it could not complete: a refused connection, a host not found, no
+    // answer in time and a stalled transfer in Korean, the rest as the
+    // transfer library words them.
     QString ResponseInfo() const;
     // True when the transfer was given up by its limits (stalled or past its deadline).
     bool timedOut() const;

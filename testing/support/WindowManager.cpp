@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -40,7 +41,9 @@ bool managed(const QWidget &window)
 
 } // namespace
 
-WindowManager::WindowManager(NewWindows newWindows) : m_newWindows(newWindows)
+WindowManager::WindowManager(NewWindows newWindows, ModalClose modalClose)
+    : m_newWindows(newWindows)
+    , m_modalClose(modalClose)
 {
     app();
     m_active = QApplication::activeWindow();
@@ -87,6 +90,29 @@ bool WindowManager::showsInactive(const QWidget &window) const
     return window.windowType() == Qt::Tool || m_newWindows == NewWindows::Inactive;
 }
 
+void WindowManager::handOffAfterClose(QWidget &owner)
+{
+    m_handedTo = &owner;
+    m_handOffArrived = false;
+    activate(&owner);
+}
+
+void WindowManager::handOffArrived()
+{
+    if (std::exchange(m_handOffArrived, true))
+        return;
+    // The program sees the hand-off at the next turn of its loop; what it
+    // asked meanwhile is answered after that.
+    QTimer::singleShot(0, this, [this] {
+        m_handedTo = nullptr;
+        QWidget *asked = std::exchange(m_heldAfterClose, nullptr);
+        if (m_late)
+            m_held = asked;
+        else
+            activate(asked);
+    });
+}
+
 bool WindowManager::eventFilter(QObject *watched, QEvent *event)
 {
     auto *window = qobject_cast<QWidget *>(watched);
@@ -94,6 +120,14 @@ bool WindowManager::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::WindowActivate:
+        if (m_handedTo && window == m_handedTo) {
+            handOffArrived();
+        } else if (m_handedTo) {
+            // Asked by the program along with the hand-off, which comes first.
+            m_heldAfterClose = window;
+            activate(m_handedTo);
+            break;
+        }
         if (m_late && m_unanswered.contains(window)) {
             m_unanswered.removeAll(window);
             m_held = window;
@@ -115,8 +149,13 @@ bool WindowManager::eventFilter(QObject *watched, QEvent *event)
     case QEvent::HideToParent:
         if (m_active == window) {
             m_active = nullptr;
-            if (QWidget *owner = window->parentWidget())
-                activate(owner->window());
+            QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+            if (!owner || !owner->isVisible() || (window->isModal() && m_modalClose == ModalClose::ToNobody))
+                break;
+            if (window->isModal() && m_modalClose == ModalClose::ToOwnerFirst)
+                handOffAfterClose(*owner);
+            else
+                activate(owner);
         }
         break;
     default:

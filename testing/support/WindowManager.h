@@ -9,7 +9,8 @@
 //   Qt::WindowDoesNotAcceptFocus); with NewWindows::Inactive, every new
 //   window does but a modal one, whose activation Qt asks for itself;
 // - a window that goes while it has the activation hands it to the window
-//   that owns it, before anything the program asks after the close;
+//   that owns it, before anything the program asks after the close; a modal
+//   window that goes does as ModalClose says;
 // - after answerLater(), the first activation of each window shown is held
 //   back, the window that had the activation keeping it, until answer():
 //   keys typed meanwhile reach that window, as they do while a window manager
@@ -32,8 +33,19 @@ public:
         // Stricter: none is active unless the program asks for it.
         Inactive,
     };
+    // Where the activation goes when a modal window that has it closes.
+    enum class ModalClose {
+        // To the window that owns it, before anything the program asks after the close.
+        ToOwner,
+        // Stricter: nowhere; only what the program asks brings it back.
+        ToNobody,
+        // To its owner, in a pass of the event loop of its own: what the
+        // program asked after the close is answered in the pass after that
+        // (or by answer(), after answerLater()).
+        ToOwnerFirst,
+    };
 
-    explicit WindowManager(NewWindows newWindows = NewWindows::Activated);
+    explicit WindowManager(NewWindows newWindows = NewWindows::Activated, ModalClose modalClose = ModalClose::ToOwner);
     ~WindowManager() override;
     WindowManager(const WindowManager &) = delete;
     WindowManager &operator=(const WindowManager &) = delete;
@@ -50,12 +62,21 @@ protected:
 
 private:
     bool showsInactive(const QWidget &window) const;
+    void handOffAfterClose(QWidget &owner);
+    void handOffArrived();
 
     NewWindows m_newWindows;
+    ModalClose m_modalClose;
     QPointer<QWidget> m_active;
     bool m_late = false;
     QList<QPointer<QWidget>> m_unanswered; // shown, not yet activated
     QPointer<QWidget> m_held;
+    // From a modal window's close to the turn after its hand-off: the owner
+    // it handed the activation to, and the window the program asked it for
+    // meanwhile, held back.
+    QPointer<QWidget> m_handedTo;
+    bool m_handOffArrived = false;
+    QPointer<QWidget> m_heldAfterClose;
 };
 
 } // namespace qmtest

@@ -320,22 +320,28 @@ TEST_F(WindowKeys, KeysGoToTheWindowTheCustomerActivatesAfterANewOne)
              return find;
          }},
     };
+    using ModalClose = WindowManager::ModalClose;
     struct When {
         const char *name;
         WindowManager::NewWindows newWindows;
         bool late;
+        ModalClose modalClose = ModalClose::ToOwner;
     };
     const When whens[] = {
         {"as seen", WindowManager::NewWindows::Activated, false},
         {"all show inactive", WindowManager::NewWindows::Inactive, false},
         {"answered late", WindowManager::NewWindows::Activated, true},
+        {"a closed modal hands the activation to nobody", WindowManager::NewWindows::Activated, false,
+         ModalClose::ToNobody},
+        {"a closed modal hands off in a pass of its own", WindowManager::NewWindows::Activated, false,
+         ModalClose::ToOwnerFirst},
     };
     for (const Row &row : rows)
         for (const When &when : whens) {
             const std::string name = std::string(row.name) + ", " + when.name;
             QPointer<NoticeScreen> screen(&queried("FKVQ0107_1"));
             spread::Spread &grid = *screen->sheet().grid;
-            WindowManager manager(when.newWindows);
+            WindowManager manager(when.newWindows, when.modalClose);
             QApplication::setActiveWindow(&mainWindow());
             grid.setActiveCell(4, 1);
             grid.setFocus();
@@ -375,7 +381,6 @@ TEST_F(WindowKeys, KeysGoToTheWindowTheCustomerActivatesAfterANewOne)
 TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
 {
     NoticeScreen &screen = *open<NoticeScreen>(QStringLiteral("FKVQ0107_1"));
-    const WindowManager manager(WindowManager::NewWindows::Inactive);
     qmtest::RealDialogs real(m_scripted);
     struct Modal {
         const char *name;
@@ -409,23 +414,80 @@ TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
         {"save dialog", [] { ui::services().saveFileName(ui::SaveFileRequest{}); }, {}},
         {"colour chooser", [] { ui::services().chooseColor(Qt::white); }, {}},
     };
-    for (const Modal &modal : modals) {
-        QApplication::setActiveWindow(&mainWindow());
-        screen.TXTSTYLE_NO->setFocus();
-        settle();
-        bool active = false;
-        std::string focus;
-        real.whenModal([&](QWidget &window) {
-            active = window.isActiveWindow();
-            focus = !modal.searchBox || focusIn(*modal.searchBox(window)) ? "" : nameOf(QApplication::focusWidget());
-            keyToActive(Qt::Key_Escape);
-        });
-        modal.ask();
-        settle();
-        EXPECT_TRUE(active) << modal.name;
-        EXPECT_EQ(focus, "") << modal.name << ": the focus is in " << focus;
-        EXPECT_EQ(QApplication::activeWindow(), &mainWindow()) << modal.name;
+    // However the window manager hands the activation on as a modal window
+    // closes, the window it was opened over gets it back.
+    using ModalClose = WindowManager::ModalClose;
+    const std::pair<ModalClose, const char *> closes[] = {
+        {ModalClose::ToOwner, "to its owner"},
+        {ModalClose::ToNobody, "to nobody"},
+        {ModalClose::ToOwnerFirst, "to its owner in a pass of its own"},
+    };
+    for (const auto &[modalClose, handOff] : closes) {
+        const WindowManager manager(WindowManager::NewWindows::Inactive, modalClose);
+        for (const Modal &modal : modals) {
+            const std::string name = std::string(modal.name) + ", handed " + handOff;
+            QApplication::setActiveWindow(&mainWindow());
+            screen.TXTSTYLE_NO->setFocus();
+            settle();
+            bool active = false;
+            std::string focus;
+            real.whenModal([&](QWidget &window) {
+                active = window.isActiveWindow();
+                focus =
+                    !modal.searchBox || focusIn(*modal.searchBox(window)) ? "" : nameOf(QApplication::focusWidget());
+                keyToActive(Qt::Key_Escape);
+            });
+            modal.ask();
+            // The hand-off's turn, then the answer to what the program asked.
+            settle();
+            settle();
+            EXPECT_TRUE(active) << name;
+            EXPECT_EQ(focus, "") << name << ": the focus is in " << focus;
+            EXPECT_EQ(QApplication::activeWindow(), &mainWindow())
+                << name << ": " << nameOf(QApplication::activeWindow());
+        }
     }
+}
+
+// The find window's message closes: the window manager hands the activation
+// to the message's owner, the main window, in a pass of its own, and answers
+// the find window's call for it later. What the customer types meanwhile goes
+// on in the find window's box, not to the grid behind.
+TEST_F(WindowKeys, KeysTypedAsTheFindWindowsMessageClosesStayWithTheFindWindow)
+{
+    NoticeScreen &screen = queried("FKVQ0107_1");
+    spread::Spread &grid = *screen.sheet().grid;
+    gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
+    WindowManager manager(WindowManager::NewWindows::Activated, WindowManager::ModalClose::ToOwnerFirst);
+    qmtest::RealDialogs real(m_scripted);
+    QApplication::setActiveWindow(&mainWindow());
+    grid.setActiveCell(4, 1);
+    grid.setFocus();
+    settle();
+    QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), &find);
+    typeToActive(QStringLiteral("ZZ"));
+
+    QWidget *opener = nullptr;
+    real.whenModal([&](QWidget &message) {
+        opener = message.parentWidget();
+        manager.answerLater();
+        QTest::mouseClick(dynamic_cast<frame::FrmMsgScr &>(message).cmdCLOSE(0), Qt::LeftButton);
+    });
+    QTest::mouseClick(find.cmdNEXT, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(opener, &mainWindow()) << "the message's owner is the find window itself";
+    ASSERT_EQ(QApplication::activeWindow(), &mainWindow()) << "no hand-off: " << nameOf(QApplication::activeWindow());
+    const qmtest::EventCount gridKeys(*grid.view(), QEvent::KeyPress);
+    typeToActive(QStringLiteral("Q"));
+    settle();
+    manager.answer();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), &find) << nameOf(QApplication::activeWindow());
+    EXPECT_EQ(find.cboSSFind->currentText(), QStringLiteral("ZZQ"));
+    EXPECT_EQ(gridKeys.count(), 0);
+    EXPECT_EQ(real.unexpected(), 0);
 }
 
 } // namespace

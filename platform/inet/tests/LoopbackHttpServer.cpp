@@ -56,23 +56,36 @@ QByteArray reasonPhrase(int status)
     }
 }
 
-} // namespace
-
-LoopbackHttpServer::LoopbackHttpServer()
+// A socket bound to a free loopback port; its port is put into port.
+int boundLoopbackSocket(quint16 &port)
 {
-    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     const int yes = 1;
-    ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;   // the system picks a free port
-    if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-        || ::listen(m_listener, 16) != 0)
-        throw std::runtime_error("loopback server: cannot listen");
+    if (::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+        throw std::runtime_error("loopback server: cannot bind");
     socklen_t length = sizeof address;
-    ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
-    m_port = ntohs(address.sin_port);
+    ::getsockname(socket, reinterpret_cast<sockaddr *>(&address), &length);
+    port = ntohs(address.sin_port);
+    return socket;
+}
+
+QString loopbackUrl(quint16 port, const QString &path)
+{
+    return QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(path);
+}
+
+} // namespace
+
+LoopbackHttpServer::LoopbackHttpServer()
+{
+    m_listener = boundLoopbackSocket(m_port);
+    if (::listen(m_listener, 16) != 0)
+        throw std::runtime_error("loopback server: cannot listen");
     m_thread = std::thread([this] { serve(); });
 }
 
@@ -85,7 +98,7 @@ LoopbackHttpServer::~LoopbackHttpServer()
 
 QString LoopbackHttpServer::url(const QString &path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
+    return loopbackUrl(m_port, path);
 }
 
 void LoopbackHttpServer::setRoute(const QString &path, const Route &route)
@@ -151,6 +164,10 @@ bool LoopbackHttpServer::answer(int client, QString &path)
         ++m_hits[path];
         route = m_routes.value(path, Route{.status = 404, .body = "not here"});
     }
+    if (route.silent) {
+        holdOpen(client);
+        return true;
+    }
 
     QByteArray response = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reasonPhrase(route.status) + "\r\n";
     if (route.lastModified.isValid())
@@ -183,17 +200,36 @@ bool LoopbackHttpServer::answer(int client, QString &path)
             std::this_thread::sleep_for(std::chrono::milliseconds(route.dripIntervalMs));
     }
 
-    if (route.stall) {
-        // Hold the connection until the client gives up or the test ends.
-        char scratch[256];
-        while (!m_stop) {
-            pollfd fd{client, POLLIN, 0};
-            if (::poll(&fd, 1, 50) > 0 && ::recv(client, scratch, sizeof scratch, 0) <= 0)
-                break;
-        }
-    }
+    if (route.stall)
+        holdOpen(client);
     ::shutdown(client, SHUT_WR);
     return true;
+}
+
+void LoopbackHttpServer::holdOpen(int client) const
+{
+    // Until the client gives up or the test ends.
+    char scratch[256];
+    while (!m_stop) {
+        pollfd fd{client, POLLIN, 0};
+        if (::poll(&fd, 1, 50) > 0 && ::recv(client, scratch, sizeof scratch, 0) <= 0)
+            break;
+    }
+}
+
+RefusingPort::RefusingPort()
+{
+    m_socket = boundLoopbackSocket(m_port);
+}
+
+RefusingPort::~RefusingPort()
+{
+    ::close(m_socket);
+}
+
+QString RefusingPort::url(const QString &path) const
+{
+    return loopbackUrl(m_port, path);
 }
 
 } // namespace inet::testing

@@ -1,7 +1,8 @@
 #pragma once
 // A tiny HTTP/1.1 server on a free loopback port, for tests: each path answers
 // as its route says, including the faults a real server or network shows
-// (error statuses, a dropped connection, fewer bytes than announced, a stall).
+// (error statuses, a dropped connection, fewer bytes than announced, a stall,
+// no answer at all), and a port that refuses every connection.
 #include <QByteArray>
 #include <QDateTime>
 #include <QMap>
@@ -20,6 +21,7 @@ struct Route {
     bool sendContentLength = true;
     qint64 closeAfter = -1;          // close the connection after this many body bytes
     bool stall = false;              // send the headers, then hold the connection open
+    bool silent = false;             // answer nothing, and hold the connection open
     QByteArray contentLengthText{};  // sent as the Content-Length when not empty, whatever it says
     qint64 generatedBytes = -1;      // a body of this many patternByte(i) bytes, made as it is sent
     int dripBytes = 0;               // send the body this many bytes at a time …
@@ -53,6 +55,7 @@ private:
     void serve();
     // False when the client broke the answer off.
     bool answer(int client, QString &path);
+    void holdOpen(int client) const;
 
     int m_listener = -1;
     quint16 m_port = 0;
@@ -63,6 +66,23 @@ private:
     QMap<QString, int> m_answered;
     QMap<QString, int> m_brokenOff;
     std::thread m_thread;
+};
+
+// A loopback port that refuses every connection: bound, so that nothing else
+// takes it while this lives, and never listening.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort &) = delete;
+    RefusingPort &operator=(const RefusingPort &) = delete;
+
+    // "http://127.0.0.1:<port>/" + path
+    QString url(const QString &path = {}) const;
+
+private:
+    int m_socket = -1;
+    quint16 m_port = 0;
 };
 
 } // namespace inet::testing

@@ -1,19 +1,22 @@
 #include "platform/inet/HttpDate.h"
 #include "platform/inet/Inet.h"
 #include "platform/inet/tests/LoopbackHttpServer.h"
-#include "platform/inet/tests/QtPrinters.h"
 #include "platform/vb/Error.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <QUrl>
-#include <QTemporaryDir>
 #include <curl/curl.h>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <vector>
 
 using inet::Inet;
 using inet::testing::LoopbackHttpServer;
+using inet::testing::RefusingPort;
 using inet::testing::Route;
 
 namespace {
@@ -167,6 +170,64 @@ TEST(InetHttp, UnreachableServerAndOtherSchemesFail)
         EXPECT_NE(inet.ResponseCode(), 0) << url;
         EXPECT_EQ(inet.statusCode(), 0) << url;
         EXPECT_EQ(inet.GetHeader(), "") << url;
+    }
+}
+
+// The common causes reach the customer inside a Korean message, in Korean.
+// Each case has a server of its own, so that the waits run side by side.
+TEST(InetHttp, CommonFailuresAreToldInKorean)
+{
+    const inet::TransferLimits quick{
+        .connectSeconds = 10, .stallBytesPerSecond = 1000, .stallSeconds = 1, .deadlineSeconds = 30};
+    struct Case {
+        const char *name;
+        std::optional<Route> route; // none: not served at all
+        QString url;
+        inet::TransferLimits limits;
+        CURLcode code;
+        const char *info;
+    };
+    const RefusingPort refusing;
+    const Case cases[] = {
+        {"refused", {}, refusing.url("f"), quick, CURLE_COULDNT_CONNECT, "서버에 연결할 수 없습니다."},
+        {"host not found",
+         {},
+         "http://update.qmsale.invalid/f",
+         quick,
+         CURLE_COULDNT_RESOLVE_HOST,
+         "서버를 찾을 수 없습니다."},
+        {"no answer", Route{.silent = true}, {}, quick, CURLE_OPERATION_TIMEDOUT, "서버의 응답 시간이 초과되었습니다."},
+        {"stalled in the body",
+         Route{.body = "abc", .announcedLength = 10, .stall = true},
+         {},
+         quick,
+         CURLE_OPERATION_TIMEDOUT,
+         "서버의 전송이 멈췄습니다."},
+        {"past the deadline",
+         Route{.generatedBytes = 1 << 20, .dripBytes = 100, .dripIntervalMs = 10},
+         {},
+         inet::TransferLimits{.stallBytesPerSecond = 1, .deadlineSeconds = 1},
+         CURLE_OPERATION_TIMEDOUT,
+         "서버의 응답 시간이 초과되었습니다."},
+    };
+    std::vector<std::unique_ptr<LoopbackHttpServer>> servers;
+    std::vector<std::unique_ptr<Inet>> transfers;
+    for (const Case &c : cases) {
+        QString url = c.url;
+        if (c.route) {
+            servers.push_back(std::make_unique<LoopbackHttpServer>());
+            servers.back()->setRoute("/f", *c.route);
+            url = servers.back()->url("f");
+        }
+        transfers.push_back(std::make_unique<Inet>());
+        transfers.back()->setLimits(c.limits);
+        transfers.back()->Execute(url);
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Inet &inet = *transfers[i];
+        waitUntilIdle(inet);
+        EXPECT_EQ(inet.ResponseCode(), cases[i].code) << cases[i].name;
+        EXPECT_EQ(inet.ResponseInfo(), QString::fromUtf8(cases[i].info)) << cases[i].name;
     }
 }
 
