@@ -89,9 +89,6 @@ TEST_F(ComponentTest, EveryBrokenLinkGivesError429)
 TEST_F(ComponentTest, ALibraryThatIsNotTheUsersAloneIsNotLoaded)
 {
     const bool canActAsOther = wintest::canGiveAway();
-    const auto mode = [](const QString &path, mode_t m) {
-        return ::chmod(QFile::encodeName(path).constData(), m) == 0;
-    };
     struct Case {
         const char *name;
         bool needsOther;
@@ -99,10 +96,10 @@ TEST_F(ComponentTest, ALibraryThatIsNotTheUsersAloneIsNotLoaded)
         std::function<bool(const QString &path, const QString &link)> make;
         bool loads;
     } cases[] = {
-        {"a library others can write", false, [&](const QString &path, const QString &) { return mode(path, 0757); },
-         false},
-        {"a library its group can write", false, [&](const QString &path, const QString &) { return mode(path, 0775); },
-         false},
+        {"a library others can write", false,
+         [](const QString &path, const QString &) { return wintest::setMode(path, 0757); }, false},
+        {"a library its group can write", false,
+         [](const QString &path, const QString &) { return wintest::setMode(path, 0775); }, false},
         {"another user's library", true, [](const QString &path, const QString &) { return wintest::giveAway(path); },
          false},
         {"another user's link to the user's library", true,
@@ -121,7 +118,7 @@ TEST_F(ComponentTest, ALibraryThatIsNotTheUsersAloneIsNotLoaded)
         const QString path = m_home.filePath(QStringLiteral("component%1.so").arg(++n));
         const QString link = m_home.filePath(QStringLiteral("link%1.so").arg(n));
         ASSERT_TRUE(QFile::copy(QStringLiteral(QM_TEST_COMPONENT), path));
-        ASSERT_TRUE(mode(path, 0755));
+        ASSERT_TRUE(wintest::setMode(path, 0755));
         ASSERT_TRUE(c.make(path, link));
         const QString named = QFileInfo::exists(link) || QFileInfo(link).isSymLink() ? link : path;
         ASSERT_EQ(win::regWriteString(win::HKEY_CLASSES_ROOT, "QmTest.Greeter\\CLSID", {}, kGreeterId),

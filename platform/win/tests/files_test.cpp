@@ -159,9 +159,6 @@ TEST(WinPaths, FolderThatIsNotTheUsersAloneIsNotUsed)
 TEST(WinPaths, ASettingsFileThatIsNotTheUsersAloneIsNotUsed)
 {
     const bool canActAsOther = wintest::canGiveAway();
-    const auto mode = [](const QString &path, mode_t m) {
-        return ::chmod(QFile::encodeName(path).constData(), m) == 0;
-    };
     struct Case {
         const char *name;
         bool needsOther;
@@ -171,9 +168,11 @@ TEST(WinPaths, ASettingsFileThatIsNotTheUsersAloneIsNotUsed)
     } cases[] = {
         {"another user's file", true, [&](const QString &path, const QString &) { return wintest::giveAway(path); },
          "다른 사용자의 파일입니다."},
-        {"a file others can write", false, [&](const QString &path, const QString &) { return mode(path, 0646); },
+        {"a file others can write", false,
+         [](const QString &path, const QString &) { return wintest::setMode(path, 0646); },
          "다른 사용자도 쓸 수 있습니다."},
-        {"a file its group can write", false, [&](const QString &path, const QString &) { return mode(path, 0660); },
+        {"a file its group can write", false,
+         [](const QString &path, const QString &) { return wintest::setMode(path, 0660); },
          "다른 사용자도 쓸 수 있습니다."},
         {"the user's link to another user's file", true,
          [&](const QString &path, const QString &elsewhere) {
@@ -190,7 +189,7 @@ TEST(WinPaths, ASettingsFileThatIsNotTheUsersAloneIsNotUsed)
          "링크가 끝없이 이어집니다."},
         {"the user's own file", false, [](const QString &, const QString &) { return true; }, ""},
         {"the user's own file others can read", false,
-         [&](const QString &path, const QString &) { return mode(path, 0644); }, ""},
+         [](const QString &path, const QString &) { return wintest::setMode(path, 0644); }, ""},
         {"the user's link to the user's own file", false,
          [](const QString &path, const QString &elsewhere) {
              return QFile::remove(path) && QFile::link(elsewhere, path);
