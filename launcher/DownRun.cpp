@@ -48,6 +48,9 @@ DownRunResult DownRunner::fnDownRun(const QString &fileName, bool systemFolder)
 {
     const QString folder = folderFor(systemFolder);
     DownRunResult result;
+    // A folder that cannot be the user's alone is given nothing to run.
+    if (folder.isEmpty())
+        return result;
     try {
         download::VelDownload downloader;
         downloader.setVerifyKey(m_verifyKey);
@@ -93,14 +96,14 @@ void DownRunner::refreshComponents(const ProgressFn &progress)
 
 void registerComponent(const QString &fileName)
 {
-    const QDir system(win::systemDirectory());
-    win::startProcess(system.filePath(QStringLiteral("regsvr32")),
-                      {QStringLiteral("/s"), system.filePath(fileName)}, win::WindowStyle::Minimized);
+    const QString regsvr32 = win::systemFilePath(QStringLiteral("regsvr32"));
+    if (!regsvr32.isEmpty())
+        win::startProcess(regsvr32, {QStringLiteral("/s"), win::systemFilePath(fileName)}, win::WindowStyle::Minimized);
 }
 
 bool startProgram(const QString &fileName, const QStringList &arguments, bool available)
 {
-    const QString path = QDir(win::programDirectory()).filePath(fileName);
+    const QString path = win::programFilePath(fileName);
     if (available && QFileInfo(path).isFile() && win::startProcess(path, arguments, win::WindowStyle::Normal))
         return true;
     ui::msgBox(text::cannotStart(fileName), QStringLiteral("에러"), ui::Icon::Exclamation);

@@ -11,7 +11,6 @@
 #include "platform/win/Paths.h"
 #include "platform/win/SingleInstance.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QScreen>
@@ -62,8 +61,8 @@ bool Program::Main(const QStringList &arguments)
     m_mainForm = std::make_unique<FCFMAIN>();
 
     step([&] {
-        const QString picturePath = QDir(win::programDirectory()).filePath(QStringLiteral("MainBack.jpg"));
-        if (!QFileInfo::exists(picturePath))
+        const QString picturePath = win::programFilePath(QStringLiteral("MainBack.jpg"));
+        if (picturePath.isEmpty() || !QFileInfo::exists(picturePath))
             return;
         QPixmap picture;
         if (!picture.load(picturePath))

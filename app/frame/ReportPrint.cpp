@@ -33,7 +33,10 @@ void warn(const QString &text)
 
 QString fnRptPath()
 {
-    const QString folder = win::programDirectory() + u'/' + kReportFolder;
+    const QString program = win::programDirectory();
+    if (program.isEmpty())
+        return {};
+    const QString folder = program + u'/' + kReportFolder;
     // As with any failed step the path is still given: the open that follows reports the missing file.
     if (!QDir(folder).exists() && !QDir().mkdir(folder))
         warn(QStringLiteral("폴더를 만들 수 없습니다.\r\n%1").arg(folder));
@@ -44,8 +47,13 @@ void fnRptDown(const QString &fileName)
 {
     try {
         const QString webFolder = fnGetDatInfo(datWebBase) + QStringLiteral("DOWNLOAD/") + kReportFolder;
+        const QString folder = fnRptPath();
+        if (folder.isEmpty()) {
+            warn(win::settingsRefusal());
+            return;
+        }
         download::VelDownload component;
-        component.Download(webFolder, fnRptPath(), fileName);
+        component.Download(webFolder, folder, fileName);
     } catch (const std::exception &) {
         // The user closed the download window: no error to tell him; the copy on the disk is used.
         if (!download::downloadAbandoned())
@@ -72,8 +80,12 @@ std::shared_ptr<report::Report> openReport(const QString &reportName, const Repo
     const QString name = reportName.trimmed();
     sbRptDownload(nullptr, name);
     std::shared_ptr<report::Report> opened;
+    // The download just told the customer why there is no folder to open it from.
+    const QString folder = fnRptPath();
+    if (folder.isEmpty())
+        return nullptr;
     try {
-        opened = report::Report::open(fnRptPath() + name + QStringLiteral(".RPT"));
+        opened = report::Report::open(folder + name + QStringLiteral(".RPT"));
         opened->logOn(logOn.value_or(report::LogOnInfo{gSettings.server, gSettings.dbName, gSettings.dbLogin, gSettings.dbPassword}));
         for (const auto &[field, text] : formulas)
             opened->setFormula(field, text);

@@ -26,7 +26,7 @@ class Report;
 namespace frame {
 
 // The folder SORPT_OSTA of the program folder, with a closing "/"; made when
-// it is missing.
+// it is missing. Empty when the program folder cannot be used.
 QString fnRptPath();
 
 // Brings one file of the web folder's templates (settings field 7, then

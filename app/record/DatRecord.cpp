@@ -6,7 +6,6 @@
 #include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -115,7 +114,7 @@ QString fieldText(const QString &value, const char *what)
 
 QString datFilePath()
 {
-    return QDir(win::systemDirectory()).filePath(QStringLiteral("QMSALE_CUST.DAT"));
+    return win::systemFilePath(QStringLiteral("QMSALE_CUST.DAT"));
 }
 
 int32_t fnKeyHash(const QString &text)

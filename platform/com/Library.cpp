@@ -1,5 +1,7 @@
 #include "platform/com/Library.h"
 
+#include "platform/win/Files.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -12,6 +14,14 @@ void *loadLibrary(const QString &path, QString *error)
     static QMutex mutex;
     static QHash<QString, void *> loaded;
     QMutexLocker lock(&mutex);
+    // Loading runs the library's code as the user: one another user could
+    // have put in place or changed is not loaded, whoever named it, nor used
+    // again once it became so.
+    if (const QString refusal = win::ownFileRefusal(path); !refusal.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, refusal);
+        return nullptr;
+    }
     // One handle per file, however the path was spelled.
     const QFileInfo info(path);
     const QString key = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();

@@ -10,7 +10,8 @@ namespace com {
 using RegisterEntry = HRESULT (*)();
 using ClassObjectEntry = HRESULT (*)(const char *classId, const ComponentInfo **info);
 
-// The library's handle, or nullptr with the loader's reason in *error.
+// The library's handle, or nullptr with the reason in *error: the loader's,
+// or that the file is another user's or others can write it.
 void *loadLibrary(const QString &path, QString *error = nullptr);
 // An exported symbol, or nullptr.
 void *entryPoint(void *library, const char *name);

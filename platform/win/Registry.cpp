@@ -122,7 +122,7 @@ long updateHive(HKEY root, Change change)
     if (path.isEmpty())
         return ERROR_ACCESS_DENIED;
     const QString lockPath = path + QStringLiteral(".lock");
-    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return ERROR_ACCESS_DENIED;
     ::flock(fd, LOCK_EX);

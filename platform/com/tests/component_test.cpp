@@ -1,12 +1,17 @@
 #include "platform/com/Component.h"
 #include "platform/com/Library.h"
-#include "testing/support/TemporaryHome.h"
 #include "platform/vb/Error.h"
-#include "testing/support/ErrorNumber.h"
 #include "platform/win/Registry.h"
+#include "platform/win/tests/HostileFiles.h"
+#include "testing/support/ErrorNumber.h"
+#include "testing/support/TemporaryHome.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace com;
 
@@ -75,6 +80,56 @@ TEST_F(ComponentTest, EveryBrokenLinkGivesError429)
                            "QmTest.NoPath", "QmTest.Broken"};
     for (const char *progId : cases)
         EXPECT_EQ(errorNumberOf([&] { createObject(progId); }), vb::errCannotCreateObject) << progId;
+}
+
+// A hive names the library an object is made from: one another user could have
+// put in place or changed is not loaded, whatever the hive says, and the
+// object is not made. The user's own library, and the user's own link to it,
+// keep working.
+TEST_F(ComponentTest, ALibraryThatIsNotTheUsersAloneIsNotLoaded)
+{
+    const bool canActAsOther = wintest::canGiveAway();
+    struct Case {
+        const char *name;
+        bool needsOther;
+        // Turns the user's copy of the library at path into the case; link is a free name beside it.
+        std::function<bool(const QString &path, const QString &link)> make;
+        bool loads;
+    } cases[] = {
+        {"a library others can write", false,
+         [](const QString &path, const QString &) { return wintest::setMode(path, 0757); }, false},
+        {"a library its group can write", false,
+         [](const QString &path, const QString &) { return wintest::setMode(path, 0775); }, false},
+        {"another user's library", true, [](const QString &path, const QString &) { return wintest::giveAway(path); },
+         false},
+        {"another user's link to the user's library", true,
+         [](const QString &path, const QString &link) { return QFile::link(path, link) && wintest::giveAway(link); },
+         false},
+        {"the user's own library", false, [](const QString &, const QString &) { return true; }, true},
+        {"the user's link to the user's own library", false,
+         [](const QString &path, const QString &link) { return QFile::link(path, link); }, true},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsOther && !canActAsOther)
+            continue;
+        // A copy of its own for each case: a library once loaded stays loaded.
+        const QString path = m_home.filePath(QStringLiteral("component%1.so").arg(++n));
+        const QString link = m_home.filePath(QStringLiteral("link%1.so").arg(n));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QM_TEST_COMPONENT), path));
+        ASSERT_TRUE(wintest::setMode(path, 0755));
+        ASSERT_TRUE(c.make(path, link));
+        const QString named = QFileInfo::exists(link) || QFileInfo(link).isSymLink() ? link : path;
+        ASSERT_EQ(win::regWriteString(win::HKEY_CLASSES_ROOT, "QmTest.Greeter\\CLSID", {}, kGreeterId),
+                  win::ERROR_SUCCESS);
+        ASSERT_EQ(win::regWriteString(win::HKEY_CLASSES_ROOT, "CLSID\\" + kGreeterId + "\\InprocServer32", {}, named),
+                  win::ERROR_SUCCESS);
+
+        EXPECT_EQ(errorNumberOf([] { createObject("QmTest.Greeter"); }), c.loads ? 0 : vb::errCannotCreateObject);
+    }
+    if (!canActAsOther)
+        GTEST_SKIP() << "another user's libraries need the rights to give a file away";
 }
 
 TEST_F(ComponentTest, ClassesLinkedIntoTheProgramNeedNoRegistration)

@@ -48,4 +48,10 @@ inline bool giveAway(const QString &path)
     return ::lchown(QFile::encodeName(path).constData(), 65534, gid_t(-1)) == 0;
 }
 
+// The rights of a file of the user's own, such as others can write.
+inline bool setMode(const QString &path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
 } // namespace wintest

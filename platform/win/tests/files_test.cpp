@@ -45,76 +45,107 @@ TEST(WinPaths, FoldersLiveUnderTheHome)
     qunsetenv("XDG_DATA_HOME");
 }
 
-TEST(WinPaths, ConfigFolderIsOwnerOnlyEvenWhenAnOlderRunLeftItOpen)
+// The folders the programs read their settings from, and load and start code
+// from, with what the customer is told one of them is when it cannot be used.
+struct OwnerOnlyFolder {
+    QString (*folder)();
+    const char *name;
+    const char *caption;
+};
+const OwnerOnlyFolder kOwnerOnlyFolders[] = {
+    {configDirectory, "config", "설정 폴더"},
+    {registryDirectory, "registry", "설정 폴더"},
+    {systemDirectory, "system", "시스템 폴더"},
+    {programDirectory, "program", "프로그램 폴더"},
+};
+
+// Another user could replace what is in a folder open to them: settings, or a
+// library or program the customer's programs load or start.
+TEST(WinPaths, FoldersAreOwnerOnlyEvenWhenAnOlderRunLeftThemOpen)
 {
-    qmtest::TemporaryHome home;
-    struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(configDirectory()).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
-    ::chmod(QFile::encodeName(configDirectory()).constData(), 0755);
-    configDirectory();
-    ::stat(QFile::encodeName(configDirectory()).constData(), &st);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    for (const OwnerOnlyFolder &f : kOwnerOnlyFolders) {
+        SCOPED_TRACE(f.name);
+        qmtest::TemporaryHome home;
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(f.folder()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        ::chmod(QFile::encodeName(f.folder()).constData(), 0777);
+        EXPECT_EQ(f.folder(), home.filePath(QLatin1String(f.name)));
+        ::stat(QFile::encodeName(home.filePath(QLatin1String(f.name))).constData(), &st);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        EXPECT_EQ(settingsRefusal(), QString());
+    }
 }
 
-// The config folder holds passwords: what is not the user's alone there is not
-// used at all, and the customer is told which folder and why. A link the user
-// made to a folder of the user's own is the user's choice and keeps working.
-TEST(WinPaths, ConfigFolderThatIsNotTheUsersAloneIsNotUsed)
+// These folders hold passwords, and what says which code the programs run: one
+// that is not the user's alone is not used at all, and the customer is told
+// which folder and why. A link the user made to a folder of the user's own is
+// the user's choice and keeps working.
+TEST(WinPaths, FolderThatIsNotTheUsersAloneIsNotUsed)
 {
     const bool canActAsOther = wintest::canGiveAway();
     struct Case {
         const char *name;
         bool needsOther;
-        std::function<bool(const QString &config, const QString &elsewhere)> make;
+        std::function<bool(const QString &folder, const QString &elsewhere)> make;
         const char *refusal; // empty: the folder is used
     } cases[] = {
         {"another user's folder", true,
-         [&](const QString &config, const QString &) { return QDir().mkdir(config) && wintest::giveAway(config); },
+         [&](const QString &folder, const QString &) { return QDir().mkdir(folder) && wintest::giveAway(folder); },
          "다른 사용자의 폴더입니다."},
         {"the user's link to another user's folder", true,
-         [&](const QString &config, const QString &elsewhere) {
-             return QDir().mkdir(elsewhere) && wintest::giveAway(elsewhere) && QFile::link(elsewhere, config);
+         [&](const QString &folder, const QString &elsewhere) {
+             return QDir().mkdir(elsewhere) && wintest::giveAway(elsewhere) && QFile::link(elsewhere, folder);
          },
          "다른 사용자의 폴더입니다."},
         {"another user's link to the user's folder", true,
-         [&](const QString &config, const QString &elsewhere) {
-             return QDir().mkdir(elsewhere) && QFile::link(elsewhere, config) && wintest::giveAway(config);
+         [&](const QString &folder, const QString &elsewhere) {
+             return QDir().mkdir(elsewhere) && QFile::link(elsewhere, folder) && wintest::giveAway(folder);
          },
          "다른 사용자가 만든 링크입니다."},
-        {"a file", false, [](const QString &config, const QString &) { return writeFileAtomically(config, "x"); },
+        {"a file", false, [](const QString &folder, const QString &) { return writeFileAtomically(folder, "x"); },
          "폴더가 아닙니다."},
         {"a link that leads back to itself", false,
-         [](const QString &config, const QString &) { return QFile::link(config, config); },
+         [](const QString &folder, const QString &) { return QFile::link(folder, folder); },
          "링크가 끝없이 이어집니다."},
         {"the user's link to the user's folder", false,
-         [](const QString &config, const QString &elsewhere) {
+         [](const QString &folder, const QString &elsewhere) {
              return QDir().mkdir(elsewhere) && ::chmod(QFile::encodeName(elsewhere).constData(), 0755) == 0 &&
-                    QFile::link(elsewhere, config);
+                    QFile::link(elsewhere, folder);
          },
          ""},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.needsOther && !canActAsOther)
-            continue;
-        qmtest::TemporaryHome home;
-        const QString config = home.filePath(QStringLiteral("config"));
-        const QString elsewhere = home.filePath(QStringLiteral("elsewhere"));
-        ASSERT_TRUE(c.make(config, elsewhere));
-        if (*c.refusal == '\0') {
-            EXPECT_EQ(configDirectory(), config);
-            EXPECT_EQ(configFilePath(QStringLiteral("launcher.ini")), config + QStringLiteral("/launcher.ini"));
-            EXPECT_EQ(configDirectoryRefusal(), QString());
-            struct stat st {};
-            ::stat(QFile::encodeName(elsewhere).constData(), &st);
-            EXPECT_EQ(st.st_mode & 0777, 0700u) << "the folder the link leads to holds passwords too";
-            continue;
+    for (const OwnerOnlyFolder &f : kOwnerOnlyFolders) {
+        const bool isConfig = f.folder == configDirectory;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(f.name) + ": " + c.name);
+            if (c.needsOther && !canActAsOther)
+                continue;
+            qmtest::TemporaryHome home;
+            const QString folder = home.filePath(QLatin1String(f.name));
+            const QString elsewhere = home.filePath(QStringLiteral("elsewhere"));
+            ASSERT_TRUE(c.make(folder, elsewhere));
+            if (*c.refusal == '\0') {
+                EXPECT_EQ(f.folder(), folder);
+                EXPECT_EQ(settingsRefusal(), QString());
+                if (isConfig) {
+                    EXPECT_EQ(configFilePath(QStringLiteral("launcher.ini")), folder + QStringLiteral("/launcher.ini"));
+                    EXPECT_EQ(configDirectoryRefusal(), QString());
+                }
+                struct stat st {};
+                ::stat(QFile::encodeName(elsewhere).constData(), &st);
+                EXPECT_EQ(st.st_mode & 0777, 0700u) << "the folder the link leads to holds the same";
+                continue;
+            }
+            EXPECT_EQ(f.folder(), QString());
+            const QString said = QString::fromUtf8(f.caption) + QStringLiteral("를 사용할 수 없습니다.\n") + folder +
+                                 u'\n' + QString::fromUtf8(c.refusal);
+            EXPECT_EQ(settingsRefusal(), said);
+            if (isConfig) {
+                EXPECT_EQ(configFilePath(QStringLiteral("launcher.ini")), QString());
+                EXPECT_EQ(configDirectoryRefusal(), said);
+            }
         }
-        EXPECT_EQ(configDirectory(), QString());
-        EXPECT_EQ(configFilePath(QStringLiteral("launcher.ini")), QString());
-        EXPECT_EQ(configDirectoryRefusal(),
-                  QStringLiteral("설정 폴더를 사용할 수 없습니다.\n") + config + u'\n' + QString::fromUtf8(c.refusal));
     }
     if (!canActAsOther)
         GTEST_SKIP() << "another user's folders need the rights to give a file away";
@@ -128,9 +159,6 @@ TEST(WinPaths, ConfigFolderThatIsNotTheUsersAloneIsNotUsed)
 TEST(WinPaths, ASettingsFileThatIsNotTheUsersAloneIsNotUsed)
 {
     const bool canActAsOther = wintest::canGiveAway();
-    const auto mode = [](const QString &path, mode_t m) {
-        return ::chmod(QFile::encodeName(path).constData(), m) == 0;
-    };
     struct Case {
         const char *name;
         bool needsOther;
@@ -140,9 +168,11 @@ TEST(WinPaths, ASettingsFileThatIsNotTheUsersAloneIsNotUsed)
     } cases[] = {
         {"another user's file", true, [&](const QString &path, const QString &) { return wintest::giveAway(path); },
          "다른 사용자의 파일입니다."},
-        {"a file others can write", false, [&](const QString &path, const QString &) { return mode(path, 0646); },
+        {"a file others can write", false,
+         [](const QString &path, const QString &) { return wintest::setMode(path, 0646); },
          "다른 사용자도 쓸 수 있습니다."},
-        {"a file its group can write", false, [&](const QString &path, const QString &) { return mode(path, 0660); },
+        {"a file its group can write", false,
+         [](const QString &path, const QString &) { return wintest::setMode(path, 0660); },
          "다른 사용자도 쓸 수 있습니다."},
         {"the user's link to another user's file", true,
          [&](const QString &path, const QString &elsewhere) {
@@ -159,7 +189,7 @@ TEST(WinPaths, ASettingsFileThatIsNotTheUsersAloneIsNotUsed)
          "링크가 끝없이 이어집니다."},
         {"the user's own file", false, [](const QString &, const QString &) { return true; }, ""},
         {"the user's own file others can read", false,
-         [&](const QString &path, const QString &) { return mode(path, 0644); }, ""},
+         [](const QString &path, const QString &) { return wintest::setMode(path, 0644); }, ""},
         {"the user's link to the user's own file", false,
          [](const QString &path, const QString &elsewhere) {
              return QFile::remove(path) && QFile::link(elsewhere, path);

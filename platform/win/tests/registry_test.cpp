@@ -299,6 +299,19 @@ TEST(WinRegistry, AHiveNotTheUsersAloneIsNeitherReadNorWrittenOver)
         GTEST_SKIP() << "another user's hives need the rights to give a file away";
 }
 
+// The lock beside a hive is made when missing: a link standing in its place
+// must not make the program create a file where the link leads.
+TEST(WinRegistry, ALinkInPlaceOfTheLockMakesNoFileElsewhere)
+{
+    qmtest::TemporaryHome home;
+    const QString lock = registryDirectory() + QStringLiteral("/HKEY_LOCAL_MACHINE.reg.lock");
+    const QString elsewhere = home.filePath(QStringLiteral("made-elsewhere"));
+    ASSERT_TRUE(QFile::link(elsewhere, lock));
+
+    EXPECT_NE(regWriteString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("v"), QStringLiteral("1")), ERROR_SUCCESS);
+    EXPECT_FALSE(QFileInfo::exists(elsewhere));
+}
+
 // Several processes writing one hive at once must not lose each other's values.
 TEST(WinRegistry, ConcurrentWritersLoseNothing)
 {
