@@ -24,7 +24,11 @@ bool isRegisteredComponent(const QString &fileName)
 
 void runRegsvr32(const QString &path, bool unregister)
 {
-    QStringList places{fnSysDir()};
+    // A system folder that is not the user's alone has no path: the search
+    // would otherwise look in the file system's root.
+    QStringList places;
+    if (const QString system = fnSysDir(); !system.isEmpty())
+        places << system;
     if (QCoreApplication::instance())
         places << QCoreApplication::applicationDirPath();
     const QString program = QStandardPaths::findExecutable(QStringLiteral("regsvr32"), places);
