@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <memory>
 
 namespace frame {
 
@@ -111,7 +112,21 @@ void MdiWorkspace::cascade()
 
 void MdiWorkspace::setNormalSize(QMdiSubWindow *window, const QSize &size)
 {
-    window->setGeometry(QRect(QPoint(0, 0), size.boundedTo(viewport()->size())));
+    // The last normal place given, so that one the customer chose since is kept.
+    auto given = std::make_shared<QRect>();
+    const auto place = [this, window, size, given] {
+        *given = QRect(QPoint(0, 0), size.boundedTo(viewport()->size()));
+        window->setGeometry(*given);
+    };
+    place();
+    // The area may have changed its size since: the window is fitted to it as
+    // it is when the window leaves the maximised state, by whichever way.
+    connect(window, &QMdiSubWindow::windowStateChanged, this,
+            [window, given, place](Qt::WindowStates before, Qt::WindowStates now) {
+                if ((before & Qt::WindowMaximized) && !(now & (Qt::WindowMinimized | Qt::WindowMaximized)) &&
+                    window->geometry() == *given)
+                    place();
+            });
 }
 
 QIcon MdiWorkspace::screenIcon()

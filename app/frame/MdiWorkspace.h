@@ -29,9 +29,10 @@ public:
 
     // A window shown maximised from the start has no normal size of its own,
     // and the area moves windows in and out of that state as it activates
-    // them: given one before it is first shown, at the area's top left and no
-    // larger than the area, the window returns to it by whichever way it
-    // leaves that state.
+    // them: given one before it is first shown, at the area's top left, the
+    // window returns to it by whichever way it leaves that state, no larger
+    // than the area is at that moment, unless the customer has placed it
+    // elsewhere since.
     void setNormalSize(QMdiSubWindow *window, const QSize &size);
 
     // The small sheet glyph every screen window carries.

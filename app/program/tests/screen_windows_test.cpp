@@ -175,26 +175,46 @@ void expectRestored(const std::string &where, const WindowCase &c, InquiryScreen
     }
 }
 
+// A menu of the menu bar opened with a click on its title, and its item
+// clicked where the menu shows it.
+bool clickOnTheMenuBar(frame::FCFMAIN &main, QMenu &menu, QAction &item)
+{
+    QMenuBar &bar = *main.menuBar();
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
+                      bar.mapTo(&main, bar.actionGeometry(menu.menuAction()).center()));
+    settle();
+    if (!menu.isVisible())
+        return false;
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&item).center());
+    settle();
+    return true;
+}
+
 // The customer brings an open screen to the front with its item on the menu
-// bar's menu, clicked where the menu shows it.
+// bar's menu.
 bool chooseOnTheMenu(frame::FCFMAIN &main, const QString &code)
 {
     for (const frame::ScreenMenuItem &item : frame::screenMenuItems()) {
         if (item.screenCode != code)
             continue;
-        QMenuBar &bar = *main.menuBar();
         auto *menu = main.findChild<QMenu *>(item.menu);
         QAction *action = main.menuAction(item.menu, item.index);
-        if (!menu || !action)
-            return false;
-        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
-                          bar.mapTo(&main, bar.actionGeometry(menu->menuAction()).center()));
-        settle();
-        if (!menu->isVisible())
-            return false;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-        settle();
-        return true;
+        return menu && action && clickOnTheMenuBar(main, *menu, *action);
+    }
+    return false;
+}
+
+// An arrangement on the menu bar's window menu.
+bool chooseOnTheWindowMenu(frame::FCFMAIN &main, frame::WindowMenuItem item)
+{
+    for (QAction *title : main.menuBar()->actions()) {
+        QMenu *menu = title->menu();
+        if (!menu || title->text() != QStringLiteral("윈도우"))
+            continue;
+        const QString caption = frame::windowMenuCaptions()[size_t(item)];
+        for (QAction *action : menu->actions())
+            if (action->text() == caption)
+                return clickOnTheMenuBar(main, *menu, *action);
     }
     return false;
 }
@@ -255,6 +275,50 @@ TEST_F(ScreenWindows, ARestoredScreenTakesItsDesignSizeInsideTheWorkspaceWithIts
                 settle();
             }
         }
+    }
+}
+
+// The customer may change the main window's size between opening a screen
+// and restoring it (it opens maximised): the restored screen fits the
+// workspace as it is then, and takes its whole design size where there is
+// room for it again.
+TEST_F(ScreenWindows, ARestoredScreenFitsTheWorkspaceAsItIsWhenRestored)
+{
+    const WindowCase &c = windowCase("FKVQ0107_1");
+    const QSize roomy(1280, 820), small(900, 560);
+    for (const auto &[openedIn, restoredIn] : {std::pair{roomy, small}, std::pair{small, roomy}}) {
+        const std::string where = "opened in a main window of " + std::to_string(openedIn.width()) + "x" +
+                                  std::to_string(openedIn.height()) + ", restored in one of " +
+                                  std::to_string(restoredIn.width()) + "x" + std::to_string(restoredIn.height());
+        mainWindow().resize(openedIn);
+        settle();
+        // Another screen under it, so that a cascade moves it off the corner.
+        QPointer<InquiryScreen> under = open(QStringLiteral("FKVQ0203"));
+        QPointer<InquiryScreen> screen = open(QString::fromLatin1(c.code));
+        ASSERT_FALSE(under.isNull() || screen.isNull()) << where;
+        auto *window = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
+        ASSERT_NE(window, nullptr) << where;
+        mainWindow().resize(restoredIn);
+        settle();
+        ASSERT_TRUE(clickRestoreBox(mainWindow(), *window)) << where;
+        settle();
+        expectRestored(where, c, *screen, mainWindow().workspace()->viewport()->size());
+
+        // A place of the customer's own, the window menu's cascade, stays
+        // through the next maximise and restore.
+        ASSERT_TRUE(chooseOnTheWindowMenu(mainWindow(), frame::WindowMenuItem::Cascade)) << where;
+        const QRect own = window->geometry();
+        ASSERT_NE(own, QRect(QPoint(0, 0), own.size())) << where << ": the cascade placed it elsewhere";
+        clickMaximiseBox(*window);
+        settle();
+        ASSERT_TRUE(window->isMaximized()) << where;
+        ASSERT_TRUE(clickRestoreBox(mainWindow(), *window)) << where;
+        settle();
+        EXPECT_EQ(window->geometry(), own) << where << ": the customer's own place";
+        for (InquiryScreen *open : {screen.data(), under.data()})
+            if (open)
+                open->parentWidget()->close();
+        settle();
     }
 }
 
