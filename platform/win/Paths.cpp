@@ -118,11 +118,6 @@ QString configDirectory()
     return ownerOnlySubFolder(kConfigFolder.name);
 }
 
-QString configDirectoryRefusal()
-{
-    return folderRefusal(kConfigFolder);
-}
-
 QString configFilePath(const QString &name)
 {
     return settingsFile(configDirectory(), name);

@@ -33,9 +33,6 @@ QString registryDirectory();
 QString registryFilePath(const QString &name);
 // Launcher settings and data-source aliases.
 QString configDirectory();
-// What the customer is told when configDirectory() is empty: the folder and
-// why; empty when the folder is usable.
-QString configDirectoryRefusal();
 QString configFilePath(const QString &name);
 
 // What the customer is told when a program cannot trust its settings: the

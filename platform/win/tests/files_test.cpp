@@ -130,7 +130,6 @@ TEST(WinPaths, FolderThatIsNotTheUsersAloneIsNotUsed)
                 EXPECT_EQ(settingsRefusal(), QString());
                 if (isConfig) {
                     EXPECT_EQ(configFilePath(QStringLiteral("launcher.ini")), folder + QStringLiteral("/launcher.ini"));
-                    EXPECT_EQ(configDirectoryRefusal(), QString());
                 }
                 struct stat st {};
                 ::stat(QFile::encodeName(elsewhere).constData(), &st);
@@ -143,7 +142,6 @@ TEST(WinPaths, FolderThatIsNotTheUsersAloneIsNotUsed)
             EXPECT_EQ(settingsRefusal(), said);
             if (isConfig) {
                 EXPECT_EQ(configFilePath(QStringLiteral("launcher.ini")), QString());
-                EXPECT_EQ(configDirectoryRefusal(), said);
             }
         }
     }
