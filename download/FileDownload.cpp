@@ -216,7 +216,9 @@ DownloadOutcome fetchAndInstall(inet::Inet &inet, const DownloadState &state, Pr
 
     ensureFolder(state.saveLoc);
     // A link standing at the path is replaced, so that a file it points to elsewhere is never overwritten.
-    win::ReplacingFile file(state.localPath);
+    // What is fetched is loaded or run, and used only when no one else can change it: it is written so,
+    // whatever the umask or an older copy let through.
+    win::ReplacingFile file(state.localPath, win::replacingMode(state.localPath) & ~mode_t(022));
     if (!file.open())
         raiseWriteError(state.localPath, writeFailure(file));
 

@@ -7,11 +7,14 @@
 #include "download/tests/DownloadFixture.h"
 #include "platform/com/Component.h"
 #include "platform/vb/Error.h"
+#include "platform/win/Files.h"
 #include "testing/support/LookPath.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+
+#include <sys/stat.h>
 
 using namespace download;
 using namespace download::tests;
@@ -276,6 +279,29 @@ TEST_F(DownloadTest, ALinkInPlaceOfTheFileIsReplacedAndWhatItPointsToIsLeftAlone
     EXPECT_EQ(readAll(elsewhere), "the user's own file");
     EXPECT_EQ(QFileInfo(elsewhere).lastModified(), kServerTime.addDays(-1));
     EXPECT_EQ(leftovers(), QStringList{"R.RPT"});
+}
+
+// What is fetched is loaded or run, and the programs use such a file only
+// when no one else can write it: whatever the umask lets through, and
+// whatever an older copy's rights were, the new copy is the user's alone to
+// change.
+TEST_F(DownloadTest, AFetchedFileIsWritableByTheUserAlone)
+{
+    struct Umask {
+        mode_t previous = ::umask(002);
+        ~Umask() { ::umask(previous); }
+    } const groupMayWrite;
+    writeFile(local("QMOCX.OCX"), "older copy", kServerTime.addDays(-1));
+    ASSERT_TRUE(QFile::setPermissions(local("QMOCX.OCX"), QFile::permissions(local("QMOCX.OCX")) |
+                                                               QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    for (const char *name : {"QMsale_cust.exe", "QMOCX.OCX", "FKVQ0203.RPT"}) {
+        publish(name, bigContent(1000, 'x'));
+        VelDownload component;
+        EXPECT_TRUE(download(component, name)) << name;
+        EXPECT_EQ(QFile::permissions(local(name)) & (QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                  QFileDevice::Permissions()) << name;
+        EXPECT_EQ(win::ownFileRefusal(local(name)), QString()) << name;
+    }
 }
 
 TEST_F(DownloadTest, ComponentIsUnregisteredOnlyOnceItsNewCopyIsInPlace)

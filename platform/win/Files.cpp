@@ -193,6 +193,14 @@ QString systemMessage(int err)
     }
 }
 
+mode_t replacingMode(const QString &path)
+{
+    struct stat existing {};
+    return ::lstat(QFile::encodeName(path).constData(), &existing) == 0 && S_ISREG(existing.st_mode)
+               ? existing.st_mode & 07777
+               : defaultFileMode();
+}
+
 ReplacingFile::ReplacingFile(QString path, mode_t mode) : m_path(std::move(path)), m_mode(mode) {}
 
 ReplacingFile::~ReplacingFile() { cancel(); }
@@ -210,12 +218,7 @@ bool ReplacingFile::open()
     cancel();
     m_error = 0;
     const QFileInfo info(m_path);
-    mode_t mode = m_mode;
-    struct stat existing {};
-    if (mode == 0)
-        mode = ::lstat(QFile::encodeName(m_path).constData(), &existing) == 0 && S_ISREG(existing.st_mode)
-                   ? existing.st_mode & 07777
-                   : defaultFileMode();
+    const mode_t mode = m_mode != 0 ? m_mode : replacingMode(m_path);
     m_temp = temporaryName(info);
     m_fd = ::mkostemp(m_temp.data(), O_CLOEXEC);
     if (m_fd < 0) {

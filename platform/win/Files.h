@@ -57,6 +57,10 @@ QString ownFileRefusal(const QString &path);
 // Korean system uses, so that no library's English reaches the customer.
 QString systemMessage(int err);
 
+// The permissions a file replacing path gets unless told otherwise: an
+// existing regular file's own, else what the umask lets through.
+mode_t replacingMode(const QString &path);
+
 // A file written under a temporary name beside its path and renamed onto it
 // on commit: readers see the old or the new whole file, and whatever stands
 // at the path (a link to a file elsewhere, too) is replaced, never written
@@ -64,7 +68,7 @@ QString systemMessage(int err);
 // leaves its errno in error().
 class ReplacingFile {
 public:
-    // mode 0: an existing regular file's own permissions, else the umask's.
+    // mode 0: replacingMode(path).
     explicit ReplacingFile(QString path, mode_t mode = 0);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile &) = delete;
