@@ -7,6 +7,7 @@
 #include "download/Waiting.h"
 #include "platform/inet/HttpDate.h"
 #include "platform/inet/Inet.h"
+#include "platform/win/Files.h"
 
 #include <QFileInfo>
 
@@ -17,7 +18,8 @@ bool checkForUpdate(inet::Inet &inet, DownloadState &state)
     waitUntilIdle(inet);
     inet.Execute(state.fullAddress);
     state.error = false;
-    const bool localExists = QFileInfo(state.localPath).isFile();
+    // A copy another user could have changed is one the programs will not use: fetched again.
+    const bool localExists = QFileInfo(state.localPath).isFile() && win::ownFileRefusal(state.localPath).isEmpty();
     const QDateTime localTime = fnFileDate(state.localPath);
 
     const Answer answer = awaitAnswer(inet, state.fileName);

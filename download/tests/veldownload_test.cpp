@@ -284,22 +284,27 @@ TEST_F(DownloadTest, ALinkInPlaceOfTheFileIsReplacedAndWhatItPointsToIsLeftAlone
 // What is fetched is loaded or run, and the programs use such a file only
 // when no one else can write it: whatever the umask lets through, and
 // whatever an older copy's rights were, the new copy is the user's alone to
-// change.
+// change. A copy others could have changed is fetched again, even when its
+// time is the server's.
 TEST_F(DownloadTest, AFetchedFileIsWritableByTheUserAlone)
 {
     struct Umask {
         mode_t previous = ::umask(002);
         ~Umask() { ::umask(previous); }
     } const groupMayWrite;
-    writeFile(local("QMOCX.OCX"), "older copy", kServerTime.addDays(-1));
-    ASSERT_TRUE(QFile::setPermissions(local("QMOCX.OCX"), QFile::permissions(local("QMOCX.OCX")) |
-                                                               QFileDevice::WriteGroup | QFileDevice::WriteOther));
-    for (const char *name : {"QMsale_cust.exe", "QMOCX.OCX", "FKVQ0203.RPT"}) {
+    const QFileDevice::Permissions othersWrite = QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    for (const auto &[name, copyTime] : {std::pair{"QMsale_cust.exe", QDateTime()},
+                                         std::pair{"QMOCX.OCX", kServerTime.addDays(-1)},
+                                         std::pair{"QMDLL_OSTA.DLL", kServerTime}}) {
+        if (copyTime.isValid()) {
+            writeFile(local(name), "older copy", copyTime);
+            ASSERT_TRUE(QFile::setPermissions(local(name), QFile::permissions(local(name)) | othersWrite)) << name;
+        }
         publish(name, bigContent(1000, 'x'));
         VelDownload component;
         EXPECT_TRUE(download(component, name)) << name;
-        EXPECT_EQ(QFile::permissions(local(name)) & (QFileDevice::WriteGroup | QFileDevice::WriteOther),
-                  QFileDevice::Permissions()) << name;
+        EXPECT_EQ(readAll(local(name)), bigContent(1000, 'x')) << name;
+        EXPECT_EQ(QFile::permissions(local(name)) & othersWrite, QFileDevice::Permissions()) << name;
         EXPECT_EQ(win::ownFileRefusal(local(name)), QString()) << name;
     }
 }
