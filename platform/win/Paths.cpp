@@ -50,25 +50,34 @@ QString fileRefusal(const QString &path)
                : QStringLiteral("설정 파일을 사용할 수 없습니다.\n%1\n%2").arg(QDir::toNativeSeparators(path), why);
 }
 
-// A file of such a folder by name; empty with the folder, so that no caller is
-// left with a bare name the working folder would resolve.
-QString fileOf(const QString &folder, const QString &name)
+// A file of such a folder; empty with the folder, so that no caller is left
+// with a bare name the working folder would resolve, and when another user
+// could have put the file there or changed it, so that nothing is read,
+// loaded or started from it, nor written over it.
+QString ownFile(const QString &folder, const QString &name)
 {
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+    if (folder.isEmpty())
+        return {};
+    const QString path = QDir(folder).filePath(name);
+    return ownFileRefusal(path).isEmpty() ? path : QString();
 }
 
-// A file of such a folder; empty with the folder, and when another user could
-// have put the file there or changed it, so that nothing is read from it or
-// written over it.
-QString settingsFile(const QString &folder, const QString &name)
-{
-    const QString path = fileOf(folder, name);
-    return !path.isEmpty() && ownFileRefusal(path).isEmpty() ? path : QString();
-}
+// The settings files the programs read, by folder: the launcher's and
+// installer's settings, the data-source aliases and the rights' settings;
+// the settings record.
+const QStringList kConfigFiles = {QStringLiteral("launcher.ini"), QStringLiteral("datasources.ini"),
+                                  QStringLiteral("qmsale.ini")};
+const QStringList kSystemFiles = {QStringLiteral("QMSALE_CUST.DAT")};
 
-// What the programs read from the config folder: the launcher's and
-// installer's settings, the data-source aliases and the rights' settings.
-const char *const kConfigFiles[] = {"launcher.ini", "datasources.ini", "qmsale.ini"};
+// The first of a folder's files another user could have put there or changed, and why.
+QString filesRefusal(const OwnerOnlyFolder &folder, const QStringList &names)
+{
+    const QDir dir(homeFolder(folder.name));
+    for (const QString &name : names)
+        if (QString refusal = fileRefusal(dir.filePath(name)); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
 
 } // namespace
 
@@ -90,7 +99,7 @@ QString systemDirectory()
 
 QString systemFilePath(const QString &name)
 {
-    return fileOf(systemDirectory(), name);
+    return ownFile(systemDirectory(), name);
 }
 
 QString programDirectory()
@@ -100,7 +109,7 @@ QString programDirectory()
 
 QString programFilePath(const QString &name)
 {
-    return fileOf(programDirectory(), name);
+    return ownFile(programDirectory(), name);
 }
 
 QString registryDirectory()
@@ -110,7 +119,7 @@ QString registryDirectory()
 
 QString registryFilePath(const QString &name)
 {
-    return settingsFile(registryDirectory(), name);
+    return ownFile(registryDirectory(), name);
 }
 
 QString configDirectory()
@@ -120,30 +129,26 @@ QString configDirectory()
 
 QString configFilePath(const QString &name)
 {
-    return settingsFile(configDirectory(), name);
+    return ownFile(configDirectory(), name);
 }
 
 QString settingsRefusal()
 {
-    if (QString refusal = folderRefusal(kConfigFolder); !refusal.isEmpty())
-        return refusal;
-    const QDir config(homeFolder(kConfigFolder.name));
-    for (const char *name : kConfigFiles)
-        if (QString refusal = fileRefusal(config.filePath(QString::fromLatin1(name))); !refusal.isEmpty())
-            return refusal;
-    if (QString refusal = folderRefusal(kRegistryFolder); !refusal.isEmpty())
-        return refusal;
     // Every hive, whichever root key it holds.
-    const QDir registry(homeFolder(kRegistryFolder.name));
-    const QStringList hives = registry.entryList(
-        {QStringLiteral("*.reg")}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &hive : hives)
-        if (QString refusal = fileRefusal(registry.filePath(hive)); !refusal.isEmpty())
+    const QStringList hives = QDir(homeFolder(kRegistryFolder.name))
+                                  .entryList({QStringLiteral("*.reg")},
+                                             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                             QDir::Name);
+    // The settings, then the settings record and the components, then the
+    // programs and report templates.
+    for (const auto &[folder, files] : {std::pair{kConfigFolder, kConfigFiles}, std::pair{kRegistryFolder, hives},
+                                        std::pair{kSystemFolder, kSystemFiles}, std::pair{kProgramFolder, QStringList()}}) {
+        QString refusal = folderRefusal(folder);
+        if (refusal.isEmpty())
+            refusal = filesRefusal(folder, files);
+        if (!refusal.isEmpty())
             return refusal;
-    // The settings record and the components, then the programs and report templates.
-    for (const OwnerOnlyFolder &folder : {kSystemFolder, kProgramFolder})
-        if (QString refusal = folderRefusal(folder); !refusal.isEmpty())
-            return refusal;
+    }
     return {};
 }
 

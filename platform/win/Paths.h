@@ -12,8 +12,11 @@ QString qmHome();
 // and tightened when an older run left them open to others: what the programs
 // read from them says where they connect, and what they load and start from
 // them is code. A folder that cannot be the user's alone (another user's
-// folder, or a link to one) gives an empty path, and so does every file in it,
-// so that nothing is read, loaded or started from it.
+// folder, or a link to one) gives an empty path, and so does every file in
+// it. A file in them is used only when it is the user's own and no one else
+// can write it: one another user could have put there or changed gives an
+// empty path, so that nothing is read, loaded or started from it, nor
+// written over it.
 
 // The settings record and the components.
 QString systemDirectory();
@@ -21,13 +24,6 @@ QString systemFilePath(const QString &name);
 // The installer's, launcher's and inquiry program's folder, with the report templates.
 QString programDirectory();
 QString programFilePath(const QString &name);
-
-// In the folders the programs read their settings from, a file is used only
-// when it is the user's own and no one else can write it: what they hold says
-// where the programs connect, which libraries they load and which key an
-// update is checked with. A file another user could have put there or changed
-// gives an empty path, so that nothing is read from it or written over it.
-
 // The registry hives.
 QString registryDirectory();
 QString registryFilePath(const QString &name);

@@ -194,26 +194,42 @@ TEST(WinPaths, ASettingsFileThatIsNotTheUsersAloneIsNotUsed)
          },
          ""},
     };
-    const char *const files[] = {"datasources.ini", "launcher.ini", "qmsale.ini"};
+    // The settings files, and what the programs read, load or start from their own folders.
+    struct File {
+        const char *name;
+        QString (*folder)();
+        QString (*path)(const QString &);
+        bool toldAtStart; // else told where it is used
+    } const files[] = {
+        {"datasources.ini", configDirectory, configFilePath, true},
+        {"launcher.ini", configDirectory, configFilePath, true},
+        {"qmsale.ini", configDirectory, configFilePath, true},
+        {"QMSALE_CUST.DAT", systemDirectory, systemFilePath, true},
+        {"regsvr32", systemDirectory, systemFilePath, false},
+        {"QMsale_cust.exe", programDirectory, programFilePath, false},
+    };
     for (const Case &c : cases) {
-        for (const char *file : files) {
-            SCOPED_TRACE(std::string(c.name) + ": " + file);
+        for (const File &file : files) {
+            SCOPED_TRACE(std::string(c.name) + ": " + file.name);
             if (c.needsOther && !canActAsOther)
                 continue;
             qmtest::TemporaryHome home;
-            const QString path = configDirectory() + u'/' + QLatin1String(file);
+            const QString name = QLatin1String(file.name);
+            const QString path = file.folder() + u'/' + name;
             const QString elsewhere = home.filePath(QStringLiteral("elsewhere.ini"));
             const QByteArray planted = "[demo]\ndriver=odbc\nconnection=Driver=/tmp/planted.so\n";
             ASSERT_TRUE(writeOwnerOnlyFile(path, planted) && writeOwnerOnlyFile(elsewhere, planted));
             ASSERT_TRUE(c.make(path, elsewhere));
             if (*c.refusal == '\0') {
-                EXPECT_EQ(configFilePath(QLatin1String(file)), path);
+                EXPECT_EQ(file.path(name), path);
                 EXPECT_EQ(settingsRefusal(), QString());
                 continue;
             }
-            EXPECT_EQ(configFilePath(QLatin1String(file)), QString());
-            EXPECT_EQ(settingsRefusal(), QStringLiteral("설정 파일을 사용할 수 없습니다.\n") + path + u'\n' +
-                                             QString::fromUtf8(c.refusal));
+            EXPECT_EQ(file.path(name), QString());
+            if (file.toldAtStart) {
+                EXPECT_EQ(settingsRefusal(), QStringLiteral("설정 파일을 사용할 수 없습니다.\n") + path + u'\n' +
+                                                 QString::fromUtf8(c.refusal));
+            }
         }
     }
     if (!canActAsOther)
