@@ -1,10 +1,11 @@
 #include "download/ComponentRegistration.h"
 
-#include "download/VelDownbas.h"
 #include "platform/ui/Services.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Process.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -24,11 +25,11 @@ bool isRegisteredComponent(const QString &fileName)
 
 void runRegsvr32(const QString &path, bool unregister)
 {
-    // A system folder that is not the user's alone has no path: the search
-    // would otherwise look in the file system's root.
+    // The system folder's helper only where no one else could have put it
+    // there or changed it: it has no path then.
     QStringList places;
-    if (const QString system = fnSysDir(); !system.isEmpty())
-        places << system;
+    if (const QString helper = win::systemFilePath(QStringLiteral("regsvr32")); !helper.isEmpty())
+        places << QFileInfo(helper).absolutePath();
     if (QCoreApplication::instance())
         places << QCoreApplication::applicationDirPath();
     const QString program = QStandardPaths::findExecutable(QStringLiteral("regsvr32"), places);

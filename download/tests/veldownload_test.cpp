@@ -349,6 +349,15 @@ TEST_F(DownloadTest, ComponentIsUnregisteredOnlyOnceItsNewCopyIsInPlace)
     ASSERT_TRUE(download(component, "Z.RPT"));
     EXPECT_EQ(QString::fromUtf8(readAll(log)),
               QStringLiteral("minimized /s %1 [fresh] installed [fresh]\n").arg(local("QMOCX.OCX")));
+
+    // A helper others could have changed is not started.
+    QFile::remove(log);
+    ASSERT_TRUE(QFile::setPermissions(system + "/regsvr32", QFile::permissions(system + "/regsvr32") |
+                                                                QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    qputenv("QM_TEST_INSTALLED", QFile::encodeName(local("QMGRID.OCX")));
+    publish("QMGRID.OCX", "another");
+    ASSERT_TRUE(download(component, "QMGRID.OCX"));
+    EXPECT_FALSE(QFile::exists(log)) << readAll(log).toStdString();
     qunsetenv("QM_TEST_INSTALLED");
 }
 
