@@ -477,7 +477,7 @@ TEST_F(WindowKeys, KeysTypedAsTheFindWindowsMessageClosesStayWithTheFindWindow)
     });
     QTest::mouseClick(find.cmdNEXT, Qt::LeftButton);
     settle();
-    ASSERT_EQ(opener, &mainWindow()) << "the message's owner is the find window itself";
+    ASSERT_EQ(opener, &mainWindow()) << "the message is owned by the main window, not the find window";
     ASSERT_EQ(QApplication::activeWindow(), &mainWindow()) << "no hand-off: " << nameOf(QApplication::activeWindow());
     const qmtest::EventCount gridKeys(*grid.view(), QEvent::KeyPress);
     typeToActive(QStringLiteral("Q"));
