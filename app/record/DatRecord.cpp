@@ -6,6 +6,7 @@
 #include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -114,7 +115,12 @@ QString fieldText(const QString &value, const char *what)
 
 QString datFilePath()
 {
-    return win::systemFilePath(QStringLiteral("QMSALE_CUST.DAT"));
+    // Not through the rule for the system folder's files: every program checks
+    // the record with its other settings as it starts, and stops before it is
+    // read, while its reader tells one that is no record of the user's own
+    // (a pipe, a device) as damaged, not as missing.
+    const QString system = win::systemDirectory();
+    return system.isEmpty() ? QString() : QDir(system).filePath(QStringLiteral("QMSALE_CUST.DAT"));
 }
 
 int32_t fnKeyHash(const QString &text)

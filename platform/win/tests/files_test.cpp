@@ -198,13 +198,13 @@ TEST(WinPaths, ASettingsFileThatIsNotTheUsersAloneIsNotUsed)
     struct File {
         const char *name;
         QString (*folder)();
-        QString (*path)(const QString &);
-        bool toldAtStart; // else told where it is used
+        QString (*path)(const QString &); // none: its reader's own
+        bool toldAtStart;                  // else told where it is used
     } const files[] = {
         {"datasources.ini", configDirectory, configFilePath, true},
         {"launcher.ini", configDirectory, configFilePath, true},
         {"qmsale.ini", configDirectory, configFilePath, true},
-        {"QMSALE_CUST.DAT", systemDirectory, systemFilePath, true},
+        {"QMSALE_CUST.DAT", systemDirectory, nullptr, true},
         {"regsvr32", systemDirectory, systemFilePath, false},
         {"QMsale_cust.exe", programDirectory, programFilePath, false},
     };
@@ -221,11 +221,15 @@ TEST(WinPaths, ASettingsFileThatIsNotTheUsersAloneIsNotUsed)
             ASSERT_TRUE(writeOwnerOnlyFile(path, planted) && writeOwnerOnlyFile(elsewhere, planted));
             ASSERT_TRUE(c.make(path, elsewhere));
             if (*c.refusal == '\0') {
-                EXPECT_EQ(file.path(name), path);
+                if (file.path) {
+                    EXPECT_EQ(file.path(name), path);
+                }
                 EXPECT_EQ(settingsRefusal(), QString());
                 continue;
             }
-            EXPECT_EQ(file.path(name), QString());
+            if (file.path) {
+                EXPECT_EQ(file.path(name), QString());
+            }
             if (file.toldAtStart) {
                 EXPECT_EQ(settingsRefusal(), QStringLiteral("설정 파일을 사용할 수 없습니다.\n") + path + u'\n' +
                                                  QString::fromUtf8(c.refusal));
