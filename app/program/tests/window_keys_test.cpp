@@ -423,7 +423,7 @@ TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
         {ModalClose::ToOwnerFirst, "to its owner in a pass of its own"},
     };
     for (const auto &[modalClose, handOff] : closes) {
-        const WindowManager manager(WindowManager::NewWindows::Inactive, modalClose);
+        WindowManager manager(WindowManager::NewWindows::Inactive, modalClose);
         for (const Modal &modal : modals) {
             const std::string name = std::string(modal.name) + ", handed " + handOff;
             QApplication::setActiveWindow(&mainWindow());
@@ -438,8 +438,11 @@ TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
                 keyToActive(Qt::Key_Escape);
             });
             modal.ask();
-            // The hand-off's turn, then the answer to what the program asked.
+            // The window manager's turns: the hand-off, then its answer to
+            // what the program asked.
+            manager.handOff();
             settle();
+            manager.answer();
             settle();
             EXPECT_TRUE(active) << name;
             EXPECT_EQ(focus, "") << name << ": the focus is in " << focus;
@@ -450,9 +453,9 @@ TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
 }
 
 // The find window's message closes: the window manager hands the activation
-// to the message's owner, the main window, in a pass of its own, and answers
-// the find window's call for it later. What the customer types meanwhile goes
-// on in the find window's box, not to the grid behind.
+// to the message's owner, the main window, after the program has called the
+// find window back, and answers that call later. What the customer types
+// meanwhile goes on in the find window's box, not to the grid behind.
 TEST_F(WindowKeys, KeysTypedAsTheFindWindowsMessageClosesStayWithTheFindWindow)
 {
     NoticeScreen &screen = queried("FKVQ0107_1");
@@ -472,12 +475,12 @@ TEST_F(WindowKeys, KeysTypedAsTheFindWindowsMessageClosesStayWithTheFindWindow)
     QWidget *opener = nullptr;
     real.whenModal([&](QWidget &message) {
         opener = message.parentWidget();
-        manager.answerLater();
         QTest::mouseClick(dynamic_cast<frame::FrmMsgScr &>(message).cmdCLOSE(0), Qt::LeftButton);
     });
     QTest::mouseClick(find.cmdNEXT, Qt::LeftButton);
-    settle();
     ASSERT_EQ(opener, &mainWindow()) << "the message is owned by the main window, not the find window";
+    manager.handOff();
+    settle();
     ASSERT_EQ(QApplication::activeWindow(), &mainWindow()) << "no hand-off: " << nameOf(QApplication::activeWindow());
     const qmtest::EventCount gridKeys(*grid.view(), QEvent::KeyPress);
     typeToActive(QStringLiteral("Q"));
