@@ -37,11 +37,11 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -243,15 +243,23 @@ TEST_F(WindowKeys, KeysTypedWhileThePointerGlidesToTheFindWindowLandInItsBox)
     grid.setActiveCell(4, 1);
     grid.setFocus();
     settle();
-    // The scripted clock stands still: each of the glide's steps waits on the
-    // real clock, and the keys come during its first.
+    // The glide's steps wait on the scripted clock, which moves at each turn
+    // of their loop; the keys come at the first turn, whatever the machine's
+    // pace.
     m_scripted.setCursorMovable(true);
+    m_scripted.setAdvancePerProcessEvents(4);
     const QPoint before = m_scripted.cursorPos();
-    QTimer::singleShot(30, [] { typeToActive(QStringLiteral("HB26-112")); });
+    bool typed = false;
+    m_scripted.duringTurns([&] {
+        if (!std::exchange(typed, true))
+            typeToActive(QStringLiteral("HB26-112"));
+    });
     QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
-    QTest::qWait(100);
     settle();
+    m_scripted.duringTurns({});
+    m_scripted.setAdvancePerProcessEvents(0);
     m_scripted.setCursorMovable(false);
+    ASSERT_TRUE(typed) << "the glide took no turn";
     ASSERT_TRUE(find.isVisible());
     EXPECT_NE(m_scripted.cursorPos(), before) << "the pointer did not glide";
     EXPECT_EQ(QApplication::activeWindow(), &find) << nameOf(QApplication::activeWindow());
