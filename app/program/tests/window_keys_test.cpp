@@ -341,7 +341,7 @@ TEST_F(WindowKeys, KeysGoToTheWindowTheCustomerActivatesAfterANewOne)
         {"answered late", WindowManager::NewWindows::Activated, true},
         {"a closed modal hands the activation to nobody", WindowManager::NewWindows::Activated, false,
          ModalClose::ToNobody},
-        {"a closed modal hands off in a pass of its own", WindowManager::NewWindows::Activated, false,
+        {"a closed modal hands off before its answer to the program", WindowManager::NewWindows::Activated, false,
          ModalClose::ToOwnerFirst},
     };
     for (const Row &row : rows)
@@ -428,7 +428,7 @@ TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
     const std::pair<ModalClose, const char *> closes[] = {
         {ModalClose::ToOwner, "to its owner"},
         {ModalClose::ToNobody, "to nobody"},
-        {ModalClose::ToOwnerFirst, "to its owner in a pass of its own"},
+        {ModalClose::ToOwnerFirst, "to its owner before its answer to the program"},
     };
     for (const auto &[modalClose, handOff] : closes) {
         WindowManager manager(WindowManager::NewWindows::Inactive, modalClose);
