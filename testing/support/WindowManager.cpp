@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -69,9 +68,20 @@ void WindowManager::answerLater()
 
 void WindowManager::answer()
 {
+    if (m_handedTo)
+        handOff();
+    m_handedTo = nullptr;
     m_late = false;
     m_unanswered.clear();
     activate(std::exchange(m_held, nullptr));
+    activate(std::exchange(m_heldAfterClose, nullptr));
+}
+
+void WindowManager::handOff()
+{
+    if (!m_handedTo || std::exchange(m_handOffAsked, true))
+        return;
+    activate(m_handedTo);
 }
 
 void WindowManager::choose(QWidget &window)
@@ -90,29 +100,6 @@ bool WindowManager::showsInactive(const QWidget &window) const
     return window.windowType() == Qt::Tool || m_newWindows == NewWindows::Inactive;
 }
 
-void WindowManager::handOffAfterClose(QWidget &owner)
-{
-    m_handedTo = &owner;
-    m_handOffArrived = false;
-    activate(&owner);
-}
-
-void WindowManager::handOffArrived()
-{
-    if (std::exchange(m_handOffArrived, true))
-        return;
-    // The program sees the hand-off at the next turn of its loop; what it
-    // asked meanwhile is answered after that.
-    QTimer::singleShot(0, this, [this] {
-        m_handedTo = nullptr;
-        QWidget *asked = std::exchange(m_heldAfterClose, nullptr);
-        if (m_late)
-            m_held = asked;
-        else
-            activate(asked);
-    });
-}
-
 bool WindowManager::eventFilter(QObject *watched, QEvent *event)
 {
     auto *window = qobject_cast<QWidget *>(watched);
@@ -120,11 +107,10 @@ bool WindowManager::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::WindowActivate:
-        if (m_handedTo && window == m_handedTo) {
-            handOffArrived();
-        } else if (m_handedTo) {
-            // Asked by the program along with the hand-off, which comes first.
+        if (m_handedTo && window != m_handedTo) {
+            // Asked by the program after the close: the hand-off comes first.
             m_heldAfterClose = window;
+            m_handOffAsked = true;
             activate(m_handedTo);
             break;
         }
@@ -152,10 +138,12 @@ bool WindowManager::eventFilter(QObject *watched, QEvent *event)
             QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
             if (!owner || !owner->isVisible() || (window->isModal() && m_modalClose == ModalClose::ToNobody))
                 break;
-            if (window->isModal() && m_modalClose == ModalClose::ToOwnerFirst)
-                handOffAfterClose(*owner);
-            else
+            if (window->isModal() && m_modalClose == ModalClose::ToOwnerFirst) {
+                m_handedTo = owner;
+                m_handOffAsked = false;
+            } else {
                 activate(owner);
+            }
         }
         break;
     default:

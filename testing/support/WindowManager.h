@@ -15,6 +15,8 @@
 //   back, the window that had the activation keeping it, until answer():
 //   keys typed meanwhile reach that window, as they do while a window manager
 //   has not yet answered;
+// - it takes its turns when the test calls it (handOff(), answer()), never on
+//   a timer: a slow machine runs the same turns in the same order;
 // - choose() activates a window as the customer does with a click on its
 //   title bar or Alt+Tab, which reach the window manager, not the program.
 #include <QList>
@@ -39,9 +41,10 @@ public:
         ToOwner,
         // Stricter: nowhere; only what the program asks brings it back.
         ToNobody,
-        // To its owner, in a pass of the event loop of its own: what the
-        // program asked after the close is answered in the pass after that
-        // (or by answer(), after answerLater()).
+        // To its owner at handOff(), the test's turn, or as the program asks
+        // the activation for another window first: the hand-off comes before
+        // that answer, which is held back, the owner keeping the activation,
+        // until answer(). What the program asks for the owner is the hand-off.
         ToOwnerFirst,
     };
 
@@ -51,7 +54,11 @@ public:
     WindowManager &operator=(const WindowManager &) = delete;
 
     void answerLater();
+    // Answers what was held back: the hand-off after a modal window's close
+    // first, when it has not come yet, then the windows the program asked for.
     void answer();
+    // The hand-off after a modal window's close, with ModalClose::ToOwnerFirst.
+    void handOff();
     void choose(QWidget &window);
     // Whether one lives: it, not a stand-in of a test's own, hands the
     // activation on when a window goes.
@@ -62,8 +69,6 @@ protected:
 
 private:
     bool showsInactive(const QWidget &window) const;
-    void handOffAfterClose(QWidget &owner);
-    void handOffArrived();
 
     NewWindows m_newWindows;
     ModalClose m_modalClose;
@@ -71,11 +76,11 @@ private:
     bool m_late = false;
     QList<QPointer<QWidget>> m_unanswered; // shown, not yet activated
     QPointer<QWidget> m_held;
-    // From a modal window's close to the turn after its hand-off: the owner
-    // it handed the activation to, and the window the program asked it for
-    // meanwhile, held back.
+    // From a modal window's close to answer(): the owner it hands the
+    // activation to, and the window the program asked it for meanwhile, held
+    // back.
     QPointer<QWidget> m_handedTo;
-    bool m_handOffArrived = false;
+    bool m_handOffAsked = false;
     QPointer<QWidget> m_heldAfterClose;
 };
 

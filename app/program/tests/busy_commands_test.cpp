@@ -554,8 +554,10 @@ TEST_F(BusyCommands, AMoveButtonLetGoDuringWorkStopsItsRepeat)
         ui::services().processEvents();
     }
     m_scripted.duringTurns({});
-    // Past two of the repeat's ticks.
-    QTest::qWait(1200);
+    settle();
+    // Only the main window's ticks page the list on: with them stopped it
+    // stays, however long the customer looks.
+    EXPECT_FALSE(m_main->timss_move()->isActive()) << "the repeat runs on";
     EXPECT_EQ(s.grid->topRow(), pressedTo);
     EXPECT_FALSE(pageDown->isDown());
 }
@@ -682,8 +684,9 @@ TEST_F(BusyCommands, AMoveButtonHeldWhenAQuestionComesUpStopsItsRepeat)
         ASSERT_EQ(real.opened(), opened + 1) << "no question came up";
         const int answeredAt = s.grid->topRow();
         ASSERT_LT(answeredAt, gridkit::endTopRow(s)) << "too few rows to see a repeat";
-        // Past two of the repeat's ticks.
-        QTest::qWait(1200);
+        // Only the main window's ticks page the list on: with them stopped it
+        // stays, however long the customer looks.
+        EXPECT_FALSE(m_main->timss_move()->isActive()) << QTest::toString(key) << ": the repeat runs on";
         EXPECT_EQ(s.grid->topRow(), answeredAt) << QTest::toString(key) << ": the list paged on by itself";
         EXPECT_FALSE(pageDown->isDown());
         EXPECT_EQ(real.unexpected(), 0);

@@ -37,11 +37,11 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -243,15 +243,23 @@ TEST_F(WindowKeys, KeysTypedWhileThePointerGlidesToTheFindWindowLandInItsBox)
     grid.setActiveCell(4, 1);
     grid.setFocus();
     settle();
-    // The scripted clock stands still: each of the glide's steps waits on the
-    // real clock, and the keys come during its first.
+    // The glide's steps wait on the scripted clock, which moves at each turn
+    // of their loop; the keys come at the first turn, whatever the machine's
+    // pace.
     m_scripted.setCursorMovable(true);
+    m_scripted.setAdvancePerProcessEvents(4);
     const QPoint before = m_scripted.cursorPos();
-    QTimer::singleShot(30, [] { typeToActive(QStringLiteral("HB26-112")); });
+    bool typed = false;
+    m_scripted.duringTurns([&] {
+        if (!std::exchange(typed, true))
+            typeToActive(QStringLiteral("HB26-112"));
+    });
     QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
-    QTest::qWait(100);
     settle();
+    m_scripted.duringTurns({});
+    m_scripted.setAdvancePerProcessEvents(0);
     m_scripted.setCursorMovable(false);
+    ASSERT_TRUE(typed) << "the glide took no turn";
     ASSERT_TRUE(find.isVisible());
     EXPECT_NE(m_scripted.cursorPos(), before) << "the pointer did not glide";
     EXPECT_EQ(QApplication::activeWindow(), &find) << nameOf(QApplication::activeWindow());
@@ -333,7 +341,7 @@ TEST_F(WindowKeys, KeysGoToTheWindowTheCustomerActivatesAfterANewOne)
         {"answered late", WindowManager::NewWindows::Activated, true},
         {"a closed modal hands the activation to nobody", WindowManager::NewWindows::Activated, false,
          ModalClose::ToNobody},
-        {"a closed modal hands off in a pass of its own", WindowManager::NewWindows::Activated, false,
+        {"a closed modal hands off before its answer to the program", WindowManager::NewWindows::Activated, false,
          ModalClose::ToOwnerFirst},
     };
     for (const Row &row : rows)
@@ -420,10 +428,10 @@ TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
     const std::pair<ModalClose, const char *> closes[] = {
         {ModalClose::ToOwner, "to its owner"},
         {ModalClose::ToNobody, "to nobody"},
-        {ModalClose::ToOwnerFirst, "to its owner in a pass of its own"},
+        {ModalClose::ToOwnerFirst, "to its owner before its answer to the program"},
     };
     for (const auto &[modalClose, handOff] : closes) {
-        const WindowManager manager(WindowManager::NewWindows::Inactive, modalClose);
+        WindowManager manager(WindowManager::NewWindows::Inactive, modalClose);
         for (const Modal &modal : modals) {
             const std::string name = std::string(modal.name) + ", handed " + handOff;
             QApplication::setActiveWindow(&mainWindow());
@@ -438,8 +446,11 @@ TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
                 keyToActive(Qt::Key_Escape);
             });
             modal.ask();
-            // The hand-off's turn, then the answer to what the program asked.
+            // The window manager's turns: the hand-off, then its answer to
+            // what the program asked.
+            manager.handOff();
             settle();
+            manager.answer();
             settle();
             EXPECT_TRUE(active) << name;
             EXPECT_EQ(focus, "") << name << ": the focus is in " << focus;
@@ -450,9 +461,9 @@ TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
 }
 
 // The find window's message closes: the window manager hands the activation
-// to the message's owner, the main window, in a pass of its own, and answers
-// the find window's call for it later. What the customer types meanwhile goes
-// on in the find window's box, not to the grid behind.
+// to the message's owner, the main window, after the program has called the
+// find window back, and answers that call later. What the customer types
+// meanwhile goes on in the find window's box, not to the grid behind.
 TEST_F(WindowKeys, KeysTypedAsTheFindWindowsMessageClosesStayWithTheFindWindow)
 {
     NoticeScreen &screen = queried("FKVQ0107_1");
@@ -472,12 +483,12 @@ TEST_F(WindowKeys, KeysTypedAsTheFindWindowsMessageClosesStayWithTheFindWindow)
     QWidget *opener = nullptr;
     real.whenModal([&](QWidget &message) {
         opener = message.parentWidget();
-        manager.answerLater();
         QTest::mouseClick(dynamic_cast<frame::FrmMsgScr &>(message).cmdCLOSE(0), Qt::LeftButton);
     });
     QTest::mouseClick(find.cmdNEXT, Qt::LeftButton);
-    settle();
     ASSERT_EQ(opener, &mainWindow()) << "the message is owned by the main window, not the find window";
+    manager.handOff();
+    settle();
     ASSERT_EQ(QApplication::activeWindow(), &mainWindow()) << "no hand-off: " << nameOf(QApplication::activeWindow());
     const qmtest::EventCount gridKeys(*grid.view(), QEvent::KeyPress);
     typeToActive(QStringLiteral("Q"));
