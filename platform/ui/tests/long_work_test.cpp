@@ -42,6 +42,14 @@ using ui::LongWork;
 
 namespace {
 
+// A scroll bar that tells whether its own repeat still runs: what a wait
+// could only hope not to see.
+class RepeatingBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+    bool repeats() const { return repeatAction() != SliderNoAction; }
+};
+
 // Counts what reaches it.
 class Probe : public QWidget {
 public:
@@ -389,7 +397,7 @@ TEST_F(LongWorkTest, AScrollBarReleasedDuringWorkStopsItsRepeat)
         QPoint at;
     } places[] = {{"arrow", {10, 195}}, {"page area", {10, 150}}};
     for (const auto &place : places) {
-        QScrollBar bar(Qt::Vertical);
+        RepeatingBar bar(Qt::Vertical);
         bar.setRange(0, 100000);
         bar.resize(20, 200);
         bar.show();
@@ -401,9 +409,7 @@ TEST_F(LongWorkTest, AScrollBarReleasedDuringWorkStopsItsRepeat)
             ui::services().processEvents();
         }
         m_scripted.duringTurns({});
-        const int released = bar.value();
-        QTest::qWait(1000);
-        EXPECT_EQ(bar.value(), released) << place.name << ": the repeat outlived the press";
+        EXPECT_FALSE(bar.repeats()) << place.name << ": the repeat outlived the press";
     }
 }
 
@@ -416,7 +422,7 @@ TEST_F(LongWorkTest, APressEndingAnyWayDuringWorkStopsItsRepeatWithoutAClick)
     struct Held {
         QWidget window;
         QToolButton *button = new QToolButton(&window);
-        QScrollBar *bar = new QScrollBar(Qt::Vertical, &window);
+        RepeatingBar *bar = new RepeatingBar(Qt::Vertical, &window);
         // What has the focus while the mouse holds a button, as a grid does.
         QLineEdit *field = new QLineEdit(&window);
         QTimer repeat;
@@ -509,10 +515,8 @@ TEST_F(LongWorkTest, APressEndingAnyWayDuringWorkStopsItsRepeatWithoutAClick)
                 const LongWork work;
                 way.end(h, onBar, m_scripted);
             }
-            const int value = h.bar->value();
-            QTest::qWait(300);
             EXPECT_FALSE(h.repeat.isActive()) << name << ": the repeat outlived the press";
-            EXPECT_EQ(h.bar->value(), value) << name << ": the repeat outlived the press";
+            EXPECT_FALSE(h.bar->repeats()) << name << ": the repeat outlived the press";
             EXPECT_FALSE(h.button->isDown()) << name;
             EXPECT_EQ(h.released, onBar ? 0 : 1) << name;
             // The user's hand comes up at last, wherever the release goes.
