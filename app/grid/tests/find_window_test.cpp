@@ -7,7 +7,7 @@
 #include "platform/ui/ScriptedServices.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QTimerEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -147,15 +147,17 @@ TEST_F(FindWindowTest, HoldingNextRepeatsThenStops)
     find.chkSSFind[1]->setChecked(true);
     grid().setActiveCell(7, 1);
     find.cboSSFind->setEditText(QStringLiteral("A"));
+    // The pointer's glide to the button, which the window queued as it came
+    // up, ends before the customer holds the button down.
+    qmtest::settle();
     QTest::mousePress(find.cmdNEXT, Qt::LeftButton);
     EXPECT_TRUE(find.timNEXT.isActive());
     EXPECT_EQ(find.timNEXT.interval(), 450);
-    QElapsedTimer held;
-    held.start();
-    while (find.timNEXT.interval() != 200 && held.elapsed() < 5000)
-        QTest::qWait(10);
-    // The intervals, not the clock, tell the pace: a coarse timer may fire a
-    // little early, and a loaded machine late.
+    // One tick of the timer, given at once: waiting for the real one lets a
+    // busy machine through a second before the check.
+    QTimerEvent tick(find.timNEXT.timerId());
+    QCoreApplication::sendEvent(&find.timNEXT, &tick);
+    // The intervals, not the clock, tell the pace.
     ASSERT_EQ(find.timNEXT.interval(), 200) << "the first repeat after 450 ms, then every 200 ms";
     EXPECT_EQ(grid().activeRow(), 3);
     QTest::mouseRelease(find.cmdNEXT, Qt::LeftButton);

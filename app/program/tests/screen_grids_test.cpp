@@ -231,8 +231,8 @@ TEST_F(ScreenGrids, EachRowHeaderShowsItsOwnGridsNumbersWithScreensOpenAndSwitch
 {
     std::vector<InquiryScreen *> screens;
     auto headersShowTheirRows = [&](size_t i, const char *when) {
-        // A window paints on its next frame, a few milliseconds on.
-        QTest::qWait(30);
+        // A window paints at its update request, which the loop's pass hands on.
+        settle();
         const ScreenCase &c = rowSizingScreens()[i];
         for (spread::Spread *grid : c.grids(*screens[i])) {
             if (!grid->isVisible() || grid->maxRows() < 1)
