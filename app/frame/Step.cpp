@@ -31,19 +31,24 @@ void showFigureMessage(const QString &text, const QString &title)
     ui::msgBox(text, title, ui::Icon::Exclamation);
 }
 
-void reportHeldOrNow(const QString &text, const QString &title)
+void reportHeldOrNow(int error, const QString &text, const QString &title)
 {
-    if (g_held)
-        g_held->emplace_back(text, title);
-    else
+    if (!g_held) {
         showFigureMessage(text, title);
+        return;
+    }
+    for (const HeldFigureMessages::Message &held : *g_held)
+        if (held.error == error)
+            return;
+    g_held->push_back({error, text, title});
 }
 
 // The runtime's text of the error, then where in the grid: figure names the
 // column as %1 and the row as %2.
 void reportFigure(int error, const QString &figure, const QString &column, int row)
 {
-    reportHeldOrNow(vb::standardDescription(error) + QStringLiteral("\r\n") + figure.arg(column, QString::number(row)),
+    reportHeldOrNow(error,
+                    vb::standardDescription(error) + QStringLiteral("\r\n") + figure.arg(column, QString::number(row)),
                     activeScreenTitle());
 }
 
@@ -73,8 +78,8 @@ HeldFigureMessages::~HeldFigureMessages()
     // Leaving by an error, the messages would come up in the middle of it.
     if (std::uncaught_exceptions() != m_exceptions)
         return;
-    for (const auto &[text, title] : m_messages)
-        showFigureMessage(text, title);
+    for (const Message &message : m_messages)
+        showFigureMessage(message.text, message.title);
 }
 
 } // namespace frame

@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace frame {
@@ -25,8 +24,9 @@ void reportUnshowableFigure(const QString &column, int row);
 // While one lives, the figure messages above are held back and given, in
 // the order they came, when it ends: a query or a drill-down writes, sizes
 // and fills every grid first, and a message over rows half laid out shows
-// the customer a list that is not the one it speaks of. Within another, it
-// leaves the messages to the outer one.
+// the customer a list that is not the one it speaks of. Of each kind only
+// the first is given: a drill-down that fills four grids tells once, as a
+// query does. Within another, it leaves the messages to the outer one.
 class HeldFigureMessages {
 public:
     HeldFigureMessages();
@@ -34,8 +34,11 @@ public:
     HeldFigureMessages(const HeldFigureMessages &) = delete;
     HeldFigureMessages &operator=(const HeldFigureMessages &) = delete;
 
-    // A message's text and its title.
-    using Message = std::pair<QString, QString>;
+    struct Message {
+        int error = 0; // the runtime's error number, which tells the kind
+        QString text;
+        QString title;
+    };
 
 private:
     bool m_outermost = false;

@@ -341,7 +341,8 @@ void Chart::buildXY()
         auto *series = new QLineSeries;
         // One point beyond each side of the page, so the line leaves the plot where it goes on.
         for (int i = std::max(0, m_first - 1); i < std::min(count, m_first + shown + 1); ++i)
-            series->append(i, m_points[size_t(i)].value);
+            if (std::isfinite(m_points[size_t(i)].value))
+                series->append(i, m_points[size_t(i)].value);
         series->setPen(pen);
         c->addSeries(series);
         series->attachAxis(axisX);
@@ -379,7 +380,7 @@ void Chart::buildPie()
     for (size_t i = 0; i < m_points.size(); ++i) {
         const ChartPoint &p = m_points[i];
         // A slice has a size, whatever the sign of the point.
-        QPieSlice *slice = m_pie->append(markOf(int(i)), std::abs(p.value));
+        QPieSlice *slice = m_pie->append(markOf(int(i)), std::isfinite(p.value) ? std::abs(p.value) : 0.0);
         if (m_view3D) {
             QRadialGradient shade(0.5, 0.5, 0.5);
             shade.setCoordinateMode(QGradient::ObjectMode);
@@ -431,6 +432,8 @@ void Chart::drawForeground(QPainter *painter, const QRectF &rect)
         const double base = std::clamp(0.0, std::min(m_leftMin, m_leftMax), std::max(m_leftMin, m_leftMax));
         const double baseY = toView(0, base).y();
         for (int i = from; i < to; ++i) {
+            if (!std::isfinite(m_points[size_t(i)].value))
+                continue;
             const QPointF top = toView(i, m_points[size_t(i)].value);
             const double half = step * kBarWidth / 2;
             const QRectF front(QPointF(top.x() - half, std::min(top.y(), baseY)),
@@ -450,6 +453,8 @@ void Chart::drawForeground(QPainter *painter, const QRectF &rect)
     if (m_marks.visible) {
         for (int i = from; i < to; ++i) {
             const double value = m_points[size_t(i)].value;
+            if (!std::isfinite(value))
+                continue;
             QPointF anchor = toView(i, value);
             anchor.rx() += depth / 2;
             anchor.ry() -= depth;
@@ -490,7 +495,8 @@ double Chart::yScreenToValue(int y)
 QPoint Chart::pointPosition(int index)
 {
     refresh();
-    if (!m_anchor || index < m_first || index >= m_first + std::max(1, pageCount()) || index >= pointCount())
+    if (!m_anchor || index < m_first || index >= m_first + std::max(1, pageCount()) || index >= pointCount() ||
+        !std::isfinite(m_points[size_t(index)].value))
         return {-1, -1};
     return mapFromScene(toView(index, m_points[size_t(index)].value));
 }

@@ -8,6 +8,9 @@
 // check. The left axis takes exactly the range it is given. A pie shows every
 // point and turns by its rotation angle.
 //
+// A point whose value is not finite (a sum beyond a double) keeps its place
+// on the bottom axis and is drawn nowhere; its mark shows no figure.
+//
 // What QtCharts cannot draw is approximated: the 3D view gives bars a top and
 // a side face and slices a shaded face, and puts a grey border under the
 // line; there is no editor dialog of the chart's own.

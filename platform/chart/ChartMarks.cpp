@@ -2,26 +2,45 @@
 
 #include "platform/vb/Format.h"
 
+#include <cmath>
+
 namespace chart {
+
+namespace {
+
+QString figure(double value, const QString &format)
+{
+    return std::isfinite(value) ? vb::Format(value, format) : QString();
+}
+
+// The parts that are there, a space between.
+QString joined(const QString &first, const QString &second)
+{
+    return first.isEmpty() || second.isEmpty() ? first + second : first + u' ' + second;
+}
+
+} // namespace
 
 QString markText(int style, double value, const QString &label, double total, const MarkFormats &formats)
 {
-    const QString valueText = vb::Format(value, formats.value);
-    const QString share = vb::Format(total == 0 ? 0.0 : value / total, formats.percent);
-    const QString of = share + QStringLiteral(" / ") + vb::Format(total, formats.value);
+    const QString valueText = figure(value, formats.value);
+    const QString share = std::isfinite(total) ? figure(total == 0 ? 0.0 : value / total, formats.percent) : QString();
+    const QString totalText = figure(total, formats.value);
+    const QString of =
+        share.isEmpty() || totalText.isEmpty() ? share + totalText : share + QStringLiteral(" / ") + totalText;
     switch (style) {
     case MarkPercent:
         return share;
     case MarkLabel:
         return label;
     case MarkLabelPercent:
-        return label + u' ' + share;
+        return joined(label, share);
     case MarkLabelValue:
-        return label + u' ' + valueText;
+        return joined(label, valueText);
     case MarkPercentTotal:
         return of;
     case MarkLabelPercentTotal:
-        return label + u' ' + of;
+        return joined(label, of);
     default:
         return valueText;
     }

@@ -23,7 +23,8 @@ struct MarkFormats {
 
 // The mark of one point. The share is value / total (0 when the total is 0),
 // written with the percent format, which carries its own "%". An unknown
-// style shows the value.
+// style shows the value. A figure that is not finite, the value, the share or
+// the total, is left out, as the lists leave it empty.
 QString markText(int style, double value, const QString &label, double total, const MarkFormats &formats);
 
 } // namespace chart

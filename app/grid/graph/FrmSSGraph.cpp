@@ -2,6 +2,7 @@
 // filling of the chart.
 #include "app/grid/graph/FrmSSGraph.h"
 
+#include "app/frame/Step.h"
 #include "app/grid/GridWrite.h"
 #include "app/grid/SheetLayout.h"
 #include "app/grid/SheetMenus.h"
@@ -10,14 +11,18 @@
 #include "controls/layout/xPanel.h"
 #include "platform/ui/Activation.h"
 #include "platform/ui/Services.h"
+#include "platform/vb/Format.h"
 #include "platform/win/Cp949.h"
 #include "platform/win/OleColor.h"
 #include "platform/win/Twips.h"
-#include "platform/vb/Format.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+
+#include <cmath>
+#include <optional>
 #include <random>
+#include <utility>
 
 namespace gridkit {
 
@@ -62,6 +67,23 @@ private:
 spread::OleColor ole(const QColor &c)
 {
     return win::toOleColor(c);
+}
+
+// Where the list first leaves a figure empty, as its column's heading and
+// its row, for the lists' one message: a point's value, else the total,
+// which stands after the last point, else a share. Nothing when all show.
+std::optional<std::pair<QString, int>> firstUnshown(const std::vector<double> &values, const GraphFigures &figures,
+                                                    const QString &valueHeading, const QString &ratioHeading)
+{
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!std::isfinite(values[i]))
+            return std::pair{valueHeading, int(i) + 1};
+    if (!std::isfinite(figures.total))
+        return std::pair{valueHeading, int(values.size()) + 1};
+    for (size_t i = 0; i < figures.ratios.size(); ++i)
+        if (!std::isfinite(figures.ratios[i]))
+            return std::pair{ratioHeading, int(i) + 1};
+    return std::nullopt;
 }
 
 // A list cell's back colour.
@@ -271,6 +293,8 @@ void FrmSSGraph::buildOptionsBar()
 void FrmSSGraph::sbDisp_SS_Graph_Init(spread::Spread &grid, int xCol, int yCol, const QString &title,
                                       const QString &xCaption, const QString &yCaption, bool sort)
 {
+    // A figure that cannot show is told once the window shows the list it speaks of.
+    const frame::HeldFigureMessages held;
     const int headerRow = spread::kHeader + std::max(1, grid.colHeaderRows()) - 1;
     m_xCaption = xCaptionOf(xCaption, grid.cellText(xCol, headerRow));
     m_yCaption = yCaptionOf(yCaption, grid.cellText(yCol, headerRow));
@@ -287,7 +311,8 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(spread::Spread &grid, int xCol, int yCol, 
     SS_TXT->setReDraw(false);
     SS_TXT->setText(0, spread::kHeader, QStringLiteral("NO"));
     SS_TXT->setText(1, spread::kHeader, m_xCaption);
-    SS_TXT->setText(3, spread::kHeader, QStringLiteral("비율(%)"));
+    const QString ratioHeading = QStringLiteral("비율(%)");
+    SS_TXT->setText(3, spread::kHeader, ratioHeading);
     SS_TXT->setText(4, spread::kHeader, m_yCaption);
     gridkit::emptyGrid(*SS_TXT, m_figures.count);
     std::mt19937 random(uint32_t(ui::services().now().toMSecsSinceEpoch()));
@@ -298,18 +323,20 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(spread::Spread &grid, int xCol, int yCol, 
         SS_TXT->setText(0, r, QString::number(r));
         SS_TXT->setText(2, r, m_labels[size_t(i)]);
         const double ratio = m_figures.ratios[size_t(i)];
-        SS_TXT->setText(3, r, vb::Format(ratio, QStringLiteral("0.00")) + u'%');
+        SS_TXT->setText(3, r, std::isfinite(ratio) ? vb::Format(ratio, QStringLiteral("0.00")) + u'%' : QString());
         SS_TXT->setCol(3);
         SS_TXT->setRow(r);
         SS_TXT->setForeColor(ole(ratio < 0 ? QColor(255, 0, 0) : QColor(Qt::black)));
-        SS_TXT->setText(4, r, vb::Format(m_values[size_t(i)], QStringLiteral("#,###,###,##0.00")));
+        SS_TXT->setText(4, r, shownFigure(m_values[size_t(i)], QStringLiteral("#,###,###,##0.00")));
     }
     lblSS_SUM[0]->setText(vb::Format(double(m_figures.count), QStringLiteral("###,###,##0")) + QStringLiteral(" 건"));
-    lblSS_SUM[1]->setText(vb::Format(m_figures.total, QStringLiteral("#,###,###,##0.00")));
+    lblSS_SUM[1]->setText(shownFigure(m_figures.total, QStringLiteral("#,###,###,##0.00")));
     lblSS_SUM[0]->setStyleSheet(QStringLiteral("border: none; color: rgb(0, 0, 100);"));
     lblSS_SUM[1]->setStyleSheet(m_figures.total >= 0 ? QStringLiteral("border: none; color: rgb(0, 0, 100);")
                                                      : QStringLiteral("border: none; color: rgb(255, 0, 0);"));
     SS_TXT->setReDraw(true);
+    if (const auto unshown = firstUnshown(m_values, m_figures, m_yCaption, ratioHeading))
+        frame::reportUnshowableFigure(unshown->first, unshown->second);
 
     setWindowTitle(windowCaptionOf(title));
     chtGraph->setTitleText(chartTitleOf(m_xCaption, m_yCaption));

@@ -1,9 +1,11 @@
 #include "app/grid/graph/GraphData.h"
 
 #include "platform/vb/FigureValue.h"
+#include "platform/vb/Format.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace gridkit {
 
@@ -80,12 +82,23 @@ GraphFigures figuresOf(const GraphPoints &points, const std::function<int(const 
     f.ratios.reserve(points.values.size());
     for (int i = 0; i < f.count; ++i) {
         const double v = points.values[size_t(i)];
-        f.maxValue = std::max(f.maxValue, v);
-        f.minValue = std::min(f.minValue, v);
+        if (std::isfinite(v)) {
+            f.maxValue = std::max(f.maxValue, v);
+            f.minValue = std::min(f.minValue, v);
+        }
         f.labelBytes = std::max(f.labelBytes, byteLength(points.labels[size_t(i)]));
-        f.ratios.push_back(f.total != 0 ? v / f.total * 100 : 0);
+        // A share of a total beyond a double is none that can be shown, not 0.
+        const double ratio = !std::isfinite(f.total) ? std::numeric_limits<double>::quiet_NaN()
+                             : f.total != 0          ? v / f.total * 100
+                                                     : 0;
+        f.ratios.push_back(std::isfinite(ratio) ? ratio : std::numeric_limits<double>::quiet_NaN());
     }
     return f;
+}
+
+QString shownFigure(double value, const QString &format)
+{
+    return std::isfinite(value) ? vb::Format(value, format) : QString();
 }
 
 QColor randomPointColour(std::mt19937 &random)
@@ -140,7 +153,7 @@ PiePlan planPie(const std::vector<double> &values, const std::vector<double> &ra
     plan.fates.reserve(values.size());
     for (size_t i = 0; i < values.size(); ++i) {
         const double v = values[i];
-        const bool drawn = v != 0 && total != 0 && (v > 0) == (total > 0);
+        const bool drawn = v != 0 && total != 0 && std::isfinite(ratios[i]) && (v > 0) == (total > 0);
         if (!drawn) {
             plan.fates.push_back(PieFate::LeftOut);
             plan.hasLeftOut = true;

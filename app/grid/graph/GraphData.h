@@ -34,7 +34,8 @@ struct GraphPoints {
 // of its rows. A row counts when the Y cell's value is a figure as the lists
 // read one (vb::figureValue), within a double's range, and the Y cell does not
 // continue a span; a total row (any cell from column 1, or the X cell, ending
-// in "계" once trimmed) never counts, not even the first.
+// in "계" once trimmed) never counts, not even the first. A sum may go beyond
+// a double: that point's value is then not finite.
 GraphPoints collectPoints(const GraphSource &grid, int xCol, int yCol);
 
 // Company and customer axes keep the grid's order.
@@ -42,15 +43,23 @@ bool keepsGridOrder(const QString &xCaption);
 // Ascending by label, case ignored, values moving with their labels.
 void fnGraphSort(std::vector<QString> &labels, std::vector<double> &values);
 
+// A figure beyond a double (not finite) cannot be shown: the lists leave its
+// place empty, and so does the graph window.
 struct GraphFigures {
-    std::vector<double> ratios; // percent of the total, 0 when the total is 0
+    // Percent of the total, 0 when the total is 0; not finite where the
+    // point, the total or the share itself is beyond a double.
+    std::vector<double> ratios;
     double total = 0;
-    double maxValue = 0; // never below 0
-    double minValue = 0; // never above 0
+    double maxValue = 0; // of the finite points, never below 0
+    double minValue = 0; // of the finite points, never above 0
     int count = 0;
     int labelBytes = 0; // longest label in the ANSI code page
 };
 GraphFigures figuresOf(const GraphPoints &points, const std::function<int(const QString &)> &byteLength);
+
+// A figure written with format as the lists write it: empty when it is
+// beyond a double.
+QString shownFigure(double value, const QString &format);
 
 // A point's colour: red and green 50 to 249, blue 0 to 99.
 QColor randomPointColour(std::mt19937 &random);
@@ -77,7 +86,9 @@ struct PiePlan {
 inline const QString kOthersLabel = QStringLiteral("기타");
 
 // A point of value 0 or of the other sign than the total (every point when
-// the total is 0) is left out; a drawn point under 1 percent goes to others.
+// the total is 0) is left out, and so is one whose share cannot be shown
+// (every point when the total is beyond a double); a drawn point under 1
+// percent goes to others.
 PiePlan planPie(const std::vector<double> &values, const std::vector<double> &ratios, double total);
 
 } // namespace gridkit

@@ -241,6 +241,36 @@ TEST_F(FigureFaults, SumsBeyondTheLargestDoubleKeepEveryTotalRowAndSayWhere)
     EXPECT_FALSE(grid("FKVQ0308").cellText(7, totalRow(kShipped)).isEmpty()) << "절수";
 }
 
+// Receipt lines and lots stored as infinities: a click on an order fills the
+// yarns, their receipts, the fabrics and their shipments, each meeting them,
+// and tells the customer once, as a query of the orders does.
+TEST_F(FigureFaults, AClickOnAnOrderTellsOnceOfEveryDetailItFills)
+{
+    execute("UPDATE MK_YARN_IPHA SET KG_QTY = 9e999 WHERE typeof(KG_QTY) = 'real'");
+    execute("UPDATE MK_CHULHA_LOT SET TOT_KG = -9e999 WHERE typeof(TOT_KG) = 'real'");
+    query("FKVQ0118");
+    const QString overflow = QStringLiteral("오버플로입니다.");
+    auto &orders = *qobject_cast<fkvq0118::FKVQ0118 *>(&screen("FKVQ0118"));
+    int told = 0;
+    for (int row = 1; row <= orders.SS01->maxRows(); ++row) {
+        if (orders.SS01->cellText(2, row).isEmpty() || orders.SS01->cellText(9, row).isEmpty())
+            continue;
+        const size_t seen = m_scripted.messages().size();
+        spread::SpreadView &view = *orders.SS01->view();
+        orders.SS01->syncView();
+        static_cast<QAbstractItemView &>(view).scrollTo(view.model()->index(row - 1, 7));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          view.visualRect(view.model()->index(row - 1, 7)).center());
+        settle();
+        int boxes = 0;
+        for (size_t m = seen; m < m_scripted.messages().size(); ++m)
+            boxes += m_scripted.messages()[m].text.startsWith(overflow) ? 1 : 0;
+        EXPECT_LE(boxes, 1) << "order row " << row << ": one click";
+        told += boxes;
+    }
+    EXPECT_GT(told, 0) << "no click met the infinities";
+}
+
 // Takes the scripted services' place while it lives, and looks at the
 // screen at the moment each message comes up.
 class WatchedServices : public ui::ScriptedServices {

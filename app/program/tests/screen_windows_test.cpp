@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
@@ -115,6 +116,26 @@ void clickMaximiseBox(QMdiSubWindow &window)
     QTest::mouseMove(&window, window.rect().center());
     QTest::mouseMove(&window, box.center());
     QTest::mouseClick(&window, Qt::LeftButton, {}, box.center());
+}
+
+// Clicks a scroll bar where its style shows part of it.
+void clickScrollBar(QScrollBar &bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    const QRect at = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, at.center());
 }
 
 const std::vector<WindowCase> &windowCases()
@@ -323,7 +344,9 @@ TEST_F(ScreenWindows, ARestoredScreenFitsTheWorkspaceAsItIsWhenRestored)
 }
 
 // After a query each used grouping level's filter stands over its column's
-// header cell; it stays there through every change of the window's size.
+// header cell; it stays there through every change of the window's size and
+// as the grid scrolls sideways, where a column scrolled out of view leaves
+// its filter hidden or cut to what shows of the column.
 TEST_F(ScreenWindows, TheShipmentFiltersFollowTheirColumnsWhenTheWindowChangesSize)
 {
     mainWindow().resize(1280, 820);
@@ -368,6 +391,56 @@ TEST_F(ScreenWindows, TheShipmentFiltersFollowTheirColumnsWhenTheWindowChangesSi
         ASSERT_NE(window->windowState(), before) << change << ": the window did not change";
         expectOverTheirColumns(change);
     }
+
+    // A main window too narrow for the grid's columns: scrolled sideways by
+    // its scroll bar, page by page to the right end and back.
+    const auto expectOverWhatShows = [&](const std::string &after) {
+        settle();
+        const QHeaderView &header = *screen->SS->view()->horizontalHeader();
+        const QRect headers(header.viewport()->mapTo(screen, QPoint(0, 0)), header.viewport()->size());
+        for (int level = 0; level < levels; ++level) {
+            const QComboBox &filter = *screen->CBOGUBUN1[size_t(level)];
+            const std::string where = after + ", filter " + std::to_string(level + 1);
+            const QRect column(header.mapTo(screen, QPoint(header.sectionViewportPosition(level), 0)),
+                               QSize(header.sectionSize(level), headers.height()));
+            const int showing = (column & headers).width();
+            if (showing == column.width()) {
+                ASSERT_TRUE(filter.isVisible()) << where << ": its column is in view";
+            }
+            if (showing == 0) {
+                EXPECT_FALSE(filter.isVisible()) << where << ": its column is out of view";
+            }
+            if (!filter.isVisible())
+                continue;
+            EXPECT_NEAR(filter.mapTo(screen, QPoint(0, 0)).x(), column.left(), 1) << where;
+            EXPECT_NEAR(filter.width(), column.width(), 1) << where;
+            const QRect seen = filter.mask().isEmpty() ? filter.rect() : filter.mask().boundingRect();
+            const QRect seenAt(filter.mapTo(screen, seen.topLeft()), seen.size());
+            EXPECT_GE(seenAt.left(), headers.left() - 1) << where << ": over the row numbers";
+            EXPECT_LE(seenAt.right(), headers.right() + 1) << where << ": past the last column in view";
+        }
+    };
+    mainWindow().resize(640, 480);
+    settle();
+    ASSERT_TRUE(window->isMaximized());
+    QScrollBar &sideways = *screen->SS->view()->horizontalScrollBar();
+    ASSERT_GT(sideways.maximum(), screen->SS->view()->horizontalHeader()->sectionSize(0))
+        << "the first level's column cannot scroll out of view";
+    expectOverTheirColumns("in the narrow window");
+    for (int step = 1; sideways.value() < sideways.maximum(); ++step) {
+        const int was = sideways.value();
+        clickScrollBar(sideways, QStyle::SC_ScrollBarAddLine);
+        ASSERT_GT(sideways.value(), was) << "the scroll bar did not move";
+        expectOverWhatShows("scrolled right " + std::to_string(step) + " step(s)");
+    }
+    EXPECT_FALSE(screen->CBOGUBUN1[0]->isVisible()) << "the first level's column is out of view at the right end";
+    for (int page = 1; sideways.value() > 0; ++page) {
+        const int was = sideways.value();
+        clickScrollBar(sideways, QStyle::SC_ScrollBarSubPage);
+        ASSERT_LT(sideways.value(), was) << "the scroll bar did not move";
+        expectOverWhatShows("scrolled back " + std::to_string(page) + " page(s)");
+    }
+    expectOverTheirColumns("scrolled back to the left end");
 }
 
 } // namespace

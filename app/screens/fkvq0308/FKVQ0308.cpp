@@ -129,6 +129,7 @@ void FKVQ0308::fnDataSSQuery()
         combo->clear();
         combo->setVisible(false);
     }
+    m_filterListed.fill(false);
     m_state = kReset;
     const frame::BusyPointer busy;
     const GroupRequest r = request();
@@ -192,7 +193,7 @@ void FKVQ0308::showFilterHeaders()
         combo->setVisible(false);
         const bool listed = combo->count() > 0;
         step([&] { SS->setText(level + 1, 0, listed ? combo->itemText(std::max(combo->currentIndex(), 0)) : QString()); });
-        combo->setVisible(listed);
+        m_filterListed[size_t(level)] = listed;
     }
     arrangeHeaders();
 }

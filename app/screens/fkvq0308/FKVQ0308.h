@@ -91,6 +91,8 @@ private:
     std::optional<GroupStatement> m_last;
     int m_orderQtyLevel = 0;
     bool m_filling = false; // the filter lists are being written: their changes are no picks
+    // The levels whose filter the last result shows, where its column is in view.
+    std::array<bool, kLevelCount> m_filterListed{};
 };
 
 } // namespace fkvq0308

@@ -13,12 +13,16 @@
 #include "controls/layout/lTitle.h"
 #include "controls/layout/xPanel.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadView.h"
 #include "platform/win/Twips.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QRegion>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +114,8 @@ void FKVQ0308::buildResultPanel()
         connect(combo, &QComboBox::activated, this, [this, level] { CBOGUBUN1_Click(level); });
         CBOGUBUN1[size_t(level)] = combo;
     }
+    // The header cells move with the grid's columns when it scrolls sideways.
+    connect(SS->view()->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeFilterCombos(); });
     Form_Resize();
 }
 
@@ -145,16 +151,32 @@ void FKVQ0308::arrangeHeaders()
 }
 
 // Each filter stands over the header cell of its level's column where the
-// grid shows that column, else at its designed place.
+// grid shows that column, else at its designed place. Scrolled sideways, the
+// part of a column out of view is no place for its filter: what would stand
+// over the row numbers, the scroll bar or the panel is cut off, and a filter
+// whose column is wholly out of view is hidden.
 void FKVQ0308::placeFilterCombos()
 {
+    const QWidget *headers = SS->view()->horizontalHeader()->viewport();
+    const QPoint headersAt = headers->mapTo(xPanel2, QPoint(0, 0));
     for (int level = 0; level < kLevelCount; ++level) {
         QComboBox *combo = CBOGUBUN1[size_t(level)];
         int x = 0, y = 0, cellWidth = 0, cellHeight = 0;
-        if (SS->getCellPos(level + 1, 0, x, y, cellWidth, cellHeight) && cellWidth > 0)
+        bool inView = true;
+        if (SS->getCellPos(level + 1, 0, x, y, cellWidth, cellHeight) && cellWidth > 0) {
             place(combo, kGridLeft + x, kGridTop + y, cellWidth, cellHeight);
-        else
+            const QRect where = combo->geometry();
+            const QRect shown = where & QRect(headersAt.x(), where.y(), headers->width(), where.height());
+            inView = !shown.isEmpty();
+            if (shown == where || !inView)
+                combo->clearMask();
+            else
+                combo->setMask(QRegion(shown.translated(-where.topLeft())));
+        } else {
             place(combo, kFilterLefts[size_t(level)], 390, 1815, kFieldHeight);
+            combo->clearMask();
+        }
+        combo->setVisible(m_filterListed[size_t(level)] && inView);
         combo->raise();
     }
 }

@@ -1,12 +1,15 @@
 // The mark texts by style code and format.
 #include "platform/chart/ChartMarks.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace chart;
 
 TEST(ChartMarks, TextByStyle)
 {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
     struct Case {
         int style;
         double value;
@@ -26,6 +29,13 @@ TEST(ChartMarks, TextByStyle)
         {5, 10, 20, {}, "10.00"},
         {MarkLabelValue, -1234.5, 5000, {QStringLiteral("###,###,###,##0"), QStringLiteral("0%")}, "면사 -1,235"},
         {MarkPercent, 1, 3, {QStringLiteral("0"), QStringLiteral("0.0000%")}, "33.3333%"},
+        // A sum beyond a double shows no figure, nor any share of it.
+        {MarkValue, kInf, kInf, {}, ""},
+        {MarkLabelValue, -kInf, -kInf, {}, "면사"},
+        {MarkPercent, 10, kInf, {}, ""},
+        {MarkLabelPercent, 10, std::nan(""), {}, "면사"},
+        {MarkLabelPercentTotal, 10, kInf, {}, "면사"},
+        {MarkLabelValue, 10, kInf, {}, "면사 10.00"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(markText(c.style, c.value, QStringLiteral("면사"), c.total, c.formats), QString::fromUtf8(c.expected))

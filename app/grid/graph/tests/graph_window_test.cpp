@@ -12,6 +12,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using namespace gridkit;
 using namespace graphtest;
 
@@ -413,4 +415,69 @@ TEST_F(GraphTest, LayoutFollowsTheSizeDownToItsMinimum)
     settle();
     EXPECT_EQ(window->chtGraph->geometry(), chartAt);
     EXPECT_EQ(window->SS_TXT->geometry(), listAt);
+}
+
+// Figures of one label that no double can add up: the list leaves that
+// point's value, every share and the total empty, the lists' one message
+// says where, and no "Inf" or "NaN" stands anywhere in the window, in any
+// kind of chart, with any marks, under the cross-hair.
+TEST_F(GraphTest, ASumBeyondTheLargestFigureIsLeftEmptyAndToldOnce)
+{
+    const auto grid = smallGrid({"A", "B", "A"}, {"1.7e308", "5", "1.7e308"});
+    const size_t before = services.messages().size();
+    window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("입고"), {}, {}, true);
+    settle();
+    ASSERT_EQ(window->SS_TXT->maxRows(), 2);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("A"));
+    EXPECT_EQ(cell(4, 1), QString()) << "the sum no double holds";
+    EXPECT_EQ(cell(2, 2), QStringLiteral("B"));
+    EXPECT_EQ(cell(4, 2), QStringLiteral("5.00"));
+    for (int row = 1; row <= 2; ++row)
+        EXPECT_EQ(cell(3, row), QString()) << "row " << row << ": no share of a total that cannot show";
+    EXPECT_EQ(window->lblSS_SUM[0]->text(), QStringLiteral("2 건"));
+    EXPECT_EQ(window->lblSS_SUM[1]->text(), QString());
+    ASSERT_EQ(services.messages().size(), before + 1);
+    EXPECT_EQ(services.messages().back().text,
+              QStringLiteral("오버플로입니다.\r\n'입고량' 열 1행의 값이 너무 커서 표시할 수 없습니다."));
+
+    const auto expectNoInfinity = [&](const QString &where) {
+        QStringList shown{window->windowTitle(), window->chtGraph->titleText()};
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            shown << label->text();
+        for (int row = 0; row <= window->SS_TXT->maxRows(); ++row)
+            for (int col = 0; col <= window->SS_TXT->maxCols(); ++col)
+                shown << cell(col, row);
+        for (int point = 0; point < window->chtGraph->pointCount(); ++point)
+            shown << window->chtGraph->markOf(point);
+        for (const QString &text : shown)
+            EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
+                         text.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+                << qPrintable(where) << ": " << qPrintable(text);
+    };
+    for (int type : {1, 0, 2}) {
+        choose(type);
+        window->chkViewValue->setChecked(true);
+        for (int style = 0; style < window->cboValueType->count(); ++style) {
+            window->cboValueType->setCurrentIndex(style);
+            settle();
+            expectNoInfinity(QStringLiteral("chart %1, marks %2").arg(type).arg(window->cboValueType->currentText()));
+        }
+    }
+    // The cross-hair over each point's place.
+    choose(1);
+    window->chkViewCross->setChecked(true);
+    const QPoint b = window->chtGraph->pointPosition(1);
+    ASSERT_NE(b, QPoint(-1, -1));
+    for (int x = 0; x < window->chtGraph->width(); ++x)
+        if (std::lround(window->chtGraph->xScreenToValue(x)) == 0) {
+            emit window->chtGraph->MouseMove(0, x, b.y());
+            break;
+        }
+    EXPECT_TRUE(window->lblViewCross[0]->text().endsWith(QStringLiteral("(A)")))
+        << qPrintable(window->lblViewCross[0]->text());
+    expectNoInfinity(QStringLiteral("the cross-hair over A"));
+    emit window->chtGraph->MouseMove(0, b.x(), b.y());
+    EXPECT_TRUE(window->lblViewCross[1]->text().endsWith(QStringLiteral("(5.00)")))
+        << qPrintable(window->lblViewCross[1]->text());
+    EXPECT_EQ(services.messages().size(), before + 1) << "one message for the opening, none for the redraws";
 }
