@@ -2,12 +2,13 @@
 // The application object of the system's programs and of their tests: the one
 // place that decides what the user's input does. A key, click or close given
 // while no work runs is carried out as one piece of work of its own, so that
-// no handler it starts has to remember to be one; given at a turn of the loop
-// inside work, it is dropped, except that a close waits for the work's end,
-// and so does what is marked as closing a window (a menu bar's item, a
-// button, a key) and a window's own close box and close key, a click on one
-// being pressed and let go on it; and a button or scroll bar held down lets
-// go however the press ends.
+// no handler it starts has to remember to be one; given inside work (read at a
+// turn of the loop, or as the work ends when it let the loop no turn), it is
+// dropped, except that a close waits for the work's end, and so does what is
+// marked as closing a window (a menu bar's item, a button, a key) and a
+// window's own close box and close key, a click on one being pressed and let
+// go on it; and a button or scroll bar held down lets go however the press
+// ends.
 #include <QApplication>
 #include <QKeyCombination>
 

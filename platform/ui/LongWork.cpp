@@ -46,6 +46,9 @@ struct State {
     // The depth of the work that put the busy pointer up; 0 while it is not up.
     int pointerDepth = 0;
     QElapsedTimer sinceTurn;
+    // Since the user's input was last read: the outermost work's start or its
+    // last turn.
+    QElapsedTimer sinceRead;
     // Each piece of work under way, innermost last.
     std::vector<Frame> frames;
     std::vector<WaitingCall> waiting;
@@ -85,11 +88,26 @@ bool openedSince(const WindowsUp &before, Popups popups)
     });
 }
 
+// What the user gave while the work let the loop no turn, in a stretch that
+// lasted beyond a moment, has waited unread; read after the work, it would be
+// carried out as given outside it, on whatever screen is on top by then. So
+// it is read now, as at a turn, and so is what the window system still holds.
+// After a shorter stretch it is what the user typed ahead, and goes on as such.
+void readWhatWasGiven()
+{
+    const State &s = state();
+    if (!guiApplication() || LongWork::turning() || s.sinceRead.elapsed() < LongWork::kMomentMs)
+        return;
+    LongWork::turnWith([] { QGuiApplication::sync(); });
+}
+
 } // namespace
 
 LongWork::LongWork(Kind kind)
 {
     State &s = state();
+    if (s.depth == 0)
+        s.sinceRead.start();
     ++s.depth;
     s.sinceTurn.start();
     s.frames.push_back({kind, windowsUp(Popups::Left)});
@@ -98,6 +116,8 @@ LongWork::LongWork(Kind kind)
 LongWork::~LongWork()
 {
     State &s = state();
+    if (s.depth == 1)
+        readWhatWasGiven();
     s.frames.pop_back();
     if (--s.depth < s.pointerDepth) {
         s.pointerDepth = 0;
@@ -144,6 +164,7 @@ void LongWork::turnWith(const std::function<void()> &pump)
         // A failing handler must not break off the work that let it run.
     }
     s.turns.pop_back();
+    s.sinceRead.start();
 }
 
 bool LongWork::turning() noexcept

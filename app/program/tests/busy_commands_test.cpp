@@ -26,9 +26,11 @@
 #include "testing/support/RealDialogs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
@@ -115,20 +117,25 @@ QPoint endItemAt(frame::FCFMAIN &main)
     return main.menuBar()->actionGeometry(main.findChild<QAction *>(QStringLiteral("mnuend"))).center();
 }
 
+// Where the menu bar's corner shows one of the maximised screen's boxes, in
+// the main window.
+QPoint cornerBoxAt(frame::FCFMAIN &main, QStyle::SubControl box)
+{
+    QWidget *buttons = main.menuBar()->cornerWidget(Qt::TopRightCorner);
+    QStyleOptionComplex option;
+    option.initFrom(buttons);
+    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    return buttons->mapTo(&main,
+                          buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, box, buttons).center());
+}
+
 // Where a screen's window shows its close box, in the main window: on its
 // title bar, or on the menu bar once the screen is maximised. The style
 // draws the boxes; the test that clicks them outside work shows the places.
 QPoint closeBoxAt(frame::FCFMAIN &main, QMdiSubWindow &window)
 {
-    if (window.isMaximized()) {
-        QWidget *buttons = main.menuBar()->cornerWidget(Qt::TopRightCorner);
-        QStyleOptionComplex option;
-        option.initFrom(buttons);
-        option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
-        const QRect box =
-            buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiCloseButton, buttons);
-        return buttons->mapTo(&main, box.center());
-    }
+    if (window.isMaximized())
+        return cornerBoxAt(main, QStyle::SC_MdiCloseButton);
     QStyleOptionTitleBar bar;
     bar.initFrom(&window);
     bar.subControls = QStyle::SC_All;
@@ -690,6 +697,108 @@ TEST_F(BusyCommands, AMoveButtonHeldWhenAQuestionComesUpStopsItsRepeat)
         EXPECT_EQ(s.grid->topRow(), answeredAt) << QTest::toString(key) << ": the list paged on by itself";
         EXPECT_FALSE(pageDown->isDown());
         EXPECT_EQ(real.unexpected(), 0);
+    }
+}
+
+// The user's click or key as the window system hands it over: read when the
+// program next looks at its events, behind what is already waiting there.
+void giveWhenRead(QObject &context, std::function<void()> input)
+{
+    QMetaObject::invokeMethod(&context, std::move(input), Qt::QueuedConnection);
+}
+
+// Two screens open, both maximised, and a query on the one on top. What the
+// user gives while its fill runs through a stretch that lets the loop no
+// turn is read only after the stretch, yet it was given during the work:
+// the exits close the screen worked on, once, and the rest is dropped (the
+// restore box, a menu, the find, the print and the next record); the screen
+// under it stays.
+TEST_F(BusyCommands, WhatIsGivenInAStretchWithoutTurnsIsTakenAsGivenDuringTheWork)
+{
+    const struct {
+        QueryScreen screen;
+        std::function<spread::Spread &(InquiryScreen &)> list;
+    } cases[] = {
+        {{"FKVQ0203", "FKVQ0203"},
+         [](InquiryScreen &s) -> spread::Spread & { return *qobject_cast<fkvq0203::FKVQ0203 *>(&s)->SS; }},
+        {{"FKVQ0107_1", "FKVQ0107_7"}, [](InquiryScreen &s) -> spread::Spread & { return *noticeOf(s).sheet().grid; }},
+    };
+    for (const auto &c : cases) {
+        const char *name = c.screen.code;
+        frame::FCFMAIN &main = shownMain();
+        InquiryScreen *under = open(QStringLiteral("FKVQ0118"));
+        ASSERT_NE(under, nullptr) << name;
+        maximise(*under);
+        InquiryScreen *worked = open(QString::fromLatin1(name));
+        ASSERT_NE(worked, nullptr) << name;
+        maximise(*worked);
+        QPointer<InquiryScreen> alive(worked), stays(under);
+
+        const auto clickAt = [&main](const std::function<QPoint()> &at) {
+            giveWhenRead(main, [&main, at] { QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, at()); });
+        };
+        const auto buttonAt = [&main](int index) {
+            return [&main, index] {
+                QToolButton *button = main.MyToolBar1()->button(index);
+                return button->mapTo(&main, button->rect().center());
+            };
+        };
+        const auto give = [&] {
+            clickAt([&main] { return cornerBoxAt(main, QStyle::SC_MdiNormalButton); });
+            clickAt([&main] {
+                QMenuBar &bar = *main.menuBar();
+                const QMenu *yarn = main.findChild<QMenu *>(QStringLiteral("mnusub01"));
+                return bar.mapTo(&main, bar.actionGeometry(yarn->menuAction()).center());
+            });
+            for (const int command : {1, 9, 4}) // find, print, next
+                clickAt(buttonAt(command));
+            giveWhenRead(main, [&main] { QTest::keyClick(main.windowHandle(), Qt::Key_X, Qt::AltModifier); });
+            clickAt(buttonAt(10));
+            clickAt([&main, alive] { return alive ? closeBoxAt(main, *windowOf(*alive)) : QPoint(); });
+        };
+
+        // The list's rows come into its view at the end of the fill, and from
+        // there on to the end of the work the loop does not turn.
+        spread::Spread &list = c.list(*worked);
+        bool given = false;
+        int turnsAfter = 0;
+        const QMetaObject::Connection hook =
+            QObject::connect(list.view()->model(), &QAbstractItemModel::modelReset, [&] {
+                if (given || list.maxRows() <= 1)
+                    return;
+                given = true;
+                give();
+                // As long as a long fill's stretch: past the moment after
+                // which the program is busy to the user.
+                QTest::qSleep(2 * ui::LongWork::kMomentMs);
+            });
+        m_scripted.duringTurns([&] { turnsAfter += given; });
+        m_engine->procedure = QString::fromLatin1(c.screen.procedure);
+        m_engine->calls = 0;
+        const size_t dialogs = m_scripted.dialogs().size();
+        const size_t messages = m_scripted.messages().size();
+        QApplication::setActiveWindow(&main);
+        QWidget &target = focusIn(*worked);
+        target.setFocus();
+        QTest::keyClick(&target, Qt::Key_F2);
+        QObject::disconnect(hook);
+        m_scripted.duringTurns({});
+        settle();
+
+        ASSERT_TRUE(given) << name << ": the fill showed no rows";
+        EXPECT_EQ(turnsAfter, 0) << name << ": the loop turned after the input was given";
+        EXPECT_TRUE(alive.isNull()) << name << ": the exits given during the query were lost";
+        ASSERT_FALSE(stays.isNull()) << name << ": the screen under the one worked on closed too";
+        EXPECT_EQ(frame::gFormCount, 1) << name;
+        EXPECT_EQ(main.ActiveForm(), under) << name;
+        EXPECT_TRUE(windowOf(*under)->isMaximized()) << name << ": the restore box was clicked";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name << ": a menu came down";
+        EXPECT_EQ(m_engine->calls, 1) << name << ": the next record was queried";
+        EXPECT_EQ(m_scripted.dialogs().size(), dialogs) << name << ": the find or the print opened a window";
+        EXPECT_EQ(m_scripted.messages().size(), messages) << name;
+        under->Data_Exit();
+        settle();
+        EXPECT_EQ(frame::gFormCount, 0) << name;
     }
 }
 
