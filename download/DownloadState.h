@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace download {
 
@@ -33,6 +34,7 @@ struct DownloadState {
     DownloadLimits limits;
     SignatureRefusal lastRefusal = SignatureRefusal::None; // why the last Download did not install a signed file
     bool abandoned = false; // the user closed the update's windows since the last Download began
+    QStringList toldHelperRefusals; // why a registration helper was refused, as the customer was told
 };
 
 DownloadState &downloadState();

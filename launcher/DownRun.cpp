@@ -1,11 +1,12 @@
 #include "launcher/DownRun.h"
 
+#include "download/ComponentRegistration.h"
 #include "download/VelDownload.h"
 #include "download/Waiting.h"
 #include "download/frmDown.h"
 #include "platform/ui/Services.h"
+#include "platform/win/OwnProgram.h"
 #include "platform/win/Paths.h"
-#include "platform/win/Process.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,8 +35,10 @@ DownRunner::DownRunner(QString downloadAddress, QString verifyKey, download::Dow
 
 bool DownRunner::run(const std::function<void()> &steps)
 {
-    // A window closed in an earlier run of this thread is no concern of this one.
+    // A window closed, or a refused helper told, in an earlier run of this
+    // thread is no concern of this one.
     download::downloadState().abandoned = false;
+    download::downloadState().toldHelperRefusals.clear();
     try {
         steps();
     } catch (const download::DownloadAbandoned &) {
@@ -96,16 +99,25 @@ void DownRunner::refreshComponents(const ProgressFn &progress)
 
 void registerComponent(const QString &fileName)
 {
-    const QString regsvr32 = win::systemFilePath(QStringLiteral("regsvr32"));
-    if (!regsvr32.isEmpty())
-        win::startProcess(regsvr32, {QStringLiteral("/s"), win::systemFilePath(fileName)}, win::WindowStyle::Minimized);
+    download::tellRefusedHelper(win::startOwnProgram(win::OwnFolder::System, QStringLiteral("regsvr32"),
+                                                     {QStringLiteral("/s"), win::systemFilePath(fileName)},
+                                                     win::WindowStyle::Minimized)
+                                    .refusal);
 }
 
 bool startProgram(const QString &fileName, const QStringList &arguments, bool available)
 {
-    const QString path = win::programFilePath(fileName);
-    if (available && QFileInfo(path).isFile() && win::startProcess(path, arguments, win::WindowStyle::Normal))
-        return true;
+    if (available) {
+        const win::OwnProgramStart start =
+            win::startOwnProgram(win::OwnFolder::Program, fileName, arguments, win::WindowStyle::Normal);
+        if (start.started)
+            return true;
+        // Its path and why tell the customer what to mend; trying again would change nothing.
+        if (!start.refusal.isEmpty()) {
+            ui::msgBox(start.refusal, QStringLiteral("에러"), ui::Icon::Exclamation);
+            return false;
+        }
+    }
     ui::msgBox(text::cannotStart(fileName), QStringLiteral("에러"), ui::Icon::Exclamation);
     return false;
 }

@@ -57,11 +57,12 @@ private:
 };
 
 // Starts "regsvr32 /s <component>" from the system directory, minimised and
-// not awaited.
+// not awaited; a helper the file rule refuses is told instead.
 void registerComponent(const QString &fileName);
 
 // Starts a program from the program folder in a normal window, unless the
-// download said there is none to be had; tells the user when it is not started.
+// download said there is none to be had; tells the user when it is not
+// started, and why when the file rule refused it.
 bool startProgram(const QString &fileName, const QStringList &arguments = {}, bool available = true);
 
 // The launcher's start window: components, background picture and inquiry

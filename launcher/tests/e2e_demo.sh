@@ -7,6 +7,9 @@
 # Screenshots go to <build dir>/look; every process started here ends here.
 #
 #   e2e_demo.sh <source dir> <build dir>
+#
+# QM_E2E_USE_SECONDS, when set, is how long the program is used instead of a
+# minute, for a check of the chain's start.
 set -euo pipefail
 # A step that fails without a message of its own still says where.
 trap 'echo "FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -58,9 +61,13 @@ home_pids() {
     pids_carrying "QM_HOME=$QM_HOME"
 }
 cleanup() {
-    kill -TERM "$demo_pid" 2>/dev/null || true
-    wait "$demo_pid" 2>/dev/null || true
     local pids
+    kill -TERM "$demo_pid" 2>/dev/null || true
+    # The demo waits for the program it started before its own trap runs:
+    # a program stopped at a message of its own would hold it for ever.
+    pids=$(home_pids)
+    [ -z "$pids" ] || kill $pids 2>/dev/null || true
+    wait "$demo_pid" 2>/dev/null || true
     pids=$(home_pids)
     [ -z "$pids" ] || kill $pids 2>/dev/null || true
 }
@@ -207,11 +214,12 @@ until [[ $(xdotool getwindowname "$main" 2>/dev/null) == "입출고 관리 - ["*
     watch_for 1
 done
 # Queries on the demo data, again every quarter of a minute until a minute
-# has passed since sign-in.
+# (or the time of use asked for) has passed since sign-in.
+use_seconds=${QM_E2E_USE_SECONDS:-60}
 list_picture "$list"
 query
 import -window root "$shots/e2e_4_query.png"
-while [ $((SECONDS - signed_in)) -lt 60 ]; do
+while [ $((SECONDS - signed_in)) -lt "$use_seconds" ]; do
     watch_for 15
     query
 done

@@ -13,9 +13,11 @@
 #include "launcher/tests/LauncherFixture.h"
 #include "platform/inet/tests/LoopbackHttpServer.h"
 #include "platform/win/FileTime.h"
+#include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Process.h"
 #include "platform/win/Registry.h"
+#include "platform/win/tests/HostileFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <QThread>
 #include <QTimeZone>
 #include <QWindow>
+#include <functional>
 
 namespace launcher::testing {
 namespace {
@@ -53,6 +56,10 @@ protected:
         LauncherHome::SetUp();
         m_keys = download::generateKeyPair();
         m_starter = std::make_unique<win::ScopedProcessStarter>(m_recorder);
+        // The registration helper an installation leaves; a fetched component
+        // is registered with it while the download waits.
+        ASSERT_TRUE(win::writeOwnerOnlyFile(regsvr32(), "#!/bin/sh\nexit 0\n"));
+        ASSERT_TRUE(wintest::setMode(regsvr32(), 0700));
     }
     void TearDown() override
     {
@@ -127,6 +134,7 @@ protected:
         const QDir system(win::systemDirectory());
         return {system.filePath("regsvr32"), {"/s", system.filePath(component)}, win::WindowStyle::Minimized};
     }
+    static QString regsvr32() { return QDir(win::systemDirectory()).filePath("regsvr32"); }
     static Started program(const char *name, const QStringList &arguments = {})
     {
         return {QDir(win::programDirectory()).filePath(name), arguments, win::WindowStyle::Normal};
@@ -342,6 +350,79 @@ TEST_F(RefreshTest, InstallerWithoutALauncherSaysSo)
     EXPECT_THAT(started(), IsEmpty());
     EXPECT_THAT(messagesOf(m_ui),
                 ElementsAre(Message{text::cannotStart(kLauncherProgram), "에러", ui::Icon::Exclamation}));
+}
+
+// A program or helper the file rule refuses --------------------------------
+
+// What the customer is told of a program of ours that another user put in
+// place or could have changed: its path and why, which he can act on.
+QString refusedProgram(const QString &path)
+{
+    return QStringLiteral("프로그램을 실행할 수 없습니다.\n%1\n%2").arg(path, win::ownFileRefusal(path));
+}
+
+// The messages told after the first `from` of them.
+std::vector<Message> messagesSince(const ui::ScriptedServices &services, size_t from)
+{
+    std::vector<Message> all = messagesOf(services);
+    all.erase(all.begin(), all.begin() + std::ptrdiff_t(std::min(from, all.size())));
+    return all;
+}
+
+// As a build that its group may write leaves a copy, or another user.
+struct RefusedFile {
+    const char *name;
+    bool needsOther;
+    std::function<bool(const QString &)> make;
+};
+const RefusedFile kRefusedFiles[] = {
+    {"its group may write it", false, [](const QString &path) { return wintest::setMode(path, 0770); }},
+    {"others may write it", false, [](const QString &path) { return wintest::setMode(path, 0757); }},
+    {"another user's", true, [](const QString &path) { return wintest::giveAway(path); }},
+};
+
+TEST_F(RefreshTest, InstallerTellsWhyItsLauncherIsRefused)
+{
+    setSwitch(std::nullopt);
+    for (const RefusedFile &refused : kRefusedFiles) {
+        SCOPED_TRACE(refused.name);
+        if (refused.needsOther && !wintest::canGiveAway())
+            continue;
+        const size_t told = m_ui.messages().size();
+        const QString launcher = QDir(win::programDirectory()).filePath(kLauncherProgram);
+        QFile::remove(launcher);
+        installLocal(win::programDirectory(), kLauncherProgram, "local");
+        ASSERT_TRUE(refused.make(launcher));
+        ASSERT_FALSE(win::ownFileRefusal(launcher).isEmpty());
+
+        EXPECT_FALSE(install());
+        EXPECT_THAT(started(), IsEmpty());
+        EXPECT_THAT(messagesSince(m_ui, told),
+                    ElementsAre(Message{refusedProgram(launcher), "에러", ui::Icon::Exclamation}));
+    }
+}
+
+TEST_F(RefreshTest, RefusedRegistrationHelperIsToldOnceAndNotStarted)
+{
+    for (const RefusedFile &refused : kRefusedFiles) {
+        SCOPED_TRACE(refused.name);
+        if (refused.needsOther && !wintest::canGiveAway())
+            continue;
+        const size_t told = m_ui.messages().size();
+        m_recorder.calls.clear();
+        QFile::remove(regsvr32());
+        ASSERT_TRUE(win::writeOwnerOnlyFile(regsvr32(), "#!/bin/sh\nexit 0\n"));
+        ASSERT_TRUE(refused.make(regsvr32()));
+        // The components are fetched: the download registers them as well.
+        for (const char *component : {kControlLibrary, kDataComponent})
+            QFile::remove(QDir(win::systemDirectory()).filePath(component));
+        publishAll("download", kStartFiles);
+
+        EXPECT_TRUE(startSequence());
+        EXPECT_THAT(started(), ElementsAre(program(kInquiryProgram, {"4711"})));
+        EXPECT_THAT(messagesSince(m_ui, told),
+                    ElementsAre(Message{refusedProgram(regsvr32()), "에러", ui::Icon::Exclamation}));
+    }
 }
 
 // The registry switch ------------------------------------------------------

@@ -1,0 +1,65 @@
+#include "platform/win/OwnProgram.h"
+
+#include "platform/win/Files.h"
+#include "platform/win/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace win {
+
+namespace {
+
+constexpr int kSliceMs = 20;
+
+QString refusedProgram(const QString &path, const QString &why)
+{
+    return QStringLiteral("프로그램을 실행할 수 없습니다.\n%1\n%2").arg(QDir::toNativeSeparators(path), why);
+}
+
+bool runAwaited(const QString &path, const QStringList &arguments, WindowStyle style, const AwaitedRun &awaited)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QM_WINDOW_STYLE"), windowStyleName(style));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(path, arguments);
+    if (!process.waitForStarted())
+        return false;
+    // The state is checked too: what meanwhile handed on may already have seen the end.
+    for (int waited = 0; process.state() != QProcess::NotRunning; waited += kSliceMs) {
+        if (process.waitForFinished(kSliceMs))
+            break;
+        if (waited >= awaited.limitMs) {
+            process.kill();
+            process.waitForFinished();
+            break;
+        }
+        if (awaited.meanwhile)
+            awaited.meanwhile();
+    }
+    return true;
+}
+
+} // namespace
+
+OwnProgramStart startOwnProgram(OwnFolder folder, const QString &name, const QStringList &arguments, WindowStyle style,
+                                const std::optional<AwaitedRun> &awaited)
+{
+    const QString directory = folder == OwnFolder::System ? systemDirectory() : programDirectory();
+    // A folder that cannot be the user's alone is named as every program names it at its start.
+    if (directory.isEmpty())
+        return {false, settingsRefusal()};
+    const QString path = QDir(directory).filePath(name);
+    if (const QString why = ownFileRefusal(path); !why.isEmpty())
+        return {false, refusedProgram(path, why)};
+    if (!QFileInfo(path).isFile())
+        return {};
+    return {awaited ? runAwaited(path, arguments, style, *awaited) : startProcess(path, arguments, style), {}};
+}
+
+} // namespace win
