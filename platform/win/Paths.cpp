@@ -1,4 +1,5 @@
 #include "platform/win/Paths.h"
+#include "platform/win/FileLock.h"
 #include "platform/win/Files.h"
 
 #include <QDir>
@@ -79,6 +80,20 @@ QString filesRefusal(const OwnerOnlyFolder &folder, const QStringList &names)
     return {};
 }
 
+// A hive's lock another user could hold stops every change of the hive,
+// whether or not the hive is there yet.
+QString hiveLocksRefusal()
+{
+    const QDir dir(homeFolder(kRegistryFolder.name));
+    const QStringList locks =
+        dir.entryList({QStringLiteral("*.reg.lock")},
+                      QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &lock : locks)
+        if (QString refusal = FileLock::refusalOf(dir.filePath(lock)); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
 } // namespace
 
 QString qmHome()
@@ -146,6 +161,8 @@ QString settingsRefusal()
         QString refusal = folderRefusal(folder);
         if (refusal.isEmpty())
             refusal = filesRefusal(folder, files);
+        if (refusal.isEmpty() && folder.name == kRegistryFolder.name)
+            refusal = hiveLocksRefusal();
         if (!refusal.isEmpty())
             return refusal;
     }

@@ -32,8 +32,9 @@ QString configDirectory();
 QString configFilePath(const QString &name);
 
 // What the customer is told when a program cannot trust its settings: the
-// first folder or settings file of those above that is not the user's alone,
-// and why; empty when all are usable. A program shows it and ends.
+// first folder or settings file of those above (the registry's hives and
+// their locks included) that is not the user's alone, and why; empty when
+// all are usable. A program shows it and ends.
 QString settingsRefusal();
 
 } // namespace win

@@ -12,6 +12,7 @@
 #include "demo/DemoDatabase.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/win/SingleInstance.h"
+#include "platform/win/tests/HeldLock.h"
 #include "platform/win/tests/HostileFiles.h"
 #include "testing/support/TemporaryHome.h"
 #include "testing/support/TestApplication.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace frame;
@@ -95,6 +97,39 @@ TEST_F(StartUp, AnEmptyArgumentEndsTheProgram)
         EXPECT_FALSE(start(arguments));
         expectOnlyMessage(QStringLiteral("정상적으로 프로그램이 실행되지 않았습니다.\n다시 실행해 주십시요."),
                           QStringLiteral("에러"), ui::Icon::Critical);
+        EXPECT_EQ(gMainForm, nullptr);
+        EXPECT_EQ(gDataInit, nullptr);
+    }
+}
+
+// A lock file that cannot keep a second copy out (another user's, held by
+// that user, or one others can write) ends the program with its name and
+// what to do, before anything is opened.
+TEST_F(StartUp, ALockFileNotTheUsersAloneEndsTheProgramWithItsName)
+{
+    const struct {
+        const char *name;
+        mode_t mode;
+        bool asOther;
+        const char *reason;
+    } cases[] = {
+        {"another user's, held by that user", 0644, true, "다른 사용자의 파일입니다."},
+        {"others can write it", 0666, false, "다른 사용자도 쓸 수 있습니다."},
+    };
+    writeDemoRecord(QStringLiteral("demo1"), QStringLiteral("C001"));
+    const QString lock = runtime.filePath(QStringLiteral("qmsale-") + kProgramName + QStringLiteral(".lock"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asOther && !wintest::canGiveAway())
+            continue;
+        services = ui::ScriptedServices();
+        QFile::remove(lock);
+        wintest::HeldLock held(lock, c.mode, c.asOther);
+        ASSERT_TRUE(held.holding());
+        EXPECT_FALSE(start({QStringLiteral("4242")}));
+        expectOnlyMessage(QStringLiteral("잠금 파일을 사용할 수 없습니다.\n") + lock + u'\n' +
+                              QString::fromUtf8(c.reason) + QStringLiteral("\n이 파일을 지운 뒤 다시 실행해 주십시오."),
+                          QStringLiteral("경고"), ui::Icon::Critical);
         EXPECT_EQ(gMainForm, nullptr);
         EXPECT_EQ(gDataInit, nullptr);
     }
