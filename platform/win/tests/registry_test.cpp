@@ -294,9 +294,14 @@ TEST(WinRegistry, AHiveNotTheUsersAloneIsNeitherReadNorWrittenOver)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll() == before) << "the hive was written over";
         EXPECT_FALSE(QFileInfo::exists(hive + QStringLiteral(".bak")));
+        const QString mend =
+            c.refusesFolder ? QString()
+                            : QStringLiteral("\n설정 파일은 본인 소유여야 하고 다른 사용자가 쓸 수 없어야 합니다. 본인 "
+                                             "계정으로 다시 저장하거나 다른 사용자의 쓰기 권한을 없앤 뒤 다시 실행해 "
+                                             "주십시오.");
         const QString said = c.refusesFolder ? QStringLiteral("설정 폴더를 사용할 수 없습니다.\n") + folder
                                              : QStringLiteral("설정 파일을 사용할 수 없습니다.\n") + hive;
-        EXPECT_EQ(settingsRefusal(), said + u'\n' + QString::fromUtf8(c.refusal));
+        EXPECT_EQ(settingsRefusal(), said + u'\n' + QString::fromUtf8(c.refusal) + mend);
     }
     if (!canActAsOther)
         GTEST_SKIP() << "another user's hives need the rights to give a file away";
