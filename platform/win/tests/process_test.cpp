@@ -138,8 +138,9 @@ TEST(WinSingleInstance, TheFallbackFolderIsTheUsersAlone)
 }
 
 // A lock file another user left while the folder was open to others is no
-// lock of this user's: held by that user, it must not keep the program from
-// running for good.
+// lock of this user's: held by that user, it is not taken for another copy
+// running, which would keep the program from running for good without a
+// word (the program tells the customer about the file instead).
 TEST(WinSingleInstance, ALockFileOfAnotherUserIsNoLock)
 {
     if (::geteuid() != 0)
