@@ -68,6 +68,11 @@ bool LauncherSession::anotherLauncherRunning()
     return m_instance->anotherIsRunning();
 }
 
+QString LauncherSession::instanceLockRefusal() const
+{
+    return m_instance->refusal();
+}
+
 LauncherSession::~LauncherSession() = default;
 
 void LauncherSession::useLoginServer()

@@ -51,6 +51,8 @@ public:
     // True when a launcher started before this one is still running, even if
     // it is only at its sign-in: the run holds its instance lock from its start.
     bool anotherLauncherRunning();
+    // Why the instance lock file is no lock of the user's (SingleInstance::refusal); empty otherwise.
+    QString instanceLockRefusal() const;
 
     ConnectionMode mode() const { return m_mode; }
     void setMode(ConnectionMode mode) { m_mode = mode; }

@@ -42,7 +42,7 @@ void takePositive(const QString &text, Number &value)
 
 QString LauncherSettings::defaultPath()
 {
-    return win::configFilePath(QStringLiteral("launcher.ini"));
+    return win::settingsFilePath(win::SettingsFile::Launcher);
 }
 
 download::DownloadLimits LauncherSettings::downloadLimits() const

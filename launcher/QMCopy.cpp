@@ -2,6 +2,7 @@
 
 #include "launcher/Installer.h"
 #include "launcher/LauncherWindow.h"
+#include "platform/ui/Services.h"
 #include "platform/win/SingleInstance.h"
 #include "platform/win/Twips.h"
 
@@ -22,6 +23,10 @@ QMCopy::QMCopy(QWidget *parent)
 bool QMCopy::Form_Load(const LauncherSettings &settings)
 {
     const win::SingleInstance instance(QString::fromUtf8(kInstallerName));
+    if (const QString refusal = instance.refusal(); !refusal.isEmpty()) {
+        ui::msgBox(refusal, QStringLiteral("경고"), ui::Icon::Critical);
+        return false;
+    }
     if (instance.anotherIsRunning())
         return false;
     return sbUpdateAndLaunch(settings, [this](int step) { m_progress->setValue(step); });

@@ -15,7 +15,8 @@ class QMCopy : public QWidget {
 public:
     explicit QMCopy(QWidget *parent = nullptr);
 
-    // Ends at once when another installer runs; otherwise refreshes (when
+    // Ends at once when another installer runs, or with a message when its
+    // lock file is no lock of the user's; otherwise refreshes (when
     // switched on) and starts the launcher. True when the launcher was started.
     bool Form_Load(const LauncherSettings &settings);
 

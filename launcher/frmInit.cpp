@@ -5,6 +5,7 @@
 #include "launcher/LauncherSession.h"
 #include "launcher/LauncherWindow.h"
 #include "launcher/LoginPicture.h"
+#include "platform/ui/Services.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -53,6 +54,10 @@ frmInit::~frmInit() = default;
 
 bool frmInit::Form_Load()
 {
+    if (const QString refusal = m_session.instanceLockRefusal(); !refusal.isEmpty()) {
+        ui::msgBox(refusal, QStringLiteral("경고"), ui::Icon::Critical);
+        return false;
+    }
     return !m_session.anotherLauncherRunning();
 }
 

@@ -16,7 +16,8 @@ public:
     explicit frmInit(LauncherSession &session, QWidget *parent = nullptr);
     ~frmInit() override;
 
-    // False when another launcher is running: this one ends.
+    // False when another launcher is running, or, with a message, when the
+    // launcher's lock file is no lock of the user's: this one ends.
     bool Form_Load();
     // Runs the steps once, then asks for the end of the launcher. Closed by
     // the user before or during the steps, it ends the update where it stands

@@ -43,7 +43,7 @@ std::optional<ScreenRights> lookUpRights(const QString &empCode, const QString &
 QString privilegedLoginId()
 {
     const QString fallback = QStringLiteral("CHIEF");
-    const QString path = win::configFilePath(QStringLiteral("qmsale.ini"));
+    const QString path = win::settingsFilePath(win::SettingsFile::Rights);
     if (path.isEmpty())
         return fallback;
     const QSettings settings(path, QSettings::IniFormat);

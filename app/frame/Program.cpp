@@ -46,6 +46,11 @@ bool Program::Main(const QStringList &arguments)
     }
 
     m_instance = std::make_unique<win::SingleInstance>(kProgramName);
+    if (const QString refusal = m_instance->refusal(); !refusal.isEmpty()) {
+        m_instance.reset();
+        ui::msgBox(refusal, QStringLiteral("경고"), ui::Icon::Critical);
+        return false;
+    }
     if (m_instance->anotherIsRunning()) {
         m_instance.reset();
         ui::msgBox(QStringLiteral("프로그램이 이미 실행중입니다."), QStringLiteral("경고"), ui::Icon::Information);

@@ -10,6 +10,7 @@
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Error.h"
+#include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 
 #include <QDir>
@@ -29,6 +30,17 @@ void warn(const QString &text)
     ui::msgBox(text, gMsgTitle, ui::Icon::Exclamation);
 }
 
+// Why a template may not be printed: another user could have put it there or
+// changed it, or could change it in its folder. The download has fetched such
+// a copy again when the server answered; one that is still there is the
+// server's failure, and printing it would print whatever that user wrote.
+QString templateRefusal(const QString &folder, const QString &path)
+{
+    if (!win::makeOwnerOnlyFolder(folder, win::ExistingFolder::TightenThroughOwnLink))
+        return win::ownerOnlyFolderRefusal(folder);
+    return win::ownFileRefusal(path);
+}
+
 } // namespace
 
 QString fnRptPath()
@@ -38,7 +50,7 @@ QString fnRptPath()
         return {};
     const QString folder = program + u'/' + kReportFolder;
     // As with any failed step the path is still given: the open that follows reports the missing file.
-    if (!QDir(folder).exists() && !QDir().mkdir(folder))
+    if (!QDir(folder).exists() && !win::makeOwnerOnlyFolder(folder))
         warn(QStringLiteral("폴더를 만들 수 없습니다.\r\n%1").arg(folder));
     return folder + u'/';
 }
@@ -84,8 +96,13 @@ std::shared_ptr<report::Report> openReport(const QString &reportName, const Repo
     const QString folder = fnRptPath();
     if (folder.isEmpty())
         return nullptr;
+    const QString fileName = name + QStringLiteral(".RPT");
+    if (const QString why = templateRefusal(folder, folder + fileName); !why.isEmpty()) {
+        warn(QStringLiteral("보고서 양식 %1을(를) 열 수 없습니다: %2").arg(fileName, why));
+        return nullptr;
+    }
     try {
-        opened = report::Report::open(folder + name + QStringLiteral(".RPT"));
+        opened = report::Report::open(folder + fileName);
         opened->logOn(logOn.value_or(report::LogOnInfo{gSettings.server, gSettings.dbName, gSettings.dbLogin, gSettings.dbPassword}));
         for (const auto &[field, text] : formulas)
             opened->setFormula(field, text);

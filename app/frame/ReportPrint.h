@@ -58,8 +58,9 @@ struct ReportRequest {
 // Brings the template up to date, opens it, logs it on (the program's
 // connection values unless logOn is given), sets the formulas by name and the
 // parameters by position (1 first) and runs it. A template that cannot be
-// opened or read, a value that is not of its parameter's type, or a failing
-// procedure is shown in a message and gives nullptr, and gRptReport stays as
+// opened or read, one another user could have put there or changed (or
+// could change in its folder), a value that is not of its parameter's type,
+// or a failing procedure is shown in a message and gives nullptr, and gRptReport stays as
 // it was; a value beyond the template's parameters is warned about and left
 // out. On success the report becomes gRptReport.
 std::shared_ptr<report::Report> openReport(const QString &reportName, const ReportFormulas &formulas,

@@ -120,7 +120,7 @@ QString datFilePath()
     // read, while its reader tells one that is no record of the user's own
     // (a pipe, a device) as damaged, not as missing.
     const QString system = win::systemDirectory();
-    return system.isEmpty() ? QString() : QDir(system).filePath(QStringLiteral("QMSALE_CUST.DAT"));
+    return system.isEmpty() ? QString() : QDir(system).filePath(win::settingsFileName(win::SettingsFile::Record));
 }
 
 int32_t fnKeyHash(const QString &text)

@@ -158,6 +158,10 @@ TEST_F(FaultTest, AServerOutOfReachOrStoppingIsToldByItsCauseInKorean)
          {},
          {.body = bigContent(60000, 's'), .closeAfter = 100, .stall = true},
          "서버의 전송이 멈췄습니다."},
+        {"connection reset in the body",
+         {},
+         {.body = bigContent(60000, 's'), .closeAfter = 100, .reset = true},
+         "서버와의 연결이 끊어졌습니다."},
     };
     const QRegularExpression word(QStringLiteral("[A-Za-z]{4,}"));
     for (const Case &c : cases) {

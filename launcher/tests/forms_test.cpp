@@ -15,6 +15,8 @@
 #include "platform/win/Paths.h"
 #include "platform/win/Process.h"
 #include "platform/win/SingleInstance.h"
+#include "platform/win/tests/HeldLock.h"
+#include "platform/win/tests/HostileFiles.h"
 #include "testing/support/LookPath.h"
 #include "testing/support/RealDialogs.h"
 #include "testing/support/TestApplication.h"
@@ -28,6 +30,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace launcher::testing {
 namespace {
@@ -277,6 +281,61 @@ TEST_F(StartWindowTest, LauncherStillAtItsSignInCountsAsRunning)
     first.reset();
     frmInit window(second);
     EXPECT_TRUE(window.Form_Load()) << "once the first has ended, nothing stops the next";
+}
+
+// A lock file another user holds, or one others can write, cannot keep a
+// second copy out: the launcher and the installer say so with its name and
+// what to do, and end without starting anything.
+TEST_F(StartWindowTest, ALockFileNotTheUsersAloneIsToldAndEndsTheLauncherAndTheInstaller)
+{
+    const win::ScopedProcessStarter scoped(m_recorder);
+    QFile launcher(QDir(win::programDirectory()).filePath(kLauncherProgram));
+    ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+    launcher.close();
+    const struct {
+        const char *name;
+        mode_t mode;
+        bool asOther;
+        const char *reason;
+    } cases[] = {
+        {"another user's, held by that user", 0644, true, "다른 사용자의 파일입니다."},
+        {"others can write it", 0666, false, "다른 사용자도 쓸 수 있습니다."},
+    };
+    const struct {
+        const char *name;
+        const char *instance;
+        std::function<bool()> start;
+    } programs[] = {
+        {"launcher", kLauncherInstanceName,
+         [&] {
+             LauncherSession session(settings());
+             return frmInit(session).Form_Load();
+         }},
+        {"installer", kInstallerName, [&] { return QMCopy().Form_Load(settings()); }},
+    };
+    for (const auto &program : programs) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(program.name) + ": " + c.name);
+            if (c.asOther && !wintest::canGiveAway())
+                continue;
+            m_ui = {};
+            const QString lock = QDir(win::SingleInstance::runtimeDirectory())
+                                     .filePath(QStringLiteral("qmsale-") + QString::fromUtf8(program.instance) +
+                                               QStringLiteral(".lock"));
+            QFile::remove(lock);
+            wintest::HeldLock held(lock, c.mode, c.asOther);
+            ASSERT_TRUE(held.holding());
+            EXPECT_FALSE(program.start());
+            EXPECT_THAT(messagesOf(m_ui),
+                        ElementsAre(Message{QStringLiteral("잠금 파일을 사용할 수 없습니다.\n") + lock + u'\n' +
+                                                QString::fromUtf8(c.reason) +
+                                                QStringLiteral("\n이 파일을 지운 뒤 다시 실행해 주십시오."),
+                                            QStringLiteral("경고"), ui::Icon::Critical}));
+            EXPECT_TRUE(m_recorder.calls.empty()) << "nothing is started";
+            held.release();
+            QFile::remove(lock);
+        }
+    }
 }
 
 TEST_F(StartWindowTest, StartsTheLocalProgramWithItsHandleAsTheOnlyArgument)

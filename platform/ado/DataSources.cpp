@@ -20,7 +20,7 @@ DataSources DataSources::load(const QString &iniPath)
 
 QString DataSources::defaultPath()
 {
-    return win::configFilePath(QStringLiteral("datasources.ini"));
+    return win::settingsFilePath(win::SettingsFile::DataSources);
 }
 
 std::optional<DataSources::Alias> DataSources::alias(const QString &host) const

@@ -35,6 +35,10 @@ QString failureText(CURLcode code, bool answering, bool pastDeadline, const char
         return QStringLiteral("서버를 찾을 수 없습니다.");
     case CURLE_COULDNT_CONNECT:
         return QStringLiteral("서버에 연결할 수 없습니다.");
+    // The server, or something between, dropped the connection (a reset, a broken pipe).
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+        return QStringLiteral("서버와의 연결이 끊어졌습니다.");
     case CURLE_OPERATION_TIMEDOUT:
         // Once the answer has begun, only the stall limit gives up within the deadline.
         if (answering && !pastDeadline)

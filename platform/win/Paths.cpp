@@ -1,4 +1,5 @@
 #include "platform/win/Paths.h"
+#include "platform/win/FileLock.h"
 #include "platform/win/Files.h"
 
 #include <QDir>
@@ -45,9 +46,14 @@ QString folderRefusal(const OwnerOnlyFolder &folder)
 QString fileRefusal(const QString &path)
 {
     const QString why = ownFileRefusal(path);
-    return why.isEmpty()
-               ? QString()
-               : QStringLiteral("설정 파일을 사용할 수 없습니다.\n%1\n%2").arg(QDir::toNativeSeparators(path), why);
+    // A file saved under a umask that lets the group write is the common case;
+    // the customer must know what the file has to be, not only what is wrong.
+    return why.isEmpty() ? QString()
+                         : QStringLiteral("설정 파일을 사용할 수 없습니다.\n%1\n%2\n"
+                                          "설정 파일은 본인 소유여야 하고 다른 사용자가 쓸 수 없어야 합니다. "
+                                          "본인 계정으로 다시 저장하거나 다른 사용자의 쓰기 권한을 없앤 뒤 다시 "
+                                          "실행해 주십시오.")
+                               .arg(QDir::toNativeSeparators(path), why);
 }
 
 // A file of such a folder; empty with the folder, so that no caller is left
@@ -62,12 +68,39 @@ QString ownFile(const QString &folder, const QString &name)
     return ownFileRefusal(path).isEmpty() ? path : QString();
 }
 
-// The settings files the programs read, by folder: the launcher's and
-// installer's settings, the data-source aliases and the rights' settings;
-// the settings record.
-const QStringList kConfigFiles = {QStringLiteral("launcher.ini"), QStringLiteral("datasources.ini"),
-                                  QStringLiteral("qmsale.ini")};
-const QStringList kSystemFiles = {QStringLiteral("QMSALE_CUST.DAT")};
+struct SettingsFileEntry {
+    const OwnerOnlyFolder *folder;
+    const char *name;
+};
+// In the order of SettingsFile.
+const SettingsFileEntry kSettingsFileEntries[] = {
+    {&kConfigFolder, "launcher.ini"},
+    {&kConfigFolder, "datasources.ini"},
+    {&kConfigFolder, "qmsale.ini"},
+    {&kSystemFolder, "QMSALE_CUST.DAT"},
+};
+constexpr bool listedInOrder()
+{
+    for (size_t i = 0; i < std::size(kSettingsFiles); ++i)
+        if (size_t(kSettingsFiles[i]) != i)
+            return false;
+    return std::size(kSettingsFileEntries) == std::size(kSettingsFiles);
+}
+static_assert(listedInOrder(), "every settings file, in the order of SettingsFile");
+
+const SettingsFileEntry &entry(SettingsFile file)
+{
+    return kSettingsFileEntries[size_t(file)];
+}
+
+QStringList settingsFilesIn(const OwnerOnlyFolder &folder)
+{
+    QStringList names;
+    for (const SettingsFileEntry &e : kSettingsFileEntries)
+        if (e.folder->name == folder.name)
+            names << QString::fromLatin1(e.name);
+    return names;
+}
 
 // The first of a folder's files another user could have put there or changed, and why.
 QString filesRefusal(const OwnerOnlyFolder &folder, const QStringList &names)
@@ -75,6 +108,20 @@ QString filesRefusal(const OwnerOnlyFolder &folder, const QStringList &names)
     const QDir dir(homeFolder(folder.name));
     for (const QString &name : names)
         if (QString refusal = fileRefusal(dir.filePath(name)); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
+// A hive's lock another user could hold stops every change of the hive,
+// whether or not the hive is there yet.
+QString hiveLocksRefusal()
+{
+    const QDir dir(homeFolder(kRegistryFolder.name));
+    const QStringList locks =
+        dir.entryList({QStringLiteral("*.reg.lock")},
+                      QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &lock : locks)
+        if (QString refusal = FileLock::refusalOf(dir.filePath(lock)); !refusal.isEmpty())
             return refusal;
     return {};
 }
@@ -132,6 +179,16 @@ QString configFilePath(const QString &name)
     return ownFile(configDirectory(), name);
 }
 
+QString settingsFileName(SettingsFile file)
+{
+    return QString::fromLatin1(entry(file).name);
+}
+
+QString settingsFilePath(SettingsFile file)
+{
+    return ownFile(ownerOnlySubFolder(entry(file).folder->name), settingsFileName(file));
+}
+
 QString settingsRefusal()
 {
     // Every hive, whichever root key it holds.
@@ -141,11 +198,14 @@ QString settingsRefusal()
                                              QDir::Name);
     // The settings, then the settings record and the components, then the
     // programs and report templates.
-    for (const auto &[folder, files] : {std::pair{kConfigFolder, kConfigFiles}, std::pair{kRegistryFolder, hives},
-                                        std::pair{kSystemFolder, kSystemFiles}, std::pair{kProgramFolder, QStringList()}}) {
+    for (const auto &[folder, files] :
+         {std::pair{kConfigFolder, settingsFilesIn(kConfigFolder)}, std::pair{kRegistryFolder, hives},
+          std::pair{kSystemFolder, settingsFilesIn(kSystemFolder)}, std::pair{kProgramFolder, QStringList()}}) {
         QString refusal = folderRefusal(folder);
         if (refusal.isEmpty())
             refusal = filesRefusal(folder, files);
+        if (refusal.isEmpty() && folder.name == kRegistryFolder.name)
+            refusal = hiveLocksRefusal();
         if (!refusal.isEmpty())
             return refusal;
     }

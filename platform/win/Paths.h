@@ -31,9 +31,27 @@ QString registryFilePath(const QString &name);
 QString configDirectory();
 QString configFilePath(const QString &name);
 
+// The settings files the programs read. Each reader takes its file from
+// here, and settingsRefusal checks every file named here, so a settings file
+// is added here and nowhere else: one a reader used past this list would be
+// refused by its reader without a word.
+enum class SettingsFile {
+    Launcher,    // config: the launcher's and installer's settings
+    DataSources, // config: the data-source aliases
+    Rights,      // config: the rights' settings
+    Record,      // system: the settings record
+};
+inline constexpr SettingsFile kSettingsFiles[] = {SettingsFile::Launcher, SettingsFile::DataSources,
+                                                  SettingsFile::Rights, SettingsFile::Record};
+QString settingsFileName(SettingsFile file);
+// As configFilePath and systemFilePath: empty unless the file is the user's
+// own and no one else can write it.
+QString settingsFilePath(SettingsFile file);
+
 // What the customer is told when a program cannot trust its settings: the
-// first folder or settings file of those above that is not the user's alone,
-// and why; empty when all are usable. A program shows it and ends.
+// first folder or settings file of those above (the registry's hives and
+// their locks included) that is not the user's alone, why, and for a file
+// what to do; empty when all are usable. A program shows it and ends.
 QString settingsRefusal();
 
 } // namespace win

@@ -1,16 +1,15 @@
 #include "platform/win/Registry.h"
+#include "platform/win/FileLock.h"
 #include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryHive.h"
 
 #include <QFile>
 
+#include <chrono>
 #include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace win {
 
@@ -113,6 +112,11 @@ RegistryHive readHive(HKEY root)
     return loadHive(hivePath(root)).hive;
 }
 
+// Far beyond what one change of a hive takes, even on a busy machine; a
+// holder that keeps the lock longer has hung, and waiting on would hang the
+// caller with it.
+constexpr std::chrono::seconds kHiveLockWait(5);
+
 // Read-modify-write under an exclusive lock, so that two processes changing
 // one hive (the installer and regsvr32, say) never lose each other's change.
 template <typename Change>
@@ -121,11 +125,9 @@ long updateHive(HKEY root, Change change)
     const QString path = hivePath(root);
     if (path.isEmpty())
         return ERROR_ACCESS_DENIED;
-    const QString lockPath = path + QStringLiteral(".lock");
-    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return ERROR_ACCESS_DENIED;
-    ::flock(fd, LOCK_EX);
+    const FileLock lock(path + QStringLiteral(".lock"), kHiveLockWait);
+    if (!lock.held())
+        return lock.busy() ? ERROR_LOCK_VIOLATION : ERROR_ACCESS_DENIED;
     HiveFile file = loadHive(path);
     RegistryHive &hive = file.hive;
     const QByteArray before = hive.serialize();
@@ -144,8 +146,6 @@ long updateHive(HKEY root, Change change)
                  !writeOwnerOnlyFile(path, after))
             result = ERROR_ACCESS_DENIED;
     }
-    ::flock(fd, LOCK_UN);
-    ::close(fd);
     return result;
 }
 

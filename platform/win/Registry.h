@@ -20,6 +20,8 @@ inline constexpr long ERROR_SUCCESS = 0;
 inline constexpr long ERROR_FILE_NOT_FOUND = 2;
 inline constexpr long ERROR_ACCESS_DENIED = 5;
 inline constexpr long ERROR_INVALID_HANDLE = 6;
+// Another process held the hive's lock for far longer than a change takes; nothing is written.
+inline constexpr long ERROR_LOCK_VIOLATION = 33;
 inline constexpr long ERROR_INVALID_PARAMETER = 87;
 inline constexpr long ERROR_MORE_DATA = 234;
 // A change whose hive would grow past what the reader takes; nothing is written.

@@ -1,12 +1,9 @@
 #include "platform/win/SingleInstance.h"
+#include "platform/win/FileLock.h"
 #include "platform/win/Files.h"
 
 #include <QDir>
-#include <QFile>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace win {
@@ -40,23 +37,23 @@ SingleInstance::SingleInstance(const QString &programName)
     const QString folder = runtimeDirectory();
     if (!folder.isEmpty()) {
         m_lockPath = QDir(folder).filePath(lockFileName(programName));
-        m_fd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        // A lock file another user left, from when the folder was open to
-        // others, could be held by that user for good: it is no lock of ours.
-        struct stat st {};
-        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid())) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
+        // A copy that runs holds it for its whole life: not waited for.
+        m_lock = std::make_unique<FileLock>(m_lockPath, std::chrono::milliseconds(0));
     }
-    // Without a lock file there is no way to tell; let this copy run.
-    m_owner = m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
 }
 
-SingleInstance::~SingleInstance()
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::anotherIsRunning() const
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    // Without a lock file of the user's there is no way to tell; this copy is
+    // let run, unless refusal() ends it.
+    return m_lock && m_lock->busy();
+}
+
+QString SingleInstance::refusal() const
+{
+    return m_lock ? m_lock->refusal() : QString();
 }
 
 } // namespace win

@@ -4,7 +4,11 @@
 // it when the process dies, so a crash leaves no stale lock).
 #include <QString>
 
+#include <memory>
+
 namespace win {
+
+class FileLock;
 
 class SingleInstance {
 public:
@@ -14,8 +18,12 @@ public:
     SingleInstance &operator=(const SingleInstance &) = delete;
 
     // True when another process holds the lock for this program name.
-    bool anotherIsRunning() const { return !m_owner; }
+    bool anotherIsRunning() const;
     QString lockPath() const { return m_lockPath; }
+    // What the customer is told when the lock file is no lock of the user's
+    // (FileLock::refusal); empty otherwise. A program shows it and ends: the
+    // lock cannot keep a second copy out.
+    QString refusal() const;
 
     // $XDG_RUNTIME_DIR, or /tmp/qmsale-<uid> when it is not set; empty when
     // that folder is not the user's alone (no lock is taken then).
@@ -23,8 +31,7 @@ public:
 
 private:
     QString m_lockPath;
-    int m_fd = -1;
-    bool m_owner = false;
+    std::unique_ptr<FileLock> m_lock;
 };
 
 } // namespace win

@@ -13,6 +13,7 @@
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/win/FileTime.h"
+#include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "platform/win/tests/HostileFiles.h"
 #include "testing/report/ReportTestSupport.h"
@@ -24,6 +25,9 @@
 #include <QProgressBar>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
 
 using namespace frame;
 using inet::testing::LoopbackHttpServer;
@@ -77,12 +81,14 @@ protected:
     {
         return win::programDirectory() + QStringLiteral("/SORPT_OSTA/") + file;
     }
-    // The demo template as an earlier print left it on the disk.
+    // The demo template as an earlier print left it on the disk: the user's
+    // own, whatever the umask the tests run under.
     bool keepLocalCopy() const
     {
         QDir().mkpath(fnRptPath());
         QFile copy(localTemplate());
-        return copy.open(QIODevice::WriteOnly) && copy.write(demoTemplate()) == demoTemplate().size();
+        return copy.open(QIODevice::WriteOnly) && copy.write(demoTemplate()) == demoTemplate().size() &&
+               copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
     QStringList messageTexts() const
     {
@@ -211,6 +217,75 @@ TEST_F(ReportPrint, AFailedDownloadPrintsFromTheLocalCopy)
     EXPECT_EQ(messageTexts(), (QStringList{kDownloadMessage, "보고서 FKVQ0215에는 매개변수 8이(가) 없습니다."}));
     EXPECT_EQ(m_ui.dialogs().size(), 1u);
     ASSERT_TRUE(gRptReport);
+}
+
+// A template another user could have put there or changed is the server's to
+// give again: fetched anew and printed when the server answers, and never
+// printed when it cannot be reached, with the reason told.
+TEST_F(ReportPrint, ATemplateNotTheUsersAloneIsFetchedAgainOrNotPrinted)
+{
+    struct Case {
+        const char *name;
+        bool needsOther;
+        std::function<bool(const QString &folder, const QString &path)> make;
+        const char *reason;
+        bool fetchMends; // false: what is fetched lands where that user can still change it
+    } const cases[] = {
+        {"a template others can write", false,
+         [](const QString &, const QString &path) { return wintest::setMode(path, 0666); },
+         "다른 사용자도 쓸 수 있습니다.", true},
+        {"a template its group can write", false,
+         [](const QString &, const QString &path) { return wintest::setMode(path, 0664); },
+         "다른 사용자도 쓸 수 있습니다.", true},
+        {"another user's template", true, [](const QString &, const QString &path) { return wintest::giveAway(path); },
+         "다른 사용자의 파일입니다.", true},
+        {"a template in another user's folder", true,
+         [](const QString &folder, const QString &) { return wintest::giveAway(folder); }, "다른 사용자의 폴더입니다.",
+         false},
+    };
+    for (const bool serverAnswers : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (serverAnswers ? ", the server answering" : ", the server down"));
+            if (c.needsOther && !wintest::canGiveAway())
+                continue;
+            m_ui = ui::ScriptedServices();
+            gRptReport.reset();
+            const QString folder = fnRptPath();
+            QFile::remove(localTemplate());
+            ASSERT_TRUE(keepLocalCopy());
+            ASSERT_TRUE(c.make(folder, localTemplate()));
+            if (serverAnswers)
+                m_server.setRoute(kTemplatePath, Route{.body = demoTemplate(), .lastModified = kServerTime});
+            else
+                m_server.setRoute(kTemplatePath, failing(503));
+
+            if (serverAnswers && c.fetchMends) {
+                expectReportWindow();
+                EXPECT_TRUE(printReport(QStringLiteral("FKVQ0215"), {}, kWholePeriod));
+                EXPECT_TRUE(m_ui.messages().empty()) << messageTexts().join(u'\n').toStdString();
+                QFile local(localTemplate());
+                ASSERT_TRUE(local.open(QIODevice::ReadOnly));
+                EXPECT_EQ(local.readAll(), demoTemplate());
+                EXPECT_EQ(win::ownFileRefusal(localTemplate()), QString());
+                continue;
+            }
+            // Down, or a folder that stays another user's whatever is fetched into it.
+            EXPECT_FALSE(printReport(QStringLiteral("FKVQ0215"), {}, kWholePeriod));
+            EXPECT_EQ(m_ui.dialogs().size(), 0u) << "printed";
+            EXPECT_EQ(gRptReport, nullptr);
+            ASSERT_FALSE(m_ui.messages().empty());
+            EXPECT_EQ(messageTexts().last(),
+                      QStringLiteral("보고서 양식 FKVQ0215.RPT을(를) 열 수 없습니다: ") + QString::fromUtf8(c.reason));
+            if (!serverAnswers) {
+                EXPECT_EQ(messageTexts().first(), kDownloadMessage);
+            }
+            if (c.needsOther) {
+                ASSERT_EQ(::lchown(QFile::encodeName(folder).constData(), ::getuid(), gid_t(-1)), 0);
+            }
+        }
+    }
+    if (!wintest::canGiveAway())
+        GTEST_SKIP() << "another user's templates need the rights to give a file away";
 }
 
 TEST_F(ReportPrint, ADownloadWindowClosedPrintsFromTheLocalCopyWithoutAWord)

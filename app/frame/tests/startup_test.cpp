@@ -12,6 +12,7 @@
 #include "demo/DemoDatabase.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/win/SingleInstance.h"
+#include "platform/win/tests/HeldLock.h"
 #include "platform/win/tests/HostileFiles.h"
 #include "testing/support/TemporaryHome.h"
 #include "testing/support/TestApplication.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace frame;
@@ -100,6 +102,39 @@ TEST_F(StartUp, AnEmptyArgumentEndsTheProgram)
     }
 }
 
+// A lock file that cannot keep a second copy out (another user's, held by
+// that user, or one others can write) ends the program with its name and
+// what to do, before anything is opened.
+TEST_F(StartUp, ALockFileNotTheUsersAloneEndsTheProgramWithItsName)
+{
+    const struct {
+        const char *name;
+        mode_t mode;
+        bool asOther;
+        const char *reason;
+    } cases[] = {
+        {"another user's, held by that user", 0644, true, "다른 사용자의 파일입니다."},
+        {"others can write it", 0666, false, "다른 사용자도 쓸 수 있습니다."},
+    };
+    writeDemoRecord(QStringLiteral("demo1"), QStringLiteral("C001"));
+    const QString lock = runtime.filePath(QStringLiteral("qmsale-") + kProgramName + QStringLiteral(".lock"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asOther && !wintest::canGiveAway())
+            continue;
+        services = ui::ScriptedServices();
+        QFile::remove(lock);
+        wintest::HeldLock held(lock, c.mode, c.asOther);
+        ASSERT_TRUE(held.holding());
+        EXPECT_FALSE(start({QStringLiteral("4242")}));
+        expectOnlyMessage(QStringLiteral("잠금 파일을 사용할 수 없습니다.\n") + lock + u'\n' +
+                              QString::fromUtf8(c.reason) + QStringLiteral("\n이 파일을 지운 뒤 다시 실행해 주십시오."),
+                          QStringLiteral("경고"), ui::Icon::Critical);
+        EXPECT_EQ(gMainForm, nullptr);
+        EXPECT_EQ(gDataInit, nullptr);
+    }
+}
+
 TEST_F(StartUp, ASecondCopyEndsWithoutTouchingTheFirst)
 {
     writeDemoRecord(QStringLiteral("demo1"), QStringLiteral("C001"));
@@ -142,6 +177,18 @@ TEST_F(StartUp, ADataSourcesFileNotTheUsersAloneEndsTheProgramWithItsName)
         {"others can write it", false,
          [](const QString &path) { return QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOther); },
          "다른 사용자도 쓸 수 있습니다."},
+        {"saved anew under a umask that lets its group write", false,
+         [](const QString &path) {
+             QFile file(path);
+             const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+             file.close();
+             const mode_t umask = ::umask(002);
+             const bool saved = file.remove() && file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+             file.close();
+             ::umask(umask);
+             return saved;
+         },
+         "다른 사용자도 쓸 수 있습니다."},
         {"another user's", true, wintest::giveAway, "다른 사용자의 파일입니다."},
     };
     writeDemoRecord(QStringLiteral("demo1"), QStringLiteral("C001"));
@@ -154,8 +201,12 @@ TEST_F(StartUp, ADataSourcesFileNotTheUsersAloneEndsTheProgramWithItsName)
         ASSERT_TRUE(QFile::setPermissions(aliases, QFile::ReadOwner | QFile::WriteOwner));
         ASSERT_TRUE(c.make(aliases));
         EXPECT_FALSE(start({QStringLiteral("4242")}));
+        // What the file must be, so that the customer knows how to mend it.
         expectOnlyMessage(QStringLiteral("설정 파일을 사용할 수 없습니다.\n") + aliases + u'\n' +
-                              QString::fromUtf8(c.reason),
+                              QString::fromUtf8(c.reason) +
+                              QStringLiteral("\n설정 파일은 본인 소유여야 하고 다른 사용자가 쓸 수 없어야 합니다. "
+                                             "본인 계정으로 다시 저장하거나 다른 사용자의 쓰기 권한을 없앤 뒤 다시 "
+                                             "실행해 주십시오."),
                           QStringLiteral("경고"), ui::Icon::Critical);
         EXPECT_EQ(gMainForm, nullptr);
         EXPECT_EQ(gDataInit, nullptr);

@@ -200,6 +200,12 @@ bool LoopbackHttpServer::answer(int client, QString &path)
             std::this_thread::sleep_for(std::chrono::milliseconds(route.dripIntervalMs));
     }
 
+    if (route.reset) {
+        // No lingering: the close that follows sends a reset instead of the end of the stream.
+        const linger abort{1, 0};
+        ::setsockopt(client, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        return true;
+    }
     if (route.stall)
         holdOpen(client);
     ::shutdown(client, SHUT_WR);

@@ -20,6 +20,7 @@ struct Route {
     qint64 announcedLength = -1;     // Content-Length to send; -1: the body's size
     bool sendContentLength = true;
     qint64 closeAfter = -1;          // close the connection after this many body bytes
+    bool reset = false;              // … and close it with a reset, as a peer that drops it does
     bool stall = false;              // send the headers, then hold the connection open
     bool silent = false;             // answer nothing, and hold the connection open
     QByteArray contentLengthText{};  // sent as the Content-Length when not empty, whatever it says

@@ -209,6 +209,12 @@ TEST(InetHttp, CommonFailuresAreToldInKorean)
          inet::TransferLimits{.stallBytesPerSecond = 1, .deadlineSeconds = 1},
          CURLE_OPERATION_TIMEDOUT,
          "서버의 응답 시간이 초과되었습니다."},
+        {"connection reset in the body",
+         Route{.body = QByteArray(60000, 'r'), .closeAfter = 100, .reset = true},
+         {},
+         quick,
+         CURLE_RECV_ERROR,
+         "서버와의 연결이 끊어졌습니다."},
     };
     std::vector<std::unique_ptr<LoopbackHttpServer>> servers;
     std::vector<std::unique_ptr<Inet>> transfers;

@@ -24,6 +24,14 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// What the customer is told of a settings file that is not the user's alone.
+QString settingsFileRefusal(const QString &path, const char *why)
+{
+    return QStringLiteral("설정 파일을 사용할 수 없습니다.\n") + path + u'\n' + QString::fromUtf8(why) +
+           QStringLiteral("\n설정 파일은 본인 소유여야 하고 다른 사용자가 쓸 수 없어야 합니다. 본인 계정으로 다시 "
+                          "저장하거나 다른 사용자의 쓰기 권한을 없앤 뒤 다시 실행해 주십시오.");
+}
+
 } // namespace
 
 TEST(WinPaths, FoldersLiveUnderTheHome)
@@ -231,13 +239,42 @@ TEST(WinPaths, ASettingsFileThatIsNotTheUsersAloneIsNotUsed)
                 EXPECT_EQ(file.path(name), QString());
             }
             if (file.toldAtStart) {
-                EXPECT_EQ(settingsRefusal(), QStringLiteral("설정 파일을 사용할 수 없습니다.\n") + path + u'\n' +
-                                                 QString::fromUtf8(c.refusal));
+                EXPECT_EQ(settingsRefusal(), settingsFileRefusal(path, c.refusal));
             }
         }
     }
     if (!canActAsOther)
         GTEST_SKIP() << "another user's files need the rights to give a file away";
+}
+
+// The settings files are named in one place, where their readers take them
+// from: every one of them is checked as the programs start. One saved where
+// its group may write it (under a umask of 002, as many desktops set it) is
+// not read, and the customer learns which file, why, and what it must be.
+TEST(WinPaths, EverySettingsFileIsCheckedAtTheStartAndToldWithWhatToDo)
+{
+    for (const SettingsFile file : kSettingsFiles) {
+        const QString name = settingsFileName(file);
+        SCOPED_TRACE(name.toStdString());
+        qmtest::TemporaryHome home;
+        const QString path = settingsFilePath(file);
+        ASSERT_EQ(QFileInfo(path).fileName(), name);
+        ASSERT_TRUE(path.startsWith(home.path() + u'/')) << path.toStdString();
+
+        const mode_t umask = ::umask(002);
+        QFile saved(path);
+        const bool written = saved.open(QIODevice::WriteOnly) && saved.write("[demo]\n") == 7;
+        saved.close();
+        ::umask(umask);
+        ASSERT_TRUE(written);
+
+        EXPECT_EQ(settingsFilePath(file), QString());
+        EXPECT_EQ(settingsRefusal(), settingsFileRefusal(path, "다른 사용자도 쓸 수 있습니다."));
+
+        ASSERT_TRUE(wintest::setMode(path, 0644));
+        EXPECT_EQ(settingsFilePath(file), path);
+        EXPECT_EQ(settingsRefusal(), QString());
+    }
 }
 
 TEST(WinFiles, SmallFilesAreReadOnlyWhenTheyAreRegularFilesOfASaneSize)

@@ -2,6 +2,8 @@
 
 #include "platform/win/Process.h"
 #include "platform/win/SingleInstance.h"
+#include "platform/win/tests/HeldLock.h"
+#include "platform/win/tests/HostileFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,8 +138,9 @@ TEST(WinSingleInstance, TheFallbackFolderIsTheUsersAlone)
 }
 
 // A lock file another user left while the folder was open to others is no
-// lock of this user's: held by that user, it must not keep the program from
-// running for good.
+// lock of this user's: held by that user, it is not taken for another copy
+// running, which would keep the program from running for good without a
+// word (the program tells the customer about the file instead).
 TEST(WinSingleInstance, ALockFileOfAnotherUserIsNoLock)
 {
     if (::geteuid() != 0)
@@ -154,4 +157,42 @@ TEST(WinSingleInstance, ALockFileOfAnotherUserIsNoLock)
 
     EXPECT_FALSE(SingleInstance(name).anotherIsRunning());
     ::close(held);
+}
+
+// A lock file the program cannot count on to keep a second copy out is told
+// by name, with what to do, so that the program can say so and end; one of
+// the user's own that another copy holds is the other copy running.
+TEST(WinSingleInstance, ALockFileNotTheUsersAloneIsToldByName)
+{
+    struct Case {
+        const char *name;
+        mode_t mode;
+        bool asOther;
+        const char *refusal; // empty: the lock is the user's
+        bool anotherRuns;
+    } const cases[] = {
+        {"another user's, held by that user", 0644, true, "다른 사용자의 파일입니다.", false},
+        {"others can write it, held by another process", 0666, false, "다른 사용자도 쓸 수 있습니다.", false},
+        {"the user's own, held by another copy", 0600, false, "", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asOther && !wintest::canGiveAway())
+            continue;
+        qmtest::TemporaryHome home;
+        const QString lock =
+            QDir(SingleInstance::runtimeDirectory()).filePath(QStringLiteral("qmsale-QMsale_cust.lock"));
+        wintest::HeldLock held(lock, c.mode, c.asOther);
+        ASSERT_TRUE(held.holding());
+
+        const SingleInstance instance(QStringLiteral("QMsale_cust"));
+        EXPECT_EQ(instance.anotherIsRunning(), c.anotherRuns);
+        const QString said = *c.refusal == '\0' ? QString()
+                                                : QStringLiteral("잠금 파일을 사용할 수 없습니다.\n") + lock + u'\n' +
+                                                      QString::fromUtf8(c.refusal) +
+                                                      QStringLiteral("\n이 파일을 지운 뒤 다시 실행해 주십시오.");
+        EXPECT_EQ(instance.refusal(), said);
+    }
+    if (!wintest::canGiveAway())
+        GTEST_SKIP() << "another user's lock needs the rights to give a file away";
 }

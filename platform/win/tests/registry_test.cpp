@@ -1,5 +1,6 @@
-#include "testing/support/TemporaryHome.h"
+#include "platform/win/tests/HeldLock.h"
 #include "platform/win/tests/HostileFiles.h"
+#include "testing/support/TemporaryHome.h"
 
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
@@ -7,7 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -291,9 +294,14 @@ TEST(WinRegistry, AHiveNotTheUsersAloneIsNeitherReadNorWrittenOver)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll() == before) << "the hive was written over";
         EXPECT_FALSE(QFileInfo::exists(hive + QStringLiteral(".bak")));
+        const QString mend =
+            c.refusesFolder ? QString()
+                            : QStringLiteral("\n설정 파일은 본인 소유여야 하고 다른 사용자가 쓸 수 없어야 합니다. 본인 "
+                                             "계정으로 다시 저장하거나 다른 사용자의 쓰기 권한을 없앤 뒤 다시 실행해 "
+                                             "주십시오.");
         const QString said = c.refusesFolder ? QStringLiteral("설정 폴더를 사용할 수 없습니다.\n") + folder
                                              : QStringLiteral("설정 파일을 사용할 수 없습니다.\n") + hive;
-        EXPECT_EQ(settingsRefusal(), said + u'\n' + QString::fromUtf8(c.refusal));
+        EXPECT_EQ(settingsRefusal(), said + u'\n' + QString::fromUtf8(c.refusal) + mend);
     }
     if (!canActAsOther)
         GTEST_SKIP() << "another user's hives need the rights to give a file away";
@@ -310,6 +318,67 @@ TEST(WinRegistry, ALinkInPlaceOfTheLockMakesNoFileElsewhere)
 
     EXPECT_NE(regWriteString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("v"), QStringLiteral("1")), ERROR_SUCCESS);
     EXPECT_FALSE(QFileInfo::exists(elsewhere));
+}
+
+// A hive's lock another process holds, one of another user's among them (a
+// registry folder once open to others lets that user make and keep it), must
+// not stop the programs for good: a lock that is no lock of the user's is
+// refused at once and named to the customer, and a lock of the user's own that
+// another process keeps is waited for a while only. Either way the write
+// fails, nothing is written, and the next write goes through once the lock is free.
+TEST(WinRegistry, AHiveLockAnotherProcessHoldsFailsTheWriteWithoutEndlessWait)
+{
+    const QString kKey = QStringLiteral("SOFTWARE\\QMdown\\Installed");
+    struct Case {
+        const char *name;
+        mode_t mode;
+        bool asOther;
+        long result;
+        const char *refusal; // empty: a lock of the user's, told nowhere
+    } const cases[] = {
+        {"another user's lock, held by that user", 0644, true, ERROR_ACCESS_DENIED, "다른 사용자의 파일입니다."},
+        {"a lock others can write, held by another process", 0666, false, ERROR_ACCESS_DENIED,
+         "다른 사용자도 쓸 수 있습니다."},
+        {"the user's own lock, kept by a process that hung", 0600, false, ERROR_LOCK_VIOLATION, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asOther && !wintest::canGiveAway())
+            continue;
+        qmtest::TemporaryHome home;
+        ASSERT_EQ(regWriteString(HKEY_CURRENT_USER, kKey, QStringLiteral("v"), QStringLiteral("before")),
+                  ERROR_SUCCESS);
+        const QString folder = home.filePath(QStringLiteral("registry"));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        const QString lock = folder + QStringLiteral("/HKEY_CURRENT_USER.reg.lock");
+        wintest::HeldLock held(lock, c.mode, c.asOther);
+        ASSERT_TRUE(held.holding());
+
+        auto write = std::async(std::launch::async, [&] {
+            return regWriteString(HKEY_CURRENT_USER, kKey, QStringLiteral("v"), QStringLiteral("after"));
+        });
+        // Far beyond the longest wait the write may make; past it, it waits for the holder.
+        if (write.wait_for(std::chrono::minutes(1)) == std::future_status::timeout) {
+            held.release();
+            ADD_FAILURE() << "the write waited for the lock without end";
+        }
+        EXPECT_EQ(write.get(), c.result);
+        EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, QStringLiteral("v")), QStringLiteral("before"));
+        const QString said = *c.refusal == '\0' ? QString()
+                                                : QStringLiteral("잠금 파일을 사용할 수 없습니다.\n") + lock + u'\n' +
+                                                      QString::fromUtf8(c.refusal) +
+                                                      QStringLiteral("\n이 파일을 지운 뒤 다시 실행해 주십시오.");
+        EXPECT_EQ(settingsRefusal(), said);
+
+        held.release();
+        if (*c.refusal != '\0') {
+            ASSERT_TRUE(QFile::remove(lock)) << "the customer can take it away";
+        }
+        EXPECT_EQ(regWriteString(HKEY_CURRENT_USER, kKey, QStringLiteral("v"), QStringLiteral("after")), ERROR_SUCCESS);
+        EXPECT_EQ(settingsRefusal(), QString());
+    }
+    if (!wintest::canGiveAway())
+        GTEST_SKIP() << "another user's lock needs the rights to give a file away";
 }
 
 // Several processes writing one hive at once must not lose each other's values.
