@@ -10,6 +10,7 @@
 #include "app/screens/fkvq0118/FKVQ0118.h"
 #include "app/screens/fkvq0308/FKVQ0308.h"
 #include "testing/screens/ScreenFixture.h"
+#include "testing/support/ScrollBarParts.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/grid/FrmSSFind.h"
@@ -31,7 +32,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -155,21 +155,8 @@ std::vector<ShownFigure> shownFigures(spread::Spread &grid)
 // Drags the handle of a scroll bar to one end of its groove with the mouse.
 void dragScrollBar(QScrollBar &bar, bool toEnd)
 {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    if (bar.orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    QStyle &style = *bar.style();
-    const QRect handle = style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
-    const QRect groove = style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, &bar);
+    const QRect handle = qmtest::scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = qmtest::scrollBarPart(bar, QStyle::SC_ScrollBarGroove);
     const QPoint from = handle.center();
     // Past the groove's end, as a hand overshoots.
     const QPoint to(toEnd ? groove.right() + handle.width() : groove.left() - handle.width(), from.y());

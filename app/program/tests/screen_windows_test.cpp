@@ -8,6 +8,7 @@
 #include "app/screens/fkvq0203/FKVQ0203.h"
 #include "app/screens/fkvq0308/FKVQ0308.h"
 #include "testing/screens/ScreenFixture.h"
+#include "testing/support/ScrollBarParts.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/MdiWorkspace.h"
@@ -121,20 +122,7 @@ void clickMaximiseBox(QMdiSubWindow &window)
 // Clicks a scroll bar where its style shows part of it.
 void clickScrollBar(QScrollBar &bar, QStyle::SubControl part)
 {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar.orientation();
-    if (bar.orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.upsideDown = bar.invertedAppearance();
-    const QRect at = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+    const QRect at = qmtest::scrollBarPart(bar, part);
     QTest::mouseClick(&bar, Qt::LeftButton, {}, at.center());
 }
 
