@@ -7,8 +7,8 @@
 #include "platform/ui/ScriptedServices.h"
 
 #include <QApplication>
-#include <QTimerEvent>
 #include <QTest>
+#include <QTimerEvent>
 #include <gtest/gtest.h>
 
 using namespace gridkit;
