@@ -6,12 +6,12 @@
 
 namespace chart {
 
-namespace {
-
-QString figure(double value, const QString &format)
+QString shownFigure(double value, const QString &format)
 {
     return std::isfinite(value) ? vb::Format(value, format) : QString();
 }
+
+namespace {
 
 // The parts that are there, a space between.
 QString joined(const QString &first, const QString &second)
@@ -23,9 +23,9 @@ QString joined(const QString &first, const QString &second)
 
 QString markText(int style, double value, const QString &label, double total, const MarkFormats &formats)
 {
-    const QString valueText = figure(value, formats.value);
-    const QString share = std::isfinite(total) ? figure(total == 0 ? 0.0 : value / total, formats.percent) : QString();
-    const QString totalText = figure(total, formats.value);
+    const QString valueText = shownFigure(value, formats.value);
+    const QString share = std::isfinite(total) ? shownFigure(total == 0 ? 0.0 : value / total, formats.percent) : QString();
+    const QString totalText = shownFigure(total, formats.value);
     const QString of =
         share.isEmpty() || totalText.isEmpty() ? share + totalText : share + QStringLiteral(" / ") + totalText;
     switch (style) {

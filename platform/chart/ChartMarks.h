@@ -25,6 +25,10 @@ struct MarkFormats {
 // written with the percent format, which carries its own "%". An unknown
 // style shows the value. A figure that is not finite, the value, the share or
 // the total, is left out, as the lists leave it empty.
+// A figure written with format as the lists write it: empty when it is beyond
+// a double, where the format has no digits for it.
+QString shownFigure(double value, const QString &format);
+
 QString markText(int style, double value, const QString &label, double total, const MarkFormats &formats);
 
 } // namespace chart

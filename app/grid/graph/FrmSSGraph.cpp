@@ -9,6 +9,7 @@
 #include "app/grid/SheetServices.h"
 #include "app/grid/graph/GraphPaging.h"
 #include "controls/layout/xPanel.h"
+#include "platform/chart/ChartMarks.h"
 #include "platform/ui/Activation.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Format.h"
@@ -327,10 +328,10 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(spread::Spread &grid, int xCol, int yCol, 
         SS_TXT->setCol(3);
         SS_TXT->setRow(r);
         SS_TXT->setForeColor(ole(ratio < 0 ? QColor(255, 0, 0) : QColor(Qt::black)));
-        SS_TXT->setText(4, r, shownFigure(m_values[size_t(i)], QStringLiteral("#,###,###,##0.00")));
+        SS_TXT->setText(4, r, chart::shownFigure(m_values[size_t(i)], QStringLiteral("#,###,###,##0.00")));
     }
     lblSS_SUM[0]->setText(vb::Format(double(m_figures.count), QStringLiteral("###,###,##0")) + QStringLiteral(" 건"));
-    lblSS_SUM[1]->setText(shownFigure(m_figures.total, QStringLiteral("#,###,###,##0.00")));
+    lblSS_SUM[1]->setText(chart::shownFigure(m_figures.total, QStringLiteral("#,###,###,##0.00")));
     lblSS_SUM[0]->setStyleSheet(QStringLiteral("border: none; color: rgb(0, 0, 100);"));
     lblSS_SUM[1]->setStyleSheet(m_figures.total >= 0 ? QStringLiteral("border: none; color: rgb(0, 0, 100);")
                                                      : QStringLiteral("border: none; color: rgb(255, 0, 0);"));

@@ -1,7 +1,6 @@
 #include "app/grid/graph/GraphData.h"
 
 #include "platform/vb/FigureValue.h"
-#include "platform/vb/Format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,11 +93,6 @@ GraphFigures figuresOf(const GraphPoints &points, const std::function<int(const 
         f.ratios.push_back(std::isfinite(ratio) ? ratio : std::numeric_limits<double>::quiet_NaN());
     }
     return f;
-}
-
-QString shownFigure(double value, const QString &format)
-{
-    return std::isfinite(value) ? vb::Format(value, format) : QString();
 }
 
 QColor randomPointColour(std::mt19937 &random)

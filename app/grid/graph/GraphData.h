@@ -57,10 +57,6 @@ struct GraphFigures {
 };
 GraphFigures figuresOf(const GraphPoints &points, const std::function<int(const QString &)> &byteLength);
 
-// A figure written with format as the lists write it: empty when it is
-// beyond a double.
-QString shownFigure(double value, const QString &format);
-
 // A point's colour: red and green 50 to 249, blue 0 to 99.
 QColor randomPointColour(std::mt19937 &random);
 

@@ -1,6 +1,6 @@
 #include "app/grid/graph/GraphPaging.h"
 
-#include "app/grid/graph/GraphData.h"
+#include "platform/chart/ChartMarks.h"
 #include "platform/vb/Format.h"
 
 #include <algorithm>
@@ -112,7 +112,7 @@ std::optional<CrossLabels> crossLabels(const QString &xText, const QString &yTex
     out.point = point;
     out.xLine = QStringLiteral("X: ") + x + QStringLiteral(" (") + labels[size_t(point - 1)] + u')';
     out.yLine = QStringLiteral("Y: ") + y + QStringLiteral(" (") +
-                shownFigure(values[size_t(point - 1)], QStringLiteral("#,###,###,##0.00")) + u')';
+                chart::shownFigure(values[size_t(point - 1)], QStringLiteral("#,###,###,##0.00")) + u')';
     return out;
 }
 
