@@ -24,7 +24,8 @@ QString joined(const QString &first, const QString &second)
 QString markText(int style, double value, const QString &label, double total, const MarkFormats &formats)
 {
     const QString valueText = shownFigure(value, formats.value);
-    const QString share = std::isfinite(total) ? shownFigure(total == 0 ? 0.0 : value / total, formats.percent) : QString();
+    const QString share =
+        std::isfinite(total) ? shownFigure(total == 0 ? 0.0 : value / total, formats.percent) : QString();
     const QString totalText = shownFigure(total, formats.value);
     const QString of =
         share.isEmpty() || totalText.isEmpty() ? share + totalText : share + QStringLiteral(" / ") + totalText;
