@@ -30,6 +30,17 @@ namespace {
 using frame::InquiryScreen;
 using qmtest::settle;
 
+// A click on an order row's drill-down column, brought into view first, as
+// the customer scrolls to it.
+void clickOrder(fkvq0118::FKVQ0118 &orders, int row)
+{
+    spread::SpreadView &view = *orders.SS01->view();
+    orders.SS01->syncView();
+    const QModelIndex cell = view.model()->index(row - 1, 7);
+    static_cast<QAbstractItemView &>(view).scrollTo(cell);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cell).center());
+}
+
 const QString kFrom = QStringLiteral("2023/06/01");
 const QString kTo = QStringLiteral("2024/05/31");
 
@@ -256,11 +267,7 @@ TEST_F(FigureFaults, AClickOnAnOrderTellsOnceOfEveryDetailItFills)
         if (orders.SS01->cellText(2, row).isEmpty() || orders.SS01->cellText(9, row).isEmpty())
             continue;
         const size_t seen = m_scripted.messages().size();
-        spread::SpreadView &view = *orders.SS01->view();
-        orders.SS01->syncView();
-        static_cast<QAbstractItemView &>(view).scrollTo(view.model()->index(row - 1, 7));
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
-                          view.visualRect(view.model()->index(row - 1, 7)).center());
+        clickOrder(orders, row);
         settle();
         int boxes = 0;
         for (size_t m = seen; m < m_scripted.messages().size(); ++m)
@@ -374,11 +381,7 @@ TEST_F(FigureFaults, AFigureMessageComesOnceTheRowsAreDrawn)
                 for (spread::Spread *g : details)
                     atMessage.push_back(shownRows(*g));
             });
-            spread::SpreadView &view = *orders.SS01->view();
-            orders.SS01->syncView();
-            static_cast<QAbstractItemView &>(view).scrollTo(view.model()->index(row - 1, 7));
-            QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
-                              view.visualRect(view.model()->index(row - 1, 7)).center());
+            clickOrder(orders, row);
             settle();
         }
         if (told)
