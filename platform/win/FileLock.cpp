@@ -22,13 +22,9 @@ QString lockFileFault(const struct stat &st)
     if (S_ISLNK(st.st_mode))
         return st.st_uid != ::getuid() ? QStringLiteral("다른 사용자가 만든 링크입니다.")
                                        : QStringLiteral("파일 대신 링크가 있습니다.");
-    if (st.st_uid != ::getuid())
-        return QStringLiteral("다른 사용자의 파일입니다.");
-    if (!S_ISREG(st.st_mode))
+    if (st.st_uid == ::getuid() && !S_ISREG(st.st_mode))
         return QStringLiteral("일반 파일이 아닙니다.");
-    if ((st.st_mode & 022) != 0)
-        return QStringLiteral("다른 사용자도 쓸 수 있습니다.");
-    return {};
+    return ownFileRefusal(st);
 }
 
 QString refusalText(const QString &path, const QString &why)

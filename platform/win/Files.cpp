@@ -165,9 +165,14 @@ QString ownFileRefusal(const QString &path)
     // The user's own link leads where the user chose; what it leads to must still be the user's.
     if (::stat(native.constData(), &st) != 0)
         return errno == ENOENT ? QString() : systemMessage(errno);
-    if (st.st_uid != ::getuid())
+    return ownFileRefusal(st);
+}
+
+QString ownFileRefusal(const struct stat &file)
+{
+    if (file.st_uid != ::getuid())
         return QStringLiteral("다른 사용자의 파일입니다.");
-    if ((st.st_mode & 022) != 0)
+    if ((file.st_mode & 022) != 0)
         return QStringLiteral("다른 사용자도 쓸 수 있습니다.");
     return {};
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace win {
@@ -52,6 +53,8 @@ QString ownerOnlyFolderRefusal(const QString &folder);
 // can write it. Empty when it is the user's own and no one else can write it,
 // and when nothing is there (the user's own program may make it).
 QString ownFileRefusal(const QString &path);
+// The same, of a file already looked at: another user's, or others can write it.
+QString ownFileRefusal(const struct stat &file);
 
 // The system's own message for a failed file call's errno, in the words a
 // Korean system uses, so that no library's English reaches the customer.
