@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/ui/BusyShown.h"
 #include "platform/ui/Exits.h"
 #include "platform/ui/LongWork.h"
 
@@ -118,7 +119,7 @@ void windowLost(QObject *window)
 // work has ended (lost, the user's wish to close would be ignored; carried
 // out in the middle, it would pull a screen from under the work), and a
 // press that ends lets go.
-void drop(QObject *receiver, QEvent &event, const exits::Click &click)
+void drop(QObject *receiver, QEvent &event, const exits::Click &click, bool exitsCount = true)
 {
     if (event.type() == QEvent::Close) {
         LongWork::closeWhenIdle(receiver);
@@ -126,11 +127,34 @@ void drop(QObject *receiver, QEvent &event, const exits::Click &click)
         return;
     }
     const exits::Exit &exit = click.exit();
-    if (QObject *window = exit.control ? exit.window() : exits::windowClosedByKey(receiver, event))
+    if (QObject *window = !exitsCount ? nullptr
+                          : exit.control ? exit.window()
+                                         : exits::windowClosedByKey(receiver, event))
         LongWork::closeWhenIdle(window);
     if ((event.type() == QEvent::MouseButtonRelease && isLeft(event) && !g_held.byKey) ||
         (event.type() == QEvent::KeyRelease && holdsButton(event) && g_held.byKey))
         letGo();
+}
+
+// What is left of the user's input given during work that had shown it was
+// busy, read only after the work (it let the loop no turn): dropped as at a
+// turn. The exits he gave then were given on the screen worked on, and close
+// it once: read now, a second one would find the next screen on top.
+void dropGivenDuringWork(QObject *receiver, QEvent &event, const exits::Click &click, qint64 stretch)
+{
+    static qint64 exitTakenIn = -1;
+    const bool exitGiven = click.exit().control || exits::windowClosedByKey(receiver, event);
+    drop(receiver, event, click, exitTakenIn != stretch);
+    if (exitGiven)
+        exitTakenIn = stretch;
+}
+
+// A modal window coming up asks the customer something: he waits for no work
+// while it is up, whatever pointer the work left.
+bool askingWindow(QObject *receiver)
+{
+    const auto *widget = qobject_cast<QWidget *>(receiver);
+    return widget && widget->isWindow() && widget->isModal();
 }
 
 } // namespace
@@ -157,11 +181,21 @@ bool Application::notify(QObject *receiver, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowBlocked || type == QEvent::WindowDeactivate)
         windowLost(receiver);
+    if (type == QEvent::Show && askingWindow(receiver))
+        busy::asking();
     if (event == g_letGo || !isUserInput(type))
         return QApplication::notify(receiver, event);
     const exits::Click click(receiver, *event);
     if (LongWork::running() && LongWork::turning()) {
         drop(receiver, *event, click);
+        return true;
+    }
+    if (const std::optional<qint64> stretch = LongWork::running() ? std::nullopt : busy::stretchGivenIn(*event)) {
+        // Taken as the focus's own key, it runs no shortcut: the key itself
+        // comes next, and is dropped as well.
+        if (type == QEvent::ShortcutOverride)
+            event->accept();
+        dropGivenDuringWork(receiver, *event, click, *stretch);
         return true;
     }
     noteHeld(receiver, *event);

@@ -1,9 +1,9 @@
 #include "platform/ui/LongWork.h"
 
+#include "platform/ui/BusyShown.h"
 #include "platform/ui/Services.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
@@ -46,9 +46,6 @@ struct State {
     // The depth of the work that put the busy pointer up; 0 while it is not up.
     int pointerDepth = 0;
     QElapsedTimer sinceTurn;
-    // Since the user's input was last read: the outermost work's start or its
-    // last turn.
-    QElapsedTimer sinceRead;
     // Each piece of work under way, innermost last.
     std::vector<Frame> frames;
     std::vector<WaitingCall> waiting;
@@ -88,36 +85,21 @@ bool openedSince(const WindowsUp &before, Popups popups)
     });
 }
 
-// What the user gave while the work let the loop no turn, in a stretch that
-// lasted beyond a moment, has waited unread; read after the work, it would be
-// carried out as given outside it, on whatever screen is on top by then. So
-// it is read now, as at a turn, and so is what the window system still holds.
-// After a shorter stretch it is what the user typed ahead, and goes on as such.
-void readWhatWasGiven()
-{
-    const State &s = state();
-    if (!guiApplication() || LongWork::turning() || s.sinceRead.elapsed() < LongWork::kMomentMs)
-        return;
-    LongWork::turnWith([] { QGuiApplication::sync(); });
-}
-
 } // namespace
 
 LongWork::LongWork(Kind kind)
 {
     State &s = state();
-    if (s.depth == 0)
-        s.sinceRead.start();
     ++s.depth;
     s.sinceTurn.start();
     s.frames.push_back({kind, windowsUp(Popups::Left)});
+    if (s.depth == 1)
+        busy::workBegan();
 }
 
 LongWork::~LongWork()
 {
     State &s = state();
-    if (s.depth == 1)
-        readWhatWasGiven();
     s.frames.pop_back();
     if (--s.depth < s.pointerDepth) {
         s.pointerDepth = 0;
@@ -126,6 +108,7 @@ LongWork::~LongWork()
     }
     if (s.depth > 0)
         return;
+    busy::workEnded();
     std::vector<WaitingCall> waiting;
     waiting.swap(s.waiting);
     for (WaitingCall &w : waiting)
@@ -143,6 +126,7 @@ void LongWork::turn() noexcept
             s.pointerDepth = s.depth;
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         }
+        busy::shown();
         services().processEvents();
     } catch (...) {
         // A failing handler must not break off the work that let it run.
@@ -164,7 +148,6 @@ void LongWork::turnWith(const std::function<void()> &pump)
         // A failing handler must not break off the work that let it run.
     }
     s.turns.pop_back();
-    s.sinceRead.start();
 }
 
 bool LongWork::turning() noexcept

@@ -3,12 +3,14 @@
 // wait, a fill). While it lasts the windows go on painting and timers go on
 // firing, but what the user does at its turns of the loop is dropped until the
 // outermost piece of work has ended: a command must not start inside another
-// one. What the user gave while the work let the loop no turn for longer than
-// a moment is read before the outermost piece ends, as at a turn. A close
-// asked for meanwhile waits and is carried out once the work has ended. The
-// busy pointer shows once a piece of work has lasted beyond a moment. The
-// program's application (ui::Application) is what holds input back at the
-// turns and makes each input given outside work one piece of work.
+// one. What the user gave once the work had shown it was busy, but read only
+// after it (the work let the loop no turn), is judged by the time it was given
+// (ui::busy): nothing is read early for it, so what the work queued to follow
+// it runs after it. A close asked for meanwhile waits and is carried
+// out once the work has ended. The busy pointer shows once a piece of work
+// has lasted beyond a moment. The program's application (ui::Application) is
+// what holds input back at the turns and makes each input given outside work
+// one piece of work.
 #include <QElapsedTimer>
 #include <functional>
 

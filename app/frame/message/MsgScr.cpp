@@ -5,6 +5,7 @@
 #include "app/frame/message/FrmMsgScr.h"
 #include "app/frame/message/MsgScrRules.h"
 #include "app/frame/message/ScreenPointer.h"
+#include "platform/ui/BusyShown.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Strings.h"
 
@@ -79,6 +80,7 @@ int32_t showWindow(int32_t style, int32_t icon, const QString &title, const QStr
         w->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     w->show();
     w->raise();
+    ui::busy::shown();
     ui::services().processEvents();
     return 0;
 }

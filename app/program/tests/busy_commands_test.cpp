@@ -22,6 +22,7 @@
 #include "platform/spread/SpreadView.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
+#include "testing/support/GivenInput.h"
 #include "testing/support/HeldDatabase.h"
 #include "testing/support/RealDialogs.h"
 
@@ -700,8 +701,8 @@ TEST_F(BusyCommands, AMoveButtonHeldWhenAQuestionComesUpStopsItsRepeat)
     }
 }
 
-// The user's click or key as the window system hands it over: read when the
-// program next looks at its events, behind what is already waiting there.
+// The user's click or key as the window system hands it over: stamped with
+// the time it was given, read when the program next looks at its events.
 void giveWhenRead(QObject &context, std::function<void()> input)
 {
     QMetaObject::invokeMethod(&context, std::move(input), Qt::QueuedConnection);
@@ -734,8 +735,9 @@ TEST_F(BusyCommands, WhatIsGivenInAStretchWithoutTurnsIsTakenAsGivenDuringTheWor
         maximise(*worked);
         QPointer<InquiryScreen> alive(worked), stays(under);
 
-        const auto clickAt = [&main](const std::function<QPoint()> &at) {
-            giveWhenRead(main, [&main, at] { QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, at()); });
+        quint32 givenAt = 0;
+        const auto clickAt = [&main, &givenAt](const std::function<QPoint()> &at) {
+            giveWhenRead(main, [&main, &givenAt, at] { qmtest::mouseClickGivenAt(*main.windowHandle(), at(), givenAt); });
         };
         const auto buttonAt = [&main](int index) {
             return [&main, index] {
@@ -752,13 +754,14 @@ TEST_F(BusyCommands, WhatIsGivenInAStretchWithoutTurnsIsTakenAsGivenDuringTheWor
             });
             for (const int command : {1, 9, 4}) // find, print, next
                 clickAt(buttonAt(command));
-            giveWhenRead(main, [&main] { QTest::keyClick(main.windowHandle(), Qt::Key_X, Qt::AltModifier); });
+            giveWhenRead(main, [&main, &givenAt] { qmtest::keyClickGivenAt(main, Qt::Key_X, Qt::AltModifier, givenAt); });
             clickAt(buttonAt(10));
             clickAt([&main, alive] { return alive ? closeBoxAt(main, *windowOf(*alive)) : QPoint(); });
         };
 
-        // The list's rows come into its view at the end of the fill, and from
-        // there on to the end of the work the loop does not turn.
+        // The list's rows come into its view at the end of the fill, which has
+        // shown it is busy; from there on to the end of the work the loop does
+        // not turn.
         spread::Spread &list = c.list(*worked);
         bool given = false;
         int turnsAfter = 0;
@@ -766,10 +769,14 @@ TEST_F(BusyCommands, WhatIsGivenInAStretchWithoutTurnsIsTakenAsGivenDuringTheWor
             QObject::connect(list.view()->model(), &QAbstractItemModel::modelReset, [&] {
                 if (given || list.maxRows() <= 1)
                     return;
+                // A long fill has lasted beyond a moment: at its turn the
+                // busy pointer shows.
+                QTest::qSleep(ui::LongWork::kMomentMs);
+                ui::LongWork::turn();
                 given = true;
+                givenAt = qmtest::inputTimeNow();
                 give();
-                // As long as a long fill's stretch: past the moment after
-                // which the program is busy to the user.
+                // As long as a long fill's last stretch.
                 QTest::qSleep(2 * ui::LongWork::kMomentMs);
             });
         m_scripted.duringTurns([&] { turnsAfter += given; });
@@ -787,7 +794,10 @@ TEST_F(BusyCommands, WhatIsGivenInAStretchWithoutTurnsIsTakenAsGivenDuringTheWor
 
         ASSERT_TRUE(given) << name << ": the fill showed no rows";
         EXPECT_EQ(turnsAfter, 0) << name << ": the loop turned after the input was given";
-        EXPECT_TRUE(alive.isNull()) << name << ": the exits given during the query were lost";
+        // Read after the query, the exits close the screen once that is done.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 60000))
+            << name << ": the exits given during the query were lost";
+        settle();
         ASSERT_FALSE(stays.isNull()) << name << ": the screen under the one worked on closed too";
         EXPECT_EQ(frame::gFormCount, 1) << name;
         EXPECT_EQ(main.ActiveForm(), under) << name;

@@ -25,6 +25,7 @@
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "testing/support/EventCount.h"
 #include "testing/support/HeldDatabase.h"
@@ -232,39 +233,121 @@ TEST_F(WindowKeys, TheFindWindowKeepsTheKeysFromItsOpeningAndAfterItsMessage)
 
 // The find button's click glides the pointer onto the window's next button;
 // what the customer types meanwhile, at once after the click, lands in the
-// box whole, on the first opening too.
+// box whole, on the first opening too, and where the window is slow to open
+// (the glide follows the click's work, however long it lasted).
 TEST_F(WindowKeys, KeysTypedWhileThePointerGlidesToTheFindWindowLandInItsBox)
 {
     NoticeScreen &screen = queried("FKVQ0107_1");
     spread::Spread &grid = *screen.sheet().grid;
     gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
     WindowManager manager;
+    // Its opening lets the loop no turn for longer than a moment.
+    class SlowOpening : public QObject {
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                QTest::qSleep(2 * ui::LongWork::kMomentMs);
+            return false;
+        }
+    } slowOpening;
+    for (const bool slow : {false, true}) {
+        const std::string opening = slow ? "a slow opening" : "the first opening";
+        if (slow)
+            find.installEventFilter(&slowOpening);
+        QApplication::setActiveWindow(&mainWindow());
+        grid.setActiveCell(4, 1);
+        grid.setFocus();
+        settle();
+        // The glide's steps wait on the scripted clock, which moves at each turn
+        // of their loop; the keys come at the first turn, whatever the machine's
+        // pace.
+        m_scripted.setCursorMovable(true);
+        m_scripted.setAdvancePerProcessEvents(4);
+        m_scripted.setCursorPos(grid.mapToGlobal(grid.rect().center()));
+        const QPoint before = m_scripted.cursorPos();
+        bool typed = false;
+        m_scripted.duringTurns([&] {
+            if (!std::exchange(typed, true))
+                typeToActive(QStringLiteral("HB26-112"));
+        });
+        QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+        settle();
+        m_scripted.duringTurns({});
+        m_scripted.setAdvancePerProcessEvents(0);
+        m_scripted.setCursorMovable(false);
+        find.removeEventFilter(&slowOpening);
+        ASSERT_TRUE(typed) << opening << ": the glide took no turn";
+        ASSERT_TRUE(find.isVisible()) << opening;
+        EXPECT_NE(m_scripted.cursorPos(), before) << opening << ": the pointer did not glide";
+        EXPECT_EQ(QApplication::activeWindow(), &find) << opening << ": " << nameOf(QApplication::activeWindow());
+        EXPECT_EQ(find.cboSSFind->currentText().toStdString(), "HB26-112") << opening;
+        EXPECT_EQ(std::pair(grid.activeCol(), grid.activeRow()), std::pair(4, 1)) << opening;
+        find.sbSet_SSFind_Close();
+        find.cboSSFind->setCurrentText({});
+        settle();
+    }
+}
+
+// Keys the customer types at once as he answers a message, after reading it
+// for a while, go on where the focus lands: in the find window's box after
+// its message, down the list after the question a second F2 asks.
+TEST_F(WindowKeys, KeysTypedAsAMessageIsAnsweredGoOnWhereTheFocusLands)
+{
+    NoticeScreen &screen = queried("FKVQ0107_1");
+    spread::Spread &grid = *screen.sheet().grid;
+    gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
+    WindowManager manager;
+    qmtest::RealDialogs real(m_scripted);
+    // Answered with the given key after a while, and typed on at once: the
+    // keys reach the program when it next looks at what the customer gave.
+    const auto answerAndTypeOn = [&](Qt::Key answer, std::function<void()> typeOn) {
+        real.whenModal([&real, answer, typeOn](QWidget &) {
+            QTest::qSleep(2 * ui::LongWork::kMomentMs);
+            keyToActive(answer);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), typeOn, Qt::QueuedConnection);
+        });
+    };
+
     QApplication::setActiveWindow(&mainWindow());
     grid.setActiveCell(4, 1);
     grid.setFocus();
     settle();
-    // The glide's steps wait on the scripted clock, which moves at each turn
-    // of their loop; the keys come at the first turn, whatever the machine's
-    // pace.
-    m_scripted.setCursorMovable(true);
-    m_scripted.setAdvancePerProcessEvents(4);
-    const QPoint before = m_scripted.cursorPos();
-    bool typed = false;
-    m_scripted.duringTurns([&] {
-        if (!std::exchange(typed, true))
-            typeToActive(QStringLiteral("HB26-112"));
-    });
     QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
     settle();
-    m_scripted.duringTurns({});
-    m_scripted.setAdvancePerProcessEvents(0);
-    m_scripted.setCursorMovable(false);
-    ASSERT_TRUE(typed) << "the glide took no turn";
-    ASSERT_TRUE(find.isVisible());
-    EXPECT_NE(m_scripted.cursorPos(), before) << "the pointer did not glide";
-    EXPECT_EQ(QApplication::activeWindow(), &find) << nameOf(QApplication::activeWindow());
-    EXPECT_EQ(find.cboSSFind->currentText().toStdString(), "HB26-112");
-    EXPECT_EQ(std::pair(grid.activeCol(), grid.activeRow()), std::pair(4, 1));
+    ASSERT_EQ(QApplication::activeWindow(), &find);
+    typeToActive(QStringLiteral("ZZZQ"));
+    const int opened = real.opened();
+    answerAndTypeOn(Qt::Key_Return, [] { typeToActive(QStringLiteral("HB")); });
+    keyToActive(Qt::Key_Return);
+    settle();
+    ASSERT_EQ(real.opened(), opened + 1) << "the search said nothing";
+    EXPECT_EQ(find.cboSSFind->currentText(), QStringLiteral("ZZZQHB"));
+    find.sbSet_SSFind_Close();
+    settle();
+
+    QApplication::setActiveWindow(&mainWindow());
+    grid.setActiveCell(4, 1);
+    grid.setFocus();
+    settle();
+    // The question's default button is 예; Tab moves on to 아니오.
+    real.whenModal([&](QWidget &) {
+        QTest::qSleep(2 * ui::LongWork::kMomentMs);
+        keyToActive(Qt::Key_Tab);
+        keyToActive(Qt::Key_Return);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                keyToActive(Qt::Key_Down);
+                keyToActive(Qt::Key_Down);
+            },
+            Qt::QueuedConnection);
+    });
+    qmtest::pressIn(*grid.view(), Qt::Key_F2);
+    settle();
+    EXPECT_EQ(real.opened(), opened + 2) << "the second F2 asked nothing";
+    EXPECT_EQ(std::pair(grid.activeCol(), grid.activeRow()), std::pair(4, 3)) << "the Downs typed on were lost";
+    EXPECT_EQ(real.unexpected(), 0);
 }
 
 // The graph window opened from the move bar has the keys, in its list.

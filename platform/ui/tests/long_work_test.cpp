@@ -880,3 +880,29 @@ TEST_F(LongWorkTest, AnExitAskedDuringWorkWaitsForTheQuestionTheWorkOpens)
     EXPECT_FALSE(window.isVisible()) << "the exit asked during the work was lost";
     EXPECT_EQ(closes.count(), 1);
 }
+
+namespace {
+
+// What a piece of work that the user's click began queues to follow it (a
+// step once a window is up, a glide) runs after it, however long the work
+// let the loop no turn; so do its timers.
+TEST_F(LongWorkTest, WhatTheWorkQueuesToFollowItRunsAfterIt)
+{
+    std::vector<QString> order;
+    {
+        const LongWork work(LongWork::Kind::UserInput);
+        QTimer::singleShot(0, &m_probe, [&] { order.push_back(QStringLiteral("queued step")); });
+        QMetaObject::invokeMethod(
+            &m_probe, [&] { order.push_back(QStringLiteral("queued call")); }, Qt::QueuedConnection);
+        QTimer::singleShot(1, &m_probe, [&] { order.push_back(QStringLiteral("timer")); });
+        // The rest of a handler that lets the loop no turn for longer than a moment.
+        QTest::qSleep(2 * LongWork::kMomentMs);
+        order.push_back(QStringLiteral("handler done"));
+    }
+    order.push_back(QStringLiteral("work ended"));
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), size_t(5), 60000);
+    EXPECT_EQ(order[0], QStringLiteral("handler done"));
+    EXPECT_EQ(order[1], QStringLiteral("work ended"));
+}
+
+} // namespace
