@@ -114,7 +114,7 @@ RegistryHive readHive(HKEY root)
 
 // Far beyond what one change of a hive takes, even on a busy machine; a
 // holder that keeps the lock longer has hung, and waiting on would hang the
-// caller with it.
+// caller with it. Others taking their turns meanwhile are waited out, however many.
 constexpr std::chrono::seconds kHiveLockWait(5);
 
 // Read-modify-write under an exclusive lock, so that two processes changing
