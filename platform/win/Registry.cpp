@@ -278,6 +278,20 @@ long RegDeleteKey(HKEY root, const QString &subKey)
     });
 }
 
+QString regErrorText(long result)
+{
+    switch (result) {
+    case ERROR_ACCESS_DENIED:
+        return QStringLiteral("액세스가 거부되었습니다.");
+    case ERROR_LOCK_VIOLATION:
+        return QStringLiteral("다른 프로그램이 레지스트리를 잠근 채 응답하지 않습니다.");
+    case ERROR_NOT_ENOUGH_QUOTA:
+        return QStringLiteral("레지스트리 파일이 허용된 크기를 넘게 됩니다.");
+    default:
+        return QStringLiteral("레지스트리 오류 %1").arg(result);
+    }
+}
+
 std::optional<QString> regReadString(HKEY root, const QString &subKey, const QString &valueName)
 {
     HKEY key = 0;
