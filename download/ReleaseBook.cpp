@@ -1,5 +1,6 @@
 #include "download/ReleaseBook.h"
 
+#include "platform/ui/Services.h"
 #include "platform/win/Registry.h"
 
 namespace download {
@@ -12,6 +13,17 @@ const QString kRefusedKey = QStringLiteral("SOFTWARE\\QMdown\\Refused");
 QString stamp(const QDateTime &time)
 {
     return time.toUTC().toString(Qt::ISODate);
+}
+
+// Lost without a word, an installed release would let an older signed one in
+// over it, and a refused copy would be fetched and reported again at every start.
+void tellUnrecorded(const QString &what, long result)
+{
+    if (result == win::ERROR_SUCCESS)
+        return;
+    ui::msgBox(
+        QStringLiteral("업데이트 기록을 저장하지 못했습니다.\r\n%1\r\n(%2)").arg(what, win::regErrorText(result)),
+        QStringLiteral("에러"), ui::Icon::Exclamation);
 }
 
 } // namespace
@@ -27,7 +39,7 @@ std::optional<QDateTime> installedRelease(const QString &localPath)
 
 void rememberInstalled(const QString &localPath, const QDateTime &released)
 {
-    win::regWriteString(win::HKEY_CURRENT_USER, kInstalledKey, localPath, stamp(released));
+    tellUnrecorded(localPath, win::regWriteString(win::HKEY_CURRENT_USER, kInstalledKey, localPath, stamp(released)));
 }
 
 bool refusedBefore(const QString &address, const QDateTime &serverTime)
@@ -37,7 +49,7 @@ bool refusedBefore(const QString &address, const QDateTime &serverTime)
 
 void rememberRefused(const QString &address, const QDateTime &serverTime)
 {
-    win::regWriteString(win::HKEY_CURRENT_USER, kRefusedKey, address, stamp(serverTime));
+    tellUnrecorded(address, win::regWriteString(win::HKEY_CURRENT_USER, kRefusedKey, address, stamp(serverTime)));
 }
 
 void forgetRefused(const QString &address)
@@ -46,8 +58,11 @@ void forgetRefused(const QString &address)
         return;
     win::HKEY key = 0;
     if (win::RegOpenKeyEx(win::HKEY_CURRENT_USER, kRefusedKey, win::KEY_ALL_ACCESS, &key) == win::ERROR_SUCCESS) {
-        win::RegDeleteValue(key, address);
+        const long result = win::RegDeleteValue(key, address);
         win::RegCloseKey(key);
+        // Gone already is forgotten all the same.
+        if (result != win::ERROR_FILE_NOT_FOUND)
+            tellUnrecorded(address, result);
     }
 }
 

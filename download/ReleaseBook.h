@@ -3,7 +3,8 @@
 // the release time of each signed file it installed, so that an older signed
 // release is never installed over a newer one, and the server copies it
 // refused, so that an unchanged refused copy is neither fetched nor reported
-// again at every start.
+// again at every start. A record that cannot be written is told to the
+// customer, with the file or address and why.
 #include <QDateTime>
 #include <QString>
 #include <optional>

@@ -6,11 +6,13 @@
 #include "download/frmDown.h"
 #include "download/tests/DownloadFixture.h"
 #include "platform/vb/Error.h"
+#include "platform/win/Paths.h"
 
 #include <QRegularExpression>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace download;
 using namespace download::tests;
@@ -258,4 +260,66 @@ TEST_F(FaultTest, AWriteThatFailsIsToldWithItsOwnReason)
     EXPECT_TRUE(told.text.contains("파일이 너무 큽니다.")) << told.text.toStdString();
     EXPECT_EQ(readAll(local("QMsale_cust.exe")), "working program");
     EXPECT_EQ(leftovers(), QStringList{"QMsale_cust.exe"});
+}
+
+// The records of what the download installed and refused keep an older release
+// out and a refused copy quiet; one the hive does not take is told, with the
+// file or the address it was for and why, and the download's outcome stands.
+TEST_F(FaultTest, ARecordTheHiveDoesNotTakeIsTold)
+{
+    const QString program = QStringLiteral("QMsale_cust.exe");
+    const QByteArray content = bigContent(20000, 'r');
+    const auto signedForAnother = [&] {
+        publish(program, content, false);
+        m_server.setRoute("/download/" + program + ".sig", Route{.body = signedFor("QmMain_CUST.EXE", content)});
+    };
+    struct Case {
+        const char *name;
+        std::function<void()> arrange;
+        bool installed;
+        bool toldFile, toldAddress; // which records were told lost
+    };
+    const Case cases[] = {
+        {"a signed program installed", [&] { publish(program, content); }, true, true, false},
+        {"a copy signed for another name refused", signedForAnother, false, false, true},
+        {"a copy refused before, installed once changed",
+         [&] {
+             signedForAnother();
+             VelDownload earlier;
+             download(earlier, program);
+             publish(program, content, true, kServerTime.addDays(1));
+         },
+         true, true, true},
+    };
+    const QString lock = win::registryDirectory() + QStringLiteral("/HKEY_CURRENT_USER.reg.lock");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QFile::remove(local(program));
+        c.arrange();
+        const size_t before = m_services.messages().size();
+        // A lock others could write is refused, and with it every change of the user's hive.
+        ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), 0666), 0);
+        VelDownload component;
+        download(component, program);
+        ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), 0600), 0);
+
+        EXPECT_EQ(component.IsDowned(), c.installed);
+        QStringList told;
+        if (c.toldFile)
+            told << local(program);
+        if (c.toldAddress)
+            told << downloadState().fullAddress;
+        QStringList said;
+        for (size_t i = before; i < m_services.messages().size(); ++i) {
+            const ui::RecordedMessage &message = m_services.messages()[i];
+            if (!message.text.startsWith(QStringLiteral("업데이트 기록을 저장하지 못했습니다.\r\n")))
+                continue;
+            said << message.text.section(QStringLiteral("\r\n"), 1, 1);
+            EXPECT_EQ(message.text.section(QStringLiteral("\r\n"), 2), QStringLiteral("(액세스가 거부되었습니다.)"));
+            EXPECT_EQ(message.title, QStringLiteral("에러"));
+            EXPECT_EQ(message.icon, ui::Icon::Exclamation);
+        }
+        EXPECT_EQ(said, told);
+    }
 }

@@ -6,8 +6,9 @@
 // owner-only when missing, and one another user made, or could open while
 // its folder was open to them, is no lock of the user's: that user could hold
 // it for good. Such a file is refused, and refusal() tells the customer which
-// file and what to do. A lock another process holds is waited for a while,
-// never for ever.
+// file and what to do. A lock other processes hold is waited for as long as
+// it keeps changing hands, and given up only when one holder keeps it for the
+// whole wait: that holder has hung, and waiting on would hang too.
 #include <QString>
 
 #include <chrono>
@@ -17,7 +18,8 @@ namespace win {
 class FileLock {
 public:
     // Takes the lock on path, creating the file when missing; a link in its
-    // place is not followed. Waits at most wait for another holder to let go.
+    // place is not followed. Gives up when one other holder kept it for wait;
+    // a wait of zero only tries.
     FileLock(const QString &path, std::chrono::milliseconds wait);
     ~FileLock();
     FileLock(const FileLock &) = delete;

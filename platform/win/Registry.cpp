@@ -114,7 +114,7 @@ RegistryHive readHive(HKEY root)
 
 // Far beyond what one change of a hive takes, even on a busy machine; a
 // holder that keeps the lock longer has hung, and waiting on would hang the
-// caller with it.
+// caller with it. Others taking their turns meanwhile are waited out, however many.
 constexpr std::chrono::seconds kHiveLockWait(5);
 
 // Read-modify-write under an exclusive lock, so that two processes changing
@@ -276,6 +276,20 @@ long RegDeleteKey(HKEY root, const QString &subKey)
         hive.deleteKey(path);
         return ERROR_SUCCESS;
     });
+}
+
+QString regErrorText(long result)
+{
+    switch (result) {
+    case ERROR_ACCESS_DENIED:
+        return QStringLiteral("액세스가 거부되었습니다.");
+    case ERROR_LOCK_VIOLATION:
+        return QStringLiteral("다른 프로그램이 레지스트리를 잠근 채 응답하지 않습니다.");
+    case ERROR_NOT_ENOUGH_QUOTA:
+        return QStringLiteral("레지스트리 파일이 허용된 크기를 넘게 됩니다.");
+    default:
+        return QStringLiteral("레지스트리 오류 %1").arg(result);
+    }
 }
 
 std::optional<QString> regReadString(HKEY root, const QString &subKey, const QString &valueName)

@@ -54,6 +54,9 @@ long RegDeleteValue(HKEY key, const QString &valueName);
 // Deletes a key with everything below it.
 long RegDeleteKey(HKEY root, const QString &subKey);
 
+// Why a change failed, in the customer's words.
+QString regErrorText(long result);
+
 // Typed shorthands for our own callers. An empty valueName is the key's default value.
 std::optional<QString> regReadString(HKEY root, const QString &subKey, const QString &valueName);
 long regWriteString(HKEY root, const QString &subKey, const QString &valueName, const QString &value);

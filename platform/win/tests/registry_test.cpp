@@ -8,13 +8,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <chrono>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace win;
@@ -381,31 +383,36 @@ TEST(WinRegistry, AHiveLockAnotherProcessHoldsFailsTheWriteWithoutEndlessWait)
         GTEST_SKIP() << "another user's lock needs the rights to give a file away";
 }
 
-// Several processes writing one hive at once must not lose each other's values.
+// Programs of the user's writing one key at once each get every write
+// through, however long the others keep the hive's lock between them: only a
+// holder that hangs is given up on.
 TEST(WinRegistry, ConcurrentWritersLoseNothing)
 {
     qmtest::TemporaryHome home;
-    constexpr int writers = 4, each = 15;
-    std::vector<pid_t> children;
+    constexpr int writers = 8, each = 150;
+    std::vector<std::unique_ptr<QProcess>> children;
     for (int w = 0; w < writers; ++w) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            bool ok = true;
-            for (int i = 0; i < each; ++i)
-                ok &= regWriteString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("v%1_%2").arg(w).arg(i),
-                                     QString::number(i)) == ERROR_SUCCESS;
-            ::_exit(ok ? 0 : 1);
-        }
-        children.push_back(pid);
+        QProcess &child = *children.emplace_back(std::make_unique<QProcess>());
+        child.start(QStringLiteral(QM_HIVE_WRITER), {kConf, QStringLiteral("v%1_").arg(w), QString::number(each)});
+        ASSERT_TRUE(child.waitForStarted());
     }
-    for (pid_t pid : children) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (const auto &child : children) {
+        // A guard against a hang only: the writers take turns as long as they need.
+        ASSERT_TRUE(child->waitForFinished(int(std::chrono::milliseconds(std::chrono::minutes(5)).count())));
+        EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child->exitCode(), 0) << "failed writes:\n" << child->readAllStandardOutput().toStdString();
     }
+
+    QFile file(registryFilePath(QStringLiteral("HKEY_LOCAL_MACHINE.reg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const RegistryHive hive = RegistryHive::parse(file.readAll());
+    const RegistryKey *key = hive.key(kConf);
+    ASSERT_NE(key, nullptr);
+    QStringList missing;
     for (int w = 0; w < writers; ++w)
         for (int i = 0; i < each; ++i)
-            EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, kConf, QStringLiteral("v%1_%2").arg(w).arg(i)),
-                      QString::number(i));
+            if (const QString name = QStringLiteral("v%1_%2").arg(w).arg(i); !key->values.count(name.toLower()))
+                missing << name;
+    EXPECT_EQ(missing, QStringList());
+    EXPECT_EQ(key->values.size(), size_t(writers * each));
 }
