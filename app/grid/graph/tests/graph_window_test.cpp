@@ -457,15 +457,7 @@ TEST_F(GraphTest, ASumBeyondTheLargestFigureIsLeftEmptyAndToldOnce)
                          text.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
                 << qPrintable(where) << ": " << qPrintable(text);
     };
-    for (int type : {1, 0, 2}) {
-        choose(type);
-        window->chkViewValue->setChecked(true);
-        for (int style = 0; style < window->cboValueType->count(); ++style) {
-            window->cboValueType->setCurrentIndex(style);
-            settle();
-            expectNoInfinity(QStringLiteral("chart %1, marks %2").arg(type).arg(window->cboValueType->currentText()));
-        }
-    }
+    everyKindAndMark(expectNoInfinity);
     // The cross-hair over each point's place.
     choose(1);
     window->chkViewCross->setChecked(true);
@@ -505,22 +497,14 @@ TEST_F(GraphTest, AShareBeyondTheLargestFigureIsLeftEmptyInTheListAndOnTheChart)
     EXPECT_EQ(services.messages().back().text,
               QStringLiteral("오버플로입니다.\r\n'비율(%)' 열 1행의 값이 너무 커서 표시할 수 없습니다."));
 
-    for (int type : {1, 0, 2}) {
-        choose(type);
-        window->chkViewValue->setChecked(true);
-        for (int style = 0; style < window->cboValueType->count(); ++style) {
-            window->cboValueType->setCurrentIndex(style);
-            settle();
-            window->chtGraph->repaint();
-            const QString where =
-                QStringLiteral("chart %1, marks %2").arg(type).arg(window->cboValueType->currentText());
-            for (int point = 0; point < window->chtGraph->pointCount(); ++point)
-                if (window->chtGraph->markOf(point).contains(u'%'))
-                    EXPECT_TRUE(window->chtGraph->markOf(point).contains(QStringLiteral("100.00%")))
-                        << qPrintable(where) << ": only the share of 1 shows, not "
-                        << qPrintable(window->chtGraph->markOf(point));
-        }
-    }
+    everyKindAndMark([&](const QString &where) {
+        window->chtGraph->repaint();
+        for (int point = 0; point < window->chtGraph->pointCount(); ++point)
+            if (window->chtGraph->markOf(point).contains(u'%'))
+                EXPECT_TRUE(window->chtGraph->markOf(point).contains(QStringLiteral("100.00%")))
+                    << qPrintable(where) << ": only the share of 1 shows, not "
+                    << qPrintable(window->chtGraph->markOf(point));
+    });
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(services.messages().size(), before + 1) << "one message for the opening, none for the paints";
 }
