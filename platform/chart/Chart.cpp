@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <limits>
 
 namespace chart {
 
@@ -324,7 +325,12 @@ void Chart::buildXY()
     for (int i = std::max(0, m_first); i < std::min(count, m_first + shown); ++i)
         axisX->append(uniqueLabel(*axisX, m_points[size_t(i)].label), i);
 
-    double low = m_leftMin, high = m_leftMax;
+    // The axis reckons its labels as a tick's number times the span, which
+    // must stay a double: "inf" stands on it otherwise, and a span beyond a
+    // double crashes the charts' painting. A figure beyond that reach (or a
+    // caller's margin above one) runs off the plot, where the marks stay inside.
+    constexpr double kAxisReach = std::numeric_limits<double>::max() / 8;
+    double low = std::clamp(m_leftMin, -kAxisReach, kAxisReach), high = std::clamp(m_leftMax, -kAxisReach, kAxisReach);
     if (!(high > low))
         high = low + 1;
     axisY->setRange(low, high);

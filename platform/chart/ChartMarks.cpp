@@ -8,7 +8,7 @@ namespace chart {
 
 QString shownFigure(double value, const QString &format)
 {
-    return std::isfinite(value) ? vb::Format(value, format) : QString();
+    return vb::formatFigure(value, format).value_or(QString());
 }
 
 namespace {

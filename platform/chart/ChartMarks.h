@@ -21,14 +21,15 @@ struct MarkFormats {
     QString percent = QStringLiteral("0.00%");
 };
 
-// The mark of one point. The share is value / total (0 when the total is 0),
-// written with the percent format, which carries its own "%". An unknown
-// style shows the value. A figure that is not finite, the value, the share or
-// the total, is left out, as the lists leave it empty.
 // A figure written with format as the lists write it: empty when it is beyond
-// a double, where the format has no digits for it.
+// a double, where the format has no digits for it; a share is beyond one too
+// when its percent is.
 QString shownFigure(double value, const QString &format);
 
+// The mark of one point. The share is value / total (0 when the total is 0),
+// written with the percent format, which carries its own "%". An unknown
+// style shows the value. A figure beyond a double, the value, the share or
+// the total, is left out, as the lists leave it empty.
 QString markText(int style, double value, const QString &label, double total, const MarkFormats &formats);
 
 } // namespace chart

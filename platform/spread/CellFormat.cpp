@@ -145,4 +145,12 @@ QString plainNumber(double value)
     return vb::CStr(value);
 }
 
+QString figureInRoom(const QString &figure, double room, const std::function<double(const QString &)> &width)
+{
+    if (width(figure) <= room + 1)
+        return figure;
+    const double hash = width(QStringLiteral("#"));
+    return hash > 0 ? QString(qsizetype(std::max(0.0, room) / hash), u'#') : QString();
+}
+
 } // namespace spread

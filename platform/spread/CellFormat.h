@@ -3,6 +3,7 @@
 #include "platform/spread/SpreadStore.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace spread {
@@ -43,5 +44,12 @@ int formatNumber(double value, const NumberLook &look, QChar (&out)[kNumberChars
 
 // The plain value text of a number: "1234.5", "-3", no separators.
 QString plainNumber(double value);
+
+// A figure cut at its cell's edge reads as another one ("000000000000.00" for
+// 1.797e308, a shortage without its minus sign), so a figure too wide for the
+// room it has shows as many "#" as fit there (none where not one does), as a
+// spreadsheet's cell. What is over by less than a pixel still stands whole in
+// the cell's padding. width measures a text as it is drawn, in pixels.
+QString figureInRoom(const QString &figure, double room, const std::function<double(const QString &)> &width);
 
 } // namespace spread

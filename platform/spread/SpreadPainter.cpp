@@ -80,23 +80,17 @@ void drawCheck(QPainter &p, const QRect &cell, const TypeSettings &types, const 
         p.drawText(label, Qt::AlignVCenter | Qt::AlignLeft, types.checkText);
     }
 }
-// A figure cut at its cell's edge reads as another one ("000000000000.00" for
-// 1.797e308, a shortage without its minus sign), so a number cell too narrow
-// for its figure is filled with "#", as a spreadsheet's cell is. The cell
-// keeps its own face, where the print first draws a figure too wide for its
-// box in a smaller face and fills the box only when even the smallest
-// readable one is too wide. The column fit measures a text to the pixel: what
-// is over by less than one still stands whole inside the cell, in its padding.
+// The cell keeps its own face, where the print first draws a figure too wide
+// for its box in a smaller face.
 void drawFigure(QPainter &p, const QRect &inner, int flags, const QString &text)
 {
     const QFontMetricsF metrics(p.font(), p.device());
-    if (metrics.horizontalAdvance(text) <= inner.width() + 1) {
+    const QString shown =
+        figureInRoom(text, inner.width(), [&metrics](const QString &t) { return metrics.horizontalAdvance(t); });
+    if (shown == text)
         p.drawText(inner, flags | Qt::TextDontClip, text);
-        return;
-    }
-    const int hashes = int(inner.width() / metrics.horizontalAdvance(u'#'));
-    if (hashes > 0)
-        p.drawText(inner, flags, QString(hashes, u'#'));
+    else if (!shown.isEmpty())
+        p.drawText(inner, flags, shown);
 }
 } // namespace
 

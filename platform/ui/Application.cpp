@@ -3,6 +3,8 @@
 #include "platform/ui/BusyShown.h"
 #include "platform/ui/Exits.h"
 #include "platform/ui/LongWork.h"
+#include "platform/ui/Services.h"
+#include "platform/vb/Error.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -13,8 +15,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QWindow>
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -157,6 +161,24 @@ bool askingWindow(QObject *receiver)
     return widget && widget->isWindow() && widget->isModal();
 }
 
+// The box never opens inside the handler that failed: from a paint it would
+// paint again inside the paint. An error the user's own input did not bring
+// (a paint, a timer) comes again with every repaint or tick, and is told once.
+void tellHandlerError(const QString &text, bool byInput)
+{
+    static QSet<QString> told;
+    static QSet<QString> waiting;
+    if ((!byInput && told.contains(text)) || waiting.contains(text))
+        return;
+    if (!byInput)
+        told.insert(text);
+    waiting.insert(text);
+    LongWork::whenIdle(QCoreApplication::instance(), [text] {
+        msgBox(text, QStringLiteral("자료 관리"), Icon::Critical);
+        waiting.remove(text);
+    });
+}
+
 } // namespace
 
 void Application::markClosesWindow(QAction &item)
@@ -177,6 +199,20 @@ void Application::markClosesWindow(QWidget &scope, QKeyCombination key, std::fun
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject *receiver, QEvent *event)
+{
+    // Qt cannot carry an error through its own code: one a handler lets out
+    // would end the program. It is told, and the event counts as handled.
+    try {
+        return route(receiver, event);
+    } catch (const std::exception &e) {
+        tellHandlerError(vb::describe(e), isUserInput(event->type()));
+    } catch (...) {
+        tellHandlerError(vb::standardDescription(0), isUserInput(event->type()));
+    }
+    return true;
+}
+
+bool Application::route(QObject *receiver, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowBlocked || type == QEvent::WindowDeactivate)

@@ -8,7 +8,8 @@
 // marked as closing a window (a menu bar's item, a button, a key) and a
 // window's own close box and close key, a click on one being pressed and let
 // go on it; and a button or scroll bar held down lets go however the press
-// ends.
+// ends. An error a handler lets out is told in the program's message box once
+// the work under way has ended, and the program goes on.
 #include <QApplication>
 #include <QKeyCombination>
 
@@ -35,6 +36,9 @@ public:
     // then closes once the work has ended, however often it was asked.
     static void markClosesWindow(QAbstractButton &button, std::function<QObject *()> window);
     static void markClosesWindow(QWidget &scope, QKeyCombination key, std::function<QObject *()> window);
+
+private:
+    bool route(QObject *receiver, QEvent *event);
 };
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,7 +89,8 @@ struct Digits {
     QString fraction; // exactly `decimals` digits
 };
 
-Digits roundedDigits(double magnitude, int decimals)
+// Nothing when no digits show the magnitude: it lies beyond the largest double.
+std::optional<Digits> roundedDigits(double magnitude, int decimals)
 {
     char local[kRoundedDigitsRoom];
     std::string wide;
@@ -101,7 +103,7 @@ Digits roundedDigits(double magnitude, int decimals)
     }
     const int n = vb::roundedDigits(magnitude, decimals, out, room);
     if (n < 0)
-        raise(errOverflow);
+        return std::nullopt;
     const std::string_view digits(out, size_t(n));
     const size_t point = decimals > 0 ? size_t(n - decimals - 1) : size_t(n);
     Digits d;
@@ -121,7 +123,7 @@ bool allZero(const Digits &d)
     return true;
 }
 
-QString formatNumberSection(double magnitude, const std::vector<Token> &section, bool minus)
+std::optional<QString> formatNumberSection(double magnitude, const std::vector<Token> &section, bool minus)
 {
     // Layout of the section: where the integer placeholders end, how many
     // decimals, whether thousands are grouped, whether it is a percentage.
@@ -155,7 +157,10 @@ QString formatNumberSection(double magnitude, const std::vector<Token> &section,
     if (percent)
         magnitude *= 100.0;
 
-    const Digits d = roundedDigits(magnitude, decimals);
+    const std::optional<Digits> rounded = roundedDigits(magnitude, decimals);
+    if (!rounded)
+        return std::nullopt;
+    const Digits &d = *rounded;
     QString intDigits = d.integer;
     if (intDigits.size() < intZeros)
         intDigits = QString(intZeros - intDigits.size(), u'0') + intDigits;
@@ -205,7 +210,7 @@ QString formatNumberSection(double magnitude, const std::vector<Token> &section,
     return out;
 }
 
-QString formatNumber(double value, const std::vector<Token> &tokens)
+std::optional<QString> formatNumber(double value, const std::vector<Token> &tokens)
 {
     const auto parts = sections(tokens);
     const bool negative = value < 0;
@@ -393,9 +398,19 @@ std::optional<OaDate> parseDateText(const QString &text)
     return toOaDate(QDateTime(date, time));
 }
 
-QString formatTokens(double value, const std::vector<Token> &tokens)
+std::optional<QString> formatTokens(double value, const std::vector<Token> &tokens)
 {
-    return isDateMask(tokens) ? formatDate(value, tokens) : formatNumber(value, tokens);
+    if (isDateMask(tokens))
+        return formatDate(value, tokens);
+    return formatNumber(value, tokens);
+}
+
+// The runtime raises its overflow where the mask has no digits for the figure.
+QString written(const std::optional<QString> &text)
+{
+    if (!text)
+        raise(errOverflow);
+    return *text;
 }
 
 } // namespace
@@ -410,17 +425,27 @@ QString Format(double value, const QString &mask)
     // No mask has digits for a value beyond the largest double.
     if (mask.isEmpty() || !std::isfinite(value))
         return CStr(value);
+    return written(formatTokens(value, tokenize(mask)));
+}
+
+std::optional<QString> formatFigure(double value, const QString &mask)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    if (mask.isEmpty())
+        return CStr(value);
     return formatTokens(value, tokenize(mask));
 }
 
 QString Format(const QDateTime &value, const QString &mask)
 {
-    return formatTokens(toOaDate(value), tokenize(mask.isEmpty() ? QStringLiteral("yyyy-mm-dd hh:nn:ss") : mask));
+    return written(
+        formatTokens(toOaDate(value), tokenize(mask.isEmpty() ? QStringLiteral("yyyy-mm-dd hh:nn:ss") : mask)));
 }
 
 QString Format(const QDate &value, const QString &mask)
 {
-    return formatTokens(toOaDate(value), tokenize(mask.isEmpty() ? QStringLiteral("yyyy-mm-dd") : mask));
+    return written(formatTokens(toOaDate(value), tokenize(mask.isEmpty() ? QStringLiteral("yyyy-mm-dd") : mask)));
 }
 
 QString Format(const QString &text, const QString &mask)

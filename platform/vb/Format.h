@@ -22,9 +22,15 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace vb {
 
 QString Format(double value, const QString &mask);
+// A figure as Format writes it, or nothing where the figure lies beyond the
+// largest double, before or after a "%" multiplies it by 100: no digits show
+// it there, where Format itself gives "Inf" or raises the runtime's overflow.
+std::optional<QString> formatFigure(double value, const QString &mask);
 QString Format(const QDateTime &value, const QString &mask);
 QString Format(const QDate &value, const QString &mask);
 

@@ -3,6 +3,7 @@
 #include "app/grid/graph/FrmSSGraph.h"
 
 #include "app/frame/Step.h"
+#include "app/grid/CellTypes.h"
 #include "app/grid/GridWrite.h"
 #include "app/grid/SheetLayout.h"
 #include "app/grid/SheetMenus.h"
@@ -10,6 +11,7 @@
 #include "app/grid/graph/GraphPaging.h"
 #include "controls/layout/xPanel.h"
 #include "platform/chart/ChartMarks.h"
+#include "platform/spread/CellFormat.h"
 #include "platform/ui/Activation.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Format.h"
@@ -19,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 
 #include <cmath>
 #include <optional>
@@ -132,6 +135,9 @@ void FrmSSGraph::buildControls()
     // The item column's heading stands over the colour column and the items:
     // the colour column alone is too narrow for it.
     SS_TXT->addCellSpan(1, spread::kHeader, 2, 1);
+    // The values are figures as the lists' are: one too wide for its cell
+    // fills it with "#" rather than show a part of it.
+    sbSSCellFloat(*SS_TXT, 4, QString(), 15, 2);
     cmdSS_Reload = new QToolButton(xPanel2);
     cmdSS_Reload->setText(QStringLiteral("↻"));
     cmdSS_Reload->setAutoRaise(true);
@@ -328,10 +334,13 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(spread::Spread &grid, int xCol, int yCol, 
         SS_TXT->setCol(3);
         SS_TXT->setRow(r);
         SS_TXT->setForeColor(ole(ratio < 0 ? QColor(255, 0, 0) : QColor(Qt::black)));
-        SS_TXT->setText(4, r, chart::shownFigure(m_values[size_t(i)], QStringLiteral("#,###,###,##0.00")));
+        const double value = m_values[size_t(i)];
+        if (std::isfinite(value))
+            SS_TXT->setNumber(4, r, value);
     }
     lblSS_SUM[0]->setText(vb::Format(double(m_figures.count), QStringLiteral("###,###,##0")) + QStringLiteral(" 건"));
-    lblSS_SUM[1]->setText(chart::shownFigure(m_figures.total, QStringLiteral("#,###,###,##0.00")));
+    m_totalText = chart::shownFigure(m_figures.total, QStringLiteral("#,###,###,##0.00"));
+    showTotal();
     lblSS_SUM[0]->setStyleSheet(QStringLiteral("border: none; color: rgb(0, 0, 100);"));
     lblSS_SUM[1]->setStyleSheet(m_figures.total >= 0 ? QStringLiteral("border: none; color: rgb(0, 0, 100);")
                                                      : QStringLiteral("border: none; color: rgb(255, 0, 0);"));
@@ -503,6 +512,13 @@ void FrmSSGraph::refreshList()
     SS_TXT->setReDraw(true);
     if (isVisible())
         SS_TXT->setFocus();
+}
+
+void FrmSSGraph::showTotal()
+{
+    const QFontMetricsF metrics(lblSS_SUM[1]->font());
+    lblSS_SUM[1]->setText(spread::figureInRoom(m_totalText, lblSS_SUM[1]->contentsRect().width(),
+                                               [&metrics](const QString &t) { return metrics.horizontalAdvance(t); }));
 }
 
 void FrmSSGraph::listColourClick(int col, int row)

@@ -132,11 +132,14 @@ private:
     void pagingButtonPressed(int index);
     void pagingButtonReleased();
     void crossBoxWidth();
+    // The total as wide as its label lets a figure be.
+    void showTotal();
 
     std::vector<QString> m_labels;
     std::vector<double> m_values;
     std::vector<QColor> m_colours;
     GraphFigures m_figures;
+    QString m_totalText; // the total's figure, whatever room its label has
     QColor m_lineColour;
     QString m_xCaption;
     QString m_yCaption;

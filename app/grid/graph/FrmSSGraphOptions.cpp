@@ -10,7 +10,10 @@
 #include "platform/win/Twips.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace gridkit {
 
@@ -236,7 +239,9 @@ bool FrmSSGraph::crossShowing() const
 
 void FrmSSGraph::crossBoxWidth()
 {
-    const int width = std::max(lblViewCross[0]->sizeHint().width(), lblViewCross[1]->sizeHint().width()) + 6;
+    // A line too long for the chart is cut at the box, which stays inside it.
+    const int width = std::min(std::max(lblViewCross[0]->sizeHint().width(), lblViewCross[1]->sizeHint().width()) + 6,
+                               chtGraph->width());
     const int line = lblViewCross[0]->sizeHint().height();
     lblViewCross[0]->setGeometry(3, 2, width - 6, line);
     lblViewCross[1]->setGeometry(3, 4 + line, width - 6, line);
@@ -257,7 +262,8 @@ void FrmSSGraph::chartMouseMove(int x, int y)
         left = x - fmeViewCross->width() - 10;
     if (top + fmeViewCross->height() > chtGraph->height())
         top = y - fmeViewCross->height() - 10;
-    fmeViewCross->move(left, top);
+    fmeViewCross->move(std::clamp(left, 0, std::max(0, chtGraph->width() - fmeViewCross->width())),
+                       std::clamp(top, 0, std::max(0, chtGraph->height() - fmeViewCross->height())));
     fmeViewCross->raise();
 }
 
@@ -265,7 +271,10 @@ void FrmSSGraph::sbGraphCrossShow(const QString &xText, const QString &yText)
 {
     if (crossNumber(xText) == m_lastIndex && crossNumber(yText) == crossNumber(m_lastText) && m_lastIndex != 0)
         return;
-    const std::optional<CrossLabels> shown = crossLabels(xText, yText, m_labels, m_values);
+    const QFontMetricsF metrics(lblViewCross[1]->font());
+    const CrossRoom room{[&metrics](const QString &t) { return metrics.horizontalAdvance(t); },
+                         double(chtGraph->width() - 6)};
+    const std::optional<CrossLabels> shown = crossLabels(xText, yText, m_labels, m_values, room);
     if (!shown)
         return;
     lblViewCross[0]->setText(shown->xLine);
@@ -354,6 +363,7 @@ void FrmSSGraph::layoutWindow()
               heightTwips(picSS_SUM));
     lblSS_SUM[0]->setGeometry(6, 0, picSS_SUM->width() / 2 - 6, picSS_SUM->height());
     lblSS_SUM[1]->setGeometry(picSS_SUM->width() / 2, 0, picSS_SUM->width() / 2 - 6, picSS_SUM->height());
+    showTotal();
 
     const int panelWidth = W - widthTwips(xPanel2) - 120;
     const int panelHeight = H - heightTwips(picOption) - heightTwips(picScroll) - 105;

@@ -1,6 +1,7 @@
 #include "app/grid/graph/GraphPaging.h"
 
 #include "platform/chart/ChartMarks.h"
+#include "platform/spread/CellFormat.h"
 #include "platform/vb/Format.h"
 
 #include <algorithm>
@@ -90,8 +91,8 @@ int crossNumber(const QString &text)
     return ok ? int(std::lround(n)) : 0;
 }
 
-std::optional<CrossLabels> crossLabels(const QString &xText, const QString &yText,
-                                       const std::vector<QString> &labels, const std::vector<double> &values)
+std::optional<CrossLabels> crossLabels(const QString &xText, const QString &yText, const std::vector<QString> &labels,
+                                       const std::vector<double> &values, const CrossRoom &room)
 {
     const int count = int(labels.size());
     int point = crossNumber(xText);
@@ -105,14 +106,25 @@ std::optional<CrossLabels> crossLabels(const QString &xText, const QString &yTex
     }
     if (point < 1)
         return std::nullopt;
+    QString value = chart::shownFigure(values[size_t(point - 1)], QStringLiteral("#,###,###,##0.00"));
+    const auto yLine = [](const QString &y, const QString &value) {
+        return QStringLiteral("Y: ") + y + QStringLiteral(" (") + value + u')';
+    };
+    if (room.width && room.width(yLine(y, value)) > room.most) {
+        const double left = room.most - room.width(yLine({}, {}));
+        const bool yNarrower = room.width(y) <= room.width(value);
+        QString &narrow = yNarrower ? y : value;
+        QString &wide = yNarrower ? value : y;
+        narrow = spread::figureInRoom(narrow, left / 2, room.width);
+        wide = spread::figureInRoom(wide, left - room.width(narrow), room.width);
+    }
     const int width = int(std::max(x.size(), y.size()));
     x = x.leftJustified(width);
     y = y.leftJustified(width);
     CrossLabels out;
     out.point = point;
     out.xLine = QStringLiteral("X: ") + x + QStringLiteral(" (") + labels[size_t(point - 1)] + u')';
-    out.yLine = QStringLiteral("Y: ") + y + QStringLiteral(" (") +
-                chart::shownFigure(values[size_t(point - 1)], QStringLiteral("#,###,###,##0.00")) + u')';
+    out.yLine = yLine(y, value);
     return out;
 }
 

@@ -4,6 +4,7 @@
 // list scrolling, and the tables of the options bar.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -63,10 +64,17 @@ struct CrossLabels {
     QString xLine;
     QString yLine;
 };
+// How wide the value box draws a text, in pixels, and the most a line may take.
+struct CrossRoom {
+    std::function<double(const QString &)> width; // none: every line as wide as it comes
+    double most = 0;
+};
 // The two lines of the value box for the point the X text names (clamped to
-// the points); nothing without points.
-std::optional<CrossLabels> crossLabels(const QString &xText, const QString &yText,
-                                       const std::vector<QString> &labels, const std::vector<double> &values);
+// the points); nothing without points. Where the Y line's figures are too wide
+// for the room, the narrower stays whole in half of it and the other figure
+// has what is left, each one whole or filled with "#" as a grid's cell.
+std::optional<CrossLabels> crossLabels(const QString &xText, const QString &yText, const std::vector<QString> &labels,
+                                       const std::vector<double> &values, const CrossRoom &room = {});
 // The number in a text such as "1,234" (0 when there is none).
 int crossNumber(const QString &text);
 

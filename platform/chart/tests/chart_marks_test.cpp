@@ -4,12 +4,15 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 using namespace chart;
 
 TEST(ChartMarks, TextByStyle)
 {
     constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::string large = "1" + std::string(308, '0');
+    const char *const kLargeValue = large.c_str();
     struct Case {
         int style;
         double value;
@@ -36,6 +39,13 @@ TEST(ChartMarks, TextByStyle)
         {MarkLabelPercent, 10, std::nan(""), {}, "면사"},
         {MarkLabelPercentTotal, 10, kInf, {}, "면사"},
         {MarkLabelValue, 10, kInf, {}, "면사 10.00"},
+        // A share whose percent no double holds is left out as well, whatever the style asks for.
+        {MarkValue, 1e308, 1, {QStringLiteral("0"), QStringLiteral("0%")}, kLargeValue},
+        {MarkPercent, 1e308, 1, {}, ""},
+        {MarkLabelPercent, -1e308, 1, {}, "면사"},
+        {MarkPercentTotal, 1e308, 1, {}, "1.00"},
+        {MarkLabelPercentTotal, 1e308, 0.5, {}, "면사 0.50"},
+        {MarkLabel, 1e308, 1, {}, "면사"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(markText(c.style, c.value, QStringLiteral("면사"), c.total, c.formats), QString::fromUtf8(c.expected))

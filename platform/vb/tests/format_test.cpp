@@ -1,6 +1,7 @@
 #include "platform/vb/FixedDigits.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/RoundedDigits.h"
+#include "testing/support/ErrorNumber.h"
 #include "testing/support/NearHalves.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,40 @@ TEST(VbFormat, AValueBeyondTheDigitsComesBackInItsGeneralForm)
             EXPECT_NO_THROW(text = Format(v.value, QString::fromLatin1(mask))) << v.text << " " << mask;
             EXPECT_EQ(text, QString::fromLatin1(v.text)) << mask;
         }
+}
+
+// A figure the lists write: nothing where no digits show it, also where
+// only the percent multiplies it beyond the largest double, which Format
+// itself answers with the runtime's overflow.
+TEST(VbFormat, AFigureBeyondADoubleBeforeOrAfterItsPercentIsNone)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double largest = std::numeric_limits<double>::max();
+    const struct {
+        double value;
+        const char *mask;
+        const char *text; // nullptr: none
+    } cases[] = {
+        {1e308, "0.00%", nullptr},
+        {-1e308, "0%", nullptr},
+        {largest / 10, "0.00%", nullptr},
+        {inf, "#,##0.00", nullptr},
+        {-inf, "0%", nullptr},
+        {std::nan(""), "", nullptr},
+        {0.12345, "0.00%", "12.35%"},
+        {-1234.5, "#,##0.00", "-1,234.50"},
+        {1234.5, "", "1234.5"},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QString> figure = vb::formatFigure(c.value, QString::fromLatin1(c.mask));
+        if (c.text)
+            EXPECT_EQ(figure, QString::fromLatin1(c.text)) << c.value << " " << c.mask;
+        else
+            EXPECT_EQ(figure, std::nullopt) << c.value << " " << c.mask;
+    }
+    EXPECT_EQ(vb::formatFigure(1e306, QStringLiteral("0%")), QStringLiteral("1") + QString(308, u'0') + u'%')
+        << "just inside the largest double";
+    EXPECT_EQ(errorNumberOf([] { Format(1e308, QStringLiteral("0.00%")); }), vb::errOverflow);
 }
 
 TEST(VbFormat, DateMasks)

@@ -8,6 +8,7 @@
 #include "platform/ui/ScriptedServices.h"
 #include "platform/win/OleColor.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -66,6 +67,19 @@ protected:
             grid->setText(2, r, ys[r - 1]);
         }
         return grid;
+    }
+    // Each kind of chart with its marks on, in each mark text: check is told where.
+    void everyKindAndMark(const std::function<void(const QString &)> &check)
+    {
+        for (int type : {1, 0, 2}) {
+            choose(type);
+            window->chkViewValue->setChecked(true);
+            for (int style = 0; style < window->cboValueType->count(); ++style) {
+                window->cboValueType->setCurrentIndex(style);
+                settle();
+                check(QStringLiteral("chart %1, marks %2").arg(type).arg(window->cboValueType->currentText()));
+            }
+        }
     }
     QString cell(int col, int row) const { return window->SS_TXT->cellText(col, row); }
     QColor cellBack(int col, int row) const

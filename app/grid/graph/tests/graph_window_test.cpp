@@ -7,9 +7,12 @@
 #include "app/grid/ListFill.h"
 #include "app/grid/SheetMenus.h"
 #include "app/grid/graph/GraphPaging.h"
+#include "testing/support/DrawnText.h"
 
 #include <QDir>
 #include <QImageReader>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -454,15 +457,7 @@ TEST_F(GraphTest, ASumBeyondTheLargestFigureIsLeftEmptyAndToldOnce)
                          text.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
                 << qPrintable(where) << ": " << qPrintable(text);
     };
-    for (int type : {1, 0, 2}) {
-        choose(type);
-        window->chkViewValue->setChecked(true);
-        for (int style = 0; style < window->cboValueType->count(); ++style) {
-            window->cboValueType->setCurrentIndex(style);
-            settle();
-            expectNoInfinity(QStringLiteral("chart %1, marks %2").arg(type).arg(window->cboValueType->currentText()));
-        }
-    }
+    everyKindAndMark(expectNoInfinity);
     // The cross-hair over each point's place.
     choose(1);
     window->chkViewCross->setChecked(true);
@@ -480,4 +475,92 @@ TEST_F(GraphTest, ASumBeyondTheLargestFigureIsLeftEmptyAndToldOnce)
     EXPECT_TRUE(window->lblViewCross[1]->text().endsWith(QStringLiteral("(5.00)")))
         << qPrintable(window->lblViewCross[1]->text());
     EXPECT_EQ(services.messages().size(), before + 1) << "one message for the opening, none for the redraws";
+}
+
+// A figure a double holds whose share's percent it does not (1e308 of a total
+// of 1): the window opens and paints in every kind, with its own marks and
+// every other, leaves that share empty in the list and on the chart, and the
+// lists' one message tells it once.
+TEST_F(GraphTest, AShareBeyondTheLargestFigureIsLeftEmptyInTheListAndOnTheChart)
+{
+    const auto grid = smallGrid({"A", "B", "C"}, {"1e308", "-1e308", "1"});
+    const size_t before = services.messages().size();
+    window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("출고"), {}, {}, true);
+    settle();
+    window->chtGraph->repaint();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(cell(3, 1), QString());
+    EXPECT_EQ(cell(3, 2), QString());
+    EXPECT_EQ(cell(3, 3), QStringLiteral("100.00%"));
+    EXPECT_EQ(window->lblSS_SUM[1]->text(), QStringLiteral("1.00"));
+    ASSERT_EQ(services.messages().size(), before + 1);
+    EXPECT_EQ(services.messages().back().text,
+              QStringLiteral("오버플로입니다.\r\n'비율(%)' 열 1행의 값이 너무 커서 표시할 수 없습니다."));
+
+    everyKindAndMark([&](const QString &where) {
+        window->chtGraph->repaint();
+        for (int point = 0; point < window->chtGraph->pointCount(); ++point)
+            if (window->chtGraph->markOf(point).contains(u'%'))
+                EXPECT_TRUE(window->chtGraph->markOf(point).contains(QStringLiteral("100.00%")))
+                    << qPrintable(where) << ": only the share of 1 shows, not "
+                    << qPrintable(window->chtGraph->markOf(point));
+    });
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(services.messages().size(), before + 1) << "one message for the opening, none for the paints";
+}
+
+// A figure a double holds but no place in the window is wide enough for:
+// the list's cell and the total fill with "#" rather than show its head or
+// its tail, the axis ends at the largest double rather than at "inf", and
+// the cross-hair's box keeps inside the chart with its figures whole or "#".
+TEST_F(GraphTest, AFigureTooWideForItsPlaceIsFilledWithHashesAndTheCrossHairStaysInside)
+{
+    const auto grid = smallGrid({"A", "B", "C"}, {"1.7e308", "5", "1"});
+    window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("출고"), {}, {}, true);
+    settle();
+    choose(0);
+    window->chkViewValue->setChecked(true);
+    window->chkViewCross->setChecked(true);
+    settle();
+
+    const auto onlyHashes = [](const QString &text) { return !text.isEmpty() && text.count(u'#') == text.size(); };
+    const auto drawnIn = [](QWidget &widget, const QRect &box) {
+        qmtest::DrawnText drawn(widget.size(), widget.logicalDpiX());
+        widget.render(&drawn);
+        return drawn.textIn(box);
+    };
+    spread::Spread &list = *window->SS_TXT;
+    list.syncView();
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_TRUE(list.getCellPos(4, 1, x, y, w, h));
+    const QString big = drawnIn(list, QRect(x / 15, y / 15, w / 15, h / 15));
+    EXPECT_TRUE(onlyHashes(big)) << qPrintable(big);
+    ASSERT_TRUE(list.getCellPos(4, 2, x, y, w, h));
+    EXPECT_EQ(drawnIn(list, QRect(x / 15, y / 15, w / 15, h / 15)), QStringLiteral("5.00"));
+    EXPECT_TRUE(onlyHashes(window->lblSS_SUM[1]->text())) << qPrintable(window->lblSS_SUM[1]->text());
+
+    const QString chart = drawnIn(*window->chtGraph, window->chtGraph->rect());
+    EXPECT_FALSE(chart.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << qPrintable(chart);
+
+    // The mouse over the largest point, then at the chart's far corners.
+    const QPoint a = window->chtGraph->pointPosition(0);
+    ASSERT_NE(a, QPoint(-1, -1));
+    const QRect chartRect = window->chtGraph->rect();
+    for (const QPoint at : {a, QPoint(chartRect.right() - 2, a.y()), QPoint(2, chartRect.bottom() - 2)}) {
+        QMouseEvent move(QEvent::MouseMove, at, window->chtGraph->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->chtGraph->viewport(), &move);
+        ASSERT_TRUE(window->crossShowing());
+        const QRect box = window->fmeViewCross->geometry();
+        EXPECT_TRUE(chartRect.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+        const QLabel &yLine = *window->lblViewCross[1];
+        EXPECT_LE(yLine.sizeHint().width(), yLine.width()) << qPrintable(yLine.text()) << ": the Y line is not cut";
+        static const QRegularExpression parts(QStringLiteral("^Y: (\\S+) *\\((.*)\\)$"));
+        const QRegularExpressionMatch m = parts.match(yLine.text());
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(yLine.text());
+        if (at == a) {
+            EXPECT_TRUE(onlyHashes(m.captured(1))) << qPrintable(yLine.text());
+            EXPECT_TRUE(onlyHashes(m.captured(2))) << qPrintable(yLine.text());
+        }
+    }
 }
