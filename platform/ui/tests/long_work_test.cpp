@@ -5,6 +5,7 @@
 #include "platform/ui/LongWork.h"
 #include "platform/ui/ScriptedServices.h"
 #include "testing/support/EventCount.h"
+#include "testing/support/GivenInput.h"
 #include "testing/support/TestApplication.h"
 
 #include <QCloseEvent>
@@ -903,6 +904,51 @@ TEST_F(LongWorkTest, WhatTheWorkQueuesToFollowItRunsAfterIt)
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), size_t(5), 60000);
     EXPECT_EQ(order[0], QStringLiteral("handler done"));
     EXPECT_EQ(order[1], QStringLiteral("work ended"));
+}
+
+} // namespace
+
+namespace {
+
+// A key read only after the work, as the window system hands over what it
+// held while the work let the loop no turn, is judged by when it was given:
+// once the work has shown it is busy, it was given during the work and is
+// dropped; before that, after the work, and from a question the work asks
+// until the work shows it is busy anew, it was typed ahead and lands.
+TEST_F(LongWorkTest, AKeyReadAfterTheWorkIsJudgedByWhenItWasGiven)
+{
+    // Stamps a millisecond apart from what came before them.
+    const auto stamp = [] {
+        QTest::qSleep(2);
+        return qmtest::inputTimeNow();
+    };
+    struct Given {
+        const char *when;
+        quint32 at;
+        bool lands;
+    };
+    std::vector<Given> given;
+    {
+        const LongWork work;
+        given.push_back({"before the work showed it was busy", stamp(), true});
+        QTest::qSleep(LongWork::kMomentMs);
+        LongWork::turn();
+        given.push_back({"once it showed it was busy", stamp(), false});
+        QDialog question;
+        QTimer::singleShot(0, &question, &QDialog::accept);
+        question.exec();
+        given.push_back({"as its question was answered", stamp(), true});
+        QTest::qSleep(LongWork::kMomentMs);
+        LongWork::turn();
+        given.push_back({"once it showed it was busy anew", stamp(), false});
+    }
+    given.push_back({"after the work", stamp(), true});
+    m_probe.setFocus();
+    for (const Given &g : given) {
+        const int before = m_probe.keys;
+        qmtest::keyClickGivenAt(m_probe, Qt::Key_A, Qt::NoModifier, g.at);
+        EXPECT_EQ(m_probe.keys - before, g.lands ? 1 : 0) << g.when;
+    }
 }
 
 } // namespace
