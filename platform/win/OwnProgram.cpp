@@ -14,9 +14,14 @@ namespace {
 
 constexpr int kSliceMs = 20;
 
+// A build its group may write, or a copy another user left, is the common
+// case: the customer must know what the file has to be, not only what is wrong.
 QString refusedProgram(const QString &path, const QString &why)
 {
-    return QStringLiteral("프로그램을 실행할 수 없습니다.\n%1\n%2").arg(QDir::toNativeSeparators(path), why);
+    return QStringLiteral("프로그램을 실행할 수 없습니다.\n%1\n%2\n"
+                          "프로그램 파일은 본인 소유여야 하고 다른 사용자가 쓸 수 없어야 합니다. 본인 계정으로 다시 "
+                          "설치하거나 다른 사용자의 쓰기 권한을 없앤 뒤 다시 실행해 주십시오.")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 bool runAwaited(const QString &path, const QStringList &arguments, WindowStyle style, const AwaitedRun &awaited)
