@@ -34,7 +34,8 @@ QString configFilePath(const QString &name);
 // The settings files the programs read. Each reader takes its file from
 // here, and settingsRefusal checks every file named here, so a settings file
 // is added here and nowhere else: one a reader used past this list would be
-// refused by its reader without a word.
+// refused by its reader without a word. A value added here compiles only with
+// its folder and name beside it in Paths.cpp, and listed in kSettingsFiles.
 enum class SettingsFile {
     Launcher,    // config: the launcher's and installer's settings
     DataSources, // config: the data-source aliases
