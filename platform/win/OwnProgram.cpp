@@ -24,12 +24,37 @@ QString refusedProgram(const QString &path, const QString &why)
         .arg(QDir::toNativeSeparators(path), why);
 }
 
+QProcessEnvironment environmentFor(WindowStyle style)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QM_WINDOW_STYLE"), windowStyleName(style));
+    return environment;
+}
+
+class DetachedStarter : public ProcessStarter {
+public:
+    bool start(const QString &program, const QStringList &arguments, WindowStyle style) override
+    {
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(arguments);
+        process.setProcessEnvironment(environmentFor(style));
+        return process.startDetached();
+    }
+};
+
+// The starter of the detached starts: the real one unless a test installed another.
+ProcessStarter *&currentStarter()
+{
+    static DetachedStarter real;
+    static ProcessStarter *current = &real;
+    return current;
+}
+
 bool runAwaited(const QString &path, const QStringList &arguments, WindowStyle style, const AwaitedRun &awaited)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QM_WINDOW_STYLE"), windowStyleName(style));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(environmentFor(style));
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(path, arguments);
@@ -64,7 +89,18 @@ OwnProgramStart startOwnProgram(OwnFolder folder, const QString &name, const QSt
         return {false, refusedProgram(path, why)};
     if (!QFileInfo(path).isFile())
         return {};
-    return {awaited ? runAwaited(path, arguments, style, *awaited) : startProcess(path, arguments, style), {}};
+    return {awaited ? runAwaited(path, arguments, style, *awaited) : currentStarter()->start(path, arguments, style),
+            {}};
+}
+
+ScopedProcessStarter::ScopedProcessStarter(ProcessStarter &starter) : m_previous(currentStarter())
+{
+    currentStarter() = &starter;
+}
+
+ScopedProcessStarter::~ScopedProcessStarter()
+{
+    currentStarter() = m_previous;
 }
 
 } // namespace win

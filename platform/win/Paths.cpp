@@ -183,11 +183,6 @@ QString configDirectory()
     return ownerOnlySubFolder(kConfigFolder.name);
 }
 
-QString configFilePath(const QString &name)
-{
-    return ownFile(configDirectory(), name);
-}
-
 QString settingsFileName(SettingsFile file)
 {
     return QString::fromLatin1(entry(file).name);

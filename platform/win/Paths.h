@@ -27,9 +27,8 @@ QString programFilePath(const QString &name);
 // The registry hives.
 QString registryDirectory();
 QString registryFilePath(const QString &name);
-// Launcher settings and data-source aliases.
+// Launcher settings and data-source aliases, each read through settingsFilePath.
 QString configDirectory();
-QString configFilePath(const QString &name);
 
 // The settings files the programs read. Each reader takes its file from
 // here, and settingsRefusal checks every file named here, so a settings file
@@ -45,8 +44,8 @@ enum class SettingsFile {
 inline constexpr SettingsFile kSettingsFiles[] = {SettingsFile::Launcher, SettingsFile::DataSources,
                                                   SettingsFile::Rights, SettingsFile::Record};
 QString settingsFileName(SettingsFile file);
-// As configFilePath and systemFilePath: empty unless the file is the user's
-// own and no one else can write it.
+// As systemFilePath: empty unless the file is the user's own and no one else
+// can write it.
 QString settingsFilePath(SettingsFile file);
 
 // What the customer is told when a program cannot trust its settings: the
