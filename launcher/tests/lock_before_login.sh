@@ -50,10 +50,19 @@ title=$(xdotool getwindowname "$first")
 [ "$title" = "경고" ] || fail "the launcher's first window is '$title', not the lock's message"
 xdotool search --onlyvisible --pid "$launcher_pid" | grep -qvx "$first" && fail "another window shows beside the message"
 
-xdotool windowactivate --sync "$first" 2>/dev/null || xdotool windowfocus --sync "$first"
-xdotool key --window "$first" Return
-status=0
+# The message's OK, pressed until the launcher ends: Qt may make the box's
+# window anew while it settles, and a key sent to the one it dropped is lost.
+# shellcheck disable=SC2016
+QM_PID=$launcher_pid timeout 300 sh -c '
+    while [ -d "/proc/$QM_PID" ] && ! grep -q "^State:.*Z" "/proc/$QM_PID/status" 2>/dev/null; do
+        box=$(xdotool search --onlyvisible --pid "$QM_PID" --name "^경고\$" 2>/dev/null | head -n 1)
+        if [ -n "$box" ]; then
+            xdotool windowfocus --sync "$box" 2>/dev/null && xdotool key Return 2>/dev/null
+        fi
+        sleep 0.2
+    done' || true
 timeout 300 tail --pid="$launcher_pid" -f /dev/null || fail "the launcher did not end after its message"
+status=0
 wait "$launcher_pid" || status=$?
 launcher_pid=
 [ "$status" -eq 1 ] || fail "the launcher ended with $status, not 1"
