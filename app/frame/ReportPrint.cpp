@@ -30,15 +30,17 @@ void warn(const QString &text)
     ui::msgBox(text, gMsgTitle, ui::Icon::Exclamation);
 }
 
-// Why a template may not be printed: another user could have put it there or
-// changed it, or could change it in its folder. The download has fetched such
-// a copy again when the server answered; one that is still there is the
-// server's failure, and printing it would print whatever that user wrote.
-QString templateRefusal(const QString &folder, const QString &path)
+// Why the template folder may not be used: another user holds it, so what is
+// fetched into it and printed from it would be in that user's hands. Named
+// with what to do: the folder is made anew, the user's alone, once it is gone.
+QString templateFolderRefusal(const QString &folder)
 {
-    if (!win::makeOwnerOnlyFolder(folder, win::ExistingFolder::TightenThroughOwnLink))
-        return win::ownerOnlyFolderRefusal(folder);
-    return win::ownFileRefusal(path);
+    if (win::makeOwnerOnlyFolder(folder, win::ExistingFolder::TightenThroughOwnLink))
+        return {};
+    return QStringLiteral("보고서 양식 폴더를 사용할 수 없습니다.\n%1\n%2\n"
+                          "보고서 양식 폴더는 본인 소유여야 하고 다른 사용자가 쓸 수 없어야 합니다. "
+                          "이 폴더를 지운 뒤 다시 시도해 주십시오.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), win::ownerOnlyFolderRefusal(folder));
 }
 
 } // namespace
@@ -62,6 +64,10 @@ void fnRptDown(const QString &fileName)
         const QString folder = fnRptPath();
         if (folder.isEmpty()) {
             warn(win::settingsRefusal());
+            return;
+        }
+        if (const QString refusal = templateFolderRefusal(folder); !refusal.isEmpty()) {
+            warn(refusal);
             return;
         }
         download::VelDownload component;
@@ -94,10 +100,14 @@ std::shared_ptr<report::Report> openReport(const QString &reportName, const Repo
     std::shared_ptr<report::Report> opened;
     // The download just told the customer why there is no folder to open it from.
     const QString folder = fnRptPath();
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !templateFolderRefusal(folder).isEmpty())
         return nullptr;
     const QString fileName = name + QStringLiteral(".RPT");
-    if (const QString why = templateRefusal(folder, folder + fileName); !why.isEmpty()) {
+    // Another user could have put it there or changed it. The download has
+    // fetched such a copy again when the server answered; one that is still
+    // there is the server's failure, and printing it would print whatever
+    // that user wrote.
+    if (const QString why = win::ownFileRefusal(folder + fileName); !why.isEmpty()) {
         warn(QStringLiteral("보고서 양식 %1을(를) 열 수 없습니다: %2").arg(fileName, why));
         return nullptr;
     }

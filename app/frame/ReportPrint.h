@@ -31,7 +31,9 @@ QString fnRptPath();
 
 // Brings one file of the web folder's templates (settings field 7, then
 // "DOWNLOAD/SORPT_OSTA") up to date in fnRptPath(). A failed transfer shows
-// the download message and leaves the local copy as it was.
+// the download message and leaves the local copy as it was. A folder another
+// user holds is told, by its path and with what to do, and nothing is fetched
+// into it.
 void fnRptDown(const QString &fileName);
 
 // fnRptDown with the trimmed report name followed by ".RPT"; form is not used.

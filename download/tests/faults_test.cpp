@@ -164,6 +164,7 @@ TEST_F(FaultTest, AServerOutOfReachOrStoppingIsToldByItsCauseInKorean)
          {},
          {.body = bigContent(60000, 's'), .closeAfter = 100, .reset = true},
          "서버와의 연결이 끊어졌습니다."},
+        {"closed without a word", {}, {.hangUp = true}, "서버가 아무 응답도 보내지 않았습니다."},
     };
     const QRegularExpression word(QStringLiteral("[A-Za-z]{4,}"));
     for (const Case &c : cases) {
@@ -173,7 +174,7 @@ TEST_F(FaultTest, AServerOutOfReachOrStoppingIsToldByItsCauseInKorean)
         publish(program, bigContent(60000, 's'));
         Route route = c.route;
         route.lastModified = kServerTime;
-        if (!route.body.isEmpty() || route.silent)
+        if (!route.body.isEmpty() || route.silent || route.hangUp)
             m_server.setRoute("/download/" + program, route);
 
         VelDownload component;

@@ -86,7 +86,11 @@ TEST(ComponentRegistration, OnlyTheSystemFoldersHelperTheRuleAllowsIsStarted)
         if (c.refusalTold) {
             const QString why = win::ownFileRefusal(helper);
             ASSERT_FALSE(why.isEmpty());
-            EXPECT_EQ(told, QStringLiteral("프로그램을 실행할 수 없습니다.\n%1\n%2\n-- told\n").arg(helper, why));
+            EXPECT_EQ(told, QStringLiteral("프로그램을 실행할 수 없습니다.\n%1\n%2\n"
+                                           "프로그램 파일은 본인 소유여야 하고 다른 사용자가 쓸 수 없어야 "
+                                           "합니다. 본인 계정으로 다시 설치하거나 다른 사용자의 쓰기 권한을 "
+                                           "없앤 뒤 다시 실행해 주십시오.\n-- told\n")
+                                .arg(helper, why));
         } else {
             EXPECT_EQ(told, QString());
         }

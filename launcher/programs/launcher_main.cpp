@@ -22,6 +22,12 @@ int main(int argc, char **argv)
         return 1;
     }
     launcher::LauncherSession session(launcher::LauncherSettings::load());
+    // Before the login window, as the installer and the inquiry program tell
+    // theirs: a sign-in that comes to nothing would waste the customer's time.
+    if (const QString refusal = session.instanceLockRefusal(); !refusal.isEmpty()) {
+        ui::msgBox(refusal, QStringLiteral("경고"), ui::Icon::Critical);
+        return 1;
+    }
     launcher::frmLogin login(session);
     std::unique_ptr<launcher::frmInit> start;
 

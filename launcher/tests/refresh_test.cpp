@@ -355,10 +355,13 @@ TEST_F(RefreshTest, InstallerWithoutALauncherSaysSo)
 // A program or helper the file rule refuses --------------------------------
 
 // What the customer is told of a program of ours that another user put in
-// place or could have changed: its path and why, which he can act on.
+// place or could have changed: its path, why, and what he can do about it.
 QString refusedProgram(const QString &path)
 {
-    return QStringLiteral("프로그램을 실행할 수 없습니다.\n%1\n%2").arg(path, win::ownFileRefusal(path));
+    return QStringLiteral("프로그램을 실행할 수 없습니다.\n%1\n%2\n"
+                          "프로그램 파일은 본인 소유여야 하고 다른 사용자가 쓸 수 없어야 합니다. 본인 계정으로 다시 "
+                          "설치하거나 다른 사용자의 쓰기 권한을 없앤 뒤 다시 실행해 주십시오.")
+        .arg(path, win::ownFileRefusal(path));
 }
 
 // The messages told after the first `from` of them.

@@ -116,30 +116,41 @@ void convertFn(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 }
 
 // The running state of sum(): integers add exactly until they would overflow;
-// the real total is kept beside them for that and for any real term.
+// the real total is kept beside them for that and for any real term. Terms
+// that are infinities (a sum beyond a double, summed again) are counted apart,
+// so that a window's inverse can take them back out.
 struct SumState {
     int64_t terms = 0;
     int64_t realTerms = 0;
     int64_t integer = 0;
     bool overflowed = false;
     double real = 0.0;
+    int64_t infinities = 0;
+    int64_t negativeInfinities = 0;
 };
 
 // A term of sum(): a value that is a number. A text that is no number (a
 // figure with letters after it, a text the engine would read as infinity)
 // is what the server's typed column could never hold, so it adds nothing.
+// A real infinity is a figure beyond a double, which the server would never
+// have given as a sum: the sum it is part of is no figure either.
 void sumTerm(sqlite3_context *ctx, sqlite3_value *v, int sign)
 {
+    const bool stored = sqlite3_value_type(v) != SQLITE_TEXT;
     const int type = sqlite3_value_numeric_type(v);
     if (type != SQLITE_INTEGER && type != SQLITE_FLOAT)
         return;
     const double real = sqlite3_value_double(v);
-    if (!std::isfinite(real))
+    if (std::isnan(real) || (std::isinf(real) && !stored))
         return;
     auto *s = static_cast<SumState *>(sqlite3_aggregate_context(ctx, sizeof(SumState)));
     if (!s)
         return sqlite3_result_error_nomem(ctx);
     s->terms += sign;
+    if (std::isinf(real)) {
+        (real > 0 ? s->infinities : s->negativeInfinities) += sign;
+        return;
+    }
     s->real += sign * real;
     if (type == SQLITE_FLOAT)
         s->realTerms += sign;
@@ -161,6 +172,9 @@ void sumValue(sqlite3_context *ctx)
     const auto *s = static_cast<SumState *>(sqlite3_aggregate_context(ctx, 0));
     if (!s || s->terms == 0)
         sqlite3_result_null(ctx);
+    // Infinities of both signs are still beyond a double: a NaN would be read as no value at all.
+    else if (s->infinities > 0 || s->negativeInfinities > 0)
+        sqlite3_result_double(ctx, s->infinities > 0 ? HUGE_VAL : -HUGE_VAL);
     else if (s->realTerms == 0 && !s->overflowed)
         sqlite3_result_int64(ctx, s->integer);
     else

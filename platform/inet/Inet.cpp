@@ -26,30 +26,78 @@ bool isBlankLine(const QByteArray &line)
     return line == "\r\n" || line == "\n";
 }
 
-// Why a request failed, in the customer's words where the cause is a common
-// one; the library's own text for the rest, for whoever looks into it.
-QString failureText(CURLcode code, bool answering, bool pastDeadline, const char *detail)
+} // namespace
+
+QString transferFailureText(int code, bool answering, bool pastDeadline)
 {
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
         return QStringLiteral("서버를 찾을 수 없습니다.");
     case CURLE_COULDNT_CONNECT:
+    case CURLE_QUIC_CONNECT_ERROR:
         return QStringLiteral("서버에 연결할 수 없습니다.");
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_PROXY:
+        return QStringLiteral("프록시 서버에 연결할 수 없습니다.");
     // The server, or something between, dropped the connection (a reset, a broken pipe).
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
         return QStringLiteral("서버와의 연결이 끊어졌습니다.");
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("서버가 아무 응답도 보내지 않았습니다.");
+    case CURLE_PARTIAL_FILE:
+        return QStringLiteral("연결이 끊어져 파일을 끝까지 받지 못했습니다.");
     case CURLE_OPERATION_TIMEDOUT:
         // Once the answer has begun, only the stall limit gives up within the deadline.
         if (answering && !pastDeadline)
             return QStringLiteral("서버의 전송이 멈췄습니다.");
         return QStringLiteral("서버의 응답 시간이 초과되었습니다.");
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+    case CURLE_HTTP3:
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_TOO_MANY_REDIRECTS:
+    case CURLE_HTTP_RETURNED_ERROR:
+    case CURLE_RANGE_ERROR:
+        return QStringLiteral("서버의 응답이 올바르지 않습니다.");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return QStringLiteral("서버의 인증서를 확인할 수 없습니다.");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_SSL_CLIENTCERT:
+        return QStringLiteral("서버와 보안 연결을 맺을 수 없습니다.");
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return QStringLiteral("서버 주소가 올바르지 않습니다.");
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+        return QStringLiteral("서버에 파일이 없습니다.");
+    case CURLE_FILE_COULDNT_READ_FILE:
+    case CURLE_READ_ERROR:
+        return QStringLiteral("파일을 읽을 수 없습니다.");
+    case CURLE_FILESIZE_EXCEEDED:
+        return QStringLiteral("파일이 너무 큽니다.");
+    case CURLE_OUT_OF_MEMORY:
+        return QStringLiteral("메모리가 부족합니다.");
+    case CURLE_ABORTED_BY_CALLBACK:
+    case CURLE_WRITE_ERROR:
+        return QStringLiteral("받기를 중단했습니다.");
     default:
-        return QString::fromUtf8(detail);
+        // The rest cannot come of the requests made here; the number is for whoever looks into one that does.
+        return QStringLiteral("서버와 통신하지 못했습니다 (오류 %1).").arg(code);
     }
 }
-
-} // namespace
 
 struct Inet::Transfer {
     QByteArray url;
@@ -142,7 +190,6 @@ int Inet::Transfer::onProgress(void *self, curl_off_t, curl_off_t, curl_off_t, c
 
 void Inet::Transfer::run()
 {
-    char errorBuffer[CURL_ERROR_SIZE] = {};
     CURL *curl = curl_easy_init();
     CURLcode code = CURLE_FAILED_INIT;
     bool pastDeadline = false;
@@ -150,7 +197,6 @@ void Inet::Transfer::run()
         curl_easy_setopt(curl, CURLOPT_URL, url.constData());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
         curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
         curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
@@ -191,8 +237,7 @@ void Inet::Transfer::run()
         if (shortBody)
             errorText = QStringLiteral("연결이 끊어져 %1 바이트를 받지 못했습니다.").arg(announced - received);
         else if (code != CURLE_OK)
-            errorText =
-                failureText(code, headersDone, pastDeadline, errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+            errorText = transferFailureText(code, headersDone, pastDeadline);
         headersDone = true;
         finished = true;
     }
@@ -304,7 +349,7 @@ QString Inet::ResponseInfo() const
     if (!m_transfer)
         return {};
     if (m_transfer->cancelled)
-        return QString::fromUtf8(curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK));
+        return transferFailureText(CURLE_ABORTED_BY_CALLBACK, false, false);
     std::lock_guard lock(m_transfer->mutex);
     return m_transfer->errorText;
 }

@@ -19,6 +19,11 @@ struct TransferLimits {
     long deadlineSeconds = 3600;
 };
 
+// Why a transfer ended with the transfer library's failure code, in the
+// words the customer is told: never the library's own English. answering:
+// the answer had begun; pastDeadline: the whole request's time was up.
+QString transferFailureText(int code, bool answering, bool pastDeadline);
+
 class Inet {
 public:
     Inet();
@@ -57,9 +62,7 @@ public:
     // 0, or the transfer's failure code when it could not complete (no answer,
     // dropped connection, fewer bytes than announced, cancelled, unreadable file).
     int ResponseCode() const;
-    // Why it could not complete: a refused connection, a host not found, no
-    // answer in time and a stalled transfer in Korean, the rest as the
-    // transfer library words them.
+    // Why it could not complete, in Korean (transferFailureText).
     QString ResponseInfo() const;
     // True when the transfer was given up by its limits (stalled or past its deadline).
     bool timedOut() const;

@@ -30,8 +30,9 @@ struct OwnProgramStart {
 };
 
 // Starts the program `name` of the folder with the arguments, its first window
-// in the given style: detached through processStarter(), or, given awaited,
-// waited for.
+// in the given style: detached (through the starter a ScopedProcessStarter
+// installed, if any), or, given awaited, waited for. The one way the programs
+// start another.
 OwnProgramStart startOwnProgram(OwnFolder folder, const QString &name, const QStringList &arguments, WindowStyle style,
                                 const std::optional<AwaitedRun> &awaited = std::nullopt);
 

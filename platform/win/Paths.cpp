@@ -69,36 +69,45 @@ QString ownFile(const QString &folder, const QString &name)
 }
 
 struct SettingsFileEntry {
-    const OwnerOnlyFolder *folder;
-    const char *name;
+    const OwnerOnlyFolder *folder = nullptr;
+    const char *name = nullptr;
 };
-// In the order of SettingsFile.
-const SettingsFileEntry kSettingsFileEntries[] = {
-    {&kConfigFolder, "launcher.ini"},
-    {&kConfigFolder, "datasources.ini"},
-    {&kConfigFolder, "qmsale.ini"},
-    {&kSystemFolder, "QMSALE_CUST.DAT"},
-};
-constexpr bool listedInOrder()
+// Each settings file's folder and name, by a switch over every value, so that
+// a value added to SettingsFile without its file here does not compile.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+constexpr SettingsFileEntry entry(SettingsFile file)
+{
+    switch (file) {
+    case SettingsFile::Launcher:
+        return {&kConfigFolder, "launcher.ini"};
+    case SettingsFile::DataSources:
+        return {&kConfigFolder, "datasources.ini"};
+    case SettingsFile::Rights:
+        return {&kConfigFolder, "qmsale.ini"};
+    case SettingsFile::Record:
+        return {&kSystemFolder, "QMSALE_CUST.DAT"};
+    }
+    return {};
+}
+#pragma GCC diagnostic pop
+// kSettingsFiles is what settingsRefusal checks: it holds every value with a
+// file, in order, and no value with a file follows its last.
+constexpr bool everySettingsFileListed()
 {
     for (size_t i = 0; i < std::size(kSettingsFiles); ++i)
-        if (size_t(kSettingsFiles[i]) != i)
+        if (size_t(kSettingsFiles[i]) != i || !entry(kSettingsFiles[i]).name)
             return false;
-    return std::size(kSettingsFileEntries) == std::size(kSettingsFiles);
+    return !entry(SettingsFile(std::size(kSettingsFiles))).name;
 }
-static_assert(listedInOrder(), "every settings file, in the order of SettingsFile");
-
-const SettingsFileEntry &entry(SettingsFile file)
-{
-    return kSettingsFileEntries[size_t(file)];
-}
+static_assert(everySettingsFileListed(), "kSettingsFiles lists every settings file, in the order of SettingsFile");
 
 QStringList settingsFilesIn(const OwnerOnlyFolder &folder)
 {
     QStringList names;
-    for (const SettingsFileEntry &e : kSettingsFileEntries)
-        if (e.folder->name == folder.name)
-            names << QString::fromLatin1(e.name);
+    for (const SettingsFile file : kSettingsFiles)
+        if (entry(file).folder->name == folder.name)
+            names << settingsFileName(file);
     return names;
 }
 
@@ -172,11 +181,6 @@ QString registryFilePath(const QString &name)
 QString configDirectory()
 {
     return ownerOnlySubFolder(kConfigFolder.name);
-}
-
-QString configFilePath(const QString &name)
-{
-    return ownFile(configDirectory(), name);
 }
 
 QString settingsFileName(SettingsFile file)

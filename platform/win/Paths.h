@@ -27,14 +27,14 @@ QString programFilePath(const QString &name);
 // The registry hives.
 QString registryDirectory();
 QString registryFilePath(const QString &name);
-// Launcher settings and data-source aliases.
+// Launcher settings and data-source aliases, each read through settingsFilePath.
 QString configDirectory();
-QString configFilePath(const QString &name);
 
 // The settings files the programs read. Each reader takes its file from
 // here, and settingsRefusal checks every file named here, so a settings file
 // is added here and nowhere else: one a reader used past this list would be
-// refused by its reader without a word.
+// refused by its reader without a word. A value added here compiles only with
+// its folder and name beside it in Paths.cpp, and listed in kSettingsFiles.
 enum class SettingsFile {
     Launcher,    // config: the launcher's and installer's settings
     DataSources, // config: the data-source aliases
@@ -44,8 +44,8 @@ enum class SettingsFile {
 inline constexpr SettingsFile kSettingsFiles[] = {SettingsFile::Launcher, SettingsFile::DataSources,
                                                   SettingsFile::Rights, SettingsFile::Record};
 QString settingsFileName(SettingsFile file);
-// As configFilePath and systemFilePath: empty unless the file is the user's
-// own and no one else can write it.
+// As systemFilePath: empty unless the file is the user's own and no one else
+// can write it.
 QString settingsFilePath(SettingsFile file);
 
 // What the customer is told when a program cannot trust its settings: the

@@ -1,44 +1,6 @@
 #include "platform/win/Process.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
-
 namespace win {
-
-namespace {
-
-class DetachedStarter : public ProcessStarter {
-public:
-    bool start(const QString &program, const QStringList &arguments, WindowStyle style) override
-    {
-        QProcess process;
-        process.setProgram(program);
-        process.setArguments(arguments);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QM_WINDOW_STYLE"), windowStyleName(style));
-        process.setProcessEnvironment(env);
-        return process.startDetached();
-    }
-};
-
-ProcessStarter *&currentStarter()
-{
-    static DetachedStarter real;
-    static ProcessStarter *current = &real;
-    return current;
-}
-
-} // namespace
-
-ProcessStarter &processStarter()
-{
-    return *currentStarter();
-}
-
-bool startProcess(const QString &program, const QStringList &arguments, WindowStyle style)
-{
-    return processStarter().start(program, arguments, style);
-}
 
 QString windowStyleName(WindowStyle style)
 {
@@ -64,17 +26,6 @@ bool RecordingProcessStarter::start(const QString &program, const QStringList &a
 {
     calls.push_back({program, arguments, style});
     return result;
-}
-
-ScopedProcessStarter::ScopedProcessStarter(ProcessStarter &starter)
-    : m_previous(currentStarter())
-{
-    currentStarter() = &starter;
-}
-
-ScopedProcessStarter::~ScopedProcessStarter()
-{
-    currentStarter() = m_previous;
 }
 
 } // namespace win

@@ -1,6 +1,9 @@
 #pragma once
-// Starting another program: detached, with an argument list, never through a
-// shell, so no text that reaches an argument can change what is run.
+// How another program is started: detached, with an argument list, never
+// through a shell, so no text that reaches an argument can change what is run.
+// A program is started only through startOwnProgram (OwnProgram.h), which
+// holds it to the file rule first; what is here lets a test stand in for the
+// start.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -16,13 +19,6 @@ public:
     virtual ~ProcessStarter() = default;
     virtual bool start(const QString &program, const QStringList &arguments, WindowStyle style) = 0;
 };
-
-// The starter in use: the real one unless a test installed another.
-ProcessStarter &processStarter();
-
-// Starts through processStarter(); false when the program could not be started.
-bool startProcess(const QString &program, const QStringList &arguments = {},
-                  WindowStyle style = WindowStyle::Normal);
 
 QString windowStyleName(WindowStyle style);
 // The style this process was started with (QM_WINDOW_STYLE), Normal by default.
@@ -42,7 +38,8 @@ public:
     bool result = true; // what start() answers
 };
 
-// Installs a starter for its lifetime and puts the previous one back.
+// Installs a starter for startOwnProgram's detached starts for its lifetime
+// and puts the previous one back.
 class ScopedProcessStarter {
 public:
     explicit ScopedProcessStarter(ProcessStarter &starter);

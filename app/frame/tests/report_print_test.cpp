@@ -221,7 +221,9 @@ TEST_F(ReportPrint, AFailedDownloadPrintsFromTheLocalCopy)
 
 // A template another user could have put there or changed is the server's to
 // give again: fetched anew and printed when the server answers, and never
-// printed when it cannot be reached, with the reason told.
+// printed when it cannot be reached, with the reason told. A folder another
+// user holds would leave whatever is fetched into it in that user's hands: it
+// is told once, by its path, with what to do, and nothing is fetched into it.
 TEST_F(ReportPrint, ATemplateNotTheUsersAloneIsFetchedAgainOrNotPrinted)
 {
     struct Case {
@@ -229,19 +231,19 @@ TEST_F(ReportPrint, ATemplateNotTheUsersAloneIsFetchedAgainOrNotPrinted)
         bool needsOther;
         std::function<bool(const QString &folder, const QString &path)> make;
         const char *reason;
-        bool fetchMends; // false: what is fetched lands where that user can still change it
+        bool folderRefused;
     } const cases[] = {
         {"a template others can write", false,
          [](const QString &, const QString &path) { return wintest::setMode(path, 0666); },
-         "다른 사용자도 쓸 수 있습니다.", true},
+         "다른 사용자도 쓸 수 있습니다.", false},
         {"a template its group can write", false,
          [](const QString &, const QString &path) { return wintest::setMode(path, 0664); },
-         "다른 사용자도 쓸 수 있습니다.", true},
+         "다른 사용자도 쓸 수 있습니다.", false},
         {"another user's template", true, [](const QString &, const QString &path) { return wintest::giveAway(path); },
-         "다른 사용자의 파일입니다.", true},
+         "다른 사용자의 파일입니다.", false},
         {"a template in another user's folder", true,
          [](const QString &folder, const QString &) { return wintest::giveAway(folder); }, "다른 사용자의 폴더입니다.",
-         false},
+         true},
     };
     for (const bool serverAnswers : {false, true}) {
         for (const Case &c : cases) {
@@ -258,8 +260,9 @@ TEST_F(ReportPrint, ATemplateNotTheUsersAloneIsFetchedAgainOrNotPrinted)
                 m_server.setRoute(kTemplatePath, Route{.body = demoTemplate(), .lastModified = kServerTime});
             else
                 m_server.setRoute(kTemplatePath, failing(503));
+            const int fetched = m_server.answered(kTemplatePath);
 
-            if (serverAnswers && c.fetchMends) {
+            if (serverAnswers && !c.folderRefused) {
                 expectReportWindow();
                 EXPECT_TRUE(printReport(QStringLiteral("FKVQ0215"), {}, kWholePeriod));
                 EXPECT_TRUE(m_ui.messages().empty()) << messageTexts().join(u'\n').toStdString();
@@ -269,10 +272,19 @@ TEST_F(ReportPrint, ATemplateNotTheUsersAloneIsFetchedAgainOrNotPrinted)
                 EXPECT_EQ(win::ownFileRefusal(localTemplate()), QString());
                 continue;
             }
-            // Down, or a folder that stays another user's whatever is fetched into it.
             EXPECT_FALSE(printReport(QStringLiteral("FKVQ0215"), {}, kWholePeriod));
             EXPECT_EQ(m_ui.dialogs().size(), 0u) << "printed";
             EXPECT_EQ(gRptReport, nullptr);
+            if (c.folderRefused) {
+                EXPECT_EQ(messageTexts(),
+                          QStringList{QStringLiteral("보고서 양식 폴더를 사용할 수 없습니다.\n") + folder.chopped(1) +
+                                      u'\n' + QString::fromUtf8(c.reason) +
+                                      QStringLiteral("\n보고서 양식 폴더는 본인 소유여야 하고 다른 사용자가 쓸 수 "
+                                                     "없어야 합니다. 이 폴더를 지운 뒤 다시 시도해 주십시오.")});
+                EXPECT_EQ(m_server.answered(kTemplatePath), fetched) << "fetched into that user's folder";
+                ASSERT_EQ(::lchown(QFile::encodeName(folder).constData(), ::getuid(), gid_t(-1)), 0);
+                continue;
+            }
             ASSERT_FALSE(m_ui.messages().empty());
             EXPECT_EQ(messageTexts().last(),
                       QStringLiteral("보고서 양식 FKVQ0215.RPT을(를) 열 수 없습니다: ") + QString::fromUtf8(c.reason));
@@ -280,7 +292,7 @@ TEST_F(ReportPrint, ATemplateNotTheUsersAloneIsFetchedAgainOrNotPrinted)
                 EXPECT_EQ(messageTexts().first(), kDownloadMessage);
             }
             if (c.needsOther) {
-                ASSERT_EQ(::lchown(QFile::encodeName(folder).constData(), ::getuid(), gid_t(-1)), 0);
+                ASSERT_EQ(::lchown(QFile::encodeName(localTemplate()).constData(), ::getuid(), gid_t(-1)), 0);
             }
         }
     }

@@ -76,6 +76,17 @@ const QString kLotsOfOrders = QStringLiteral(
     " AND J.ORDER_DATE BETWEEN '2023/06/01' AND '2024/05/31' AND J.STYLE_NO <> '샘플' AND typeof(L.TOT_KG) = 'real'"
     " ORDER BY L.rowid LIMIT %1");
 
+// The rowids of two receipts, neither a return, of one yarn of one of C001's
+// orders, both in the period.
+const QString kTwoReceiptsOfOneYarn = QStringLiteral(
+    "SELECT group_concat(L.rowid) FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H"
+    " ON H.IPHA_DATE = L.IPHA_DATE AND H.IPHA_NO = L.IPHA_NO"
+    " JOIN MK_JSTYLE J ON J.PO_NO = H.PO_NO AND J.COM_CODE = H.COM_CODE"
+    " JOIN MK_SYARN S ON S.PO_NO = H.PO_NO AND S.COM_CODE = H.COM_CODE AND S.YARN_CODE = L.YARN_CODE"
+    " WHERE H.COM_CODE = 'C001' AND H.IPHA_DATE BETWEEN '2023/06/01' AND '2024/05/31'"
+    " AND J.ORDER_DATE BETWEEN '2023/06/01' AND '2024/05/31' AND L.IO_GUBUN = '1' AND typeof(L.KG_QTY) = 'real'"
+    " GROUP BY H.PO_NO, L.YARN_CODE HAVING count(*) = 2 LIMIT 1");
+
 class FigureFaults : public qmtest::ScreenFixture {
 protected:
     void SetUp() override
@@ -250,6 +261,27 @@ TEST_F(FigureFaults, SumsBeyondTheLargestDoubleKeepEveryTotalRowAndSayWhere)
     // The other figures of the total rows still show.
     query("FKVQ0308");
     EXPECT_FALSE(grid("FKVQ0308").cellText(7, totalRow(kShipped)).isEmpty()) << "절수";
+}
+
+// Two receipts of one yarn of one order that no double can add up: the order
+// list's statement sums the yarn's receipts, then the order's yarns, so the
+// order's received weight is beyond a double too. It is no figure, shown
+// empty and told, as the lists tell their own sums.
+TEST_F(FigureFaults, AYarnsReceiptsBeyondTheLargestDoubleLeaveTheOrderWithoutAFigure)
+{
+    const QStringList lines = rowsOf(*m_db, kTwoReceiptsOfOneYarn).front().front().split(u',');
+    ASSERT_EQ(lines.size(), 2);
+    for (const QString &line : lines)
+        execute("UPDATE MK_YARN_IPHA SET KG_QTY = 1.7e308 WHERE rowid = " + line);
+
+    query("FKVQ0118");
+    EXPECT_EQ(total(kOrderYarnIn), QString()) << "no digits can show the order's received weight";
+    const std::vector<ui::RecordedMessage> shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains(QStringLiteral("'입고량' 열"))) << qPrintable(shown[0].text);
+    EXPECT_TRUE(shown[0].text.endsWith(QStringLiteral("의 값이 너무 커서 표시할 수 없습니다.")))
+        << qPrintable(shown[0].text);
+    EXPECT_EQ(shown[0].title, screen("FKVQ0118").caption());
 }
 
 // Receipt lines and lots stored as infinities: a click on an order fills the

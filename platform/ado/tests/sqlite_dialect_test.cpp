@@ -135,7 +135,7 @@ TEST(SqliteSumTest, AddsOnlyTheValuesThatAreNumbers)
 {
     TempDatabase db("CREATE TABLE n (g TEXT, i INT, v NUMERIC(12,2));"
                     "INSERT INTO n VALUES ('numbers', 1, 1), ('numbers', 2, 2.5), ('numbers', NULL, ' 3 '),"
-                    " ('texts', 'x', '1e400x'), ('texts', '5y', 'abc'), ('texts', NULL, '-1e400'),"
+                    " ('texts', 'x', '1e400x'), ('texts', '5y', 'abc'), ('texts', NULL, '-1e400 kg'),"
                     " ('mixed', 4, 4), ('mixed', 'z', '1e400x'), ('mixed', 9223372036854775807, '2'),"
                     " ('empty', NULL, NULL);");
     const std::shared_ptr<Connection> c = db.open();
@@ -144,12 +144,21 @@ TEST(SqliteSumTest, AddsOnlyTheValuesThatAreNumbers)
         {"SELECT SUM(i) FROM n WHERE g = 'numbers'", "3"},
         {"SELECT isnull(SUM(v), 0) FROM n WHERE g = 'texts'", "0"},
         {"SELECT SUM(v) IS NULL FROM n WHERE g IN ('texts', 'empty')", "1"},
-        {"SELECT SUM(-v) FROM n WHERE g = 'mixed'", "-6"},
+        // A text is negated by no statement of ours: the engine would read a
+        // figure into it, and an infinity so read is one a sum cannot tell
+        // from a sum beyond a double.
+        {"SELECT SUM(CASE WHEN typeof(v) = 'text' THEN v ELSE -v END) FROM n WHERE g = 'mixed'", "-6"},
         {"SELECT SUM(v) FROM n", "12.5"},
-        {"SELECT SUM(CASE WHEN g = 'texts' THEN -v ELSE v END) FROM n", "12.5"},
+        {"SELECT SUM(CASE WHEN g = 'texts' AND typeof(v) <> 'text' THEN -v ELSE v END) FROM n", "12.5"},
         // Integers past the 64-bit range go on as a real total instead of failing.
         {"SELECT SUM(i) > 9.2e18 FROM n WHERE g = 'mixed'", "1"},
         {"SELECT group_concat(s, ' ') FROM (SELECT g, SUM(v) AS s FROM n GROUP BY g ORDER BY g)", "6 6.5"},
+        // A sum beyond the largest double is no figure, summed again or not.
+        {"SELECT SUM(x) FROM (SELECT 1.7e308 AS x UNION ALL SELECT 1.7e308)", "Inf"},
+        {"SELECT SUM(s) FROM (SELECT SUM(x) AS s FROM (SELECT 1.7e308 AS x UNION ALL SELECT 1.7e308)"
+         " UNION ALL SELECT 5)",
+         "Inf"},
+        {"SELECT SUM(s) FROM (SELECT -9e999 AS s UNION ALL SELECT 9e999)", "Inf"},
         {"SELECT group_concat(s, ' ') FROM (SELECT SUM(v) OVER (ORDER BY rowid ROWS 1 PRECEDING) AS s"
          " FROM n WHERE g = 'mixed')",
          "4 4 2"},

@@ -168,6 +168,8 @@ bool LoopbackHttpServer::answer(int client, QString &path)
         holdOpen(client);
         return true;
     }
+    if (route.hangUp)
+        return true;
 
     QByteArray response = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reasonPhrase(route.status) + "\r\n";
     if (route.lastModified.isValid())

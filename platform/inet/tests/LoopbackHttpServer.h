@@ -23,6 +23,7 @@ struct Route {
     bool reset = false;              // … and close it with a reset, as a peer that drops it does
     bool stall = false;              // send the headers, then hold the connection open
     bool silent = false;             // answer nothing, and hold the connection open
+    bool hangUp = false;             // answer nothing, and close the connection
     QByteArray contentLengthText{};  // sent as the Content-Length when not empty, whatever it says
     qint64 generatedBytes = -1;      // a body of this many patternByte(i) bytes, made as it is sent
     int dripBytes = 0;               // send the body this many bytes at a time …

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QUrl>
@@ -154,6 +155,7 @@ TEST(InetHttp, StillExecutingHoldsUntilTheEndAndCancelEndsIt)
     inet.Cancel();
     EXPECT_FALSE(inet.StillExecuting());
     EXPECT_NE(inet.ResponseCode(), 0);
+    EXPECT_EQ(inet.ResponseInfo(), QStringLiteral("받기를 중단했습니다."));
     // A new request after a cancel runs normally.
     server.setRoute("/slow", Route{.body = "done", .lastModified = kModified});
     inet.Execute();
@@ -215,6 +217,12 @@ TEST(InetHttp, CommonFailuresAreToldInKorean)
          quick,
          CURLE_RECV_ERROR,
          "서버와의 연결이 끊어졌습니다."},
+        {"closed without a word",
+         Route{.hangUp = true},
+         {},
+         quick,
+         CURLE_GOT_NOTHING,
+         "서버가 아무 응답도 보내지 않았습니다."},
     };
     std::vector<std::unique_ptr<LoopbackHttpServer>> servers;
     std::vector<std::unique_ptr<Inet>> transfers;
@@ -235,6 +243,22 @@ TEST(InetHttp, CommonFailuresAreToldInKorean)
         EXPECT_EQ(inet.ResponseCode(), cases[i].code) << cases[i].name;
         EXPECT_EQ(inet.ResponseInfo(), QString::fromUtf8(cases[i].info)) << cases[i].name;
     }
+}
+
+// Whatever else the transfer library can end a transfer with reaches the
+// customer in Korean too, with its number for whoever looks into it.
+TEST(InetHttp, EveryFailureTheLibraryCanGiveIsToldInKorean)
+{
+    const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    for (int code = CURLE_OK + 1; code < CURL_LAST; ++code) {
+        for (const bool answering : {false, true}) {
+            const QString text = inet::transferFailureText(code, answering, false);
+            EXPECT_FALSE(text.isEmpty()) << code;
+            EXPECT_FALSE(text.contains(word)) << code << ": " << text.toStdString();
+        }
+    }
+    EXPECT_EQ(inet::transferFailureText(CURL_LAST + 7, false, false),
+              QStringLiteral("서버와 통신하지 못했습니다 (오류 %1).").arg(int(CURL_LAST) + 7));
 }
 
 TEST(InetFile, FileUrlsGiveLengthTimeAndBody)
@@ -280,6 +304,7 @@ TEST(InetHttps, CertificateThatNoAuthorityVouchesForIsRefused)
     inet.Execute(QStringLiteral("https://127.0.0.1:%1/x.txt").arg(port));
     waitUntilIdle(inet);
     EXPECT_EQ(inet.ResponseCode(), CURLE_PEER_FAILED_VERIFICATION);
+    EXPECT_EQ(inet.ResponseInfo(), QStringLiteral("서버의 인증서를 확인할 수 없습니다."));
     EXPECT_EQ(inet.statusCode(), 0);
 
     tls.kill();

@@ -137,7 +137,7 @@ TEST(WinPaths, FolderThatIsNotTheUsersAloneIsNotUsed)
                 EXPECT_EQ(f.folder(), folder);
                 EXPECT_EQ(settingsRefusal(), QString());
                 if (isConfig) {
-                    EXPECT_EQ(configFilePath(QStringLiteral("launcher.ini")), folder + QStringLiteral("/launcher.ini"));
+                    EXPECT_EQ(settingsFilePath(SettingsFile::Launcher), folder + QStringLiteral("/launcher.ini"));
                 }
                 struct stat st {};
                 ::stat(QFile::encodeName(elsewhere).constData(), &st);
@@ -149,7 +149,7 @@ TEST(WinPaths, FolderThatIsNotTheUsersAloneIsNotUsed)
                                  u'\n' + QString::fromUtf8(c.refusal);
             EXPECT_EQ(settingsRefusal(), said);
             if (isConfig) {
-                EXPECT_EQ(configFilePath(QStringLiteral("launcher.ini")), QString());
+                EXPECT_EQ(settingsFilePath(SettingsFile::Launcher), QString());
             }
         }
     }
@@ -209,9 +209,11 @@ TEST(WinPaths, ASettingsFileThatIsNotTheUsersAloneIsNotUsed)
         QString (*path)(const QString &); // none: its reader's own
         bool toldAtStart;                  // else told where it is used
     } const files[] = {
-        {"datasources.ini", configDirectory, configFilePath, true},
-        {"launcher.ini", configDirectory, configFilePath, true},
-        {"qmsale.ini", configDirectory, configFilePath, true},
+        {"datasources.ini", configDirectory,
+         [](const QString &) { return settingsFilePath(SettingsFile::DataSources); }, true},
+        {"launcher.ini", configDirectory, [](const QString &) { return settingsFilePath(SettingsFile::Launcher); },
+         true},
+        {"qmsale.ini", configDirectory, [](const QString &) { return settingsFilePath(SettingsFile::Rights); }, true},
         {"QMSALE_CUST.DAT", systemDirectory, nullptr, true},
         {"regsvr32", systemDirectory, systemFilePath, false},
         {"QMsale_cust.exe", programDirectory, programFilePath, false},

@@ -1,5 +1,8 @@
 #include "testing/support/TemporaryHome.h"
 
+#include "platform/win/Files.h"
+#include "platform/win/OwnProgram.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Process.h"
 #include "platform/win/SingleInstance.h"
 #include "platform/win/tests/HeldLock.h"
@@ -28,24 +31,46 @@ bool waitForFile(const QString &path)
     return QFileInfo(path).size() > 0;
 }
 
+// A copy of a system program in the home's program folder, as the programs
+// are started from there alone.
+QString ownCopy(const QString &system, const QString &name)
+{
+    const QString path = QDir(programDirectory()).filePath(name);
+    return QFile::copy(system, path) &&
+                   QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+               ? path
+               : QString();
+}
+
 } // namespace
 
 TEST(WinProcess, RecordingStarterStandsInAndRestores)
 {
+    qmtest::TemporaryHome home;
+    const QString helper = QDir(systemDirectory()).filePath(QStringLiteral("regsvr32"));
+    ASSERT_TRUE(writeOwnerOnlyFile(helper, "#!/bin/sh\n"));
+    const QString program = ownCopy(QStringLiteral("/bin/true"), QStringLiteral("QmMain_CUST.EXE"));
+    ASSERT_FALSE(program.isEmpty());
     RecordingProcessStarter recorder;
     {
         ScopedProcessStarter scope(recorder);
-        EXPECT_TRUE(startProcess(QStringLiteral("/opt/qm/regsvr32"),
-                                 {QStringLiteral("/s"), QStringLiteral("/opt/qm/QMOCX.OCX")}, WindowStyle::Minimized));
+        EXPECT_TRUE(startOwnProgram(OwnFolder::System, QStringLiteral("regsvr32"),
+                                    {QStringLiteral("/s"), QStringLiteral("/opt/qm/QMOCX.OCX")}, WindowStyle::Minimized)
+                        .started);
         recorder.result = false;
-        EXPECT_FALSE(startProcess(QStringLiteral("QmMain_CUST.EXE")));
+        EXPECT_FALSE(
+            startOwnProgram(OwnFolder::Program, QStringLiteral("QmMain_CUST.EXE"), {}, WindowStyle::Normal).started);
     }
     ASSERT_EQ(recorder.calls.size(), 2u);
-    EXPECT_EQ(recorder.calls[0].program, QStringLiteral("/opt/qm/regsvr32"));
+    EXPECT_EQ(recorder.calls[0].program, helper);
     EXPECT_EQ(recorder.calls[0].arguments, (QStringList{QStringLiteral("/s"), QStringLiteral("/opt/qm/QMOCX.OCX")}));
     EXPECT_EQ(recorder.calls[0].style, WindowStyle::Minimized);
+    EXPECT_EQ(recorder.calls[1].program, program);
     EXPECT_EQ(recorder.calls[1].style, WindowStyle::Normal);
-    EXPECT_NE(&processStarter(), &recorder);
+    // Put back: the program starts for real, unrecorded.
+    EXPECT_TRUE(
+        startOwnProgram(OwnFolder::Program, QStringLiteral("QmMain_CUST.EXE"), {}, WindowStyle::Normal).started);
+    EXPECT_EQ(recorder.calls.size(), 2u);
 }
 
 // Arguments reach the program as they are: no shell sees them.
@@ -57,26 +82,31 @@ TEST(WinProcess, ArgumentsAreNeverInterpretedByAShell)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("x");
     f.close();
+    ASSERT_FALSE(ownCopy(QStringLiteral("/bin/cp"), QStringLiteral("cp")).isEmpty());
     const QString target = home.filePath(QStringLiteral("copy; touch pwned $(id)"));
-    ASSERT_TRUE(startProcess(QStringLiteral("/bin/cp"), {source, target}));
+    ASSERT_TRUE(
+        startOwnProgram(OwnFolder::Program, QStringLiteral("cp"), {source, target}, WindowStyle::Normal).started);
     EXPECT_TRUE(waitForFile(target));
     EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("pwned"))));
     EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("pwned"))));
 
-    EXPECT_FALSE(startProcess(home.filePath(QStringLiteral("no-such-program"))));
+    EXPECT_FALSE(
+        startOwnProgram(OwnFolder::Program, QStringLiteral("no-such-program"), {}, WindowStyle::Normal).started);
 }
 
 TEST(WinProcess, WindowStyleReachesTheChild)
 {
     qmtest::TemporaryHome home;
+    ASSERT_FALSE(ownCopy(QStringLiteral("/bin/sh"), QStringLiteral("sh")).isEmpty());
     const struct { WindowStyle style; const char *name; } cases[] = {
         {WindowStyle::Normal, "normal"}, {WindowStyle::Minimized, "minimized"}, {WindowStyle::Hidden, "hidden"},
     };
     for (const auto &c : cases) {
         const QString out = home.filePath(QString::fromLatin1(c.name));
-        ASSERT_TRUE(startProcess(QStringLiteral("/bin/sh"),
-                                 {QStringLiteral("-c"), QStringLiteral("printf %s \"$QM_WINDOW_STYLE\" > \"$0\""), out},
-                                 c.style));
+        ASSERT_TRUE(startOwnProgram(
+                        OwnFolder::Program, QStringLiteral("sh"),
+                        {QStringLiteral("-c"), QStringLiteral("printf %s \"$QM_WINDOW_STYLE\" > \"$0\""), out}, c.style)
+                        .started);
         ASSERT_TRUE(waitForFile(out)) << c.name;
         QFile f(out);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -1,0 +1,42 @@
+# Compiles a copy of Paths.cpp as it is, then with a value added to
+# win::SettingsFile alone (before its last, and after it), and expects the
+# first to compile and each of the others to be refused: a settings file no
+# reader's folder and name stand beside would be read past the table.
+#   cmake -DSRC=<source dir> -DWORK=<folder> -DCXX=<compiler> -DINCLUDES=<dirs> -P settings_files_tied.cmake
+set(header ${SRC}/platform/win/Paths.h)
+file(READ ${header} text)
+set(failures "")
+foreach(case as_is before_last last)
+  set(tree ${WORK}/${case})
+  file(REMOVE_RECURSE ${tree})
+  set(changed "${text}")
+  if(case STREQUAL "before_last")
+    string(REPLACE "    Record, " "    Extra,\n    Record, " changed "${text}")
+  elseif(case STREQUAL "last")
+    string(REPLACE "    Record, " "    Record,\n    Extra, " changed "${text}")
+  endif()
+  if(NOT case STREQUAL "as_is" AND changed STREQUAL text)
+    list(APPEND failures "${case}: SettingsFile's last value is not where the check looks for it")
+    continue()
+  endif()
+  file(WRITE ${tree}/platform/win/Paths.h "${changed}")
+  set(include_flags -I${tree} -I${SRC})
+  foreach(dir ${INCLUDES})
+    list(APPEND include_flags -I${dir})
+  endforeach()
+  execute_process(
+    COMMAND ${CXX} -std=c++20 -fPIC -fsyntax-only ${include_flags} ${SRC}/platform/win/Paths.cpp
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  if(case STREQUAL "as_is")
+    if(NOT rc EQUAL 0)
+      list(APPEND failures "${case}: the copy does not compile as it is:\n${err}")
+    endif()
+  elseif(rc EQUAL 0)
+    list(APPEND failures "${case}: a value added to SettingsFile alone compiled")
+  endif()
+endforeach()
+if(failures)
+  string(JOIN "\n" message ${failures})
+  message(FATAL_ERROR "${message}")
+endif()
+message(STATUS "every case as expected")
