@@ -17,6 +17,7 @@
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMdiSubWindow>
@@ -27,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <stdexcept>
@@ -228,7 +230,28 @@ bool chooseOnTheWindowMenu(frame::FCFMAIN &main, frame::WindowMenuItem item)
     return false;
 }
 
-class ScreenWindows : public qmtest::ScreenFixture {};
+class ScreenWindows : public qmtest::ScreenFixture {
+public:
+    using ScreenFixture::open;
+};
+
+// The shipment list grouped by three levels and queried, so that a filter
+// stands over each level's header cell.
+constexpr int kShipmentLevels = 3;
+fkvq0308::FKVQ0308 *queriedShipments(ScreenWindows &fixture)
+{
+    auto *screen = qobject_cast<fkvq0308::FKVQ0308 *>(fixture.open(QStringLiteral("FKVQ0308")));
+    if (!screen)
+        return nullptr;
+    const int chosen[kShipmentLevels] = {fkvq0308::Destination, fkvq0308::StyleNo, fkvq0308::ShipDate};
+    for (int level = 0; level < kShipmentLevels; ++level)
+        screen->CBOGUBUN[size_t(level)]->setCurrentIndex(chosen[level]);
+    screen->FROMDATE->putText(QStringLiteral("2023/01/01"));
+    screen->TODATE->putText(QStringLiteral("2024/05/31"));
+    screen->Data_Query();
+    settle();
+    return screen->state() == "조회" ? screen : nullptr;
+}
 
 // Each screen opens maximised over the ones opened before it; the customer
 // restores the one on top, then brings each other one to the front.
@@ -339,19 +362,11 @@ TEST_F(ScreenWindows, TheShipmentFiltersFollowTheirColumnsWhenTheWindowChangesSi
 {
     mainWindow().resize(1280, 820);
     settle();
-    auto *screen = qobject_cast<fkvq0308::FKVQ0308 *>(open(QStringLiteral("FKVQ0308")));
+    auto *screen = queriedShipments(*this);
     ASSERT_NE(screen, nullptr);
     auto *window = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
     ASSERT_NE(window, nullptr);
-    const int levels = 3;
-    const int chosen[levels] = {fkvq0308::Destination, fkvq0308::StyleNo, fkvq0308::ShipDate};
-    for (int level = 0; level < levels; ++level)
-        screen->CBOGUBUN[size_t(level)]->setCurrentIndex(chosen[level]);
-    screen->FROMDATE->putText(QStringLiteral("2023/01/01"));
-    screen->TODATE->putText(QStringLiteral("2024/05/31"));
-    screen->Data_Query();
-    settle();
-    ASSERT_EQ(screen->state(), "조회");
+    const int levels = kShipmentLevels;
 
     const auto expectOverTheirColumns = [&](const std::string &after) {
         settle();
@@ -429,6 +444,44 @@ TEST_F(ScreenWindows, TheShipmentFiltersFollowTheirColumnsWhenTheWindowChangesSi
         expectOverWhatShows("scrolled back " + std::to_string(page) + " page(s)");
     }
     expectOverTheirColumns("scrolled back to the left end");
+}
+
+// The customer drags the boundary after a filtered column's header cell with
+// the mouse: the filter narrows and widens with its column at once, and,
+// narrowed, leaves the boundary free to be dragged back.
+TEST_F(ScreenWindows, TheShipmentFilterFollowsItsColumnAsTheCustomerDragsItsWidth)
+{
+    mainWindow().resize(1280, 820);
+    settle();
+    auto *screen = queriedShipments(*this);
+    ASSERT_NE(screen, nullptr);
+    QHeaderView &header = *screen->SS->view()->horizontalHeader();
+    QComboBox &filter = *screen->CBOGUBUN1[kShipmentLevels - 1];
+    const int column = kShipmentLevels - 1;
+    QWindow *window = mainWindow().windowHandle();
+    // Just right of the boundary, where the header offers to drag it.
+    const auto boundary = [&] {
+        return header.viewport()->mapTo(
+            &mainWindow(),
+            QPoint(header.sectionViewportPosition(column) + header.sectionSize(column) + 1, header.height() / 2));
+    };
+    const int designed = header.sectionSize(column);
+    for (const int by : {-44, 44, 30}) {
+        const std::string drag = "dragged by " + std::to_string(by);
+        const QPoint from = boundary();
+        ASSERT_EQ(mainWindow().childAt(from), header.viewport())
+            << drag << ": the boundary is covered by " << mainWindow().childAt(from)->metaObject()->className();
+        const int was = header.sectionSize(column);
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, from + QPoint(by / 2, 0));
+        QTest::mouseMove(window, from + QPoint(by, 0));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(by, 0));
+        ASSERT_EQ(header.sectionSize(column), was + by) << drag << ": the drag did not reach the boundary";
+        const int left = header.mapTo(screen, QPoint(header.sectionViewportPosition(column), 0)).x();
+        EXPECT_NEAR(filter.mapTo(screen, QPoint(0, 0)).x(), left, 1) << drag;
+        EXPECT_NEAR(filter.width(), header.sectionSize(column), 1) << drag;
+    }
+    EXPECT_EQ(header.sectionSize(column), designed + 30);
 }
 
 } // namespace
