@@ -253,6 +253,18 @@ fkvq0308::FKVQ0308 *queriedShipments(ScreenWindows &fixture)
     return screen->state() == "조회" ? screen : nullptr;
 }
 
+bool focusIn(const QWidget &where)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == &where || where.isAncestorOf(focus));
+}
+
+std::string focusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName().toStdString() + " (" + focus->metaObject()->className() + ")" : "nothing";
+}
+
 // Each screen opens maximised over the ones opened before it; the customer
 // restores the one on top, then brings each other one to the front.
 TEST_F(ScreenWindows, ARestoredScreenTakesItsDesignSizeInsideTheWorkspaceWithItsGridLaidOut)
@@ -482,6 +494,33 @@ TEST_F(ScreenWindows, TheShipmentFilterFollowsItsColumnAsTheCustomerDragsItsWidt
         EXPECT_NEAR(filter.width(), header.sectionSize(column), 1) << drag;
     }
     EXPECT_EQ(header.sectionSize(column), designed + 30);
+}
+
+// The grid has the keys when the customer restores the screen with the box
+// on the menu bar: they stay with it, with the shipment list's filters shown
+// too, and not in the control that follows it.
+TEST_F(ScreenWindows, TheRestoreBoxLeavesTheKeysWhereTheyWere)
+{
+    for (const WindowCase &c : windowCases()) {
+        const std::string code = c.code;
+        QPointer<InquiryScreen> screen =
+            code == "FKVQ0308" ? queriedShipments(*this) : open(QString::fromStdString(code));
+        ASSERT_FALSE(screen.isNull()) << code;
+        auto *window = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
+        ASSERT_NE(window, nullptr) << code;
+        spread::Spread &grid = c.grid(*screen);
+        QApplication::setActiveWindow(&mainWindow());
+        grid.view()->setFocus();
+        settle();
+        ASSERT_TRUE(focusIn(grid)) << code;
+
+        ASSERT_TRUE(clickRestoreBox(mainWindow(), *window)) << code;
+        settle();
+        ASSERT_FALSE(window->isMaximized()) << code;
+        EXPECT_TRUE(focusIn(grid)) << code << ": the focus is in " << focusName();
+        window->close();
+        settle();
+    }
 }
 
 } // namespace
