@@ -37,6 +37,9 @@ MdiWorkspace::MdiWorkspace(QWidget *parent)
     : QMdiArea(parent)
 {
     setBackground(win::fromOleColor(kAppWorkspace));
+    // The screen that comes forward when the one in front closes is the one
+    // the customer used before it, as in a multiple-document window.
+    setActivationOrder(QMdiArea::ActivationHistoryOrder);
 }
 
 bool MdiWorkspace::eventFilter(QObject *watched, QEvent *event)

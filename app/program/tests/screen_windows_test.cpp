@@ -523,4 +523,57 @@ TEST_F(ScreenWindows, TheRestoreBoxLeavesTheKeysWhereTheyWere)
     }
 }
 
+// Three screens open, the customer brings them forward in an order and closes
+// the one in front with Alt+X: the one he used before it comes forward, as in
+// a multiple-document window, not the first one opened, and takes the keys.
+TEST_F(ScreenWindows, ClosingTheScreenInFrontBringsForwardTheOneUsedBeforeIt)
+{
+    const QString codes[] = {QStringLiteral("FKVQ0203"), QStringLiteral("FKVQ0107_1"), QStringLiteral("FKVQ0308")};
+    struct Case {
+        std::vector<int> used; // indexes into codes, the last one in front
+        int forward;
+    };
+    const Case cases[] = {
+        {{1, 2}, 1},
+        {{0, 2, 1}, 2},
+        {{2, 1, 0}, 1},
+    };
+    for (const Case &c : cases) {
+        std::string name = "used";
+        for (const int i : c.used)
+            name += " " + codes[i].toStdString();
+        std::vector<QPointer<InquiryScreen>> screens;
+        for (const QString &code : codes) {
+            screens.emplace_back(open(code));
+            ASSERT_FALSE(screens.back().isNull()) << name << ": " << code.toStdString();
+        }
+        QApplication::setActiveWindow(&mainWindow());
+        for (const int i : c.used)
+            ASSERT_TRUE(chooseOnTheMenu(mainWindow(), codes[i])) << name;
+        settle();
+        const QPointer<InquiryScreen> front = screens[size_t(c.used.back())];
+        ASSERT_EQ(mainWindow().workspace()->activeSubWindow(), front->parentWidget()) << name;
+
+        QWindow *active = QGuiApplication::focusWindow();
+        ASSERT_EQ(active, mainWindow().windowHandle()) << name;
+        QTest::keyClick(active, Qt::Key_X, Qt::AltModifier);
+        settle();
+        ASSERT_TRUE(front.isNull()) << name << ": Alt+X did not close the screen in front";
+        InquiryScreen &expected = *screens[size_t(c.forward)];
+        QMdiSubWindow *now = mainWindow().workspace()->activeSubWindow();
+        EXPECT_EQ(now, expected.parentWidget())
+            << name << ": " << (now ? now->widget()->objectName().toStdString() : "none") << " came forward";
+        EXPECT_TRUE(focusIn(expected)) << name << ": the focus is in " << focusName();
+        // Its keys: a second Alt+X closes it.
+        const QPointer<InquiryScreen> next(&expected);
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_X, Qt::AltModifier);
+        settle();
+        EXPECT_TRUE(next.isNull()) << name << ": the keys did not reach the screen that came forward";
+        for (const QPointer<InquiryScreen> &screen : screens)
+            if (screen)
+                screen->parentWidget()->close();
+        settle();
+    }
+}
+
 } // namespace
