@@ -501,4 +501,23 @@ TEST_F(WindowKeys, KeysTypedAsTheFindWindowsMessageClosesStayWithTheFindWindow)
     EXPECT_EQ(real.unexpected(), 0);
 }
 
+// Alt+X is no text: given in the find window, it leaves its box as it was.
+TEST_F(WindowKeys, AltXInTheFindWindowTypesNothingIntoItsBox)
+{
+    NoticeScreen &screen = queried("FKVQ0107_1");
+    gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
+    const WindowManager manager;
+    QApplication::setActiveWindow(&mainWindow());
+    screen.sheet().grid->setFocus();
+    settle();
+    QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), &find);
+    typeToActive(QStringLiteral("ZZ"));
+    keyToActive(Qt::Key_X, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(find.cboSSFind->currentText().toStdString(), "ZZ");
+    EXPECT_TRUE(find.isVisible());
+}
+
 } // namespace
