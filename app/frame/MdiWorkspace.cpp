@@ -2,14 +2,17 @@
 
 #include "platform/win/OleColor.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
-#include <QIcon>
 #include <QPainter>
 #include <QStyle>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace frame {
 
@@ -34,6 +37,40 @@ MdiWorkspace::MdiWorkspace(QWidget *parent)
     : QMdiArea(parent)
 {
     setBackground(win::fromOleColor(kAppWorkspace));
+    // The screen that comes forward when the one in front closes is the one
+    // the customer used before it, as in a multiple-document window.
+    setActivationOrder(QMdiArea::ActivationHistoryOrder);
+}
+
+bool MdiWorkspace::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window leaving the maximised or minimised state hides itself while it
+    // changes its size, and the keys move on to the next control in the main
+    // window; the customer gets them back where he left them. The change
+    // sends itself further changes of state on its way: the keys are taken
+    // where they were before the first.
+    auto *window = qobject_cast<QMdiSubWindow *>(watched);
+    if (window && event->type() == QEvent::WindowStateChange &&
+        static_cast<QWindowStateChangeEvent *>(event)->oldState() != window->windowState() &&
+        m_stateChange.window != window) {
+        QWidget *focus = QApplication::focusWidget();
+        m_stateChange = {window, focus && window->isAncestorOf(focus) ? focus : nullptr};
+        connect(window, &QMdiSubWindow::windowStateChanged, this, &MdiWorkspace::focusBackAfterStateChange,
+                Qt::UniqueConnection);
+    }
+    return QMdiArea::eventFilter(watched, event);
+}
+
+void MdiWorkspace::focusBackAfterStateChange()
+{
+    auto *window = qobject_cast<QMdiSubWindow *>(sender());
+    if (!window || window != m_stateChange.window)
+        return;
+    QWidget *focus = std::exchange(m_stateChange, {}).focus;
+    // A window put back as another comes forward leaves the keys to that one.
+    if (focus && currentSubWindow() == window && focus->isVisible() && focus->isEnabled() &&
+        QApplication::focusWidget() != focus)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void MdiWorkspace::setBackgroundPicture(const QPixmap &picture)

@@ -3,6 +3,7 @@
 // background picture in the middle, and the classic window arrangements.
 #include <QMdiArea>
 #include <QPixmap>
+#include <QPointer>
 
 class QMdiSubWindow;
 
@@ -40,11 +41,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void tile(Qt::Orientation orientation);
+    void focusBackAfterStateChange();
 
     QPixmap m_picture;
+    // The window whose state is changing and the control that had the keys in it.
+    struct StateChange {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+    } m_stateChange;
 };
 
 } // namespace frame

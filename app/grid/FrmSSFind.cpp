@@ -288,6 +288,13 @@ bool FrmSSFind::eventFilter(QObject *watched, QEvent *event)
             sbSSFind_Next();
             return true;
         }
+        // Alt with a letter (Alt+X, the screens' exit) asks for a command: it
+        // is no text for the search, which the box would take it as. AltGr,
+        // which some keyboards give as Ctrl+Alt, still types its letters.
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !key->text().isEmpty() &&
+            key->text().front().isPrint())
+            return true;
     }
     if (watched == cmdSSFind) {
         using E = PickStep::Event;

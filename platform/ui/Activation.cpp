@@ -1,5 +1,7 @@
 #include "platform/ui/Activation.h"
 
+#include "platform/ui/Exits.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -89,6 +91,10 @@ private:
             return false;
         }
         if (given == target)
+            return false;
+        // An exit key is a command of the window it was given in (Alt+X
+        // closes its screen), not text typed ahead for the new window.
+        if (exits::windowClosedByKey(given, key))
             return false;
         // A modal window or a pop-up that came up meanwhile keeps its keys.
         if (QApplication::activePopupWidget())

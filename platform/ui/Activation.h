@@ -15,9 +15,10 @@ namespace ui {
 void showActive(QWidget &window);
 // Asks the activation for the window that holds window. Key presses and
 // releases the customer gives before the window manager has answered, which
-// reach another of the program's windows, go to it all the same; shortcuts
-// and an input method's text do not, nor keys a modal window or a pop-up
-// that came up meanwhile takes. The keys follow it until a key finds it
+// reach another of the program's windows, go to it all the same; shortcuts,
+// a key that closes a window where it was given (an exit key) and an input
+// method's text do not, nor keys a modal window or a pop-up that came up
+// meanwhile takes. The keys follow it until a key finds it
 // active, it goes, the customer presses a mouse button in the program or
 // makes another window active (a click on its title bar, Alt+Tab), or a
 // second has passed.

@@ -5,14 +5,47 @@
 #include "platform/ui/Services.h"
 #include "platform/win/Twips.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace frame {
+
+namespace {
+
+// Whether the customer has taken the mouse since the glide began: a button
+// pressed on the way. The glide then leaves the pointer to him, or the
+// release of his click (on a screen's close box, say) would land where the
+// glide had carried the pointer, and the click would be lost.
+class MouseTaken : public QObject {
+public:
+    MouseTaken() { QCoreApplication::instance()->installEventFilter(this); }
+    ~MouseTaken() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool taken() const { return m_pressed || QGuiApplication::mouseButtons() != Qt::NoButton; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress)
+            m_pressed = true;
+        return false;
+    }
+
+private:
+    bool m_pressed = false;
+};
+
+} // namespace
 
 void sbMouseMoveTo(QWidget &form, QWidget &control)
 {
     auto &s = ui::services();
     if (!s.cursorMovable())
+        return;
+    const MouseTaken mouse;
+    if (mouse.taken())
         return;
     // The control's place through all its containers, up to the form.
     const QPoint inForm = control.parentWidget() ? control.parentWidget()->mapTo(&form, control.pos()) : control.pos();
@@ -22,6 +55,8 @@ void sbMouseMoveTo(QWidget &form, QWidget &control)
     const auto path = glidePath(s.cursorPos(), target);
     for (int k = 0; k < kGlideSteps; ++k) {
         waitFrom(s.tickCount(), 10, WaitBound::MoreThan);
+        if (mouse.taken())
+            return;
         s.setCursorPos(path[size_t(k)]);
     }
     // Where the control stands now: a window manager places a window just

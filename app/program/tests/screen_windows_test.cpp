@@ -17,6 +17,7 @@
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMdiSubWindow>
@@ -27,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <stdexcept>
@@ -228,7 +230,40 @@ bool chooseOnTheWindowMenu(frame::FCFMAIN &main, frame::WindowMenuItem item)
     return false;
 }
 
-class ScreenWindows : public qmtest::ScreenFixture {};
+class ScreenWindows : public qmtest::ScreenFixture {
+public:
+    using ScreenFixture::open;
+};
+
+// The shipment list grouped by three levels and queried, so that a filter
+// stands over each level's header cell.
+constexpr int kShipmentLevels = 3;
+fkvq0308::FKVQ0308 *queriedShipments(ScreenWindows &fixture)
+{
+    auto *screen = qobject_cast<fkvq0308::FKVQ0308 *>(fixture.open(QStringLiteral("FKVQ0308")));
+    if (!screen)
+        return nullptr;
+    const int chosen[kShipmentLevels] = {fkvq0308::Destination, fkvq0308::StyleNo, fkvq0308::ShipDate};
+    for (int level = 0; level < kShipmentLevels; ++level)
+        screen->CBOGUBUN[size_t(level)]->setCurrentIndex(chosen[level]);
+    screen->FROMDATE->putText(QStringLiteral("2023/01/01"));
+    screen->TODATE->putText(QStringLiteral("2024/05/31"));
+    screen->Data_Query();
+    settle();
+    return screen->state() == "조회" ? screen : nullptr;
+}
+
+bool focusIn(const QWidget &where)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == &where || where.isAncestorOf(focus));
+}
+
+std::string focusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName().toStdString() + " (" + focus->metaObject()->className() + ")" : "nothing";
+}
 
 // Each screen opens maximised over the ones opened before it; the customer
 // restores the one on top, then brings each other one to the front.
@@ -339,19 +374,11 @@ TEST_F(ScreenWindows, TheShipmentFiltersFollowTheirColumnsWhenTheWindowChangesSi
 {
     mainWindow().resize(1280, 820);
     settle();
-    auto *screen = qobject_cast<fkvq0308::FKVQ0308 *>(open(QStringLiteral("FKVQ0308")));
+    auto *screen = queriedShipments(*this);
     ASSERT_NE(screen, nullptr);
     auto *window = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
     ASSERT_NE(window, nullptr);
-    const int levels = 3;
-    const int chosen[levels] = {fkvq0308::Destination, fkvq0308::StyleNo, fkvq0308::ShipDate};
-    for (int level = 0; level < levels; ++level)
-        screen->CBOGUBUN[size_t(level)]->setCurrentIndex(chosen[level]);
-    screen->FROMDATE->putText(QStringLiteral("2023/01/01"));
-    screen->TODATE->putText(QStringLiteral("2024/05/31"));
-    screen->Data_Query();
-    settle();
-    ASSERT_EQ(screen->state(), "조회");
+    const int levels = kShipmentLevels;
 
     const auto expectOverTheirColumns = [&](const std::string &after) {
         settle();
@@ -429,6 +456,124 @@ TEST_F(ScreenWindows, TheShipmentFiltersFollowTheirColumnsWhenTheWindowChangesSi
         expectOverWhatShows("scrolled back " + std::to_string(page) + " page(s)");
     }
     expectOverTheirColumns("scrolled back to the left end");
+}
+
+// The customer drags the boundary after a filtered column's header cell with
+// the mouse: the filter narrows and widens with its column at once, and,
+// narrowed, leaves the boundary free to be dragged back.
+TEST_F(ScreenWindows, TheShipmentFilterFollowsItsColumnAsTheCustomerDragsItsWidth)
+{
+    mainWindow().resize(1280, 820);
+    settle();
+    auto *screen = queriedShipments(*this);
+    ASSERT_NE(screen, nullptr);
+    QHeaderView &header = *screen->SS->view()->horizontalHeader();
+    QComboBox &filter = *screen->CBOGUBUN1[kShipmentLevels - 1];
+    const int column = kShipmentLevels - 1;
+    QWindow *window = mainWindow().windowHandle();
+    // Just right of the boundary, where the header offers to drag it.
+    const auto boundary = [&] {
+        return header.viewport()->mapTo(
+            &mainWindow(),
+            QPoint(header.sectionViewportPosition(column) + header.sectionSize(column) + 1, header.height() / 2));
+    };
+    const int designed = header.sectionSize(column);
+    for (const int by : {-44, 44, 30}) {
+        const std::string drag = "dragged by " + std::to_string(by);
+        const QPoint from = boundary();
+        ASSERT_EQ(mainWindow().childAt(from), header.viewport())
+            << drag << ": the boundary is covered by " << mainWindow().childAt(from)->metaObject()->className();
+        const int was = header.sectionSize(column);
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, from + QPoint(by / 2, 0));
+        QTest::mouseMove(window, from + QPoint(by, 0));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(by, 0));
+        ASSERT_EQ(header.sectionSize(column), was + by) << drag << ": the drag did not reach the boundary";
+        const int left = header.mapTo(screen, QPoint(header.sectionViewportPosition(column), 0)).x();
+        EXPECT_NEAR(filter.mapTo(screen, QPoint(0, 0)).x(), left, 1) << drag;
+        EXPECT_NEAR(filter.width(), header.sectionSize(column), 1) << drag;
+    }
+    EXPECT_EQ(header.sectionSize(column), designed + 30);
+}
+
+// The grid has the keys when the customer restores the screen with the box
+// on the menu bar: they stay with it, with the shipment list's filters shown
+// too, and not in the control that follows it.
+TEST_F(ScreenWindows, TheRestoreBoxLeavesTheKeysWhereTheyWere)
+{
+    for (const WindowCase &c : windowCases()) {
+        const std::string code = c.code;
+        QPointer<InquiryScreen> screen =
+            code == "FKVQ0308" ? queriedShipments(*this) : open(QString::fromStdString(code));
+        ASSERT_FALSE(screen.isNull()) << code;
+        auto *window = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
+        ASSERT_NE(window, nullptr) << code;
+        spread::Spread &grid = c.grid(*screen);
+        QApplication::setActiveWindow(&mainWindow());
+        grid.view()->setFocus();
+        settle();
+        ASSERT_TRUE(focusIn(grid)) << code;
+
+        ASSERT_TRUE(clickRestoreBox(mainWindow(), *window)) << code;
+        settle();
+        ASSERT_FALSE(window->isMaximized()) << code;
+        EXPECT_TRUE(focusIn(grid)) << code << ": the focus is in " << focusName();
+        window->close();
+        settle();
+    }
+}
+
+// Three screens open, the customer brings them forward in an order and closes
+// the one in front with Alt+X: the one he used before it comes forward, as in
+// a multiple-document window, not the first one opened, and takes the keys.
+TEST_F(ScreenWindows, ClosingTheScreenInFrontBringsForwardTheOneUsedBeforeIt)
+{
+    const QString codes[] = {QStringLiteral("FKVQ0203"), QStringLiteral("FKVQ0107_1"), QStringLiteral("FKVQ0308")};
+    struct Case {
+        std::vector<int> used; // indexes into codes, the last one in front
+        int forward;
+    };
+    const Case cases[] = {
+        {{1, 2}, 1},
+        {{0, 2, 1}, 2},
+        {{2, 1, 0}, 1},
+    };
+    for (const Case &c : cases) {
+        std::string name = "used";
+        for (const int i : c.used)
+            name += " " + codes[i].toStdString();
+        std::vector<QPointer<InquiryScreen>> screens;
+        for (const QString &code : codes) {
+            screens.emplace_back(open(code));
+            ASSERT_FALSE(screens.back().isNull()) << name << ": " << code.toStdString();
+        }
+        QApplication::setActiveWindow(&mainWindow());
+        for (const int i : c.used)
+            ASSERT_TRUE(chooseOnTheMenu(mainWindow(), codes[i])) << name;
+        settle();
+        const QPointer<InquiryScreen> front = screens[size_t(c.used.back())];
+        ASSERT_EQ(mainWindow().workspace()->activeSubWindow(), front->parentWidget()) << name;
+
+        QWindow *active = QGuiApplication::focusWindow();
+        ASSERT_EQ(active, mainWindow().windowHandle()) << name;
+        QTest::keyClick(active, Qt::Key_X, Qt::AltModifier);
+        settle();
+        ASSERT_TRUE(front.isNull()) << name << ": Alt+X did not close the screen in front";
+        InquiryScreen &expected = *screens[size_t(c.forward)];
+        QMdiSubWindow *now = mainWindow().workspace()->activeSubWindow();
+        EXPECT_EQ(now, expected.parentWidget())
+            << name << ": " << (now ? now->widget()->objectName().toStdString() : "none") << " came forward";
+        EXPECT_TRUE(focusIn(expected)) << name << ": the focus is in " << focusName();
+        // Its keys: a second Alt+X closes it.
+        const QPointer<InquiryScreen> next(&expected);
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_X, Qt::AltModifier);
+        settle();
+        EXPECT_TRUE(next.isNull()) << name << ": the keys did not reach the screen that came forward";
+        for (const QPointer<InquiryScreen> &screen : screens)
+            if (screen)
+                screen->parentWidget()->close();
+        settle();
+    }
 }
 
 } // namespace

@@ -34,9 +34,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QWindow>
 
@@ -78,6 +82,20 @@ bool focusIn(const QWidget &where)
 {
     QWidget *focus = QApplication::focusWidget();
     return focus && (focus == &where || where.isAncestorOf(focus));
+}
+
+// Where the menu bar shows the close box of the maximised screen, in the main window.
+QPoint screenCloseBox(frame::FCFMAIN &main)
+{
+    QWidget *buttons = main.menuBar()->cornerWidget(Qt::TopRightCorner);
+    if (!buttons)
+        return {-1, -1};
+    QStyleOptionComplex option;
+    option.initFrom(buttons);
+    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    const QRect box =
+        buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiCloseButton, buttons);
+    return buttons->mapTo(&main, box.center());
 }
 
 class WindowKeys : public qmtest::ScreenFixture {
@@ -582,6 +600,108 @@ TEST_F(WindowKeys, KeysTypedAsTheFindWindowsMessageClosesStayWithTheFindWindow)
     EXPECT_EQ(find.cboSSFind->currentText(), QStringLiteral("ZZQ"));
     EXPECT_EQ(gridKeys.count(), 0);
     EXPECT_EQ(real.unexpected(), 0);
+}
+
+// Alt+X is no text: given in the find window, it leaves its box as it was.
+TEST_F(WindowKeys, AltXInTheFindWindowTypesNothingIntoItsBox)
+{
+    NoticeScreen &screen = queried("FKVQ0107_1");
+    gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
+    const WindowManager manager;
+    QApplication::setActiveWindow(&mainWindow());
+    screen.sheet().grid->setFocus();
+    settle();
+    QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), &find);
+    typeToActive(QStringLiteral("ZZ"));
+    keyToActive(Qt::Key_X, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(find.cboSSFind->currentText().toStdString(), "ZZ");
+    EXPECT_TRUE(find.isVisible());
+}
+
+// An exit the customer gives as the find window opens is the screen's, and
+// closes it: Alt+X given while the find button's click runs, or typed before
+// the window manager has made the new window active, which the keys typed
+// then follow; the screen's close box clicked while the pointer glides onto
+// the find window's next button, which lets go of the pointer the customer
+// has taken.
+TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
+{
+    gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
+    struct Way {
+        const char *name;
+        std::function<void(NoticeScreen &, WindowManager &)> give;
+    };
+    const Way ways[] = {
+        {"Alt+X given while the click runs",
+         [&](NoticeScreen &screen, WindowManager &) {
+             // Read once the click's work is done, as the window system hands it on.
+             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                 QCoreApplication::postEvent(mainWindow().windowHandle(),
+                                             new QKeyEvent(type, Qt::Key_X, Qt::AltModifier, QStringLiteral("x")));
+             QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+             settle();
+         }},
+        {"Alt+X typed before the window manager has answered",
+         [&](NoticeScreen &screen, WindowManager &manager) {
+             manager.answerLater();
+             QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+             keyToActive(Qt::Key_X, Qt::AltModifier);
+             manager.answer();
+             settle();
+         }},
+        {"the close box pressed as the pointer glides",
+         [&](NoticeScreen &screen, WindowManager &) {
+             // The glide's steps wait on the scripted clock, which moves at
+             // each turn of their loop: the press comes at the first turn,
+             // whatever the machine's pace, and the release once the glide
+             // is over, where the pointer is by then.
+             m_scripted.setCursorMovable(true);
+             m_scripted.setAdvancePerProcessEvents(4);
+             QWindow &main = *mainWindow().windowHandle();
+             const QPoint box = screenCloseBox(mainWindow());
+             bool pressed = false;
+             m_scripted.duringTurns([&] {
+                 if (std::exchange(pressed, true))
+                     return;
+                 m_scripted.setCursorPos(mainWindow().mapToGlobal(box));
+                 QTest::mousePress(&main, Qt::LeftButton, {}, box);
+             });
+             QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+             settle();
+             m_scripted.duringTurns({});
+             EXPECT_TRUE(pressed) << "the glide took no turn";
+             QTest::mouseRelease(&main, Qt::LeftButton, {}, mainWindow().mapFromGlobal(m_scripted.cursorPos()));
+             settle();
+             m_scripted.setAdvancePerProcessEvents(0);
+             m_scripted.setCursorMovable(false);
+         }},
+    };
+    for (const auto newWindows : {WindowManager::NewWindows::Activated, WindowManager::NewWindows::Inactive})
+        for (const Way &way : ways) {
+            const std::string name = std::string(way.name) +
+                                     (newWindows == WindowManager::NewWindows::Inactive ? ", all show inactive" : "");
+            QPointer<NoticeScreen> screen(&queried("FKVQ0107_1"));
+            WindowManager manager(newWindows);
+            QApplication::setActiveWindow(&mainWindow());
+            screen->sheet().grid->setFocus();
+            find.cboSSFind->setEditText(QString());
+            settle();
+
+            way.give(*screen, manager);
+            // The close the exit asked for, queued behind the work it waited for.
+            settle();
+            EXPECT_TRUE(screen.isNull()) << name << ": the exit was lost";
+            EXPECT_FALSE(find.isVisible()) << name;
+            EXPECT_FALSE(find.cboSSFind->currentText().contains(u'x'))
+                << name << ": the find window's box holds " << find.cboSSFind->currentText().toStdString();
+            find.sbSet_SSFind_Close();
+            if (screen)
+                screen->parentWidget()->close();
+            settle();
+        }
 }
 
 } // namespace

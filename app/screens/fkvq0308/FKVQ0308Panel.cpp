@@ -114,8 +114,12 @@ void FKVQ0308::buildResultPanel()
         connect(combo, &QComboBox::activated, this, [this, level] { CBOGUBUN1_Click(level); });
         CBOGUBUN1[size_t(level)] = combo;
     }
-    // The header cells move with the grid's columns when it scrolls sideways.
+    // The header cells move with the grid's columns when it scrolls sideways,
+    // and change their width and place as the customer drags a column's: a
+    // filter left at its old width would stand over the next column and cover
+    // the boundary it is dragged back by.
     connect(SS->view()->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeFilterCombos(); });
+    connect(SS, &spread::Spread::ColWidthChange, this, [this] { placeFilterCombos(); });
     Form_Resize();
 }
 
