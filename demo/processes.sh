@@ -62,6 +62,19 @@ read_environment() {
     { mapfile -d '' -t items <"/proc/$1/environ"; } 2>/dev/null
 }
 
+# start_detached ENTRY... -- COMMAND...: starts COMMAND detached, as a daemon
+# is, with each ENTRY ("NAME=value") in its environment, and says its pid once
+# it carries them: a look taken while it was still being started could miss it.
+start_detached() {
+    local -a entries=()
+    while [ "$1" != -- ]; do
+        entries+=("$1")
+        shift
+    done
+    shift
+    setsid -f env "${entries[@]}" sh -c 'echo $$; exec "$@" >/dev/null' sh "$@" </dev/null 2>/dev/null
+}
+
 # alive PID: whether PID runs; one that has ended but is not yet reaped does
 # not, though it still answers kill -0.
 alive() {

@@ -50,8 +50,7 @@ wait_for_programs "$lock"
 # carries its mark: started by a library from elsewhere, detached as a daemon is.
 own_pid=$(run_as_demo "$lock" "$mark" sh -c 'sleep 600 </dev/null >/dev/null 2>&1 & echo $!')
 started+=("$own_pid")
-setsid env "$mark" sleep 600 </dev/null >/dev/null 2>&1 &
-stray_pid=$!
+stray_pid=$(start_detached "$mark" -- sleep 600)
 started+=("$stray_pid")
 run_as_demo "$lock" "$mark" true && fail "a second demo took the lock its programs hold"
 # What returns from the wait has seen the program end, whenever it ends.
@@ -94,9 +93,9 @@ done
 # entry looked for comes before much more of it.
 long=$(printf '%*s' 100000 '' | tr ' ' x)
 long_mark="QM_DEMO_RUN=long-$$"
-env "$long_mark" "QM_TEST_PAD1=$long" "QM_TEST_PAD2=$long" sleep 600 &
-started+=($!)
-[ "$(pids_carrying "$long_mark")" = "$!" ] || fail "a program with a long environment was not found"
+long_pid=$(start_detached "$long_mark" "QM_TEST_PAD1=$long" "QM_TEST_PAD2=$long" -- sleep 600)
+started+=("$long_pid")
+[ "$(pids_carrying "$long_mark")" = "$long_pid" ] || fail "a program with a long environment was not found"
 # Nothing is found that does not carry the entry exactly.
 for entry in "QM_DEMO_RUN=long" "QM_DEMO_RUN=long-$$x" "QM_TEST_PAD1=x"; do
     [ -z "$(pids_carrying "$entry")" ] || fail "'$entry' was taken for an entry of the environment"
