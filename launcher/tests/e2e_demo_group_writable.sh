@@ -3,7 +3,8 @@
 # may write, as a build under umask 002 leaves them: the demo puts what it
 # installs in place as the user's alone, whatever the build's modes, and its
 # programs start. The copy's use of the program is short: what is checked
-# here is the start.
+# here is the start. The copy is as large as the build's programs, and goes
+# when the check ends.
 #
 #   e2e_demo_group_writable.sh <source dir> <build dir>
 set -euo pipefail
@@ -12,10 +13,11 @@ build=$(cd "$2" && pwd)
 [ -d "$build/out" ] || { echo "SKIPPED: $build/out is not built"; exit 77; }
 
 umask 002
-copy=$build/group-writable-build
-rm -rf "$copy"
-mkdir -p "$copy"
+copy=$(mktemp -d "$build/group-writable-build.XXXXXX")
+trap 'rm -rf "$copy"' EXIT
 cp -a "$build/out" "$copy/out"
 chmod -R g+w "$copy"
 export QM_E2E_USE_SECONDS=0
-exec "$src/launcher/tests/e2e_demo.sh" "$src" "$copy"
+status=0
+"$src/launcher/tests/e2e_demo.sh" "$src" "$copy" || status=$?
+exit "$status"
