@@ -19,10 +19,9 @@ run_as_demo() {
     flock -n "$lock" env "$mark" "$@"
 }
 
-# wait_for_programs LOCK [SECONDS]: returns once no program of the demo holds
-# LOCK; with SECONDS, false when one still holds it after that long.
+# wait_for_programs LOCK: returns once no program of the demo holds LOCK.
 wait_for_programs() {
-    flock ${2:+-w "$2"} "$1" true
+    flock "$1" true
 }
 
 # programs_running LOCK: whether a program of the demo holds LOCK still.
