@@ -93,9 +93,17 @@ fail() {
 
 # The id of the visible window with exactly this title, once it shows.
 wait_for_window() {
-    local ids
-    ids=$(timeout "$guard" xdotool search --sync --onlyvisible --name "^${1}\$" 2>/dev/null) || return 1
-    echo "${ids%%$'\n'*}"
+    local until=$((SECONDS + guard)) ids
+    while [ "$SECONDS" -lt "$until" ]; do
+        if ids=$(timeout $((until - SECONDS)) xdotool search --sync --onlyvisible --name "^${1}\$" 2>/dev/null); then
+            echo "${ids%%$'\n'*}"
+            return 0
+        fi
+        # A window that went while the search read it ends the search with an
+        # error; the search starts again.
+        sleep 0.2
+    done
+    return 1
 }
 # Returns once process $1 has ended (a process not yet reaped has), false
 # when it still runs after the hang guard.
