@@ -4,7 +4,7 @@
 # installs in place as the user's alone, whatever the build's modes, and its
 # programs start. The copy's use of the program is short: what is checked
 # here is the start. The copy is as large as the build's programs, and goes
-# when the check ends.
+# when the check ends; its screenshots go to <build dir>/look/group-writable.
 #
 #   e2e_demo_group_writable.sh <source dir> <build dir>
 set -euo pipefail
@@ -20,4 +20,9 @@ chmod -R g+w "$copy"
 export QM_E2E_USE_SECONDS=0
 status=0
 "$src/launcher/tests/e2e_demo.sh" "$src" "$copy" || status=$?
+# The pictures stay, a failure's among them.
+if [ -d "$copy/look" ]; then
+    mkdir -p "$build/look/group-writable"
+    cp -p "$copy/look/"* "$build/look/group-writable/" 2>/dev/null || true
+fi
 exit "$status"
