@@ -1,50 +1,52 @@
-# Finds the processes of a demo by an entry of their environment; sourced by
-# demo/run-demo and by the checks that drive a demo.
+# Knows the processes of a demo; sourced by demo/run-demo and by the checks
+# that drive a demo.
 #
 # The demo's programs start one another detached, each in a session of its
-# own, so neither a process group nor parenthood reaches them all; what they
-# all inherit is their environment.
+# own, so neither a process group nor parenthood reaches them all. What they
+# all inherit is an open file that holds a lock, and their environment. The
+# lock tells when the last of them has ended, as an event the kernel gives
+# once its last holder is gone: a look at every process of the machine would
+# take longer the more it runs, and could miss a program in the middle of
+# starting its successor. The environment names what is left to end.
 
-# pids_carrying ENTRY [FOLDER]: the pids of this user's processes whose
-# environment holds ENTRY ("NAME=value") exactly, one a line, the calling shell
-# left out; with FOLDER, only those whose program lies in it. What a program
-# starts from elsewhere (a helper a library launches, a message bus) carries
-# its environment too, but is no program of the demo and may outlive it.
+# run_as_demo LOCK MARK COMMAND...: runs COMMAND as the first program of a
+# demo, with MARK ("NAME=value") in its environment and holding the lock of
+# the file LOCK on a descriptor that all it starts inherits; false without
+# running it when the lock is held already.
+run_as_demo() {
+    local lock=$1 mark=$2
+    shift 2
+    flock -n "$lock" env "$mark" "$@"
+}
+
+# wait_for_programs LOCK: returns once no program of the demo holds LOCK.
+wait_for_programs() {
+    flock "$1" true
+}
+
+# programs_running LOCK: whether a program of the demo holds LOCK still.
+programs_running() {
+    ! flock -n "$1" true
+}
+
+# pids_carrying ENTRY: the pids of this user's processes whose environment
+# holds ENTRY ("NAME=value") exactly, one a line, the calling shell left out.
+# One look at each process: what starts meanwhile is not seen, so this names
+# what is left once the programs that start others have ended.
 pids_carrying() {
-    local entry=$1 folder=${2:-} environ pid item
-    local -a fresh items found=()
-    local -A seen=()
-    # A program may start its successor and end while the list is being read;
-    # the successor is not in the list taken before, so the processes that
-    # appeared meanwhile are read too, until a round brings none.
-    while :; do
-        fresh=()
-        for environ in /proc/[0-9]*/environ; do
-            pid=${environ#/proc/}
-            pid=${pid%/environ}
-            [ -z "${seen[$pid]:-}" ] || continue
-            seen[$pid]=1
-            fresh+=("$pid")
+    local entry=$1 environ pid item
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" != "$$" ] && [ "$pid" != "$BASHPID" ] || continue
+        [ -O "$environ" ] || continue
+        read_environment "$pid" || continue
+        for item in "${items[@]}"; do
+            if [ "$item" = "$entry" ]; then
+                echo "$pid"
+                break
+            fi
         done
-        [ ${#fresh[@]} -gt 0 ] || break
-        for pid in "${fresh[@]}"; do
-            [ "$pid" != "$$" ] && [ "$pid" != "$BASHPID" ] || continue
-            [ -O "/proc/$pid/environ" ] || continue
-            read_environment "$pid" || continue
-            for item in "${items[@]}"; do
-                if [ "$item" = "$entry" ]; then
-                    found+=("$pid")
-                    break
-                fi
-            done
-        done
-    done
-    # Where a program lies is read once the scan is done: reading it starts a
-    # process, which a round would take for one more that appeared.
-    for pid in "${found[@]}"; do
-        if [ -z "$folder" ] || lies_in "$pid" "$folder"; then
-            echo "$pid"
-        fi
     done
     return 0
 }
@@ -52,27 +54,59 @@ pids_carrying() {
 # read_environment PID: the entries of PID's environment into the array items;
 # false when it cannot be read (the process has ended or is not ours).
 read_environment() {
-    local environ=/proc/$1/environ tries=0
+    # Read whole before it is matched: a reader that stops at its first match
+    # (grep -q behind a pipe) lets the writer of a long environment die of the
+    # closed pipe, and the program goes unseen.
+    items=()
+    { mapfile -d '' -t items <"/proc/$1/environ"; } 2>/dev/null
+}
+
+# start_detached ENTRY... -- COMMAND...: starts COMMAND detached, as a daemon
+# is, with each ENTRY ("NAME=value") in its environment, and says its pid once
+# it carries them: a look taken while it was still being started could miss it.
+start_detached() {
+    local -a entries=()
+    while [ "$1" != -- ]; do
+        entries+=("$1")
+        shift
+    done
+    shift
+    setsid -f env "${entries[@]}" sh -c 'echo $$; exec "$@" >/dev/null' sh "$@" </dev/null 2>/dev/null
+}
+
+# alive PID: whether PID runs; one that has ended but is not yet reaped does
+# not, though it still answers kill -0.
+alive() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
+# end_processes PID...: ends each process and returns once all have ended, so
+# that what comes after sees them gone; one that outlives TERM for a few
+# seconds is killed.
+end_processes() {
+    local pid tries=0
+    local -a left
+    [ $# -eq 0 ] || kill "$@" 2>/dev/null || true
     while :; do
-        # Read whole before it is matched: a reader that stops at its first
-        # match (grep -q behind a pipe) lets the writer of a long environment
-        # die of the closed pipe, and the program goes unseen.
-        items=()
-        { mapfile -d '' -t items <"$environ"; } 2>/dev/null || return 1
-        # A program in the middle of starting shows no environment for a
-        # moment, on a loaded machine for a tenth of a second and more; one
-        # that truly has none costs this wait.
-        [ ${#items[@]} -eq 0 ] && [ -e "/proc/$1/exe" ] && [ $((tries += 1)) -le 40 ] || return 0
-        sleep 0.05
+        left=()
+        for pid in "$@"; do
+            ! alive "$pid" || left+=("$pid")
+        done
+        [ ${#left[@]} -gt 0 ] || return 0
+        [ $((tries += 1)) -ne 50 ] || kill -KILL "${left[@]}" 2>/dev/null || true
+        sleep 0.1
     done
 }
 
-# lies_in PID FOLDER: whether PID's program lies in FOLDER (a full path
-# without links). One that has ended since it was found counts: it may have
-# been a program that handed over to one the next scan finds.
-lies_in() {
-    local program
-    # A program replaced while it runs reads "<path> (deleted)": still the same place.
-    program=$(readlink "/proc/$1/exe" 2>/dev/null) || return 0
-    [[ $program == "$2"/* ]]
+# describe_pids PID...: each process that still runs, as "pid: command line".
+describe_pids() {
+    local pid arguments
+    for pid in "$@"; do
+        arguments=()
+        { mapfile -d '' -t arguments <"/proc/$pid/cmdline"; } 2>/dev/null || continue
+        echo "$pid: ${arguments[*]}"
+    done
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The demo's programs are found by their environment in every scan, so that
-# the demo never takes itself for ended while one of them runs: not when an
-# environment is long, and not while one program hands over to the next. What
-# carries a demo's environment but runs from elsewhere (a message bus a library
-# launched) is told apart from the demo's own programs by where it lies.
+# The demo knows when its last program has ended, by the lock they all hold:
+# not before, while one program hands over to the next, and not later, for
+# what carries the demo's mark but was started from elsewhere (a message bus
+# a library launched). What is left is found by its environment, however long
+# that is, and named.
 #
 #   processes_test.sh <source dir>
 set -euo pipefail
@@ -24,70 +24,82 @@ fail() {
     failures=$((failures + 1))
 }
 
-# A desktop session's environment easily outgrows a pipe's buffer; here the
-# entry looked for comes before much more of it.
-long=$(printf '%*s' 100000 '' | tr ' ' x)
-mark="QM_DEMO_RUN=long-$$"
-env "$mark" "QM_TEST_PAD1=$long" "QM_TEST_PAD2=$long" sleep 600 &
-started+=($!)
-long_pid=$!
-
-# The demo's programs lie in a folder of their own.
-programs=$work/programs
-mkdir "$programs"
-cp "$(command -v bash)" "$(command -v sleep)" "$programs/"
+lock=$work/programs.lock
+mark="QM_DEMO_RUN=test-$$"
 
 # A relay: each of its programs starts the next and ends at once, as the
 # installer, the launcher and the inquiry program do, until relay-on goes.
-relay_mark="QM_DEMO_RUN=relay-$$"
 cat >"$work/relay" <<'RELAY'
 [ -e "$1" ] || exit 0
 sleep 0.01
-"$BASH" "$0" "$1" &
+bash "$0" "$1" &
 RELAY
 touch "$work/relay-on"
-env "$relay_mark" "$programs/bash" "$work/relay" "$work/relay-on"
-
-found_long=0
-found_relay=0
-scans=10
-for _ in $(seq "$scans"); do
-    [ "$(pids_carrying "$mark")" != "$long_pid" ] || found_long=$((found_long + 1))
-    # Looked for in the programs' folder: where a relay lies is read while it hands over.
-    [ -z "$(pids_carrying "$relay_mark" "$programs")" ] || found_relay=$((found_relay + 1))
+run_as_demo "$lock" "$mark" bash "$work/relay" "$work/relay-on"
+held=0
+checks=10
+for _ in $(seq "$checks"); do
+    programs_running "$lock" && held=$((held + 1))
 done
-[ "$found_long" = "$scans" ] || fail "a program with a long environment was found in $found_long of $scans scans"
-[ "$found_relay" = "$scans" ] || fail "a relay of programs was found in $found_relay of $scans scans"
+[ "$held" = "$checks" ] || fail "a relay of programs held the lock in $held of $checks checks"
 rm -f "$work/relay-on"
+wait_for_programs "$lock"
+[ -z "$(pids_carrying "$mark")" ] || fail "the lock was free while the relay ran: $(describe_pids $(pids_carrying "$mark"))"
 
-# A program of the demo, and a stray that carries its mark: started by a
-# library from elsewhere, detached as a daemon is.
-own_mark="QM_DEMO_RUN=own-$$"
-env "$own_mark" "$programs/sleep" 600 &
-started+=($!)
-own_pid=$!
-setsid env "$own_mark" sleep 600 </dev/null >/dev/null 2>&1 &
-started+=($!)
-stray_pid=$!
+# A program of the demo, detached as the launcher starts one, and a stray that
+# carries its mark: started by a library from elsewhere, detached as a daemon is.
+own_pid=$(run_as_demo "$lock" "$mark" sh -c 'sleep 600 </dev/null >/dev/null 2>&1 & echo $!')
+started+=("$own_pid")
+stray_pid=$(start_detached "$mark" -- sleep 600)
+started+=("$stray_pid")
+run_as_demo "$lock" "$mark" true && fail "a second demo took the lock its programs hold"
+# What returns from the wait has seen the program end, whenever it ends.
+(
+    wait_for_programs "$lock"
+    if alive "$own_pid"; then
+        echo "the wait returned while the program ran"
+    fi
+) >"$work/waited" &
+waiter=$!
 sorted() {
     printf '%s\n' "$@" | sort -n | paste -sd ' '
 }
-# The folder looked in, and what is found there.
-while IFS='|' read -r folder expected; do
-    found=$(pids_carrying "$own_mark" "$folder")
-    [ "$(sorted $found)" = "$(sorted $expected)" ] \
-        || fail "in '$folder' the processes '$(sorted $found)' were found instead of '$(sorted $expected)'"
-done <<CASES
-|$own_pid $stray_pid
-$programs|$own_pid
-$work|$own_pid
-$programs/sl|
-CASES
+[ "$(sorted $(pids_carrying "$mark"))" = "$(sorted "$own_pid" "$stray_pid")" ] \
+    || fail "'$(sorted $(pids_carrying "$mark"))' carried the mark instead of '$(sorted "$own_pid" "$stray_pid")'"
+kill "$own_pid"
+wait "$waiter"
+[ ! -s "$work/waited" ] || fail "$(cat "$work/waited")"
+# The stray is named as what is left.
+[ "$(pids_carrying "$mark")" = "$stray_pid" ] || fail "'$(pids_carrying "$mark")' was left instead of the stray $stray_pid"
+[ "$(describe_pids "$stray_pid")" = "$stray_pid: sleep 600" ] \
+    || fail "the stray was named '$(describe_pids "$stray_pid")'"
 
+# What is ended has ended when the demo goes on, whether it minds TERM or not.
+ended=()
+sleep 600 &
+ended+=($!)
+# Ignored from its start: the shell ignores TERM while it starts it.
+trap '' TERM
+sleep 600 &
+ended+=($!)
+trap - TERM
+started+=("${ended[@]}")
+end_processes "${ended[@]}"
+for pid in "${ended[@]}"; do
+    ! alive "$pid" || fail "$(describe_pids "$pid") still ran when it had been ended"
+done
+
+# A desktop session's environment easily outgrows a pipe's buffer; here the
+# entry looked for comes before much more of it.
+long=$(printf '%*s' 100000 '' | tr ' ' x)
+long_mark="QM_DEMO_RUN=long-$$"
+long_pid=$(start_detached "$long_mark" "QM_TEST_PAD1=$long" "QM_TEST_PAD2=$long" -- sleep 600)
+started+=("$long_pid")
+[ "$(pids_carrying "$long_mark")" = "$long_pid" ] || fail "a program with a long environment was not found"
 # Nothing is found that does not carry the entry exactly.
 for entry in "QM_DEMO_RUN=long" "QM_DEMO_RUN=long-$$x" "QM_TEST_PAD1=x"; do
     [ -z "$(pids_carrying "$entry")" ] || fail "'$entry' was taken for an entry of the environment"
 done
 
 [ "$failures" = 0 ] || exit 1
-echo "every scan found the demo's programs"
+echo "the demo ends with its last program and names what is left"

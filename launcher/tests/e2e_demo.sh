@@ -4,7 +4,12 @@
 # main window, which is then used for a minute (a screen opened, each query's
 # rows shown in its list) while neither the demo nor the program may end;
 # then 종료 ends the program, and the demo ends with it.
-# Screenshots go to <build dir>/look; every process started here ends here.
+# Screenshots go to <build dir>/look; every process started here ends here,
+# and what the test made besides goes with it.
+#
+# Nothing here is decided by how fast the machine is: each step waits for what
+# it looks for (a window, a process's end, rows in the list), given up only
+# after minutes, when the chain hangs.
 #
 #   e2e_demo.sh <source dir> <build dir>
 #
@@ -34,6 +39,9 @@ if [ -z "${QM_E2E_ON_XVFB:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$src" "$build"
 fi
 
+# How long a step waits for what it looks for before the chain counts as hung.
+guard=180
+
 work=$build/launcher-e2e
 rm -rf "$work"
 mkdir -p "$work"
@@ -61,7 +69,7 @@ home_pids() {
     pids_carrying "QM_HOME=$QM_HOME"
 }
 cleanup() {
-    local pids
+    local pids status=$?
     kill -TERM "$demo_pid" 2>/dev/null || true
     # The demo waits for the program it started before its own trap runs:
     # a program stopped at a message of its own would hold it for ever.
@@ -70,6 +78,8 @@ cleanup() {
     wait "$demo_pid" 2>/dev/null || true
     pids=$(home_pids)
     [ -z "$pids" ] || kill $pids 2>/dev/null || true
+    rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
 
@@ -81,24 +91,35 @@ fail() {
     exit 1
 }
 
-# The id of the visible window with exactly this title, waiting up to $2 seconds.
+# The id of the visible window with exactly this title, once it shows.
 wait_for_window() {
-    local title=$1 tries=$(($2 * 5)) id
-    for _ in $(seq "$tries"); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
+    local until=$((SECONDS + guard)) ids
+    while [ "$SECONDS" -lt "$until" ]; do
+        if ids=$(timeout $((until - SECONDS)) xdotool search --sync --onlyvisible --name "^${1}\$" 2>/dev/null); then
+            echo "${ids%%$'\n'*}"
             return 0
         fi
+        # A window that went while the search read it ends the search with an
+        # error; the search starts again.
         sleep 0.2
     done
     return 1
+}
+# Returns once process $1 has ended (a process not yet reaped has), false
+# when it still runs after the hang guard.
+wait_for_end() {
+    python3 -c 'import os, select, sys
+try:
+    fd = os.pidfd_open(int(sys.argv[1]))
+except ProcessLookupError:
+    sys.exit(0)
+sys.exit(0 if select.select([fd], [], [], float(sys.argv[2]))[0] else 1)' "$1" "$guard"
 }
 
 # The first demo login, read from the database the demo made; its password is
 # typed in lower case, as sign-in upper-cases what is typed.
 db=$QM_HOME/db/QMDB_OSTA.db
-login=$(wait_for_window '로그인' 90) || fail "the login window did not appear"
+login=$(wait_for_window '로그인') || fail "the login window did not appear"
 read -r user password < <(python3 -c '
 import sqlite3, sys
 row = sqlite3.connect(sys.argv[1]).execute("SELECT cust_id, cust_pw FROM TCFUSER_CUST ORDER BY cust_id").fetchone()
@@ -114,7 +135,7 @@ xdotool type --delay 40 "$password"
 import -window root "$shots/e2e_2_typed.png"
 xdotool key Return
 
-main=$(wait_for_window '입출고 관리' 120) || fail "the main window '입출고 관리' did not appear after signing in as $user"
+main=$(wait_for_window '입출고 관리') || fail "the main window '입출고 관리' did not appear after signing in as $user"
 signed_in=$SECONDS
 program_pid=$(xdotool getwindowpid "$main" 2>/dev/null) || fail "the main window names no process"
 [ "$(basename "$(readlink "/proc/$program_pid/exe")")" = QMsale_cust.exe ] \
@@ -122,13 +143,6 @@ program_pid=$(xdotool getwindowpid "$main" 2>/dev/null) || fail "the main window
 sleep 1
 import -window root "$shots/e2e_3_main.png"
 
-# A process that has ended but is not yet reaped still answers kill -0.
-alive() {
-    local stat
-    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
-    stat=${stat##*) }
-    [ "${stat%% *}" != Z ]
-}
 # Fails as soon as a program of the chain has ended: the demo (whose end
 # stops every program it started) or the inquiry program with its window.
 still_running() {
@@ -159,16 +173,16 @@ beside_main() {
 list_picture() {
     import -window "$main" -crop 1130x760+12+216 +repage -depth 8 "rgb:$1"
 }
-# Waits up to 30 s, while the chain lives, for the list to change from the
-# picture in file $1, which then holds the new one; $2 says what should have
-# changed it. A row marked or not is no change: rows shown or gone are.
+# Waits, while the chain lives, for the list to change from the picture in
+# file $1, which then holds the new one; $2 says what should have changed it.
+# A row marked or not is no change: rows shown or gone are.
 wait_for_list_change() {
-    local picture=$1 what=$2 until=$((SECONDS + 30)) now=$work/list-now.rgb apart
+    local picture=$1 what=$2 until=$((SECONDS + guard)) now=$work/list-now.rgb apart
     while :; do
         list_picture "$now"
         apart=$(compare -metric AE -size 1130x760 -depth 8 "rgb:$picture" "rgb:$now" null: 2>&1 || true)
         [ "$(printf '%.0f' "$apart")" -lt 2000 ] || break
-        [ "$SECONDS" -lt "$until" ] || fail "$what left the list as it was for 30 s"
+        [ "$SECONDS" -lt "$until" ] || fail "$what left the list as it was for $guard s"
         still_running
         sleep 0.2
     done
@@ -200,7 +214,7 @@ query() {
 # The first menu's first item (the yarn receipt list) opened from the menu
 # bar, once the menu shows.
 xdotool mousemove --window "$main" 47 8 click 1
-shown=$((SECONDS + 10))
+shown=$((SECONDS + guard))
 until beside_main; do
     [ "$SECONDS" -lt "$shown" ] || fail "the menu did not show when clicked"
     still_running
@@ -208,7 +222,7 @@ until beside_main; do
 done
 xdotool key Down Return
 # A screen shown whole puts its name into the main window's title.
-opened=$((SECONDS + 60))
+opened=$((SECONDS + guard))
 until [[ $(xdotool getwindowname "$main" 2>/dev/null) == "입출고 관리 - ["*"]" ]]; do
     [ "$SECONDS" -lt "$opened" ] || fail "no screen opened from the menu"
     watch_for 1
@@ -236,23 +250,16 @@ for item in "${items[@]}"; do
     [[ $item != QM_DEMO_RUN=* ]] || mark=$item
 done
 [ -n "$mark" ] || fail "the inquiry program carries no mark of the demo"
-setsid env "$mark" sleep 600 </dev/null >/dev/null 2>&1 &
-stray_pid=$!
+start_detached "$mark" -- sleep 600 >/dev/null
 xdotool mousemove --window "$main" 205 8 click 1
-ended=$((SECONDS + 30))
-while alive "$program_pid"; do
-    [ "$SECONDS" -lt "$ended" ] || fail "the inquiry program still ran 30 s after 종료"
-    sleep 0.2
-done
+wait_for_end "$program_pid" || fail "the inquiry program still ran $guard s after 종료"
 program_ended=$SECONDS
-# A few seconds: the demo looks for its programs once a second.
-while alive "$demo_pid"; do
-    [ $((SECONDS - program_ended)) -lt 8 ] || fail "the demo still ran 8 s after its last program had ended"
-    sleep 0.2
-done
+# The demo knows its last program's end as it comes, and names what is left
+# when it would not end.
+wait_for_end "$demo_pid" || fail "the demo still ran $guard s after its last program had ended;" \
+    "what carries its mark: $(describe_pids $(pids_carrying "$mark"))"
 demo_ended=$((SECONDS - program_ended))
-if alive "$stray_pid"; then
-    fail "a process carrying the demo's mark outlived the demo"
-fi
+left=$(pids_carrying "$mark")
+[ -z "$left" ] || fail "what carries the demo's mark outlived the demo: $(describe_pids $left)"
 echo "signed in as $user; $queries queries shown in $used s of use; the program ended on 종료," \
     "the demo $demo_ended s after it; screenshots in $shots"
