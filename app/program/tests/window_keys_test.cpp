@@ -47,6 +47,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -317,12 +318,13 @@ TEST_F(WindowKeys, KeysTypedAsAMessageIsAnsweredGoOnWhereTheFocusLands)
     gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
     WindowManager manager;
     qmtest::RealDialogs real(m_scripted);
-    // Answered with the given key after a while, and typed on at once: the
+    // Answered with the given keys after a while, and typed on at once: the
     // keys reach the program when it next looks at what the customer gave.
-    const auto answerAndTypeOn = [&](Qt::Key answer, std::function<void()> typeOn) {
-        real.whenModal([&real, answer, typeOn](QWidget &) {
+    const auto answerAndTypeOn = [&real](std::vector<Qt::Key> answer, std::function<void()> typeOn) {
+        real.whenModal([answer, typeOn](QWidget &) {
             QTest::qSleep(2 * ui::LongWork::kMomentMs);
-            keyToActive(answer);
+            for (const Qt::Key key : answer)
+                keyToActive(key);
             QMetaObject::invokeMethod(QCoreApplication::instance(), typeOn, Qt::QueuedConnection);
         });
     };
@@ -336,7 +338,7 @@ TEST_F(WindowKeys, KeysTypedAsAMessageIsAnsweredGoOnWhereTheFocusLands)
     ASSERT_EQ(QApplication::activeWindow(), &find);
     typeToActive(QStringLiteral("ZZZQ"));
     const int opened = real.opened();
-    answerAndTypeOn(Qt::Key_Return, [] { typeToActive(QStringLiteral("HB")); });
+    answerAndTypeOn({Qt::Key_Return}, [] { typeToActive(QStringLiteral("HB")); });
     keyToActive(Qt::Key_Return);
     settle();
     ASSERT_EQ(real.opened(), opened + 1) << "the search said nothing";
@@ -349,17 +351,9 @@ TEST_F(WindowKeys, KeysTypedAsAMessageIsAnsweredGoOnWhereTheFocusLands)
     grid.setFocus();
     settle();
     // The question's default button is 예; Tab moves on to 아니오.
-    real.whenModal([&](QWidget &) {
-        QTest::qSleep(2 * ui::LongWork::kMomentMs);
-        keyToActive(Qt::Key_Tab);
-        keyToActive(Qt::Key_Return);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [] {
-                keyToActive(Qt::Key_Down);
-                keyToActive(Qt::Key_Down);
-            },
-            Qt::QueuedConnection);
+    answerAndTypeOn({Qt::Key_Tab, Qt::Key_Return}, [] {
+        keyToActive(Qt::Key_Down);
+        keyToActive(Qt::Key_Down);
     });
     qmtest::pressIn(*grid.view(), Qt::Key_F2);
     settle();
