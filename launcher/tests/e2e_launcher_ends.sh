@@ -168,7 +168,7 @@ tracer_pid=$!
 
 # The id of the first visible window of the launcher with exactly this title, if any.
 launcher_window() {
-    xdotool search --onlyvisible --pid "$launcher_pid" --name "^$1\$" 2>/dev/null | head -n 1 || true
+    xdotool search --all --onlyvisible --pid "$launcher_pid" --name "^$1\$" 2>/dev/null | head -n 1 || true
 }
 # Waits up to a few minutes, answering nothing, for a window of the launcher.
 wait_for_window() {
