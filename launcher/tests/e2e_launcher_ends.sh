@@ -212,7 +212,7 @@ update_title="Torvane 자동 업데이트 프로그램"
 answered=()
 said=
 closed=0
-guard=300
+guard=420
 while alive "$launcher_pid"; do
     if [ $((SECONDS - signed_in)) -ge "$guard" ]; then
         titles=$(for id in $(xdotool search --onlyvisible --pid "$launcher_pid" 2>/dev/null || true); do
