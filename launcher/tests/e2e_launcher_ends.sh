@@ -182,10 +182,14 @@ wait_for_window() {
     done
 }
 
+# strace's child running the launcher; a child of its own that strace may
+# start first to try its filter is not it.
 launcher_pid=
 until [ -n "$launcher_pid" ]; do
     alive "$tracer_pid" || fail "the launcher did not start under strace"
-    launcher_pid=$(cat "/proc/$tracer_pid/task/$tracer_pid/children" 2>/dev/null | awk '{ print $1 }' || true)
+    for pid in $(cat "/proc/$tracer_pid/task/$tracer_pid/children" 2>/dev/null || true); do
+        [ "$(basename "$(readlink "/proc/$pid/exe" 2>/dev/null)")" != QmMain_CUST.EXE ] || launcher_pid=$pid
+    done
     [ -n "$launcher_pid" ] || sleep 0.1
 done
 
