@@ -116,22 +116,13 @@ except ProcessLookupError:
 sys.exit(0 if select.select([fd], [], [], float(sys.argv[2]))[0] else 1)' "$1" "$guard"
 }
 
-# The first demo login, read from the database the demo made; its password is
-# typed in lower case, as sign-in upper-cases what is typed.
+# The first demo login, read from the database the demo made, signs in.
+. "$src/launcher/tests/demo_sign_in.sh"
 db=$QM_HOME/db/QMDB_OSTA.db
 login=$(wait_for_window '로그인') || fail "the login window did not appear"
-read -r user password < <(python3 -c '
-import sqlite3, sys
-row = sqlite3.connect(sys.argv[1]).execute("SELECT cust_id, cust_pw FROM TCFUSER_CUST ORDER BY cust_id").fetchone()
-print(row[0].strip(), row[1].strip().lower())' "$db") || fail "no demo login in $db"
 import -window root "$shots/e2e_1_login.png"
-
-# Click into the id box (1560, 315 twips), type, Enter moves on to the password, Enter signs in.
-xdotool mousemove --window "$login" 168 32 click 1
-xdotool windowfocus "$login" 2>/dev/null || true
-xdotool type --delay 40 "$user"
-xdotool key Return
-xdotool type --delay 40 "$password"
+type_first_demo_login "$db" "$login" || fail "no demo login in $db"
+user=$signed_in_as
 import -window root "$shots/e2e_2_typed.png"
 xdotool key Return
 

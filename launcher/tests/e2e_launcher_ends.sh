@@ -96,13 +96,8 @@ fail() {
     exit 1
 }
 
-# A process that has ended but is not yet reaped still answers kill -0.
-alive() {
-    local stat
-    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
-    stat=${stat##*) }
-    [ "${stat%% *}" != Z ]
-}
+. "$src/demo/processes.sh"
+. "$src/launcher/tests/demo_sign_in.sh"
 
 # What an installation leaves: the demo database with its alias, regsvr32 in
 # the system folder; the web folder holds the signed components and programs.
@@ -193,19 +188,9 @@ until [ -n "$launcher_pid" ]; do
     [ -n "$launcher_pid" ] || sleep 0.1
 done
 
-# The first demo login; its password is typed in lower case, as sign-in
-# upper-cases what is typed.
-read -r user password < <(python3 -c '
-import sqlite3, sys
-row = sqlite3.connect(sys.argv[1]).execute("SELECT cust_id, cust_pw FROM TCFUSER_CUST ORDER BY cust_id").fetchone()
-print(row[0].strip(), row[1].strip().lower())' "$db") || fail "no demo login in $db"
+# The first demo login signs in.
 login=$(wait_for_window '로그인') || fail "the login window did not appear"
-# Click into the id box (1560, 315 twips), type, Enter moves on to the password, Enter signs in.
-xdotool mousemove --window "$login" 168 32 click 1
-xdotool windowfocus "$login" 2>/dev/null || true
-xdotool type --delay 40 "$user"
-xdotool key Return
-xdotool type --delay 40 "$password"
+type_first_demo_login "$db" "$login" || fail "no demo login in $db"
 xdotool key Return
 signed_in=$SECONDS
 
