@@ -500,10 +500,11 @@ TEST_F(GraphTest, AShareBeyondTheLargestFigureIsLeftEmptyInTheListAndOnTheChart)
     everyKindAndMark([&](const QString &where) {
         window->chtGraph->repaint();
         for (int point = 0; point < window->chtGraph->pointCount(); ++point)
-            if (window->chtGraph->markOf(point).contains(u'%'))
+            if (window->chtGraph->markOf(point).contains(u'%')) {
                 EXPECT_TRUE(window->chtGraph->markOf(point).contains(QStringLiteral("100.00%")))
                     << qPrintable(where) << ": only the share of 1 shows, not "
                     << qPrintable(window->chtGraph->markOf(point));
+            }
     });
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(services.messages().size(), before + 1) << "one message for the opening, none for the paints";
