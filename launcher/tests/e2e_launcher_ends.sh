@@ -59,19 +59,14 @@ export QM_HOME=$work/home
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" "$QM_HOME"/{system,program,config,registry,db} "$work/web/download"
 
+. "$src/demo/processes.sh"
+. "$src/launcher/tests/demo_sign_in.sh"
+
 # Every program started here carries this mark, the inquiry program too,
 # which the launcher leaves running on its own.
 mark="QM_E2E_LAUNCHER_ENDS=$$-$(date +%s%N)"
 marked_pids() {
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        [ "$pid" != $$ ] || continue
-        if tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "$mark"; then
-            echo "$pid"
-        fi
-    done
+    pids_carrying "$mark"
 }
 server_pid=
 tracer_pid=
@@ -95,9 +90,6 @@ fail() {
     done
     exit 1
 }
-
-. "$src/demo/processes.sh"
-. "$src/launcher/tests/demo_sign_in.sh"
 
 # What an installation leaves: the demo database with its alias, regsvr32 in
 # the system folder; the web folder holds the signed components and programs.

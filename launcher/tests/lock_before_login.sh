@@ -48,7 +48,8 @@ first=$(timeout 300 xdotool search --sync --onlyvisible --pid "$launcher_pid" | 
     || fail "the launcher showed no window"
 title=$(xdotool getwindowname "$first")
 [ "$title" = "경고" ] || fail "the launcher's first window is '$title', not the lock's message"
-xdotool search --onlyvisible --pid "$launcher_pid" | grep -qvx "$first" && fail "another window shows beside the message"
+windows=$(xdotool search --onlyvisible --pid "$launcher_pid" || true)
+grep -qvx "$first" <<<"$windows" && fail "another window shows beside the message"
 
 # The message's OK, pressed until the launcher ends: Qt may make the box's
 # window anew while it settles, and a key sent to the one it dropped is lost.

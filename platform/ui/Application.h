@@ -4,11 +4,11 @@
 // while no work runs is carried out as one piece of work of its own, so that
 // no handler it starts has to remember to be one; given inside work (read at a
 // turn of the loop, or given once the work had shown it was busy and read only
-// after it, as its own time tells), it is dropped, except that a close waits for the work's end, and so does what is
-// marked as closing a window (a menu bar's item, a button, a key) and a
-// window's own close box and close key, a click on one being pressed and let
-// go on it; and a button or scroll bar held down lets go however the press
-// ends. An error a handler lets out is told in the program's message box once
+// after it, as its own time tells), it is dropped, except that a close waits
+// for the work's end, and so does what is marked as closing a window (a menu
+// bar's item, a button, a key) and a window's own close box and close key, a
+// click on one being pressed and let go on it; and a button or scroll bar held
+// down lets go however the press ends. An error a handler lets out is told in the program's message box once
 // the work under way has ended, and the program goes on.
 #include <QApplication>
 #include <QKeyCombination>
