@@ -1,22 +1,22 @@
 #pragma once
-// The hourglass for the time of a command; the default pointer after it,
-// however many hourglasses the steps inside put up.
-#include <QApplication>
+// The hourglass for the time of a command; after it, the program's own
+// pointer shape a step inside may have left up is down too. Each pointer
+// another piece of work holds stays with it.
+#include "platform/ui/WaitPointer.h"
 
 namespace frame {
 
 class BusyPointer {
 public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    BusyPointer() = default;
     ~BusyPointer() { restoreDefaultPointer(); }
     BusyPointer(const BusyPointer &) = delete;
     BusyPointer &operator=(const BusyPointer &) = delete;
 
-    static void restoreDefaultPointer()
-    {
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    }
+    static void restoreDefaultPointer() { ui::WaitPointer::setProgramShape(std::nullopt); }
+
+private:
+    ui::WaitPointer m_pointer;
 };
 
 } // namespace frame

@@ -12,6 +12,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/WaitPointer.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "platform/win/KeyCodes.h"
@@ -138,8 +139,8 @@ void InquiryScreen::showTitle()
 
 void InquiryScreen::restorePointer()
 {
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    // The screen's own shape; what other work holds stays with it.
+    ui::WaitPointer::setProgramShape(std::nullopt);
 }
 
 void InquiryScreen::copyCustomerCode()

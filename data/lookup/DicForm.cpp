@@ -6,6 +6,7 @@
 #include "data/ComponentState.h"
 #include "data/lookup/DicLayout.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/WaitPointer.h"
 #include "platform/vb/Error.h"
 #include "platform/win/Twips.h"
 
@@ -50,12 +51,6 @@ public:
 
 private:
     DicGrid &m_grid;
-};
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 } // namespace
@@ -176,7 +171,7 @@ bool DicForm::open(const BoundText &statement)
 
 void DicForm::sbDicFill(bool allColumns)
 {
-    WaitCursor wait;
+    ui::WaitPointer wait;
     bool noRows = true;
     // A statement that did not open has no end to read: that failure is shown
     // too, and the window then shows no rows.

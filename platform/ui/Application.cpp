@@ -4,6 +4,7 @@
 #include "platform/ui/Exits.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/TypedAhead.h"
 #include "platform/vb/Error.h"
 
 #include <QAbstractButton>
@@ -141,16 +142,46 @@ void drop(QObject *receiver, QEvent &event, const exits::Click &click, bool exit
 }
 
 // What is left of the user's input given during work that had shown it was
-// busy, read only after the work (it let the loop no turn): dropped as at a
-// turn. The exits he gave then were given on the screen worked on, and close
-// it once: read now, a second one would find the next screen on top.
-void dropGivenDuringWork(QObject *receiver, QEvent &event, const exits::Click &click, qint64 stretch)
+// busy, wherever it is read (at a turn, or after the work when it let the
+// loop no turn): dropped as at a turn. The exits he gave then were given on
+// the screen worked on, and close it once: a second one, read after the
+// first had closed it, would find the next screen on top.
+void dropGivenDuringWork(QObject *receiver, QEvent &event, const exits::Click &click, quint64 work)
 {
-    static qint64 exitTakenIn = -1;
+    static quint64 exitTakenIn = 0;
     const bool exitGiven = click.exit().control || exits::windowClosedByKey(receiver, event);
-    drop(receiver, event, click, exitTakenIn != stretch);
+    drop(receiver, event, click, exitTakenIn != work);
     if (exitGiven)
-        exitTakenIn = stretch;
+        exitTakenIn = work;
+}
+
+// The window a key closes, its shortcut override taken for its press.
+QObject *closedByKey(QObject *receiver, const QEvent &event)
+{
+    if (event.type() != QEvent::ShortcutOverride)
+        return exits::windowClosedByKey(receiver, event);
+    const auto &key = static_cast<const QKeyEvent &>(event);
+    return exits::windowClosedByKey(receiver, QKeyEvent(QEvent::KeyPress, key.key(), key.modifiers()));
+}
+
+// Input read at a turn of work that was given before the work showed it was
+// busy, or while it asked something: keys are typed ahead, and land once the
+// work has ended. An exit closes the screen worked on once the work has ended,
+// and is that work's exit; any other input (a click) is dropped.
+void takeTypedAhead(QObject *receiver, QEvent &event, const exits::Click &click)
+{
+    const QEvent::Type type = event.type();
+    const bool key = type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    const bool exitKey = key && closedByKey(receiver, event);
+    if (key && !exitKey && (type != QEvent::KeyRelease || typedAhead::pressWasHeld(event))) {
+        typedAhead::hold(receiver, event);
+        return;
+    }
+    if (type == QEvent::ShortcutOverride) {
+        event.accept(); // runs no shortcut: the press that comes next is judged
+        return;
+    }
+    dropGivenDuringWork(receiver, event, click, busy::currentWork());
 }
 
 // A modal window coming up asks the customer something: he waits for no work
@@ -222,17 +253,26 @@ bool Application::route(QObject *receiver, QEvent *event)
     if (event == g_letGo || !isUserInput(type))
         return QApplication::notify(receiver, event);
     const exits::Click click(receiver, *event);
-    if (LongWork::running() && LongWork::turning()) {
-        drop(receiver, *event, click);
-        return true;
-    }
-    if (const std::optional<qint64> stretch = LongWork::running() ? std::nullopt : busy::stretchGivenIn(*event)) {
-        // Taken as the focus's own key, it runs no shortcut: the key itself
-        // comes next, and is dropped as well.
-        if (type == QEvent::ShortcutOverride)
-            event->accept();
-        dropGivenDuringWork(receiver, *event, click, *stretch);
-        return true;
+    const bool atTurn = LongWork::running() && LongWork::turning();
+    // Read at a turn, or after the work, an input is judged by when it was
+    // given; a key handed on after work was judged when it was read.
+    if (atTurn || (!LongWork::running() && !typedAhead::handingOn())) {
+        if (const std::optional<busy::Stretch> stretch = busy::stretchGivenIn(*event)) {
+            // Taken as the focus's own key, it runs no shortcut: the key itself
+            // comes next, and is dropped as well.
+            if (type == QEvent::ShortcutOverride)
+                event->accept();
+            if (!typedAhead::pressWasHeld(*event) || !typedAhead::hold(receiver, *event))
+                dropGivenDuringWork(receiver, *event, click, stretch->work);
+            return true;
+        }
+        if (atTurn) {
+            takeTypedAhead(receiver, *event, click);
+            return true;
+        }
+        // Typed after keys that still wait, a key waits behind them.
+        if (typedAhead::pending() && typedAhead::hold(receiver, *event))
+            return true;
     }
     noteHeld(receiver, *event);
 

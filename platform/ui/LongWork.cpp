@@ -2,6 +2,8 @@
 
 #include "platform/ui/BusyShown.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/TypedAhead.h"
+#include "platform/ui/WaitPointer.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -45,6 +48,7 @@ struct State {
     std::vector<Turn> turns;
     // The depth of the work that put the busy pointer up; 0 while it is not up.
     int pointerDepth = 0;
+    std::unique_ptr<WaitPointer> pointer;
     QElapsedTimer sinceTurn;
     // Each piece of work under way, innermost last.
     std::vector<Frame> frames;
@@ -103,8 +107,7 @@ LongWork::~LongWork()
     s.frames.pop_back();
     if (--s.depth < s.pointerDepth) {
         s.pointerDepth = 0;
-        if (guiApplication())
-            QGuiApplication::restoreOverrideCursor();
+        s.pointer.reset();
     }
     if (s.depth > 0)
         return;
@@ -114,23 +117,22 @@ LongWork::~LongWork()
     for (WaitingCall &w : waiting)
         if (w.context)
             whenIdle(w.context, std::move(w.call));
+    typedAhead::workEnded();
 }
 
-void LongWork::turn() noexcept
+void LongWork::turn()
 {
     State &s = state();
     if (s.depth == 0 || turning() || s.sinceTurn.elapsed() < kMomentMs || !guiApplication())
         return;
-    try {
-        if (s.pointerDepth == 0) {
-            s.pointerDepth = s.depth;
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-        busy::shown();
-        services().processEvents();
-    } catch (...) {
-        // A failing handler must not break off the work that let it run.
+    if (s.pointerDepth == 0) {
+        s.pointerDepth = s.depth;
+        s.pointer = std::make_unique<WaitPointer>();
     }
+    busy::shown();
+    // A handler's error is told by the application and goes no further; what
+    // the wait itself throws is the work's own, and ends it as any of its steps would.
+    services().processEvents();
     s.sinceTurn.start();
 }
 
@@ -142,12 +144,12 @@ void LongWork::turnWith(const std::function<void()> &pump)
         return;
     }
     s.turns.push_back({windowsUp(Popups::Counted)});
-    try {
-        pump();
-    } catch (...) {
-        // A failing handler must not break off the work that let it run.
-    }
-    s.turns.pop_back();
+    // A handler's error is told by the application and goes no further; what
+    // the pump itself throws is the work's own, and goes to it.
+    struct TurnEnds {
+        ~TurnEnds() { state().turns.pop_back(); }
+    } ends;
+    pump();
 }
 
 bool LongWork::turning() noexcept

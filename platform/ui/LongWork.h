@@ -1,16 +1,15 @@
 #pragma once
 // Work that runs on the UI thread and may last (a command, a statement, a lock
 // wait, a fill). While it lasts the windows go on painting and timers go on
-// firing, but what the user does at its turns of the loop is dropped until the
-// outermost piece of work has ended: a command must not start inside another
-// one. What the user gave once the work had shown it was busy, but read only
-// after it (the work let the loop no turn), is judged by the time it was given
-// (ui::busy): nothing is read early for it, so what the work queued to follow
-// it runs after it. A close asked for meanwhile waits and is carried
-// out once the work has ended. The busy pointer shows once a piece of work
-// has lasted beyond a moment. The program's application (ui::Application) is
-// what holds input back at the turns and makes each input given outside work
-// one piece of work.
+// firing, but no command of the user's starts inside it: what he gives at its
+// turns of the loop, or gives during it and is read only after it, is judged
+// by when he gave it (ui::busy, ui::Application): dropped once the work showed
+// it was busy, typed ahead before. Nothing is read early for it, so what the
+// work queued to follow it runs after it. A close asked for meanwhile waits
+// and is carried out once the work has ended. The busy pointer shows once a
+// piece of work has lasted beyond a moment. The program's application
+// (ui::Application) is what judges the input and makes each input given
+// outside work one piece of work.
 #include <QElapsedTimer>
 #include <functional>
 
@@ -35,7 +34,7 @@ public:
     // Lets the event loop turn once a moment has passed since the work began
     // or last turned. Does nothing outside any work, and nothing inside a
     // turn: what a timer does during a turn never turns the loop again.
-    static void turn() noexcept;
+    static void turn();
     // Whether the loop is turning inside work now, and the input is the
     // turn's: a modal window or pop-up that came up during the turn (a timer's
     // message, a menu) takes the user's input and closes as it would outside.

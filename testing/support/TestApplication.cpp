@@ -1,9 +1,12 @@
 #include "testing/support/TestApplication.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/TypedAhead.h"
 #include "testing/support/TemporaryHome.h"
 
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -56,7 +59,23 @@ QApplication &app()
 void settle()
 {
     QApplication::processEvents();
+    // Keys typed ahead of work are handed on one a turn of the loop, each
+    // after what the one before queued: all of them, as the customer waits.
+    while (ui::typedAhead::pending() && !ui::LongWork::running() && QGuiApplication::focusWindow())
+        QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool settleUntil(const std::function<bool()> &condition)
+{
+    QDeadlineTimer guard(60000);
+    while (!condition()) {
+        if (guard.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 } // namespace qmtest

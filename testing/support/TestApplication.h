@@ -6,6 +6,8 @@
 // statics crashes).
 #include <QApplication>
 
+#include <functional>
+
 namespace qmtest {
 
 QApplication &app();
@@ -17,5 +19,8 @@ struct AppInit {
 
 // Runs pending events, deferred deletions included.
 void settle();
+// Runs events until condition holds; false when it still does not after a
+// hang guard of a minute, which no machine's speed comes near.
+bool settleUntil(const std::function<bool()> &condition);
 
 } // namespace qmtest

@@ -1,8 +1,8 @@
 #include "app/frame/message/ScreenPointer.h"
 
+#include "platform/ui/WaitPointer.h"
 #include "platform/win/MousePointer.h"
 
-#include <QApplication>
 #include <QCursor>
 
 namespace frame {
@@ -15,19 +15,18 @@ int g_pointer = 0;
 
 int screenMousePointer()
 {
-    // Other code may have dropped the override (a screen's activation does).
-    if (!QApplication::overrideCursor())
+    // A screen's activation takes the program's shape down.
+    if (!ui::WaitPointer::programShapeShown())
         g_pointer = 0;
     return g_pointer;
 }
 
 void setScreenMousePointer(int pointer)
 {
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
     g_pointer = pointer;
-    if (pointer != 0)
-        QApplication::setOverrideCursor(QCursor(win::mousePointerShape(pointer).value_or(Qt::ArrowCursor)));
+    ui::WaitPointer::setProgramShape(
+        pointer == 0 ? std::nullopt
+                     : std::optional<QCursor>(QCursor(win::mousePointerShape(pointer).value_or(Qt::ArrowCursor))));
 }
 
 } // namespace frame

@@ -11,6 +11,7 @@
 #include "app/frame/Globals.h"
 #include "app/frame/InquiryScreen.h"
 #include "app/frame/MdiWorkspace.h"
+#include "app/frame/MenuTable.h"
 #include "app/frame/message/FrmMsgScr.h"
 #include "app/frame/message/MsgScr.h"
 #include "app/grid/FrmSSFind.h"
@@ -25,6 +26,7 @@
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
+#include "platform/ui/BusyShown.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "testing/support/EventCount.h"
@@ -37,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QStyle>
@@ -699,3 +702,82 @@ TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+// Keys as the window system queues them for the main window while the
+// program reads none, stamped with the time they were typed.
+void typeAheadToMainWindow(frame::FCFMAIN &main, const std::vector<std::pair<Qt::Key, QString>> &keys)
+{
+    for (const auto &[key, text] : keys)
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            auto *event = new QKeyEvent(type, key, Qt::NoModifier, text);
+            event->setTimestamp(ui::busy::inputClockNow());
+            QCoreApplication::postEvent(main.windowHandle(), event);
+        }
+}
+
+// The menu of the menu bar that holds code's item, opened with a click on its
+// title, with that item made current as the arrow keys do.
+QMenu *menuAtItemOf(frame::FCFMAIN &main, const QString &code)
+{
+    for (const frame::ScreenMenuItem &item : frame::screenMenuItems()) {
+        if (item.screenCode != code)
+            continue;
+        auto *menu = main.findChild<QMenu *>(item.menu);
+        QAction *action = main.menuAction(item.menu, item.index);
+        if (!menu || !action)
+            return nullptr;
+        QMenuBar &bar = *main.menuBar();
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
+                          bar.mapTo(&main, bar.actionGeometry(menu->menuAction()).center()));
+        settle();
+        menu->setActiveAction(action);
+        return menu->isVisible() ? menu : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Keys typed at once after Return on a screen's menu item are read at a turn
+// the screen's opening takes itself, before it showed the customer it was
+// busy: they land in the box the screen opens with, as the same keys typed
+// once it is open do.
+TEST_F(WindowKeys, KeysTypedAsAScreenOpensFromItsMenuLandWhereItOpensWithTheFocus)
+{
+    const std::vector<std::pair<Qt::Key, QString>> keys = {{Qt::Key_Home, {}}, {Qt::Key_1, "1"}, {Qt::Key_9, "9"},
+                                                           {Qt::Key_9, "9"},   {Qt::Key_9, "9"}, {Qt::Key_0, "0"},
+                                                           {Qt::Key_1, "1"},   {Qt::Key_0, "0"}, {Qt::Key_1, "1"}};
+    const QString code = QStringLiteral("FKVQ0107_1");
+    const WindowManager windowManager;
+    frame::FCFMAIN &main = mainWindow();
+    QApplication::setActiveWindow(&main);
+    const auto focusText = [] {
+        auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        return box ? box->text() : QStringLiteral("(no box has the focus)");
+    };
+
+    // Typed once the screen is open.
+    QMenu *menu = menuAtItemOf(main, code);
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Return);
+    settle();
+    const QString opened = focusText();
+    typeAheadToMainWindow(main, keys);
+    settle();
+    const QString typedAfter = focusText();
+    ASSERT_NE(typedAfter, opened) << "the keys typed into an open screen changed nothing";
+    QPointer<QMdiSubWindow> window = main.workspace()->activeSubWindow();
+    ASSERT_NE(window, nullptr);
+    window->close();
+    ASSERT_TRUE(qmtest::settleUntil([&] { return window.isNull(); }));
+
+    // Typed ahead of the opening.
+    menu = menuAtItemOf(main, code);
+    ASSERT_NE(menu, nullptr);
+    typeAheadToMainWindow(main, keys);
+    QTest::keyClick(menu, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(focusText(), typedAfter);
+}

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QShortcutEvent>
 #include <QStyle>
@@ -952,3 +953,139 @@ TEST_F(LongWorkTest, AKeyReadAfterTheWorkIsJudgedByWhenItWasGiven)
 }
 
 } // namespace
+
+namespace {
+
+// Stamps a millisecond apart from what came before them.
+quint32 stampNow()
+{
+    QTest::qSleep(2);
+    return qmtest::inputTimeNow();
+}
+
+// The work takes its next turn, at which the window system hands over what
+// the customer gave at a moment before.
+void readAtATurn(ui::ScriptedServices &scripted, const std::function<void()> &give)
+{
+    scripted.duringTurns([&scripted, give] {
+        scripted.duringTurns({});
+        give();
+    });
+    ui::services().processEvents();
+}
+
+} // namespace
+
+// A key read at a turn of the work is judged by when it was given, as one
+// read after it is: typed ahead before the work showed it was busy, or as
+// its question was answered, it lands once the work has ended, in order,
+// where the focus is then; given once it showed it was busy, it is dropped.
+// A key typed after the work waits behind those.
+TEST_F(LongWorkTest, AKeyReadAtATurnIsJudgedByWhenItWasGiven)
+{
+    QWidget window;
+    auto *first = new QLineEdit(&window);
+    auto *box = new QLineEdit(&window);
+    box->move(0, 30);
+    window.show();
+    qmtest::settle();
+    QApplication::setActiveWindow(&window);
+    first->setFocus();
+    const auto give = [&](Qt::Key key, quint32 at) {
+        readAtATurn(m_scripted, [&window, key, at] { qmtest::keyClickGivenAt(window, key, Qt::NoModifier, at); });
+    };
+    QString whileWorking;
+    {
+        const LongWork work(LongWork::Kind::UserInput);
+        const quint32 aheadOfAll = stampNow();
+        give(Qt::Key_A, aheadOfAll);
+        give(Qt::Key_B, stampNow());
+        QTest::qSleep(LongWork::kMomentMs);
+        LongWork::turn(); // the pointer: the customer sees the work busy
+        give(Qt::Key_X, stampNow());
+        QDialog question(&window);
+        QTimer::singleShot(0, &question, &QDialog::accept);
+        question.exec();
+        QApplication::setActiveWindow(&window); // as the window manager hands it back
+        give(Qt::Key_C, stampNow());
+        QTest::qSleep(LongWork::kMomentMs);
+        LongWork::turn();
+        give(Qt::Key_Y, stampNow());
+        box->setFocus();
+        whileWorking = first->text() + box->text();
+    }
+    qmtest::keyClickGivenAt(window, Qt::Key_D, Qt::NoModifier, stampNow());
+    qmtest::settle();
+    EXPECT_EQ(box->text(), QStringLiteral("abcd"));
+    EXPECT_EQ(whileWorking, QString()) << "a key typed ahead ran inside the work";
+    EXPECT_EQ(first->text(), QString());
+}
+
+// Two exits given during one piece of work, the first read at one of its
+// turns and the second only after it, once the first had closed the screen
+// worked on: the second finds the screen used before on top, and leaves it.
+TEST_F(LongWorkTest, OneExitPerPieceOfWorkWhereverItIsRead)
+{
+    struct Case {
+        const char *name;
+        std::function<void(QMainWindow &, QToolButton &, quint32)> secondExit;
+    };
+    const Case cases[] = {
+        {"exit key", [](QMainWindow &main, QToolButton &,
+                        quint32 at) { qmtest::keyClickGivenAt(main, Qt::Key_X, Qt::AltModifier, at); }},
+        {"exit button",
+         [](QMainWindow &main, QToolButton &exit, quint32 at) {
+             qmtest::mouseClickGivenAt(*main.windowHandle(), exit.mapTo(&main, exit.rect().center()), at);
+         }},
+    };
+    for (const Case &c : cases) {
+        QMainWindow main;
+        auto *area = new QMdiArea(&main);
+        main.setCentralWidget(area);
+        main.resize(400, 300);
+        struct Screen {
+            QPointer<QMdiSubWindow> window;
+            QToolButton *exit;
+            QLineEdit *field;
+        };
+        const auto addScreen = [&] {
+            auto *screen = new QWidget;
+            auto *exit = new QToolButton(screen);
+            exit->setGeometry(10, 10, 40, 20);
+            auto *field = new QLineEdit(screen);
+            field->setGeometry(60, 10, 80, 20);
+            QMdiSubWindow *window = area->addSubWindow(screen);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            ui::Application::markClosesWindow(*exit, [window]() -> QObject * { return window; });
+            ui::Application::markClosesWindow(*screen, QKeyCombination(Qt::AltModifier, Qt::Key_X),
+                                              [window]() -> QObject * { return window; });
+            window->showMaximized();
+            return Screen{window, exit, field};
+        };
+        const Screen usedBefore = addScreen();
+        const Screen workedOn = addScreen();
+        main.show();
+        qmtest::settle();
+        QApplication::setActiveWindow(&main);
+        area->setActiveSubWindow(workedOn.window);
+        workedOn.field->setFocus();
+        quint32 late = 0;
+        {
+            const LongWork work(LongWork::Kind::UserInput);
+            QTest::qSleep(LongWork::kMomentMs);
+            LongWork::turn();
+            readAtATurn(m_scripted, [&] { qmtest::keyClickGivenAt(main, Qt::Key_X, Qt::AltModifier, stampNow()); });
+            late = stampNow();
+        }
+        ASSERT_TRUE(qmtest::settleUntil([&] { return workedOn.window.isNull(); })) << c.name;
+        ASSERT_EQ(area->activeSubWindow(), usedBefore.window.data()) << c.name;
+        usedBefore.field->setFocus();
+        c.secondExit(main, *usedBefore.exit, late);
+        // What the exit would close, it closes from the event loop: wait for a
+        // step queued behind it.
+        bool stepRan = false;
+        ui::LongWork::whenIdle(&main, [&] { stepRan = true; });
+        ASSERT_TRUE(qmtest::settleUntil([&] { return stepRan; })) << c.name;
+        EXPECT_FALSE(usedBefore.window.isNull()) << c.name << ": the second exit closed the screen used before";
+    }
+}
