@@ -9,6 +9,12 @@
 // file and what to do. A lock other processes hold is waited for as long as
 // it keeps changing hands, and given up only when one holder keeps it for the
 // whole wait: that holder has hung, and waiting on would hang too.
+//
+// The wait runs on a thread of its own, since the kernel's wait takes no
+// limit. Giving up leaves that thread waiting in the kernel, with a copy of
+// the file's descriptor, until the hung holder lets go or dies; it then lets
+// the lock go at once and ends. A program that gives up again and again on a
+// holder that never lets go keeps one such thread for each give-up.
 #include <QString>
 
 #include <chrono>
