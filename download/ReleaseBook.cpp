@@ -3,6 +3,8 @@
 #include "platform/ui/Services.h"
 #include "platform/win/Registry.h"
 
+#include <QDir>
+
 namespace download {
 
 namespace {
@@ -21,8 +23,14 @@ void tellUnrecorded(const QString &what, long result)
 {
     if (result == win::ERROR_SUCCESS)
         return;
+    // A holder of the lock is ended before the lock is taken away: a lock
+    // made anew under a running holder would let both write the hive.
     ui::msgBox(
-        QStringLiteral("업데이트 기록을 저장하지 못했습니다.\r\n%1\r\n(%2)").arg(what, win::regErrorText(result)),
+        QStringLiteral("업데이트 기록을 저장하지 못했습니다.\r\n%1\r\n(%2)\r\n기록할 항목: %3\r\n"
+                       "이 파일을 쓰는 다른 프로그램(설치, 업데이트)을 모두 끝내고, 이 파일과 그 잠금 "
+                       "파일(.lock)이 본인 소유이며 다른 사용자가 쓸 수 없게 권한을 고치거나 잠금 파일을 "
+                       "지운 뒤 다시 실행해 주십시오.")
+            .arg(QDir::toNativeSeparators(win::hiveFile(win::HKEY_CURRENT_USER)), win::regErrorText(result), what),
         QStringLiteral("에러"), ui::Icon::Exclamation);
 }
 

@@ -4,7 +4,7 @@
 // release is never installed over a newer one, and the server copies it
 // refused, so that an unchanged refused copy is neither fetched nor reported
 // again at every start. A record that cannot be written is told to the
-// customer, with the file or address and why.
+// customer, with the hive, why, the file or address and what to do.
 #include <QDateTime>
 #include <QString>
 #include <optional>

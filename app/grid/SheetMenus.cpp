@@ -40,10 +40,18 @@ bool fnSS_MOVE_REFMENU(SS_SHEET &sheet, bool enabled)
     if (chosen < 1 || chosen == current)
         return false;
     setTag(sheet.refButton, QString::number(chosen));
+    const QString text =
+        arrangeModeNames()[chosen - 1] + QStringLiteral("\r\n좌클릭 : 새로고침 실행\r\n우클릭 : 메뉴표시");
+    // The menu runs inside the right press the button's event filters are
+    // still being handed: a new tip would add its own filter to them, and the
+    // move bar's would be handed the same press again and open the menu anew.
+    // The tip the sheet was bound with only takes the new text.
+    if (frame::ToolTip *tip = sheet.tips[tipRefresh].get()) {
+        tip->setTipText(text);
+        return true;
+    }
     sheet.tips[tipRefresh] = std::make_unique<frame::ToolTip>();
-    frame::fnSetToolTip(sheet.tips[tipRefresh].get(), sheet.refButton, 1, true,
-                        arrangeModeNames()[chosen - 1] + QStringLiteral("\r\n좌클릭 : 새로고침 실행\r\n우클릭 : 메뉴표시"),
-                        QStringLiteral("새로고침"), 0);
+    frame::fnSetToolTip(sheet.tips[tipRefresh].get(), sheet.refButton, 1, true, text, QStringLiteral("새로고침"), 0);
     return true;
 }
 

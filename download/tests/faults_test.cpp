@@ -265,7 +265,8 @@ TEST_F(FaultTest, AWriteThatFailsIsToldWithItsOwnReason)
 
 // The records of what the download installed and refused keep an older release
 // out and a refused copy quiet; one the hive does not take is told, with the
-// file or the address it was for and why, and the download's outcome stands.
+// hive, why, the file or the address it was for and what to do, and the
+// download's outcome stands.
 TEST_F(FaultTest, ARecordTheHiveDoesNotTakeIsTold)
 {
     const QString program = QStringLiteral("QMsale_cust.exe");
@@ -292,7 +293,8 @@ TEST_F(FaultTest, ARecordTheHiveDoesNotTakeIsTold)
          },
          true, true, true},
     };
-    const QString lock = win::registryDirectory() + QStringLiteral("/HKEY_CURRENT_USER.reg.lock");
+    const QString hive = win::registryDirectory() + QStringLiteral("/HKEY_CURRENT_USER.reg");
+    const QString lock = hive + QStringLiteral(".lock");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -316,8 +318,15 @@ TEST_F(FaultTest, ARecordTheHiveDoesNotTakeIsTold)
             const ui::RecordedMessage &message = m_services.messages()[i];
             if (!message.text.startsWith(QStringLiteral("업데이트 기록을 저장하지 못했습니다.\r\n")))
                 continue;
-            said << message.text.section(QStringLiteral("\r\n"), 1, 1);
-            EXPECT_EQ(message.text.section(QStringLiteral("\r\n"), 2), QStringLiteral("(액세스가 거부되었습니다.)"));
+            // The hive not written, why, the record it was for, and what to do.
+            const QStringList lines = message.text.split(QStringLiteral("\r\n"));
+            ASSERT_EQ(lines.size(), 5) << message.text.toStdString();
+            EXPECT_EQ(lines[1], QDir::toNativeSeparators(hive));
+            EXPECT_EQ(lines[2], QStringLiteral("(액세스가 거부되었습니다.)"));
+            said << lines[3].section(QStringLiteral("기록할 항목: "), 1);
+            EXPECT_TRUE(lines[4].contains(QStringLiteral("잠금 파일")) &&
+                        lines[4].endsWith(QStringLiteral("다시 실행해 주십시오.")))
+                << lines[4].toStdString();
             EXPECT_EQ(message.title, QStringLiteral("에러"));
             EXPECT_EQ(message.icon, ui::Icon::Exclamation);
         }

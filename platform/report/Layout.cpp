@@ -126,13 +126,18 @@ private:
         return c;
     }
 
-    uint8_t fontIndex(const FontSpec &font)
+    uint8_t fontIndex(const ReportObject &object)
     {
+        const FontSpec &font = object.font;
         for (size_t i = 0; i < m_out.fonts.size(); ++i)
             if (m_out.fonts[i] == font)
                 return uint8_t(i);
         if (m_out.fonts.size() >= 255)
-            throw ReportError("too many fonts in one template");
+            throw ReportError(
+                QStringLiteral("%1.RPT %2행: 한 양식에 글꼴이 너무 많습니다. 글꼴은 255가지까지 쓸 수 있습니다.")
+                    .arg(m_t.name)
+                    .arg(object.line)
+                    .toStdString());
         m_out.fonts.push_back(font);
         return uint8_t(m_out.fonts.size() - 1);
     }
@@ -152,7 +157,7 @@ private:
                 for (size_t i = 0; i < m_t.formulas.size(); ++i)
                     if (m_t.formulas[i].name.compare(o.name, Qt::CaseInsensitive) == 0)
                         po.formula = int(i);
-            po.font = fontIndex(o.font);
+            po.font = fontIndex(o);
             p.objects.push_back(po);
         }
         return p;

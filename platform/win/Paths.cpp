@@ -178,6 +178,11 @@ QString registryFilePath(const QString &name)
     return ownFile(registryDirectory(), name);
 }
 
+QString registryFileLocation(const QString &name)
+{
+    return QDir(homeFolder(kRegistryFolder.name)).filePath(name);
+}
+
 QString configDirectory()
 {
     return ownerOnlySubFolder(kConfigFolder.name);

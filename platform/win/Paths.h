@@ -27,6 +27,9 @@ QString programFilePath(const QString &name);
 // The registry hives.
 QString registryDirectory();
 QString registryFilePath(const QString &name);
+// Where such a file is, whether or not it can be used: what a customer told
+// of a fault of the file is pointed to.
+QString registryFileLocation(const QString &name);
 // Launcher settings and data-source aliases, each read through settingsFilePath.
 QString configDirectory();
 

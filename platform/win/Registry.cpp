@@ -47,10 +47,15 @@ QString rootName(HKEY root)
     }
 }
 
+QString hiveName(HKEY root)
+{
+    return rootName(root) + QStringLiteral(".reg");
+}
+
 // Empty when the hive cannot be trusted: it is then neither read nor written.
 QString hivePath(HKEY root)
 {
-    return registryFilePath(rootName(root) + QStringLiteral(".reg"));
+    return registryFilePath(hiveName(root));
 }
 
 // A key handle or a root resolved to its root and path.
@@ -276,6 +281,11 @@ long RegDeleteKey(HKEY root, const QString &subKey)
         hive.deleteKey(path);
         return ERROR_SUCCESS;
     });
+}
+
+QString hiveFile(HKEY root)
+{
+    return registryFileLocation(hiveName(root));
 }
 
 QString regErrorText(long result)

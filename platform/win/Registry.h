@@ -56,6 +56,9 @@ long RegDeleteKey(HKEY root, const QString &subKey);
 
 // Why a change failed, in the customer's words.
 QString regErrorText(long result);
+// The file root's hive is kept in, named even when it cannot be used: the
+// file a customer told of a failed change has to look at.
+QString hiveFile(HKEY root);
 
 // Typed shorthands for our own callers. An empty valueName is the key's default value.
 std::optional<QString> regReadString(HKEY root, const QString &subKey, const QString &valueName);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace gridkit;
 using sheettest::DemoSheet;
@@ -201,5 +202,78 @@ TEST(SheetButtonTips, MakeWayForTheButtonsMenus)
         EXPECT_FALSE(tipAtOnce) << c.name << ": the tip covers the menu's first entries";
         EXPECT_FALSE(tipLater) << c.name << ": the tip comes back over the menu";
         tip->hide();
+    }
+}
+
+namespace {
+
+// Answers every pop-up menu the moment it shows, as the user would with a
+// click: the first after a press with the entry of the mode asked for, any
+// later one with Esc. Counts the menus shown.
+class MenuAnswerer : public QObject {
+public:
+    MenuAnswerer() { qApp->installEventFilter(this); }
+    ~MenuAnswerer() override { qApp->removeEventFilter(this); }
+
+    void expect(int mode)
+    {
+        m_mode = mode;
+        shown = 0;
+    }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (!menu || event->type() != QEvent::Show)
+            return false;
+        ++shown;
+        const int mode = std::exchange(m_mode, 0);
+        QTimer::singleShot(0, menu, [menu, mode] {
+            for (QAction *action : menu->actions()) {
+                if (mode != 0 && action->data().toInt() == mode) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    return;
+                }
+            }
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        return false;
+    }
+
+private:
+    int m_mode = 0;
+};
+
+} // namespace
+
+TEST(SheetButtonMenus, ARightPressOnRefreshOpensTheArrangementMenuOnce)
+{
+    // The program's own services: the menu is a real pop-up with its own loop.
+    qmtest::app();
+    DemoSheet demo;
+    demo.fill(20);
+    SS_SHEET &s = demo.sheet;
+    MoveBarHandlers handlers;
+    handlers.refreshMenu = [&s] { fnSS_MOVE_REFMENU(s, true); };
+    connectMoveBar(s, demo.panel, handlers);
+    demo.panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(demo.panel));
+    MenuAnswerer answerer;
+    // Choices in a row, each another mode than the one before.
+    for (const int mode : {3, 4, 2, 1}) {
+        SCOPED_TRACE(mode);
+        answerer.expect(mode);
+        const QPoint centre = s.refButton->rect().center();
+        QTest::mousePress(s.refButton, Qt::RightButton, {}, centre);
+        QTest::mouseRelease(s.refButton, Qt::RightButton, {}, centre);
+        EXPECT_EQ(answerer.shown, 1) << "menus shown for one press";
+        EXPECT_EQ(tagOf(s.refButton), QString::number(mode));
+        const frame::TipWindow *tip = s.tips[tipRefresh]->window();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->tipText(),
+                  arrangeModeNames()[mode - 1] + QStringLiteral("\r\n좌클릭 : 새로고침 실행\r\n우클릭 : 메뉴표시"));
+        EXPECT_EQ(tip->title(), QStringLiteral("새로고침"));
     }
 }

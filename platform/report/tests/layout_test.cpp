@@ -188,6 +188,21 @@ TEST(Layout, FaultsOfTheResult)
     missing.columns = QStringList{"kind", "style"};
     EXPECT_EQ(reporttest::reportErrorOf([&] { layoutReport(t, missing, {}); }),
               "G.RPT 12행: 프로시저 P의 결과에 필드 'QTY'이(가) 없습니다.");
+
+    // Each text of the detail band in a face of its own: the report keeps
+    // 255 faces, and the line that asks for one more is named.
+    const struct {
+        int faces;
+        QString refusal;
+    } fonts[] = {{255, "(no error)"},
+                 {256, "F.RPT 258행: 한 양식에 글꼴이 너무 많습니다. 글꼴은 255가지까지 쓸 수 있습니다."}};
+    for (const auto &c : fonts) {
+        QString text = QStringLiteral("data procedure=P\nband detail height=100\n");
+        for (int i = 1; i <= c.faces; ++i)
+            text += QStringLiteral("text x=0 y=0 w=100 h=100 text=\"가\" font=\"F%1\"\n").arg(i);
+        const Template t = parseTemplate(text, QStringLiteral("F.RPT"));
+        EXPECT_EQ(reporttest::reportErrorOf([&] { layoutReport(t, rows({}), {}); }), c.refusal) << c.faces;
+    }
 }
 
 // A figure is read as the lists read it: a text they refuse ("&H10", which
