@@ -3,8 +3,9 @@
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadPainter.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
 #include <set>
 
 namespace spread {
@@ -46,6 +47,12 @@ int headerRowTop(const Spread &grid, int k)
     for (int i = 0; i < k; ++i)
         y += headerRowHeight(grid, i);
     return y;
+}
+
+// The toolkit's header itself takes its style's grip margin for it.
+int resizeMargin(const QHeaderView &header)
+{
+    return header.style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, &header);
 }
 
 SpreadHeaderView::SpreadHeaderView(Qt::Orientation orientation, Spread &grid, SpreadPainter &painter, QWidget *parent)

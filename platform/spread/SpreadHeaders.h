@@ -49,4 +49,10 @@ private:
 // Pixel offset of header row k (0-based) from the top of the column header.
 int headerRowTop(const Spread &grid, int k);
 
+// How near a boundary between two sections, in pixels either side of it, a
+// press on header takes hold of the boundary to drag it rather than pressing
+// a cell. What is laid over a header cell leaves that much of it free on
+// each side, or the boundary can no longer be dragged.
+int resizeMargin(const QHeaderView &header);
+
 } // namespace spread

@@ -15,6 +15,7 @@
 #include "app/frame/MenuTable.h"
 #include "controls/entry/dDate.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadHeaders.h"
 #include "platform/spread/SpreadView.h"
 
 #include <QApplication>
@@ -388,8 +389,9 @@ TEST_F(ScreenWindows, TheShipmentFiltersFollowTheirColumnsWhenTheWindowChangesSi
             const std::string where = after + ", filter " + std::to_string(level + 1);
             ASSERT_TRUE(filter.isVisible()) << where;
             const int left = header.mapTo(screen, QPoint(header.sectionViewportPosition(level), 0)).x();
-            EXPECT_NEAR(filter.mapTo(screen, QPoint(0, 0)).x(), left, 1) << where;
-            EXPECT_NEAR(filter.width(), header.sectionSize(level), 1) << where;
+            const int margin = spread::resizeMargin(header);
+            EXPECT_NEAR(filter.mapTo(screen, QPoint(0, 0)).x(), left + margin, 1) << where;
+            EXPECT_NEAR(filter.width(), header.sectionSize(level) - 2 * margin, 1) << where;
         }
     };
     expectOverTheirColumns("after the query");
@@ -427,8 +429,9 @@ TEST_F(ScreenWindows, TheShipmentFiltersFollowTheirColumnsWhenTheWindowChangesSi
             }
             if (!filter.isVisible())
                 continue;
-            EXPECT_NEAR(filter.mapTo(screen, QPoint(0, 0)).x(), column.left(), 1) << where;
-            EXPECT_NEAR(filter.width(), column.width(), 1) << where;
+            const int margin = spread::resizeMargin(header);
+            EXPECT_NEAR(filter.mapTo(screen, QPoint(0, 0)).x(), column.left() + margin, 1) << where;
+            EXPECT_NEAR(filter.width(), column.width() - 2 * margin, 1) << where;
             const QRect seen = filter.mask().isEmpty() ? filter.rect() : filter.mask().boundingRect();
             const QRect seenAt(filter.mapTo(screen, seen.topLeft()), seen.size());
             EXPECT_GE(seenAt.left(), headers.left() - 1) << where << ": over the row numbers";
@@ -490,8 +493,9 @@ TEST_F(ScreenWindows, TheShipmentFilterFollowsItsColumnAsTheCustomerDragsItsWidt
         QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(by, 0));
         ASSERT_EQ(header.sectionSize(column), was + by) << drag << ": the drag did not reach the boundary";
         const int left = header.mapTo(screen, QPoint(header.sectionViewportPosition(column), 0)).x();
-        EXPECT_NEAR(filter.mapTo(screen, QPoint(0, 0)).x(), left, 1) << drag;
-        EXPECT_NEAR(filter.width(), header.sectionSize(column), 1) << drag;
+        const int margin = spread::resizeMargin(header);
+        EXPECT_NEAR(filter.mapTo(screen, QPoint(0, 0)).x(), left + margin, 1) << drag;
+        EXPECT_NEAR(filter.width(), header.sectionSize(column) - 2 * margin, 1) << drag;
     }
     EXPECT_EQ(header.sectionSize(column), designed + 30);
 }

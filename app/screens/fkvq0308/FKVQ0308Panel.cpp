@@ -13,6 +13,7 @@
 #include "controls/layout/lTitle.h"
 #include "controls/layout/xPanel.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadHeaders.h"
 #include "platform/spread/SpreadView.h"
 #include "platform/win/Twips.h"
 
@@ -154,21 +155,34 @@ void FKVQ0308::arrangeHeaders()
     placeFilterCombos();
 }
 
-// Each filter stands over the header cell of its level's column where the
-// grid shows that column, else at its designed place. Scrolled sideways, the
-// part of a column out of view is no place for its filter: what would stand
-// over the row numbers, the scroll bar or the panel is cut off, and a filter
-// whose column is wholly out of view is hidden.
+// Each filter stands over the header cell of its level's column, or at its
+// designed place while the grid has no such column. It leaves free the
+// margin on either side of the cell where a press on the header drags the
+// column's boundary, or the boundary could not be taken hold of. Scrolled
+// sideways, the part of a column out of view is no place for its filter:
+// what would stand over the row numbers, the scroll bar or the panel is cut
+// off, and a filter whose column is wholly out of view is hidden.
 void FKVQ0308::placeFilterCombos()
 {
-    const QWidget *headers = SS->view()->horizontalHeader()->viewport();
+    const QHeaderView *header = SS->view()->horizontalHeader();
+    const QWidget *headers = header->viewport();
     const QPoint headersAt = headers->mapTo(xPanel2, QPoint(0, 0));
+    const int margin = int(win::pixelsToTwips(spread::resizeMargin(*header)));
     for (int level = 0; level < kLevelCount; ++level) {
         QComboBox *combo = CBOGUBUN1[size_t(level)];
         int x = 0, y = 0, cellWidth = 0, cellHeight = 0;
+        const bool placed = SS->getCellPos(level + 1, 0, x, y, cellWidth, cellHeight);
         bool inView = true;
-        if (SS->getCellPos(level + 1, 0, x, y, cellWidth, cellHeight) && cellWidth > 0) {
-            place(combo, kGridLeft + x, kGridTop + y, cellWidth, cellHeight);
+        if (!placed && level + 1 > SS->maxCols()) {
+            place(combo, kFilterLefts[size_t(level)], 390, 1815, kFieldHeight);
+            combo->clearMask();
+        } else if (!placed || cellWidth <= 2 * margin) {
+            // A column dragged shut shows no cell, and one barely open has no
+            // room between the margins: its filter goes until it is dragged
+            // open again.
+            inView = false;
+        } else {
+            place(combo, kGridLeft + x + margin, kGridTop + y, cellWidth - 2 * margin, cellHeight);
             const QRect where = combo->geometry();
             const QRect shown = where & QRect(headersAt.x(), where.y(), headers->width(), where.height());
             inView = !shown.isEmpty();
@@ -176,9 +190,6 @@ void FKVQ0308::placeFilterCombos()
                 combo->clearMask();
             else
                 combo->setMask(QRegion(shown.translated(-where.topLeft())));
-        } else {
-            place(combo, kFilterLefts[size_t(level)], 390, 1815, kFieldHeight);
-            combo->clearMask();
         }
         combo->setVisible(m_filterListed[size_t(level)] && inView);
         combo->raise();

@@ -1,5 +1,6 @@
 // The grid's events as a host receives them, driven through the widget offscreen.
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadHeaders.h"
 #include "platform/spread/SpreadView.h"
 #include "platform/spread/tests/SpreadTestSupport.h"
 
@@ -272,6 +273,30 @@ TEST_F(SpreadEvents, UserColumnResizeReportsColWidthChange)
     grid.syncView();
     EXPECT_EQ(changes.size(), 1u);
     EXPECT_EQ(grid.view()->horizontalHeader()->sectionSize(1), colWidthToPixels(12));
+}
+
+// What stands over a header cell keeps clear of the resize margin: a press
+// anywhere within it of a boundary, and only there, drags the boundary.
+TEST_F(SpreadEvents, APressWithinTheResizeMarginDragsTheColumnsBoundary)
+{
+    QHeaderView &header = *grid.view()->horizontalHeader();
+    const int margin = resizeMargin(header);
+    ASSERT_GT(margin, 0);
+    const struct {
+        int offset; // from the first pixel right of the boundary
+        bool drags;
+    } cases[] = {{1 - margin, true}, {-1, true}, {0, true}, {margin - 1, true}, {-margin, false}, {margin, false}};
+    const int column = 1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.offset);
+        const int was = header.sectionSize(column);
+        const QPoint from(header.sectionViewportPosition(column) + was + c.offset, header.height() / 2);
+        QTest::mousePress(header.viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(header.viewport(), from + QPoint(10, 0));
+        QTest::mouseMove(header.viewport(), from + QPoint(20, 0));
+        QTest::mouseRelease(header.viewport(), Qt::LeftButton, {}, from + QPoint(20, 0));
+        EXPECT_EQ(header.sectionSize(column), c.drags ? was + 20 : was);
+    }
 }
 
 TEST_F(SpreadEvents, ButtonAndCheckCellsReportTheirClicks)

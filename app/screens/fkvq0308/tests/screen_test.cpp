@@ -11,6 +11,7 @@
 #include "controls/layout/lTitle.h"
 #include "platform/ado/Connection.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadHeaders.h"
 #include "platform/spread/SpreadView.h"
 #include "platform/ui/ScriptedServices.h"
 
@@ -20,6 +21,8 @@
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
+#include <QWindow>
 
 using namespace fkvq0308;
 
@@ -67,6 +70,38 @@ protected:
     double scalar(const QString &sql, const QStringList &args = {})
     {
         return rowsOf(*connect(), sql, args).front().front().toDouble();
+    }
+    // The customer drags the boundary right of the header cell of column
+    // (0-based) by by pixels, pressing at offset from the boundary's first
+    // pixel on its right.
+    void dragBoundary(int column, int by, int offset = 1)
+    {
+        const QHeaderView &header = *grid().view()->horizontalHeader();
+        const QPoint from = header.viewport()->mapTo(
+            &mainWindow(),
+            QPoint(header.sectionViewportPosition(column) + header.sectionSize(column) + offset, header.height() / 2));
+        QWindow *window = mainWindow().windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, from + QPoint(by / 2, 0));
+        QTest::mouseMove(window, from + QPoint(by, 0));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(by, 0));
+        qmtest::settle();
+    }
+    // The level's filter is shown over its column's header cell, clear of
+    // the margin on either side where a press drags the column's boundary.
+    void expectOverItsCell(int level)
+    {
+        SCOPED_TRACE(level);
+        const QHeaderView &header = *grid().view()->horizontalHeader();
+        const QComboBox &filter = *m_screen->CBOGUBUN1[size_t(level)];
+        ASSERT_TRUE(filter.isVisible());
+        const int margin = spread::resizeMargin(header);
+        const QPoint cell = header.viewport()->mapTo(m_screen, QPoint(header.sectionViewportPosition(level), 0));
+        const QRect at(filter.mapTo(m_screen, QPoint(0, 0)), filter.size());
+        EXPECT_EQ(at.left(), cell.x() + margin);
+        EXPECT_EQ(at.right(), cell.x() + header.sectionSize(level) - 1 - margin);
+        EXPECT_EQ(at.top(), cell.y());
+        EXPECT_EQ(at.height(), header.height());
     }
 
     FKVQ0308 *m_screen = nullptr;
@@ -116,14 +151,16 @@ TEST_F(ShipmentScreen, ThreeLevelsGroupSumAndFilter)
     EXPECT_EQ(grid().cellText(4, spread::kHeader), "");
     for (int level = 0; level < kLevelCount; ++level)
         EXPECT_EQ(m_screen->CBOGUBUN1[size_t(level)]->isVisible(), level < 3) << level;
-    // Each filter stands over its level's header cell, as wide as its column.
+    // Each filter stands over its level's header cell, as wide as its column
+    // less the margins where the column's boundaries are dragged.
+    const int margin = spread::resizeMargin(*grid().view()->horizontalHeader());
     for (int level = 0; level < 3; ++level) {
         const QComboBox *combo = m_screen->CBOGUBUN1[size_t(level)];
         int x = 0, y = 0, w = 0, h = 0;
         ASSERT_TRUE(grid().getCellPos(level + 1, 1, x, y, w, h));
         const QPoint column = grid().mapTo(m_screen, QPoint(x / 15, 0));
-        EXPECT_NEAR(combo->mapTo(m_screen, QPoint(0, 0)).x(), column.x(), 1) << level;
-        EXPECT_NEAR(combo->width(), w / 15, 1) << level;
+        EXPECT_NEAR(combo->mapTo(m_screen, QPoint(0, 0)).x(), column.x() + margin, 1) << level;
+        EXPECT_NEAR(combo->width(), w / 15 - 2 * margin, 1) << level;
         ASSERT_TRUE(grid().getCellPos(level + 1, 0, x, y, w, h));
         EXPECT_NEAR(combo->mapTo(m_screen, QPoint(0, 0)).y(), grid().mapTo(m_screen, QPoint(0, y / 15)).y(), 1) << level;
     }
@@ -302,6 +339,63 @@ TEST_F(ShipmentScreen, EveryStatementCarriesTheSignedInCustomer)
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM MK_CHULHA_LOT WHERE LOT_NO = ? AND COM_CODE <> 'C001'", {lot}), 0) << qPrintable(lot);
     for (int i = 1; i < m_screen->CBOGUBUN1[0]->count(); ++i)
         EXPECT_FALSE(m_screen->CBOGUBUN1[0]->itemText(i).contains("C002"));
+}
+
+// A column dragged shut takes its filter with it, which comes back over the
+// column as it is dragged open again; the other filters stay over theirs.
+TEST_F(ShipmentScreen, AColumnDraggedShutHidesItsFilterUntilDraggedOpen)
+{
+    mainWindow().resize(1280, 820);
+    choose({Destination, FabricKind, StyleNo, Weave, ShipDate, LotNo});
+    query();
+    ASSERT_EQ(m_screen->state(), "조회");
+    const QHeaderView &header = *grid().view()->horizontalHeader();
+    for (const int level : {5, 2, 0}) {
+        SCOPED_TRACE(level);
+        // Onto the column's left edge: the header takes no move left of itself.
+        dragBoundary(level, -(header.sectionSize(level) + 1));
+        ASSERT_EQ(header.sectionSize(level), 0) << "the drag did not reach the boundary";
+        EXPECT_FALSE(m_screen->CBOGUBUN1[size_t(level)]->isVisible());
+        for (int other = 0; other < kLevelCount; ++other)
+            if (other != level)
+                expectOverItsCell(other);
+        dragBoundary(level, 60);
+        ASSERT_EQ(header.sectionSize(level), 60) << "the drag did not open the column";
+        for (int any = 0; any < kLevelCount; ++any)
+            expectOverItsCell(any);
+    }
+}
+
+// Two filtered columns side by side: their common boundary is dragged from
+// anywhere the header takes hold of it, on either side, and no filter takes
+// the press or the keys.
+TEST_F(ShipmentScreen, TheBoundaryBetweenTwoFilteredColumnsDrags)
+{
+    mainWindow().resize(1280, 820);
+    choose({Destination, StyleNo, 0, 0, 0, 0});
+    query();
+    pick(0, grid().cellText(1, 1));
+    pick(1, grid().cellText(2, 1));
+    ASSERT_EQ(m_screen->state(), "조회");
+    grid().view()->setFocus();
+    const QHeaderView &header = *grid().view()->horizontalHeader();
+    const int margin = spread::resizeMargin(header);
+    const struct {
+        int offset; // from the boundary's first pixel on its right
+        int by;
+    } cases[] = {{1 - margin, 30}, {0, -20}, {margin - 1, 25}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.offset);
+        const int was = header.sectionSize(0);
+        dragBoundary(0, c.by, c.offset);
+        EXPECT_EQ(header.sectionSize(0), was + c.by);
+        const QWidget *focus = QApplication::focusWidget();
+        for (int level = 0; level < 2; ++level) {
+            const QComboBox *filter = m_screen->CBOGUBUN1[size_t(level)];
+            EXPECT_FALSE(focus == filter || filter->isAncestorOf(focus)) << "the keys went to filter " << level;
+            expectOverItsCell(level);
+        }
+    }
 }
 
 TEST_F(ShipmentScreen, LookHasEachUsedLevelsFilterOverItsHeaderCell)
