@@ -26,9 +26,9 @@ QString markText(int style, double value, const QString &label, double total, co
     const QString valueText = shownFigure(value, formats.value);
     const QString share =
         std::isfinite(total) ? shownFigure(total == 0 ? 0.0 : value / total, formats.percent) : QString();
-    const QString totalText = shownFigure(total, formats.value);
-    const QString of =
-        share.isEmpty() || totalText.isEmpty() ? share + totalText : share + QStringLiteral(" / ") + totalText;
+    // The total stands after its share alone: without one it would read as the point's own figure.
+    const QString totalText = share.isEmpty() ? QString() : shownFigure(total, formats.value);
+    const QString of = totalText.isEmpty() ? share : share + QStringLiteral(" / ") + totalText;
     switch (style) {
     case MarkPercent:
         return share;

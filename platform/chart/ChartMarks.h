@@ -29,7 +29,8 @@ QString shownFigure(double value, const QString &format);
 // The mark of one point. The share is value / total (0 when the total is 0),
 // written with the percent format, which carries its own "%". An unknown
 // style shows the value. A figure beyond a double, the value, the share or
-// the total, is left out, as the lists leave it empty.
+// the total, is left out, as the lists leave it empty; the total goes with
+// its share.
 QString markText(int style, double value, const QString &label, double total, const MarkFormats &formats);
 
 } // namespace chart

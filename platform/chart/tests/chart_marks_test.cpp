@@ -39,12 +39,14 @@ TEST(ChartMarks, TextByStyle)
         {MarkLabelPercent, 10, std::nan(""), {}, "면사"},
         {MarkLabelPercentTotal, 10, kInf, {}, "면사"},
         {MarkLabelValue, 10, kInf, {}, "면사 10.00"},
-        // A share whose percent no double holds is left out as well, whatever the style asks for.
+        // A share whose percent no double holds is left out as well, whatever the style asks for;
+        // the total stands only after a share, or it would read as the point's own figure.
         {MarkValue, 1e308, 1, {QStringLiteral("0"), QStringLiteral("0%")}, kLargeValue},
         {MarkPercent, 1e308, 1, {}, ""},
         {MarkLabelPercent, -1e308, 1, {}, "면사"},
-        {MarkPercentTotal, 1e308, 1, {}, "1.00"},
-        {MarkLabelPercentTotal, 1e308, 0.5, {}, "면사 0.50"},
+        {MarkPercentTotal, 1e308, 1, {}, ""},
+        {MarkPercentTotal, -1e308, 1, {}, ""},
+        {MarkLabelPercentTotal, 1e308, 0.5, {}, "면사"},
         {MarkLabel, 1e308, 1, {}, "면사"},
     };
     for (const Case &c : cases)

@@ -20,6 +20,18 @@
 using namespace gridkit;
 using namespace graphtest;
 
+namespace {
+
+// The texts painted when widget is drawn, as the customer reads them.
+std::vector<qmtest::DrawnRun> drawnRuns(QWidget &widget)
+{
+    qmtest::DrawnText drawn(widget.size(), widget.logicalDpiX());
+    widget.render(&drawn);
+    return drawn.runs();
+}
+
+} // namespace
+
 TEST_F(GraphTest, SheetButtonOpensTheWindowWithListAndTotals)
 {
     installGraphWindow();
@@ -505,6 +517,13 @@ TEST_F(GraphTest, AShareBeyondTheLargestFigureIsLeftEmptyInTheListAndOnTheChart)
                     << qPrintable(where) << ": only the share of 1 shows, not "
                     << qPrintable(window->chtGraph->markOf(point));
             }
+        // Where a mark's share is left empty, its total is too: alone it would read as that point's figure.
+        if (window->cboValueType->currentText().contains(QStringLiteral("Y합계")))
+            for (const qmtest::DrawnRun &run : drawnRuns(*window->chtGraph))
+                if (run.text.contains(QStringLiteral("1.00"))) {
+                    EXPECT_TRUE(run.text.contains(QStringLiteral("100.00% / 1.00")))
+                        << qPrintable(where) << ": " << qPrintable(run.text);
+                }
     });
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(services.messages().size(), before + 1) << "one message for the opening, none for the paints";
