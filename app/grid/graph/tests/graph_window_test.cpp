@@ -124,6 +124,37 @@ TEST_F(GraphTest, PieGathersSmallSharesAndLeavesOutTheRest)
     EXPECT_EQ(window->lblSS_SUM[0]->text(), QStringLiteral("0 건"));
 }
 
+// The note under the pie tells each reason it leaves points out, whole in its panel.
+TEST_F(GraphTest, PieNoteTellsEachReasonAPointIsLeftOut)
+{
+    const QString zeroOrBelow = QStringLiteral("0 이거나 0 보다 작은값은 표시 않됨");
+    const QString tooLarge = QStringLiteral("너무 큰값은 표시 않됨");
+    const QString others = QStringLiteral("비율이 1% 이하인 값은 기타로 표시");
+    struct Case {
+        QStringList values;
+        QString note;
+    } cases[] = {
+        {{"50", "-2", "30", "0"}, zeroOrBelow},
+        {{"1e308", "1e308", "1", "2"}, tooLarge},
+        {{"1e308", "-1e308", "1", "2"}, zeroOrBelow + QStringLiteral(", ") + tooLarge},
+        {{"1e308", "-1e308", "10", "0.05"},
+         others + QStringLiteral(", ") + zeroOrBelow + QStringLiteral(", ") + tooLarge},
+    };
+    for (const Case &c : cases) {
+        const auto grid = smallGrid({"A", "B", "C", "D"}, c.values);
+        window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("파이"), {}, {}, true);
+        choose(2);
+        QLabel &note = *window->lblRemPie;
+        ASSERT_TRUE(note.isVisible()) << qPrintable(c.values.join(u' '));
+        qmtest::DrawnText drawn(note.size(), note.logicalDpiX());
+        note.render(&drawn);
+        EXPECT_EQ(drawn.textIn(note.rect()), QStringLiteral("※ [주] : ") + c.note);
+        EXPECT_TRUE(note.parentWidget()->rect().contains(note.geometry()))
+            << qPrintable(c.values.join(u' ')) << ": the note is cut by its panel " << note.geometry().x() << " "
+            << note.width() << " of " << note.parentWidget()->width();
+    }
+}
+
 TEST_F(GraphTest, TextsTheListLeavesOutCountNowhere)
 {
     // A yarn's lines as a list fills them: one figure and two texts the
