@@ -2,6 +2,7 @@
 // The text of a value mark, by the style codes the chart's callers pass. No
 // widget here: the chart paints what these give.
 #include <QString>
+#include <functional>
 
 namespace chart {
 
@@ -32,5 +33,12 @@ QString shownFigure(double value, const QString &format);
 // the total, is left out, as the lists leave it empty; the total goes with
 // its share.
 QString markText(int style, double value, const QString &label, double total, const MarkFormats &formats);
+
+// The mark as it is drawn where it has room pixels across (width measures a
+// text as drawn): the label, a text, whole; each figure as wide as what the
+// parts before it leave lets it be, else filled with "#" as a grid's cell, so
+// that no head of a figure reads as another one.
+QString markInRoom(int style, double value, const QString &label, double total, const MarkFormats &formats, double room,
+                   const std::function<double(const QString &)> &width);
 
 } // namespace chart

@@ -615,3 +615,44 @@ TEST_F(GraphTest, AFigureTooWideForItsPlaceIsFilledWithHashesAndTheCrossHairStay
         }
     }
 }
+
+// A mark whose figure is too wide for its room, a bar's or a line's (the
+// plot's width, which every mark is moved into) or a pie label's (beside the
+// pie, from its arm's end to the plot's side), is drawn with "#" for the
+// figure, its label whole, and stays inside the chart.
+TEST_F(GraphTest, AMarkTooWideForItsRoomIsFilledWithHashes)
+{
+    static const QRegularExpression hashesAlone(QStringLiteral("^#+$")), labelAndHashes(QStringLiteral("^A #+$"));
+    struct Mark {
+        int entry; // of the mark texts
+        const QRegularExpression &drawn;
+    } marks[] = {{0, hashesAlone}, {4, labelAndHashes}};
+    for (const char *value : {"1.7e308", "-1.7e308"}) {
+        const auto grid = smallGrid({"A", "B", "C"}, {QString::fromLatin1(value), "5", "1"});
+        window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("출고"), {}, {}, true);
+        settle();
+        for (int type : {1, 0, 2}) {
+            choose(type);
+            window->chkViewValue->setChecked(true);
+            for (const Mark &mark : marks) {
+                window->cboValueType->setCurrentIndex(mark.entry);
+                settle();
+                const QString where = QStringLiteral("%1, chart %2, marks %3")
+                                          .arg(QString::fromLatin1(value))
+                                          .arg(type)
+                                          .arg(window->cboValueType->currentText());
+                chart::Chart &chart = *window->chtGraph;
+                std::vector<qmtest::DrawnRun> large;
+                for (const qmtest::DrawnRun &run : drawnRuns(chart))
+                    if (run.text.contains(u'#') || run.text.contains(QStringLiteral("000,000")))
+                        large.push_back(run);
+                ASSERT_EQ(large.size(), 1u) << qPrintable(where);
+                const qmtest::DrawnRun &run = large.front();
+                EXPECT_TRUE(mark.drawn.match(run.text).hasMatch()) << qPrintable(where) << ": " << qPrintable(run.text);
+                EXPECT_TRUE(run.left >= 0 && run.right <= chart.width())
+                    << qPrintable(where) << ": drawn from " << run.left << " to " << run.right << " of "
+                    << chart.width();
+            }
+        }
+    }
+}
