@@ -8,6 +8,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QImageWriter>
 #include <QLegend>
@@ -30,6 +31,8 @@ namespace chart {
 namespace {
 
 constexpr double kBarWidth = 0.6; // of the space of one point
+// Between a slice and its label's arm, and around the label's text, as the charts draw them.
+constexpr double kPieLabelGap = 5 + 2;
 
 // Category labels must differ; equal labels get invisible padding.
 QString uniqueLabel(QCategoryAxis &axis, QString label)
@@ -264,6 +267,7 @@ void Chart::rebuild()
         buildXY();
     // The plot area must be laid out before anything maps values to pixels.
     layOut();
+    fitPieLabels();
     viewport()->update();
 }
 
@@ -405,6 +409,30 @@ void Chart::buildPie()
     c->addSeries(m_pie);
 }
 
+void Chart::fitPieLabels()
+{
+    // A pending rebuild fits them once it has run.
+    if (m_dirty || !m_pie || m_pie->count() != int(m_points.size()))
+        return;
+    const QRectF plot = chart()->plotArea();
+    if (plot.isEmpty())
+        return;
+    // A label runs from the end of its arm away from the pie; the room beside
+    // the pie, from an arm's end level with its centre to the plot's side, is
+    // what it has wherever its slice lies. The charts cut a label longer than
+    // that with "...", which would leave the head of a figure.
+    const double radius = m_pie->pieSize() * std::min(plot.width(), plot.height()) / 2;
+    const QList<QPieSlice *> slices = m_pie->slices();
+    const QFontMetricsF metrics(m_marks.font);
+    const auto width = [&metrics](const QString &text) { return metrics.horizontalAdvance(text); };
+    const double total = seriesTotal();
+    for (qsizetype i = 0; i < slices.size(); ++i) {
+        const ChartPoint &p = m_points[size_t(i)];
+        const double room = plot.width() / 2 - radius * (1 + slices[i]->labelArmLengthFactor()) - kPieLabelGap;
+        slices[i]->setLabel(markInRoom(m_marks.style, p.value, p.label, total, m_marks.formats, room, width));
+    }
+}
+
 // ---- painting over the plot ----------------------------------------------------
 
 QPointF Chart::toView(double x, double y) const
@@ -457,6 +485,9 @@ void Chart::drawForeground(QPainter *painter, const QRectF &rect)
     }
     painter->setClipping(false);
     if (m_marks.visible) {
+        const QFontMetricsF metrics(m_marks.font);
+        const auto width = [&metrics](const QString &text) { return metrics.horizontalAdvance(text); };
+        const double total = seriesTotal();
         for (int i = from; i < to; ++i) {
             const double value = m_points[size_t(i)].value;
             if (!std::isfinite(value))
@@ -465,8 +496,10 @@ void Chart::drawForeground(QPainter *painter, const QRectF &rect)
             anchor.rx() += depth / 2;
             anchor.ry() -= depth;
             // A mark stays inside the plot, where the wall or a bar lies under
-            // it: beyond the plot the panel or the axis would cut it or take its colour.
-            const QString text = markOf(i);
+            // it: beyond the plot the panel or the axis would cut it or take its
+            // colour. Moved there wherever its point lies, it has the plot's width.
+            const QString text = markInRoom(m_marks.style, value, m_points[size_t(i)].label, total, m_marks.formats,
+                                            plot.width() - kMarkPadding, width);
             const QRectF box = markBox(anchor, value < 0, text, m_marks, plot);
             std::vector<QColor> under{m_wall};
             for (const auto &[shape, colour] : painted)
@@ -601,6 +634,7 @@ void Chart::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
     layOut();
+    fitPieLabels();
 }
 
 } // namespace chart

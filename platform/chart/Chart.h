@@ -118,7 +118,8 @@ public:
     void setMarks(const MarksLook &marks);
     const SeriesLook &seriesLook() const { return m_look; }
     void setSeriesLook(const SeriesLook &look);
-    // The text of point index's mark as it is drawn.
+    // The text of point index's mark, whole: where it is too wide for the
+    // room the mark has, its figures are drawn as "#" (markInRoom).
     QString markOf(int index) const;
 
     // ---- reading the screen -------------------------------------------------
@@ -166,6 +167,8 @@ private:
     double faceDepth(double plotWidth) const;
     // Lays the chart out, with the room the bars' 3D faces take above the plot.
     void layOut();
+    // The pie's labels in the room the laid-out pie leaves them.
+    void fitPieLabels();
     double seriesTotal() const;
     QPointF toView(double x, double y) const;
 

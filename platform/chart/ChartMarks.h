@@ -2,6 +2,7 @@
 // The text of a value mark, by the style codes the chart's callers pass. No
 // widget here: the chart paints what these give.
 #include <QString>
+#include <functional>
 
 namespace chart {
 
@@ -29,7 +30,15 @@ QString shownFigure(double value, const QString &format);
 // The mark of one point. The share is value / total (0 when the total is 0),
 // written with the percent format, which carries its own "%". An unknown
 // style shows the value. A figure beyond a double, the value, the share or
-// the total, is left out, as the lists leave it empty.
+// the total, is left out, as the lists leave it empty; the total goes with
+// its share.
 QString markText(int style, double value, const QString &label, double total, const MarkFormats &formats);
+
+// The mark as it is drawn where it has room pixels across (width measures a
+// text as drawn): the label, a text, whole; each figure as wide as what the
+// parts before it leave lets it be, else filled with "#" as a grid's cell, so
+// that no head of a figure reads as another one.
+QString markInRoom(int style, double value, const QString &label, double total, const MarkFormats &formats, double room,
+                   const std::function<double(const QString &)> &width);
 
 } // namespace chart

@@ -59,7 +59,7 @@ constexpr double kReadable = 3.0;
 QRectF markBox(const QPointF &anchor, bool below, const QString &text, const MarksLook &look, const QRectF &bounds)
 {
     const QFontMetricsF metrics(look.font);
-    const QSizeF size(metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
+    const QSizeF size(metrics.horizontalAdvance(text) + kMarkPadding, metrics.height() + 2);
     const double gap = look.arrowLength;
     const double top = below ? anchor.y() + gap : anchor.y() - gap - size.height();
     QRectF box(anchor.x() - size.width() / 2, top, size.width(), size.height());

@@ -13,6 +13,9 @@ namespace chart {
 // A bar whose front face is front; depth > 0 adds the top and side faces.
 void paintBar(QPainter &painter, const QRectF &front, const QColor &colour, bool outline, double depth);
 
+// What a mark's box takes across beside its text.
+inline constexpr double kMarkPadding = 6;
+
 // Where a mark's text stands: above (or, for a negative value, below) anchor,
 // moved as little as it takes to lie wholly inside bounds.
 QRectF markBox(const QPointF &anchor, bool below, const QString &text, const MarksLook &look, const QRectF &bounds);

@@ -145,12 +145,18 @@ PiePlan planPie(const std::vector<double> &values, const std::vector<double> &ra
 {
     PiePlan plan;
     plan.fates.reserve(values.size());
+    // Why points are left out, for the note: a point of 0 or of the other
+    // sign, or one of the slices' sign whose share no double holds.
+    bool zeroOrBelow = false, tooLarge = false;
     for (size_t i = 0; i < values.size(); ++i) {
         const double v = values[i];
-        const bool drawn = v != 0 && total != 0 && std::isfinite(ratios[i]) && (v > 0) == (total > 0);
+        // Sums beyond a double each way leave a total of no sign: the positive points are the slices' then.
+        const bool ofSlicesSign = total > 0 ? v > 0 : total < 0 ? v < 0 : std::isnan(total) && v > 0;
+        const bool drawn = ofSlicesSign && std::isfinite(ratios[i]);
         if (!drawn) {
             plan.fates.push_back(PieFate::LeftOut);
             plan.hasLeftOut = true;
+            (ofSlicesSign ? tooLarge : zeroOrBelow) = true;
         } else if (ratios[i] < 1) {
             plan.fates.push_back(PieFate::Others);
             plan.hasOthers = true;
@@ -160,13 +166,15 @@ PiePlan planPie(const std::vector<double> &values, const std::vector<double> &ra
         }
     }
     QString note;
+    const auto add = [&note](const QString &part) {
+        note += (note.isEmpty() ? QString() : QStringLiteral(", ")) + part;
+    };
     if (plan.hasOthers)
-        note = QStringLiteral("비율이 1% 이하인 값은 기타로 표시");
-    if (plan.hasLeftOut) {
-        if (!note.isEmpty())
-            note += QStringLiteral(", ");
-        note += QStringLiteral("0 이거나 0 보다 작은값은 표시 않됨");
-    }
+        add(QStringLiteral("비율이 1% 이하인 값은 기타로 표시"));
+    if (zeroOrBelow)
+        add(QStringLiteral("0 이거나 0 보다 작은값은 표시 않됨"));
+    if (tooLarge)
+        add(QStringLiteral("너무 큰값은 표시 않됨"));
     if (!note.isEmpty())
         plan.note = QStringLiteral("※ [주] : ") + note;
     return plan;

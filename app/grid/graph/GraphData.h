@@ -84,7 +84,7 @@ inline const QString kOthersLabel = QStringLiteral("기타");
 // A point of value 0 or of the other sign than the total (every point when
 // the total is 0) is left out, and so is one whose share cannot be shown
 // (every point when the total is beyond a double); a drawn point under 1
-// percent goes to others.
+// percent goes to others. The note tells each of these that happened.
 PiePlan planPie(const std::vector<double> &values, const std::vector<double> &ratios, double total);
 
 } // namespace gridkit

@@ -39,15 +39,47 @@ TEST(ChartMarks, TextByStyle)
         {MarkLabelPercent, 10, std::nan(""), {}, "면사"},
         {MarkLabelPercentTotal, 10, kInf, {}, "면사"},
         {MarkLabelValue, 10, kInf, {}, "면사 10.00"},
-        // A share whose percent no double holds is left out as well, whatever the style asks for.
+        // A share whose percent no double holds is left out as well, whatever the style asks for;
+        // the total stands only after a share, or it would read as the point's own figure.
         {MarkValue, 1e308, 1, {QStringLiteral("0"), QStringLiteral("0%")}, kLargeValue},
         {MarkPercent, 1e308, 1, {}, ""},
         {MarkLabelPercent, -1e308, 1, {}, "면사"},
-        {MarkPercentTotal, 1e308, 1, {}, "1.00"},
-        {MarkLabelPercentTotal, 1e308, 0.5, {}, "면사 0.50"},
+        {MarkPercentTotal, 1e308, 1, {}, ""},
+        {MarkPercentTotal, -1e308, 1, {}, ""},
+        {MarkLabelPercentTotal, 1e308, 0.5, {}, "면사"},
         {MarkLabel, 1e308, 1, {}, "면사"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(markText(c.style, c.value, QStringLiteral("면사"), c.total, c.formats), QString::fromUtf8(c.expected))
             << "style " << c.style << " value " << c.value;
+}
+
+TEST(ChartMarks, FiguresTooWideForTheirRoomAreFilledWithHashes)
+{
+    // One pixel a character.
+    const auto width = [](const QString &text) { return double(text.size()); };
+    struct Case {
+        int style;
+        double room;
+        const char *expected;
+    } cases[] = {
+        {MarkValue, 8, "1,234.50"},
+        {MarkValue, 7, "1,234.50"}, // over by less than a pixel
+        {MarkValue, 6, "######"},
+        {MarkValue, 0, ""},
+        // The label is a text: it stays whole, the figure has what it leaves.
+        {MarkLabelValue, 11, "면사 1,234.50"},
+        {MarkLabelValue, 8, "면사 #####"},
+        {MarkLabelValue, 1, "면사"},
+        {MarkLabel, 1, "면사"},
+        // The share first, the total in what is left; no total without its share.
+        {MarkPercentTotal, 17, "24.69% / 5,000.00"},
+        {MarkPercentTotal, 12, "24.69% / ###"},
+        {MarkLabelPercentTotal, 7, "면사 ####"},
+        {MarkPercentTotal, 2, "##"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(markInRoom(c.style, 1234.5, QStringLiteral("면사"), 5000, {}, c.room, width),
+                  QString::fromUtf8(c.expected))
+            << "style " << c.style << " room " << c.room;
 }

@@ -5,6 +5,7 @@
 #include "platform/win/Cp949.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -179,6 +180,8 @@ TEST(GraphPie, SlicesOthersAndLeftOut)
     using F = PieFate;
     const QString both = QStringLiteral(
         "※ [주] : 비율이 1% 이하인 값은 기타로 표시, 0 이거나 0 보다 작은값은 표시 않됨");
+    const QString tooLarge = QStringLiteral("너무 큰값은 표시 않됨");
+    constexpr double inf = std::numeric_limits<double>::infinity();
     struct Case {
         const char *name;
         std::vector<double> values;
@@ -199,6 +202,15 @@ TEST(GraphPie, SlicesOthersAndLeftOut)
          QStringLiteral("※ [주] : 0 이거나 0 보다 작은값은 표시 않됨")},
         {"total zero", {5, -5}, {F::LeftOut, F::LeftOut}, 0,
          QStringLiteral("※ [주] : 0 이거나 0 보다 작은값은 표시 않됨")},
+        // A point left out for a share no double holds is no point of 0 or below: the note tells each reason.
+        {"total beyond a double", {1e308, 1e308, 1}, {F::LeftOut, F::LeftOut, F::LeftOut}, 0,
+         QStringLiteral("※ [주] : ") + tooLarge},
+        {"a share beyond a double", {1e308, -1e308, 1}, {F::LeftOut, F::LeftOut, F::Slice}, 0,
+         QStringLiteral("※ [주] : 0 이거나 0 보다 작은값은 표시 않됨, ") + tooLarge},
+        {"a negative share beyond a double", {-1e308, 1e308, -1, -0.001},
+         {F::LeftOut, F::LeftOut, F::Slice, F::Others}, -0.001, both + QStringLiteral(", ") + tooLarge},
+        {"sums beyond a double each way", {inf, -inf}, {F::LeftOut, F::LeftOut}, 0,
+         QStringLiteral("※ [주] : 0 이거나 0 보다 작은값은 표시 않됨, ") + tooLarge},
     };
     for (const Case &c : cases) {
         GraphPoints points;

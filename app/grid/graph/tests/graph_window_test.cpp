@@ -20,6 +20,18 @@
 using namespace gridkit;
 using namespace graphtest;
 
+namespace {
+
+// The texts painted when widget is drawn, as the customer reads them.
+std::vector<qmtest::DrawnRun> drawnRuns(QWidget &widget)
+{
+    qmtest::DrawnText drawn(widget.size(), widget.logicalDpiX());
+    widget.render(&drawn);
+    return drawn.runs();
+}
+
+} // namespace
+
 TEST_F(GraphTest, SheetButtonOpensTheWindowWithListAndTotals)
 {
     installGraphWindow();
@@ -110,6 +122,37 @@ TEST_F(GraphTest, PieGathersSmallSharesAndLeavesOutTheRest)
     EXPECT_EQ(window->SS_TXT->maxRows(), 0);
     EXPECT_EQ(window->chtGraph->pointCount(), 0);
     EXPECT_EQ(window->lblSS_SUM[0]->text(), QStringLiteral("0 건"));
+}
+
+// The note under the pie tells each reason it leaves points out, whole in its panel.
+TEST_F(GraphTest, PieNoteTellsEachReasonAPointIsLeftOut)
+{
+    const QString zeroOrBelow = QStringLiteral("0 이거나 0 보다 작은값은 표시 않됨");
+    const QString tooLarge = QStringLiteral("너무 큰값은 표시 않됨");
+    const QString others = QStringLiteral("비율이 1% 이하인 값은 기타로 표시");
+    struct Case {
+        QStringList values;
+        QString note;
+    } cases[] = {
+        {{"50", "-2", "30", "0"}, zeroOrBelow},
+        {{"1e308", "1e308", "1", "2"}, tooLarge},
+        {{"1e308", "-1e308", "1", "2"}, zeroOrBelow + QStringLiteral(", ") + tooLarge},
+        {{"1e308", "-1e308", "10", "0.05"},
+         others + QStringLiteral(", ") + zeroOrBelow + QStringLiteral(", ") + tooLarge},
+    };
+    for (const Case &c : cases) {
+        const auto grid = smallGrid({"A", "B", "C", "D"}, c.values);
+        window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("파이"), {}, {}, true);
+        choose(2);
+        QLabel &note = *window->lblRemPie;
+        ASSERT_TRUE(note.isVisible()) << qPrintable(c.values.join(u' '));
+        qmtest::DrawnText drawn(note.size(), note.logicalDpiX());
+        note.render(&drawn);
+        EXPECT_EQ(drawn.textIn(note.rect()), QStringLiteral("※ [주] : ") + c.note);
+        EXPECT_TRUE(note.parentWidget()->rect().contains(note.geometry()))
+            << qPrintable(c.values.join(u' ')) << ": the note is cut by its panel " << note.geometry().x() << " "
+            << note.width() << " of " << note.parentWidget()->width();
+    }
 }
 
 TEST_F(GraphTest, TextsTheListLeavesOutCountNowhere)
@@ -505,6 +548,13 @@ TEST_F(GraphTest, AShareBeyondTheLargestFigureIsLeftEmptyInTheListAndOnTheChart)
                     << qPrintable(where) << ": only the share of 1 shows, not "
                     << qPrintable(window->chtGraph->markOf(point));
             }
+        // Where a mark's share is left empty, its total is too: alone it would read as that point's figure.
+        if (window->cboValueType->currentText().contains(QStringLiteral("Y합계")))
+            for (const qmtest::DrawnRun &run : drawnRuns(*window->chtGraph))
+                if (run.text.contains(QStringLiteral("1.00"))) {
+                    EXPECT_TRUE(run.text.contains(QStringLiteral("100.00% / 1.00")))
+                        << qPrintable(where) << ": " << qPrintable(run.text);
+                }
     });
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(services.messages().size(), before + 1) << "one message for the opening, none for the paints";
@@ -562,6 +612,47 @@ TEST_F(GraphTest, AFigureTooWideForItsPlaceIsFilledWithHashesAndTheCrossHairStay
         if (at == a) {
             EXPECT_TRUE(onlyHashes(m.captured(1))) << qPrintable(yLine.text());
             EXPECT_TRUE(onlyHashes(m.captured(2))) << qPrintable(yLine.text());
+        }
+    }
+}
+
+// A mark whose figure is too wide for its room, a bar's or a line's (the
+// plot's width, which every mark is moved into) or a pie label's (beside the
+// pie, from its arm's end to the plot's side), is drawn with "#" for the
+// figure, its label whole, and stays inside the chart.
+TEST_F(GraphTest, AMarkTooWideForItsRoomIsFilledWithHashes)
+{
+    static const QRegularExpression hashesAlone(QStringLiteral("^#+$")), labelAndHashes(QStringLiteral("^A #+$"));
+    struct Mark {
+        int entry; // of the mark texts
+        const QRegularExpression &drawn;
+    } marks[] = {{0, hashesAlone}, {4, labelAndHashes}};
+    for (const char *value : {"1.7e308", "-1.7e308"}) {
+        const auto grid = smallGrid({"A", "B", "C"}, {QString::fromLatin1(value), "5", "1"});
+        window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("출고"), {}, {}, true);
+        settle();
+        for (int type : {1, 0, 2}) {
+            choose(type);
+            window->chkViewValue->setChecked(true);
+            for (const Mark &mark : marks) {
+                window->cboValueType->setCurrentIndex(mark.entry);
+                settle();
+                const QString where = QStringLiteral("%1, chart %2, marks %3")
+                                          .arg(QString::fromLatin1(value))
+                                          .arg(type)
+                                          .arg(window->cboValueType->currentText());
+                chart::Chart &chart = *window->chtGraph;
+                std::vector<qmtest::DrawnRun> large;
+                for (const qmtest::DrawnRun &run : drawnRuns(chart))
+                    if (run.text.contains(u'#') || run.text.contains(QStringLiteral("000,000")))
+                        large.push_back(run);
+                ASSERT_EQ(large.size(), 1u) << qPrintable(where);
+                const qmtest::DrawnRun &run = large.front();
+                EXPECT_TRUE(mark.drawn.match(run.text).hasMatch()) << qPrintable(where) << ": " << qPrintable(run.text);
+                EXPECT_TRUE(run.left >= 0 && run.right <= chart.width())
+                    << qPrintable(where) << ": drawn from " << run.left << " to " << run.right << " of "
+                    << chart.width();
+            }
         }
     }
 }
