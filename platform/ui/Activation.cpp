@@ -55,6 +55,8 @@ public:
         m_wait.start();
     }
 
+    QWidget *following() const { return m_filtering && m_window && m_window->isVisible() ? m_window.data() : nullptr; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -172,7 +174,14 @@ void takeActivation(QWidget &window)
     keysFollow().follow(top);
 }
 
-ActivationReturn::ActivationReturn() : m_window(QApplication::activeWindow()) {}
+QWidget *keysWindow()
+{
+    if (QWidget *followed = keysFollow().following())
+        return followed;
+    return QApplication::activeWindow();
+}
+
+ActivationReturn::ActivationReturn() : m_window(keysWindow()) {}
 
 ActivationReturn::~ActivationReturn()
 {

@@ -23,10 +23,16 @@ void showActive(QWidget &window);
 // makes another window active (a click on its title bar, Alt+Tab), or a
 // second has passed.
 void takeActivation(QWidget &window);
+// The window the customer types in: the one whose activation is on its way
+// while his keys follow it (a tool window the window manager showed
+// inactive), else the active one; none while no window of the program's has
+// the keyboard. A modal window asked for now is that window's.
+QWidget *keysWindow();
 
-// The window active when this is made takes the activation back when it
-// ends, if it is still shown: made around a modal window, it hands the
-// keyboard back to the window the modal one was opened over.
+// The window the keys go to when this is made (keysWindow()) takes the
+// activation back when it ends, if it is still shown: made around a modal
+// window, it hands the keyboard back to the window the modal one was opened
+// over.
 class ActivationReturn {
 public:
     ActivationReturn();

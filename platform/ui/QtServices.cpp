@@ -9,12 +9,14 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
+#include <QUrl>
+#include <QWindow>
 
 namespace ui {
 
@@ -46,6 +48,38 @@ QMessageBox::StandardButton toQtButton(int answer)
     return QMessageBox::Ok;
 }
 
+// A window manager hands the activation of a modal window that closes to its
+// owner (its transient parent), at once, before the program can ask for
+// anything: owned by the window the customer typed in, it gives him his keys
+// back there, with none of them lost to the window behind. A dialog built
+// over another window (the program's message window belongs to the main
+// window) belongs to that one only while this lives.
+class OwnedBy {
+public:
+    OwnedBy(QWidget &modal, QWidget *owner)
+    {
+        if (!owner || owner == &modal || !owner->isVisible() || !owner->windowHandle())
+            return;
+        modal.createWinId();
+        m_handle = modal.windowHandle();
+        if (!m_handle)
+            return;
+        m_before = m_handle->transientParent();
+        m_handle->setTransientParent(owner->windowHandle());
+    }
+    ~OwnedBy()
+    {
+        if (m_handle)
+            m_handle->setTransientParent(m_before);
+    }
+    OwnedBy(const OwnedBy &) = delete;
+    OwnedBy &operator=(const OwnedBy &) = delete;
+
+private:
+    QPointer<QWindow> m_handle;
+    QPointer<QWindow> m_before;
+};
+
 } // namespace
 
 QtServices::QtServices()
@@ -57,7 +91,7 @@ int QtServices::messageBox(const QString &text, const QString &title, Icon icon,
                            int defaultButton)
 {
     const ActivationReturn handBack;
-    QMessageBox box(toQtIcon(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(toQtIcon(icon), title, text, QMessageBox::NoButton, keysWindow());
     const auto answers = answersOf(buttons);
     for (int answer : answers)
         box.addButton(toQtButton(answer));
@@ -74,7 +108,7 @@ int QtServices::messageBox(const QString &text, const QString &title, Icon icon,
 std::optional<QString> QtServices::saveFileName(const SaveFileRequest &request)
 {
     const ActivationReturn handBack;
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir, request.filter);
+    QFileDialog dialog(keysWindow(), request.title, request.initialDir, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The program asks its own question before it overwrites a file; the
@@ -92,7 +126,7 @@ std::optional<QString> QtServices::saveFileName(const SaveFileRequest &request)
 std::optional<QColor> QtServices::chooseColor(const QColor &initial, const QString &title)
 {
     const ActivationReturn handBack;
-    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow(), title);
+    const QColor chosen = QColorDialog::getColor(initial, keysWindow(), title);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
@@ -100,9 +134,10 @@ std::optional<QColor> QtServices::chooseColor(const QColor &initial, const QStri
 
 int QtServices::execDialog(QDialog &dialog)
 {
-    // The window manager gives the activation to the dialog's owner, which
-    // need not be the window the customer opened it from.
+    // Should a window manager hand the activation elsewhere all the same, the
+    // program calls it back.
     const ActivationReturn handBack;
+    const OwnedBy owned(dialog, keysWindow());
     return dialog.exec();
 }
 

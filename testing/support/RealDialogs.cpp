@@ -48,8 +48,7 @@ bool RealDialogs::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Hide && watched->isWidgetType()) {
         auto *window = static_cast<QWidget *>(watched);
         if (window->isWindow() && window->isModal())
-            handBackActivation(window->parentWidget() ? QPointer<QWidget>(window->parentWidget()->window())
-                                                      : QPointer<QWidget>());
+            handBackActivation(WindowManager::ownerOf(*window));
     }
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *window = static_cast<QWidget *>(watched);

@@ -61,6 +61,16 @@ bool WindowManager::present()
     return g_present > 0;
 }
 
+QWidget *WindowManager::ownerOf(const QWidget &window)
+{
+    if (const QWindow *handle = window.windowHandle(); handle && handle->transientParent()) {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == handle->transientParent())
+                return top;
+    }
+    return window.parentWidget() ? window.parentWidget()->window() : nullptr;
+}
+
 void WindowManager::answerLater()
 {
     m_late = true;
@@ -135,7 +145,7 @@ bool WindowManager::eventFilter(QObject *watched, QEvent *event)
     case QEvent::HideToParent:
         if (m_active == window) {
             m_active = nullptr;
-            QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+            QWidget *owner = ownerOf(*window);
             if (!owner || !owner->isVisible() || (window->isModal() && m_modalClose == ModalClose::ToNobody))
                 break;
             if (window->isModal() && m_modalClose == ModalClose::ToOwnerFirst) {

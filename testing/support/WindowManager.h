@@ -9,8 +9,8 @@
 //   Qt::WindowDoesNotAcceptFocus); with NewWindows::Inactive, every new
 //   window does but a modal one, whose activation Qt asks for itself;
 // - a window that goes while it has the activation hands it to the window
-//   that owns it, before anything the program asks after the close; a modal
-//   window that goes does as ModalClose says;
+//   that owns it (ownerOf()), before anything the program asks after the
+//   close; a modal window that goes does as ModalClose says;
 // - after answerLater(), the first activation of each window shown is held
 //   back, the window that had the activation keeping it, until answer():
 //   keys typed meanwhile reach that window, as they do while a window manager
@@ -63,6 +63,9 @@ public:
     // Whether one lives: it, not a stand-in of a test's own, hands the
     // activation on when a window goes.
     static bool present();
+    // The window that owns window as a window manager knows it: the one it is
+    // transient for, else its parent's window.
+    static QWidget *ownerOf(const QWidget &window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -26,6 +26,7 @@
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
+#include "platform/ui/Activation.h"
 #include "platform/ui/BusyShown.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
@@ -558,10 +559,179 @@ TEST_F(WindowKeys, TheModalWindowsOpenActiveAndGiveTheKeysBack)
     }
 }
 
+// A modal window belongs to the window it was asked from, where the customer
+// types, which the window manager hands the activation back to as it goes: a
+// screen's question to the main window, the find window's message to the
+// find window, also while the window manager has yet to make it active for
+// the keys that follow it, the graph window's colour chooser to the graph
+// window and a lookup's message to the lookup.
+TEST_F(WindowKeys, AModalWindowIsOwnedByTheWindowItWasAskedFrom)
+{
+    gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
+    gridkit::FrmSSGraph &graph = gridkit::FrmSSGraph::instance();
+    WindowManager manager;
+    qmtest::RealDialogs real(m_scripted);
+    struct Case {
+        const char *name;
+        // Asks for a modal window the test answers; gives the window it was asked from.
+        std::function<const QWidget *(NoticeScreen &)> ask;
+    };
+    // The owner of the modal window last answered, and its name while it lived.
+    const QWidget *owner = nullptr;
+    std::string ownerName;
+    int answered = 0;
+    const auto noteOwnerAndClose = [&](QWidget &modal) {
+        const QWidget *window = WindowManager::ownerOf(modal);
+        owner = window;
+        ownerName = nameOf(window);
+        ++answered;
+        keyToActive(qobject_cast<frame::FrmMsgScr *>(&modal) ? Qt::Key_Return : Qt::Key_Escape);
+    };
+    const auto openFind = [&](NoticeScreen &screen) {
+        QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(QApplication::activeWindow(), &find);
+        typeToActive(QStringLiteral("ZZ"));
+    };
+    const Case cases[] = {
+        {"a screen's question",
+         [&](NoticeScreen &) -> const QWidget * {
+             real.whenModal(noteOwnerAndClose);
+             keyToActive(Qt::Key_F2);
+             return &mainWindow();
+         }},
+        {"the find window's message",
+         [&](NoticeScreen &screen) -> const QWidget * {
+             openFind(screen);
+             real.whenModal(noteOwnerAndClose);
+             keyToActive(Qt::Key_Return);
+             return &find;
+         }},
+        {"the find window's message, the find window not yet active",
+         [&](NoticeScreen &screen) -> const QWidget * {
+             openFind(screen);
+             manager.choose(mainWindow());
+             settle();
+             EXPECT_EQ(QApplication::activeWindow(), &mainWindow());
+             // Called back, as its button does, and typed in before the
+             // window manager has answered: the keys follow it.
+             ui::takeActivation(find);
+             real.whenModal(noteOwnerAndClose);
+             keyToActive(Qt::Key_Return);
+             return &find;
+         }},
+        {"the graph window's colour chooser",
+         [&](NoticeScreen &screen) -> const QWidget * {
+             QTest::mouseClick(screen.sheet().grpButton, Qt::LeftButton);
+             settle();
+             EXPECT_EQ(QApplication::activeWindow(), &graph);
+             graph.SS_TXT->syncView();
+             spread::SpreadView &view = *graph.SS_TXT->view();
+             real.whenModal(noteOwnerAndClose);
+             QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                               view.visualRect(view.model()->index(0, 0)).center());
+             return &graph;
+         }},
+        {"a lookup's message",
+         [&](NoticeScreen &screen) -> const QWidget * {
+             const QWidget *lookup = nullptr;
+             real.whenModal([&](QWidget &window) {
+                 lookup = &window;
+                 dynamic_cast<data::lookup::FrmDatadic &>(window).TxtCodeQry()->setFocus();
+                 real.whenModal(noteOwnerAndClose);
+                 // A code no buyer has.
+                 typeToActive(QStringLiteral("ZZZZ"));
+                 keyToActive(Qt::Key_Return);
+                 keyToActive(Qt::Key_Escape);
+             });
+             services::fnCodeDic("바이어 찾기", "MK_BUYER", "BUY_CODE", "BUY_NAME", {}, "A", screen.TXTBUY_CODE,
+                                 "바이어 코드", 10, "바이어명", 27, nullptr, false, "", "", 0);
+             return lookup;
+         }},
+    };
+    for (const Case &c : cases) {
+        QPointer<NoticeScreen> screen(&queried("FKVQ0107_1"));
+        QApplication::setActiveWindow(&mainWindow());
+        screen->sheet().grid->setFocus();
+        settle();
+        owner = nullptr;
+        ownerName.clear();
+        const int before = answered;
+        const QWidget *askedFrom = c.ask(*screen);
+        settle();
+        EXPECT_EQ(answered, before + 1) << c.name << ": no modal window came up";
+        EXPECT_TRUE(askedFrom && owner == askedFrom) << c.name << ": owned by " << ownerName;
+        find.sbSet_SSFind_Close();
+        graph.sbSet_SSGraph_Close();
+        if (screen)
+            screen->parentWidget()->close();
+        settle();
+    }
+    EXPECT_EQ(real.unexpected(), 0);
+}
+
+// The find window's message belongs to the find window: answered with Enter,
+// it goes, and the window manager hands the activation straight back to its
+// owner, so the keys the customer types at once, before the program has
+// called any window back, go on in the find window's box, not to the grid
+// behind.
+TEST_F(WindowKeys, KeysTypedTheMomentTheFindWindowsMessageIsAnsweredGoOnInItsBox)
+{
+    NoticeScreen &screen = queried("FKVQ0107_1");
+    spread::Spread &grid = *screen.sheet().grid;
+    gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
+    using ModalClose = WindowManager::ModalClose;
+    const std::pair<ModalClose, const char *> closes[] = {
+        {ModalClose::ToOwner, "handed on as it goes"},
+        {ModalClose::ToOwnerFirst, "handed on at the window manager's next turn"},
+    };
+    for (const auto &[modalClose, handOff] : closes) {
+        WindowManager manager(WindowManager::NewWindows::Activated, modalClose);
+        qmtest::RealDialogs real(m_scripted);
+        QApplication::setActiveWindow(&mainWindow());
+        grid.setActiveCell(4, 1);
+        grid.setFocus();
+        settle();
+        QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(QApplication::activeWindow(), &find) << handOff;
+        typeToActive(QStringLiteral("ZZZQ"));
+        const qmtest::EventCount gridKeys(*grid.view(), QEvent::KeyPress);
+
+        QWidget *handedTo = nullptr;
+        real.whenModal([&](QWidget &message) {
+            keyToActive(Qt::Key_Return);
+            manager.handOff();
+            // The window manager's turn, and none of the program's: the
+            // message's loop has not let the program go on yet.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    handedTo = QApplication::activeWindow();
+                    return handedTo && handedTo != &message;
+                },
+                60000))
+                << "the message handed the activation to no window";
+            typeToActive(QStringLiteral("HB"));
+        });
+        keyToActive(Qt::Key_Return);
+        settle();
+        manager.answer();
+        settle();
+        EXPECT_EQ(real.opened(), 1) << handOff << ": the search said nothing";
+        EXPECT_EQ(handedTo, &find) << handOff << ": the message handed the activation to " << nameOf(handedTo);
+        EXPECT_EQ(find.cboSSFind->currentText().toStdString(), "ZZZQHB") << handOff;
+        EXPECT_EQ(gridKeys.count(), 0) << handOff;
+        EXPECT_EQ(std::pair(grid.activeCol(), grid.activeRow()), std::pair(4, 1)) << handOff;
+        EXPECT_EQ(QApplication::activeWindow(), &find) << handOff << ": " << nameOf(QApplication::activeWindow());
+        find.sbSet_SSFind_Close();
+        settle();
+    }
+}
+
 // The find window's message closes: the window manager hands the activation
-// to the message's owner, the main window, after the program has called the
-// find window back, and answers that call later. What the customer types
-// meanwhile goes on in the find window's box, not to the grid behind.
+// to the message's owner, the find window, and answers the program's call
+// for it later. What the customer types meanwhile goes on in the find
+// window's box, not to the grid behind.
 TEST_F(WindowKeys, KeysTypedAsTheFindWindowsMessageClosesStayWithTheFindWindow)
 {
     NoticeScreen &screen = queried("FKVQ0107_1");
@@ -578,16 +748,16 @@ TEST_F(WindowKeys, KeysTypedAsTheFindWindowsMessageClosesStayWithTheFindWindow)
     ASSERT_EQ(QApplication::activeWindow(), &find);
     typeToActive(QStringLiteral("ZZ"));
 
-    QWidget *opener = nullptr;
+    QWidget *owner = nullptr;
     real.whenModal([&](QWidget &message) {
-        opener = message.parentWidget();
+        owner = WindowManager::ownerOf(message);
         QTest::mouseClick(dynamic_cast<frame::FrmMsgScr &>(message).cmdCLOSE(0), Qt::LeftButton);
     });
     QTest::mouseClick(find.cmdNEXT, Qt::LeftButton);
-    ASSERT_EQ(opener, &mainWindow()) << "the message is owned by the main window, not the find window";
+    ASSERT_EQ(owner, &find) << "the message is owned by " << nameOf(owner);
     manager.handOff();
     settle();
-    ASSERT_EQ(QApplication::activeWindow(), &mainWindow()) << "no hand-off: " << nameOf(QApplication::activeWindow());
+    ASSERT_EQ(QApplication::activeWindow(), &find) << "no hand-off: " << nameOf(QApplication::activeWindow());
     const qmtest::EventCount gridKeys(*grid.view(), QEvent::KeyPress);
     typeToActive(QStringLiteral("Q"));
     settle();
