@@ -127,6 +127,40 @@ protected:
         EXPECT_TRUE(screen->queried()) << code;
         return *screen;
     }
+
+    // The screen's close box pressed as the pointer glides onto the find
+    // window's next button, and let go where the pointer is once the glide is
+    // over. The glide's steps wait on the scripted clock, which moves at each
+    // turn of their loop: the press comes at the first turn, whatever the
+    // machine's pace. The window system knows of it at once; the program
+    // reads it at that turn, or, readLate, only once the glide is over.
+    void closeBoxPressedAsThePointerGlides(NoticeScreen &screen, bool readLate)
+    {
+        m_scripted.setCursorMovable(true);
+        m_scripted.setAdvancePerProcessEvents(4);
+        QWindow &main = *mainWindow().windowHandle();
+        const QPoint box = screenCloseBox(mainWindow());
+        bool pressed = false;
+        m_scripted.duringTurns([&] {
+            if (std::exchange(pressed, true))
+                return;
+            m_scripted.setCursorPos(mainWindow().mapToGlobal(box));
+            m_scripted.setMouseButtonsHeld(Qt::LeftButton);
+            if (!readLate)
+                QTest::mousePress(&main, Qt::LeftButton, {}, box);
+        });
+        QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+        settle();
+        m_scripted.duringTurns({});
+        EXPECT_TRUE(pressed) << "the glide took no turn";
+        if (readLate)
+            QTest::mousePress(&main, Qt::LeftButton, {}, box);
+        m_scripted.setMouseButtonsHeld(Qt::NoButton);
+        QTest::mouseRelease(&main, Qt::LeftButton, {}, mainWindow().mapFromGlobal(m_scripted.cursorPos()));
+        settle();
+        m_scripted.setAdvancePerProcessEvents(0);
+        m_scripted.setCursorMovable(false);
+    }
 };
 
 // Alt+X while the query's please-wait box is up, the database held by another
@@ -619,8 +653,8 @@ TEST_F(WindowKeys, AltXInTheFindWindowTypesNothingIntoItsBox)
 // closes it: Alt+X given while the find button's click runs, or typed before
 // the window manager has made the new window active, which the keys typed
 // then follow; the screen's close box clicked while the pointer glides onto
-// the find window's next button, which lets go of the pointer the customer
-// has taken.
+// the find window's next button, which lets go of the pointer from the press
+// on, though the program reads the press only later.
 TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
 {
     gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
@@ -647,31 +681,9 @@ TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
              settle();
          }},
         {"the close box pressed as the pointer glides",
-         [&](NoticeScreen &screen, WindowManager &) {
-             // The glide's steps wait on the scripted clock, which moves at
-             // each turn of their loop: the press comes at the first turn,
-             // whatever the machine's pace, and the release once the glide
-             // is over, where the pointer is by then.
-             m_scripted.setCursorMovable(true);
-             m_scripted.setAdvancePerProcessEvents(4);
-             QWindow &main = *mainWindow().windowHandle();
-             const QPoint box = screenCloseBox(mainWindow());
-             bool pressed = false;
-             m_scripted.duringTurns([&] {
-                 if (std::exchange(pressed, true))
-                     return;
-                 m_scripted.setCursorPos(mainWindow().mapToGlobal(box));
-                 QTest::mousePress(&main, Qt::LeftButton, {}, box);
-             });
-             QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
-             settle();
-             m_scripted.duringTurns({});
-             EXPECT_TRUE(pressed) << "the glide took no turn";
-             QTest::mouseRelease(&main, Qt::LeftButton, {}, mainWindow().mapFromGlobal(m_scripted.cursorPos()));
-             settle();
-             m_scripted.setAdvancePerProcessEvents(0);
-             m_scripted.setCursorMovable(false);
-         }},
+         [&](NoticeScreen &screen, WindowManager &) { closeBoxPressedAsThePointerGlides(screen, false); }},
+        {"the close box pressed as the pointer glides, the press read once the glide is over",
+         [&](NoticeScreen &screen, WindowManager &) { closeBoxPressedAsThePointerGlides(screen, true); }},
     };
     for (const auto newWindows : {WindowManager::NewWindows::Activated, WindowManager::NewWindows::Inactive})
         for (const Way &way : ways) {
