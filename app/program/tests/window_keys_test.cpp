@@ -28,10 +28,12 @@
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "testing/support/EventCount.h"
+#include "testing/support/GivenInput.h"
 #include "testing/support/HeldDatabase.h"
 #include "testing/support/RealDialogs.h"
 #include "testing/support/WindowManager.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -160,6 +162,19 @@ protected:
         settle();
         m_scripted.setAdvancePerProcessEvents(0);
         m_scripted.setCursorMovable(false);
+    }
+
+    // Alt+X given as button's click opens window, and read once the window
+    // is active: the window system hands it, stamped with the time it was
+    // given, to the window active as it is read.
+    void altXReadOnceActive(QAbstractButton &button, QWidget &window)
+    {
+        const quint32 given = qmtest::inputTimeNow();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(QApplication::activeWindow(), &window) << nameOf(QApplication::activeWindow());
+        qmtest::keyClickGivenAt(window, Qt::Key_X, Qt::AltModifier, given);
+        settle();
     }
 };
 
@@ -652,8 +667,9 @@ TEST_F(WindowKeys, AltXInTheFindWindowTypesNothingIntoItsBox)
 // An exit the customer gives as the find window opens is the screen's, and
 // closes it: Alt+X given while the find button's click runs, or typed before
 // the window manager has made the new window active, which the keys typed
-// then follow; the screen's close box clicked while the pointer glides onto
-// the find window's next button, which lets go of the pointer from the press
+// then follow, or read only once the new window (the graph window too) is
+// active; the screen's close box clicked while the pointer glides onto the
+// find window's next button, which lets go of the pointer from the press
 // on, though the program reads the press only later.
 TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
 {
@@ -684,6 +700,12 @@ TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
          [&](NoticeScreen &screen, WindowManager &) { closeBoxPressedAsThePointerGlides(screen, false); }},
         {"the close box pressed as the pointer glides, the press read once the glide is over",
          [&](NoticeScreen &screen, WindowManager &) { closeBoxPressedAsThePointerGlides(screen, true); }},
+        {"Alt+X given with the find button's click, read once the find window is active",
+         [&](NoticeScreen &screen, WindowManager &) { altXReadOnceActive(*screen.sheet().fndButton, find); }},
+        {"Alt+X given with the graph button's click, read once the graph window is active",
+         [&](NoticeScreen &screen, WindowManager &) {
+             altXReadOnceActive(*screen.sheet().grpButton, gridkit::FrmSSGraph::instance());
+         }},
     };
     for (const auto newWindows : {WindowManager::NewWindows::Activated, WindowManager::NewWindows::Inactive})
         for (const Way &way : ways) {
@@ -704,6 +726,7 @@ TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
             EXPECT_FALSE(find.cboSSFind->currentText().contains(u'x'))
                 << name << ": the find window's box holds " << find.cboSSFind->currentText().toStdString();
             find.sbSet_SSFind_Close();
+            gridkit::FrmSSGraph::instance().sbSet_SSGraph_Close();
             if (screen)
                 screen->parentWidget()->close();
             settle();
