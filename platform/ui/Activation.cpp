@@ -1,6 +1,8 @@
 #include "platform/ui/Activation.h"
 
+#include "platform/ui/BusyShown.h"
 #include "platform/ui/Exits.h"
+#include "platform/ui/LongWork.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <optional>
 #include <utility>
 
 namespace ui {
@@ -18,6 +21,10 @@ namespace {
 // A window manager answers within this; a window it never activates must not
 // keep the customer's keys away from where the window manager put them.
 constexpr int kActivationWaitMs = 1000;
+// How far back an input's stamp is believed to be of this machine's clock,
+// and how far ahead of it a coarse tick may put it.
+constexpr qint64 kStampBelievedMs = 10 * 60 * 1000;
+constexpr qint64 kStampLagMs = 20;
 
 // Sends the keys another of the program's windows gets on to the window whose
 // activation is on its way (see takeActivation). A window may be active for a
@@ -155,6 +162,141 @@ KeysFollow &keysFollow()
     return *follow;
 }
 
+// When an input was given, by its stamp, against a time on the same clock:
+// after it, or not; nothing where the stamp is of no clock of this machine's
+// (a display on another machine, a stamp made up).
+std::optional<bool> givenAfter(const QEvent &event, quint32 time)
+{
+    const quint32 stamp = quint32(static_cast<const QInputEvent &>(event).timestamp());
+    const qint64 ago = qint32(busy::inputClockNow() - stamp);
+    if (stamp == 0 || ago < -kStampLagMs || ago > kStampBelievedMs)
+        return std::nullopt;
+    return qint32(stamp - time) > 0;
+}
+
+// Carries out an exit key in the window it was given in. The window system
+// hands a key to the window that is active as the program reads it: one the
+// customer gave before the window whose activation was asked had become
+// active, and read only after, reaches that window, where an exit key does
+// nothing, while he gave it in the window active then. There it closes what
+// it would have closed had it been read at once.
+class ExitsStay : public QObject {
+public:
+    explicit ExitsStay(QObject *parent) : QObject(parent) {}
+
+    void watch(QWidget &window)
+    {
+        if (!m_watching)
+            qApp->installEventFilter(this);
+        m_watching = true;
+        m_window = &window;
+        QWidget *active = QApplication::activeWindow();
+        m_before = active != &window ? active : nullptr;
+        m_givenIn = nullptr;
+        m_activeSince.reset();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            activated(watched);
+            return false;
+        case QEvent::Hide:
+            if (watched == m_window)
+                stop();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress:
+            stopAfter(*event);
+            return false;
+        case QEvent::KeyPress:
+            return carriedOut(watched, static_cast<QKeyEvent &>(*event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    void activated(QObject *watched)
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (!window || !window->isWindow())
+            return;
+        if (window != m_window) {
+            m_before = window;
+            return;
+        }
+        m_activeSince = busy::inputClockNow();
+        m_givenIn = m_before;
+    }
+
+    // Once the window is active, what the customer gives after it became
+    // so comes after every input he gave before.
+    void stopAfter(const QEvent &event)
+    {
+        if (m_activeSince && QApplication::activeWindow() == m_window &&
+            givenAfter(event, *m_activeSince).value_or(false))
+            stop();
+    }
+
+    bool inWindow(QObject *watched) const
+    {
+        if (!m_window)
+            return false;
+        if (auto *window = qobject_cast<QWindow *>(watched))
+            return window == m_window->windowHandle();
+        auto *widget = qobject_cast<QWidget *>(watched);
+        return widget && widget->window() == m_window;
+    }
+
+    bool carriedOut(QObject *watched, const QKeyEvent &key)
+    {
+        stopAfter(key);
+        if (!m_watching || !m_activeSince || !inWindow(watched) || givenAfter(key, *m_activeSince).value_or(true))
+            return false;
+        QWidget *givenIn = m_givenIn;
+        if (!givenIn || !givenIn->isVisible() || !givenIn->windowHandle())
+            return false;
+        // A modal window or a pop-up that came up meanwhile keeps its keys.
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+            return false;
+        QObject *closed = exits::windowClosedByKey(givenIn->windowHandle(), key);
+        if (!closed)
+            return false;
+        LongWork::closeWhenIdle(closed);
+        return true;
+    }
+
+    void stop()
+    {
+        if (m_watching)
+            qApp->removeEventFilter(this);
+        m_watching = false;
+        m_window = nullptr;
+        m_before = nullptr;
+        m_givenIn = nullptr;
+        m_activeSince.reset();
+    }
+
+    QPointer<QWidget> m_window;
+    // The window active last before it, and the one active before it last became active.
+    QPointer<QWidget> m_before;
+    QPointer<QWidget> m_givenIn;
+    // When it last became active, on the clock the input is stamped with.
+    std::optional<quint32> m_activeSince;
+    bool m_watching = false;
+};
+
+ExitsStay &exitsStay()
+{
+    static QPointer<ExitsStay> stay;
+    if (!stay)
+        stay = new ExitsStay(qApp);
+    return *stay;
+}
+
 } // namespace
 
 void showActive(QWidget &window)
@@ -172,6 +314,7 @@ void takeActivation(QWidget &window)
         return;
     top.activateWindow();
     keysFollow().follow(top);
+    exitsStay().watch(top);
 }
 
 QWidget *keysWindow()

@@ -21,7 +21,10 @@ void showActive(QWidget &window);
 // meanwhile takes. The keys follow it until a key finds it
 // active, it goes, the customer presses a mouse button in the program or
 // makes another window active (a click on its title bar, Alt+Tab), or a
-// second has passed.
+// second has passed. An exit key the customer gave, by its stamp, before the
+// window became active, which the window system hands to it as the program
+// reads the key only after, is carried out in the window active when he gave
+// it.
 void takeActivation(QWidget &window);
 // The window the customer types in: the one whose activation is on its way
 // while his keys follow it (a tool window the window manager showed

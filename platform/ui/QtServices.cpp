@@ -18,6 +18,12 @@
 #include <QUrl>
 #include <QWindow>
 
+#if defined(QM_HAVE_XCB) && QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
+
 namespace ui {
 
 namespace {
@@ -200,6 +206,29 @@ bool QtServices::cursorMovable()
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("wayland") && platform != QLatin1String("offscreen")
            && platform != QLatin1String("minimal");
+}
+
+Qt::MouseButtons QtServices::mouseButtons()
+{
+    Qt::MouseButtons held = QGuiApplication::mouseButtons();
+#if defined(QM_HAVE_XCB) && QT_CONFIG(xcb)
+    // The program learns of a press as it reads it; the X server knows of it
+    // at once.
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    const xcb_screen_t *root = connection ? xcb_setup_roots_iterator(xcb_get_setup(connection)).data : nullptr;
+    if (xcb_query_pointer_reply_t *pointer =
+            root ? xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root->root), nullptr) : nullptr) {
+        if (pointer->mask & XCB_KEY_BUT_MASK_BUTTON_1)
+            held |= Qt::LeftButton;
+        if (pointer->mask & XCB_KEY_BUT_MASK_BUTTON_2)
+            held |= Qt::MiddleButton;
+        if (pointer->mask & XCB_KEY_BUT_MASK_BUTTON_3)
+            held |= Qt::RightButton;
+        std::free(pointer);
+    }
+#endif
+    return held;
 }
 
 void QtServices::beep()

@@ -29,6 +29,7 @@ public:
     QPoint cursorPos() override;
     void setCursorPos(const QPoint &pos) override;
     bool cursorMovable() override;
+    Qt::MouseButtons mouseButtons() override;
     void beep() override;
     void processEvents() override;
 

@@ -84,6 +84,11 @@ int ScriptedServices::execDialog(QDialog &dialog)
     return result;
 }
 
+Qt::MouseButtons ScriptedServices::mouseButtons()
+{
+    return m_buttonsHeld | Services::mouseButtons();
+}
+
 void ScriptedServices::processEvents()
 {
     ++m_processEventsCalls;

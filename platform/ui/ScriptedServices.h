@@ -67,6 +67,9 @@ public:
     // Every pointer move, in order.
     const std::vector<QPoint> &cursorMoves() const { return m_cursorMoves; }
     void setCursorMovable(bool movable) { m_cursorMovable = movable; }
+    // Buttons the customer holds down, as the window system knows them before
+    // the program has read their press.
+    void setMouseButtonsHeld(Qt::MouseButtons buttons) { m_buttonsHeld = buttons; }
     int processEventsCalls() const { return m_processEventsCalls; }
     int pendingAnswers() const { return int(m_answers.size()); }
     // Files handed to the desktop's programs, in order.
@@ -106,6 +109,7 @@ public:
         m_cursorMoves.push_back(pos);
     }
     bool cursorMovable() override { return m_cursorMovable; }
+    Qt::MouseButtons mouseButtons() override;
     void beep() override { ++m_beeps; }
     void messageBeep(unsigned kind) override
     {
@@ -139,6 +143,7 @@ private:
     QPoint m_cursor;
     std::vector<QPoint> m_cursorMoves;
     bool m_cursorMovable = true;
+    Qt::MouseButtons m_buttonsHeld;
     int m_beeps = 0;
     std::vector<unsigned> m_beepKinds;
     int m_processEventsCalls = 0;

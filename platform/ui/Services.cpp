@@ -3,6 +3,8 @@
 #include "platform/ui/DefaultServices.h"
 #include "platform/vb/Error.h"
 
+#include <QGuiApplication>
+
 #include <stdexcept>
 #include <utility>
 
@@ -31,6 +33,11 @@ int defaultAnswer(Buttons buttons, int defaultButton)
     if (defaultButton >= 1 && defaultButton <= int(answers.size()))
         return answers[defaultButton - 1];
     return answers.front();
+}
+
+Qt::MouseButtons Services::mouseButtons()
+{
+    return QGuiApplication::mouseButtons();
 }
 
 Services &services()

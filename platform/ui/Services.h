@@ -69,6 +69,9 @@ public:
     // False where the display server ignores pointer moves (Wayland, offscreen);
     // a glide then leaves the pointer alone instead of pretending to move it.
     virtual bool cursorMovable() { return true; }
+    // The mouse buttons held down now, as the window system knows them: a
+    // press it has not handed on to the program yet counts.
+    virtual Qt::MouseButtons mouseButtons();
     virtual void beep() = 0;
     // The sound of a message kind, by the classic numbers (0x10 error, 0x20
     // question, 0x30 warning, 0x40 information); where there is only one

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 
 namespace frame {
@@ -17,13 +16,16 @@ namespace {
 // Whether the customer has taken the mouse since the glide began: a button
 // pressed on the way. The glide then leaves the pointer to him, or the
 // release of his click (on a screen's close box, say) would land where the
-// glide had carried the pointer, and the click would be lost.
+// glide had carried the pointer, and the click would be lost. The window
+// system knows of a button held before the program has read its press, so
+// it is asked before every move; a click pressed and let go between two
+// moves is known by its press.
 class MouseTaken : public QObject {
 public:
     MouseTaken() { QCoreApplication::instance()->installEventFilter(this); }
     ~MouseTaken() override { QCoreApplication::instance()->removeEventFilter(this); }
 
-    bool taken() const { return m_pressed || QGuiApplication::mouseButtons() != Qt::NoButton; }
+    bool taken() const { return m_pressed || ui::services().mouseButtons() != Qt::NoButton; }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -59,6 +61,8 @@ void sbMouseMoveTo(QWidget &form, QWidget &control)
             return;
         s.setCursorPos(path[size_t(k)]);
     }
+    if (mouse.taken())
+        return;
     // Where the control stands now: a window manager places a window just
     // shown a moment after, below its title bar.
     s.setCursorPos(form.mapToGlobal(QPoint(0, 0)) + glideTarget(twips));

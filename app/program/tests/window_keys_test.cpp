@@ -31,10 +31,12 @@
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "testing/support/EventCount.h"
+#include "testing/support/GivenInput.h"
 #include "testing/support/HeldDatabase.h"
 #include "testing/support/RealDialogs.h"
 #include "testing/support/WindowManager.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -130,6 +132,53 @@ protected:
         settle();
         EXPECT_TRUE(screen->queried()) << code;
         return *screen;
+    }
+
+    // The screen's close box pressed as the pointer glides onto the find
+    // window's next button, and let go where the pointer is once the glide is
+    // over. The glide's steps wait on the scripted clock, which moves at each
+    // turn of their loop: the press comes at the first turn, whatever the
+    // machine's pace. The window system knows of it at once; the program
+    // reads it at that turn, or, readLate, only once the glide is over.
+    void closeBoxPressedAsThePointerGlides(NoticeScreen &screen, bool readLate)
+    {
+        m_scripted.setCursorMovable(true);
+        m_scripted.setAdvancePerProcessEvents(4);
+        QWindow &main = *mainWindow().windowHandle();
+        const QPoint box = screenCloseBox(mainWindow());
+        bool pressed = false;
+        m_scripted.duringTurns([&] {
+            if (std::exchange(pressed, true))
+                return;
+            m_scripted.setCursorPos(mainWindow().mapToGlobal(box));
+            m_scripted.setMouseButtonsHeld(Qt::LeftButton);
+            if (!readLate)
+                QTest::mousePress(&main, Qt::LeftButton, {}, box);
+        });
+        QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
+        settle();
+        m_scripted.duringTurns({});
+        EXPECT_TRUE(pressed) << "the glide took no turn";
+        if (readLate)
+            QTest::mousePress(&main, Qt::LeftButton, {}, box);
+        m_scripted.setMouseButtonsHeld(Qt::NoButton);
+        QTest::mouseRelease(&main, Qt::LeftButton, {}, mainWindow().mapFromGlobal(m_scripted.cursorPos()));
+        settle();
+        m_scripted.setAdvancePerProcessEvents(0);
+        m_scripted.setCursorMovable(false);
+    }
+
+    // Alt+X given as button's click opens window, and read once the window
+    // is active: the window system hands it, stamped with the time it was
+    // given, to the window active as it is read.
+    void altXReadOnceActive(QAbstractButton &button, QWidget &window)
+    {
+        const quint32 given = qmtest::inputTimeNow();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(QApplication::activeWindow(), &window) << nameOf(QApplication::activeWindow());
+        qmtest::keyClickGivenAt(window, Qt::Key_X, Qt::AltModifier, given);
+        settle();
     }
 };
 
@@ -791,9 +840,10 @@ TEST_F(WindowKeys, AltXInTheFindWindowTypesNothingIntoItsBox)
 // An exit the customer gives as the find window opens is the screen's, and
 // closes it: Alt+X given while the find button's click runs, or typed before
 // the window manager has made the new window active, which the keys typed
-// then follow; the screen's close box clicked while the pointer glides onto
-// the find window's next button, which lets go of the pointer the customer
-// has taken.
+// then follow, or read only once the new window (the graph window too) is
+// active; the screen's close box clicked while the pointer glides onto the
+// find window's next button, which lets go of the pointer from the press
+// on, though the program reads the press only later.
 TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
 {
     gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
@@ -820,30 +870,14 @@ TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
              settle();
          }},
         {"the close box pressed as the pointer glides",
+         [&](NoticeScreen &screen, WindowManager &) { closeBoxPressedAsThePointerGlides(screen, false); }},
+        {"the close box pressed as the pointer glides, the press read once the glide is over",
+         [&](NoticeScreen &screen, WindowManager &) { closeBoxPressedAsThePointerGlides(screen, true); }},
+        {"Alt+X given with the find button's click, read once the find window is active",
+         [&](NoticeScreen &screen, WindowManager &) { altXReadOnceActive(*screen.sheet().fndButton, find); }},
+        {"Alt+X given with the graph button's click, read once the graph window is active",
          [&](NoticeScreen &screen, WindowManager &) {
-             // The glide's steps wait on the scripted clock, which moves at
-             // each turn of their loop: the press comes at the first turn,
-             // whatever the machine's pace, and the release once the glide
-             // is over, where the pointer is by then.
-             m_scripted.setCursorMovable(true);
-             m_scripted.setAdvancePerProcessEvents(4);
-             QWindow &main = *mainWindow().windowHandle();
-             const QPoint box = screenCloseBox(mainWindow());
-             bool pressed = false;
-             m_scripted.duringTurns([&] {
-                 if (std::exchange(pressed, true))
-                     return;
-                 m_scripted.setCursorPos(mainWindow().mapToGlobal(box));
-                 QTest::mousePress(&main, Qt::LeftButton, {}, box);
-             });
-             QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
-             settle();
-             m_scripted.duringTurns({});
-             EXPECT_TRUE(pressed) << "the glide took no turn";
-             QTest::mouseRelease(&main, Qt::LeftButton, {}, mainWindow().mapFromGlobal(m_scripted.cursorPos()));
-             settle();
-             m_scripted.setAdvancePerProcessEvents(0);
-             m_scripted.setCursorMovable(false);
+             altXReadOnceActive(*screen.sheet().grpButton, gridkit::FrmSSGraph::instance());
          }},
     };
     for (const auto newWindows : {WindowManager::NewWindows::Activated, WindowManager::NewWindows::Inactive})
@@ -865,6 +899,7 @@ TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
             EXPECT_FALSE(find.cboSSFind->currentText().contains(u'x'))
                 << name << ": the find window's box holds " << find.cboSSFind->currentText().toStdString();
             find.sbSet_SSFind_Close();
+            gridkit::FrmSSGraph::instance().sbSet_SSGraph_Close();
             if (screen)
                 screen->parentWidget()->close();
             settle();

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace frame;
 
 namespace {
@@ -137,4 +139,41 @@ TEST_F(SlideAndGlide, GlideMovesThePointerInEightStepsOntoTheButton)
     const size_t afterReset = ui.cursorMoves().size();
     sbMouseMoveTo(form, button);
     EXPECT_EQ(ui.cursorMoves().size(), afterReset);
+}
+
+// A button the customer holds keeps the pointer where it is from his press
+// on, held as the glide begins or pressed on the way: the window system knows
+// of the press before the program has read it.
+TEST_F(SlideAndGlide, GlideLeavesThePointerOnceAButtonIsHeld)
+{
+    form.move(100, 50);
+    form.resize(400, 300);
+    QWidget button(&form);
+    button.setGeometry(200, 200, 89, 29);
+    form.show();
+    for (const bool onTheWay : {false, true}) {
+        const char *when = onTheWay ? "pressed on the way" : "held as it begins";
+        ui.setCursorPos(QPoint(0, 0));
+        const size_t before = ui.cursorMoves().size();
+        std::optional<size_t> movesAtPress;
+        QPoint pressedAt;
+        const auto press = [&] {
+            ui.setMouseButtonsHeld(Qt::LeftButton);
+            movesAtPress = ui.cursorMoves().size();
+            pressedAt = ui.cursorPos();
+        };
+        if (onTheWay)
+            ui.duringTurns([&] {
+                if (!movesAtPress && ui.cursorMoves().size() > before)
+                    press();
+            });
+        else
+            press();
+        sbMouseMoveTo(form, button);
+        ui.duringTurns({});
+        ui.setMouseButtonsHeld(Qt::NoButton);
+        ASSERT_TRUE(movesAtPress) << when << ": the pointer never got on its way";
+        EXPECT_EQ(ui.cursorMoves().size(), *movesAtPress) << when << ": the pointer moved after the press";
+        EXPECT_EQ(ui.cursorPos(), pressedAt) << when;
+    }
 }
