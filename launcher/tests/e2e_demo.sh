@@ -38,6 +38,9 @@ if [ -z "${QM_E2E_ON_XVFB:-}" ]; then
     export QM_E2E_ON_XVFB=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$src" "$build"
 fi
+# The demo runs on this virtual display, as its own --xvfb would run it: its
+# windows go to X's, whatever platform a test run or the session set.
+export QM_DEMO_ON_XVFB=1
 
 # How long a step waits for what it looks for before the chain counts as hung.
 guard=180

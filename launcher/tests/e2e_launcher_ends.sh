@@ -46,8 +46,9 @@ if [ -z "${QM_E2E_ON_XVFB:-}" ]; then
     export QM_E2E_ON_XVFB=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$src" "$build" "$case"
 fi
-# The launcher's windows go to the display, whatever a test run left behind.
-unset QT_QPA_PLATFORM
+# The launcher's windows go to this virtual display, X's, whatever a test run
+# or the session left behind.
+export QT_QPA_PLATFORM=xcb
 
 out=$build/out
 umask 077

@@ -21,6 +21,9 @@ if [ -z "${QM_LOCK_TEST_ON_XVFB:-}" ]; then
     export QM_LOCK_TEST_ON_XVFB=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
+# The launcher's windows go to this virtual display, X's, whatever a test run
+# or the session left behind: offscreen, they would never show.
+export QT_QPA_PLATFORM=xcb
 
 work=$(mktemp -d)
 export QM_HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
