@@ -110,3 +110,16 @@ describe_pids() {
         echo "$pid: ${arguments[*]}"
     done
 }
+
+# end_carrying WHO ENTRY: ends each process whose environment holds ENTRY, as
+# end_processes does, first naming each on stderr ("WHO: ending pid: command
+# line"): what is ended without the customer's asking is told.
+end_carrying() {
+    local who=$1 line
+    local -a pids
+    mapfile -t pids < <(pids_carrying "$2")
+    while IFS= read -r line; do
+        echo "$who: ending $line" >&2
+    done < <(describe_pids "${pids[@]}")
+    end_processes "${pids[@]}"
+}

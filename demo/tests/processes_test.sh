@@ -73,6 +73,13 @@ wait "$waiter"
 [ "$(pids_carrying "$mark")" = "$stray_pid" ] || fail "'$(pids_carrying "$mark")' was left instead of the stray $stray_pid"
 [ "$(describe_pids "$stray_pid")" = "$stray_pid: sleep 600" ] \
     || fail "the stray was named '$(describe_pids "$stray_pid")'"
+# The demo ends it, and says what it ends.
+end_carrying processes_test "$mark" 2>"$work/named"
+! alive "$stray_pid" || fail "the stray still ran when the demo had ended what carries its mark"
+[ "$(cat "$work/named")" = "processes_test: ending $stray_pid: sleep 600" ] \
+    || fail "the demo ended the stray saying '$(cat "$work/named")'"
+end_carrying processes_test "$mark" 2>"$work/named"
+[ ! -s "$work/named" ] || fail "the demo named '$(cat "$work/named")' with nothing left to end"
 
 # What is ended has ended when the demo goes on, whether it minds TERM or not.
 ended=()

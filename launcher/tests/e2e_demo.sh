@@ -38,6 +38,9 @@ if [ -z "${QM_E2E_ON_XVFB:-}" ]; then
     export QM_E2E_ON_XVFB=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$src" "$build"
 fi
+# The demo runs on this virtual display, as its own --xvfb would run it: its
+# windows go to X's, whatever platform a test run or the session set.
+export QM_DEMO_ON_XVFB=1
 
 # How long a step waits for what it looks for before the chain counts as hung.
 guard=180
@@ -241,7 +244,7 @@ for item in "${items[@]}"; do
     [[ $item != QM_DEMO_RUN=* ]] || mark=$item
 done
 [ -n "$mark" ] || fail "the inquiry program carries no mark of the demo"
-start_detached "$mark" -- sleep 600 >/dev/null
+stray=$(start_detached "$mark" -- sleep 600)
 xdotool mousemove --window "$main" 205 8 click 1
 wait_for_end "$program_pid" || fail "the inquiry program still ran $guard s after 종료"
 program_ended=$SECONDS
@@ -252,5 +255,6 @@ wait_for_end "$demo_pid" || fail "the demo still ran $guard s after its last pro
 demo_ended=$((SECONDS - program_ended))
 left=$(pids_carrying "$mark")
 [ -z "$left" ] || fail "what carries the demo's mark outlived the demo: $(describe_pids $left)"
+grep -qxF "run-demo: ending $stray: sleep 600" "$log" || fail "the demo did not name the stray $stray it ended"
 echo "signed in as $user; $queries queries shown in $used s of use; the program ended on 종료," \
     "the demo $demo_ended s after it; screenshots in $shots"

@@ -39,15 +39,23 @@ done
 for program in QmMain_CUST.EXE QMsale_cust.exe QMOCX.OCX QMDLL_OSTA.DLL regsvr32 qm_demo_db qm_sign qm_demo_setup; do
     [ -e "$build/out/$program" ] || skip "$build/out/$program is not built"
 done
-strace -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=1 true 2>/dev/null \
-    || skip "strace cannot trace a program here"
+# Each fsync of the launcher, the settings record's at sign-in among them,
+# takes 300 ms: a disk in no hurry. The programs it starts are traced alike.
+# Tried first as the launcher will be traced: where strace cannot hold a call
+# back so, the check has nothing to show.
+tracing=(-f --seccomp-bpf -qq -e trace=fsync -e inject=fsync:delay_enter=300000)
+strace "${tracing[@]}" -o /dev/null true 2>/dev/null || skip "strace cannot hold back a program's fsync here"
 
 if [ -z "${QM_E2E_ON_XVFB:-}" ]; then
     export QM_E2E_ON_XVFB=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$src" "$build" "$case"
 fi
-# The launcher's windows go to the display, whatever a test run left behind.
-unset QT_QPA_PLATFORM
+# The launcher's windows go to this virtual display, X's, whatever a test run
+# or the session left behind.
+export QT_QPA_PLATFORM=xcb
+# Every wait gives up at this point, when the launcher hangs: within ctest's
+# timeout for this test (600 s), so that this script says what hung.
+deadline=$((SECONDS + 540))
 
 out=$build/out
 umask 077
@@ -146,24 +154,22 @@ fi
     --verify-key "$(tr -d '[:space:]' <"$work/signing.key.pub")" \
     --db-password "$(head -c 12 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')"
 
-# Each fsync of the launcher, the settings record's at sign-in among them,
-# takes 300 ms: a disk in no hurry. The programs it starts are traced alike;
-# only the launcher's end is waited for.
-env "$mark" strace -f --seccomp-bpf -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=300000 \
-    "$out/QmMain_CUST.EXE" >"$work/launcher.log" 2>&1 &
+# Only the launcher's end is waited for.
+trace=$work/fsync.trace
+env "$mark" strace "${tracing[@]}" -o "$trace" "$out/QmMain_CUST.EXE" >"$work/launcher.log" 2>&1 &
 tracer_pid=$!
 
 # The id of the first visible window of the launcher with exactly this title, if any.
 launcher_window() {
     xdotool search --all --onlyvisible --pid "$launcher_pid" --name "^$1\$" 2>/dev/null | head -n 1 || true
 }
-# Waits up to a few minutes, answering nothing, for a window of the launcher.
+# Waits, answering nothing, for a window of the launcher.
 wait_for_window() {
-    local until=$((SECONDS + 120)) id
+    local id
     while :; do
         id=$(launcher_window "$1")
         [ -z "$id" ] || { echo "$id"; return 0; }
-        [ "$SECONDS" -lt "$until" ] || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         alive "$launcher_pid" || return 1
         sleep 0.2
     done
@@ -193,14 +199,13 @@ update_title="Torvane 자동 업데이트 프로그램"
 answered=()
 said=
 closed=0
-guard=420
 while alive "$launcher_pid"; do
-    if [ $((SECONDS - signed_in)) -ge "$guard" ]; then
+    if [ "$SECONDS" -ge "$deadline" ]; then
         titles=$(for id in $(xdotool search --onlyvisible --pid "$launcher_pid" 2>/dev/null || true); do
             printf " '%s'" "$(xdotool getwindowname "$id" 2>/dev/null || true)"
         done)
         fail "the launcher (pid $launcher_pid, $(readlink "/proc/$launcher_pid/exe" || true)) still runs" \
-            "$guard s after sign-in, with${titles:- no} window(s) shown; messages answered:${said:- none}"
+            "$((SECONDS - signed_in)) s after sign-in, with${titles:- no} window(s) shown; messages answered:${said:- none}"
     fi
     for title in '에러' '경고'; do
         id=$(launcher_window "$title")
@@ -219,18 +224,24 @@ while alive "$launcher_pid"; do
     sleep 0.2
 done
 ended=$((SECONDS - signed_in))
+# Without a call of the launcher's held back, its sign-in did not outlast a
+# moment, and its end shows nothing of what this check is for. Its settings
+# are written on its main thread, whose lines strace marks with its pid; a
+# call another call broke into ends on a line of its own, "<... fsync resumed>".
+delayed=$(grep -c "^ *$launcher_pid .*fsync.*(DELAYED)\$" "$trace" || true)
+[ "$delayed" -gt 0 ] || fail "no fsync of the launcher was held back (strace's trace: $(wc -l <"$trace") lines);" \
+    "its sign-in did not outlast a moment, and its end proves nothing"
 
 case $case in
     server-up)
         # It ended having started the inquiry program, whose main window shows.
-        until=$((SECONDS + 120))
         program=
         while [ -z "$program" ]; do
             for id in $(xdotool search --onlyvisible --name '^입출고 관리' 2>/dev/null || true); do
                 pid=$(xdotool getwindowpid "$id" 2>/dev/null || true)
                 [ -z "$pid" ] || [ "$(basename "$(readlink "/proc/$pid/exe")")" != QMsale_cust.exe ] || program=$pid
             done
-            [ -n "$program" ] || [ "$SECONDS" -lt "$until" ] \
+            [ -n "$program" ] || [ "$SECONDS" -lt "$deadline" ] \
                 || fail "the launcher ended but the inquiry program's main window did not show"
             [ -n "$program" ] || sleep 0.2
         done
@@ -239,4 +250,5 @@ case $case in
         [ "$closed" = 1 ] || fail "the launcher ended before its progress window showed"
         ;;
 esac
-echo "PASSED ($case): the launcher ended $ended s after sign-in; messages answered:${said:- none}"
+echo "PASSED ($case): the launcher ended $ended s after sign-in, $delayed of its fsyncs held back;" \
+    "messages answered:${said:- none}"

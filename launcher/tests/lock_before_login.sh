@@ -21,6 +21,16 @@ if [ -z "${QM_LOCK_TEST_ON_XVFB:-}" ]; then
     export QM_LOCK_TEST_ON_XVFB=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
+# The launcher's windows go to this virtual display, X's, whatever a test run
+# or the session left behind: offscreen, they would never show.
+export QT_QPA_PLATFORM=xcb
+# Every wait gives up at this point, when the launcher hangs: within ctest's
+# timeout for this test (600 s), so that this script says what hung.
+deadline=$((SECONDS + 540))
+remaining() {
+    # At least a second: a timeout of 0 would be none.
+    echo $((deadline > SECONDS ? deadline - SECONDS : 1))
+}
 
 work=$(mktemp -d)
 export QM_HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
@@ -44,7 +54,7 @@ fail() {
 "$launcher" 9>&- &
 launcher_pid=$!
 # The launcher's first window, however long its start takes (the guard only ends a hang).
-first=$(timeout 300 xdotool search --sync --onlyvisible --pid "$launcher_pid" | head -n 1) \
+first=$(timeout "$(remaining)" xdotool search --sync --onlyvisible --pid "$launcher_pid" | head -n 1) \
     || fail "the launcher showed no window"
 title=$(xdotool getwindowname "$first")
 [ "$title" = "경고" ] || fail "the launcher's first window is '$title', not the lock's message"
@@ -54,7 +64,7 @@ grep -qvx "$first" <<<"$windows" && fail "another window shows beside the messag
 # The message's OK, pressed until the launcher ends: Qt may make the box's
 # window anew while it settles, and a key sent to the one it dropped is lost.
 # shellcheck disable=SC2016
-QM_PID=$launcher_pid timeout 300 sh -c '
+QM_PID=$launcher_pid timeout "$(remaining)" sh -c '
     while [ -d "/proc/$QM_PID" ] && ! grep -q "^State:.*Z" "/proc/$QM_PID/status" 2>/dev/null; do
         box=$(xdotool search --onlyvisible --pid "$QM_PID" --name "^경고\$" 2>/dev/null | head -n 1)
         if [ -n "$box" ]; then
@@ -62,7 +72,7 @@ QM_PID=$launcher_pid timeout 300 sh -c '
         fi
         sleep 0.2
     done' || true
-timeout 300 tail --pid="$launcher_pid" -f /dev/null || fail "the launcher did not end after its message"
+timeout "$(remaining)" tail --pid="$launcher_pid" -f /dev/null || fail "the launcher did not end after its message"
 status=0
 wait "$launcher_pid" || status=$?
 launcher_pid=
