@@ -21,10 +21,6 @@ namespace {
 // A window manager answers within this; a window it never activates must not
 // keep the customer's keys away from where the window manager put them.
 constexpr int kActivationWaitMs = 1000;
-// How far back an input's stamp is believed to be of this machine's clock,
-// and how far ahead of it a coarse tick may put it.
-constexpr qint64 kStampBelievedMs = 10 * 60 * 1000;
-constexpr qint64 kStampLagMs = 20;
 
 // Sends the keys another of the program's windows gets on to the window whose
 // activation is on its way (see takeActivation). A window may be active for a
@@ -167,11 +163,10 @@ KeysFollow &keysFollow()
 // (a display on another machine, a stamp made up).
 std::optional<bool> givenAfter(const QEvent &event, quint32 time)
 {
-    const quint32 stamp = quint32(static_cast<const QInputEvent &>(event).timestamp());
-    const qint64 ago = qint32(busy::inputClockNow() - stamp);
-    if (stamp == 0 || ago < -kStampLagMs || ago > kStampBelievedMs)
+    const std::optional<quint32> stamp = busy::believedStamp(event);
+    if (!stamp)
         return std::nullopt;
-    return qint32(stamp - time) > 0;
+    return qint32(*stamp - time) > 0;
 }
 
 // Carries out an exit key in the window it was given in. The window system

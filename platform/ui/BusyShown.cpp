@@ -143,17 +143,27 @@ quint32 inputClockNow()
     return quint32(nowMs());
 }
 
+std::optional<quint32> believedStamp(const QEvent &event)
+{
+    if (!event.isInputEvent())
+        return std::nullopt;
+    const quint32 stamp = quint32(static_cast<const QInputEvent &>(event).timestamp());
+    // How long ago is told by the difference of the 32-bit stamps, whatever the wrap.
+    const qint64 ago = qint32(inputClockNow() - stamp);
+    if (stamp == 0 || ago < -kLagMs || ago > kBelievedMs || nowMs() - std::max<qint64>(ago, 0) < state().startedAt)
+        return std::nullopt;
+    return stamp;
+}
+
 std::optional<Stretch> stretchGivenIn(const QEvent &event)
 {
     if (!event.isInputEvent())
         return std::nullopt;
     const State &s = state();
     const qint64 now = nowMs();
-    const quint32 stamp = quint32(static_cast<const QInputEvent &>(event).timestamp());
-    // How long ago is told by the difference of the 32-bit stamps, whatever the wrap.
-    const qint64 ago = qint32(inputClockNow() - stamp);
-    const qint64 given = now - std::max<qint64>(ago, 0);
-    const bool believed = stamp != 0 && ago >= -kLagMs && ago <= kBelievedMs && given >= s.startedAt;
+    const std::optional<quint32> stamp = believedStamp(event);
+    const bool believed = stamp.has_value();
+    const qint64 given = believed ? now - std::max<qint64>(qint32(inputClockNow() - *stamp), 0) : now;
     if (const qint64 from = currentFrom(s, now); from >= 0 && (!believed || given >= from))
         return Stretch{from, s.work};
     if (!believed)

@@ -50,6 +50,10 @@ struct Stretch {
 // input given after the stretch under way began lies in it.
 std::optional<Stretch> stretchGivenIn(const QEvent &event);
 
+// An input's stamp where it is of this machine's clock; none where it cannot
+// be (see above), and the input counts as given when it is read.
+std::optional<quint32> believedStamp(const QEvent &event);
+
 // The outermost piece of work under way, or the last one.
 quint64 currentWork();
 
