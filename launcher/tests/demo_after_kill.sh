@@ -15,24 +15,8 @@ trap 'echo "FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
 src=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
 
-skip() {
-    echo "SKIPPED: $*"
-    exit 77
-}
-for tool in xvfb-run xdotool flock timeout setsid python3; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
-for program in QMsale_cust.exe QmMain_CUST.EXE "큐엠현황(거래처)" QMOCX.OCX QMDLL_OSTA.DLL regsvr32 \
-    qm_demo_db qm_sign qm_demo_setup; do
-    [ -e "$build/out/$program" ] || skip "$build/out/$program is not built"
-done
-
-if [ -z "${QM_E2E_ON_XVFB:-}" ]; then
-    export QM_E2E_ON_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$src" "$build"
-fi
-# The demo runs on this virtual display, as its own --xvfb would run it.
-export QM_DEMO_ON_XVFB=1
+. "$src/launcher/tests/demo_chain.sh"
+demo_chain_on_xvfb "$0" "$src" "$build" -- xdotool flock timeout setsid python3
 
 # Every wait gives up at this point, when the chain hangs: within ctest's
 # timeout for this test (600 s), so that this script says what hung.

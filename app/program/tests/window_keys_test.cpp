@@ -123,6 +123,15 @@ protected:
         ScreenFixture::TearDown();
     }
 
+    // The customer works in the grid of the screen on top, on its fifth row.
+    void focusTheGrid(spread::Spread &grid)
+    {
+        QApplication::setActiveWindow(&mainWindow());
+        grid.setActiveCell(4, 1);
+        grid.setFocus();
+        settle();
+    }
+
     NoticeScreen &queried(const char *code)
     {
         auto *screen = open<NoticeScreen>(QString::fromLatin1(code));
@@ -264,10 +273,7 @@ TEST_F(WindowKeys, TheFindWindowKeepsTheKeysFromItsOpeningAndAfterItsMessage)
         const std::string when = newWindows == WindowManager::NewWindows::Inactive ? "all show inactive" : "as seen";
         WindowManager manager(newWindows);
         qmtest::RealDialogs real(m_scripted);
-        QApplication::setActiveWindow(&mainWindow());
-        grid.setActiveCell(4, 1);
-        grid.setFocus();
-        settle();
+        focusTheGrid(grid);
 
         // Clicked, and typed on at once, before the window manager has answered.
         manager.answerLater();
@@ -327,10 +333,7 @@ TEST_F(WindowKeys, KeysTypedWhileThePointerGlidesToTheFindWindowLandInItsBox)
         const std::string opening = slow ? "a slow opening" : "the first opening";
         if (slow)
             find.installEventFilter(&slowOpening);
-        QApplication::setActiveWindow(&mainWindow());
-        grid.setActiveCell(4, 1);
-        grid.setFocus();
-        settle();
+        focusTheGrid(grid);
         // The glide's steps wait on the scripted clock, which moves at each turn
         // of their loop; the keys come at the first turn, whatever the machine's
         // pace.
@@ -382,10 +385,7 @@ TEST_F(WindowKeys, KeysTypedAsAMessageIsAnsweredGoOnWhereTheFocusLands)
         });
     };
 
-    QApplication::setActiveWindow(&mainWindow());
-    grid.setActiveCell(4, 1);
-    grid.setFocus();
-    settle();
+    focusTheGrid(grid);
     QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
     settle();
     ASSERT_EQ(QApplication::activeWindow(), &find);
@@ -399,10 +399,7 @@ TEST_F(WindowKeys, KeysTypedAsAMessageIsAnsweredGoOnWhereTheFocusLands)
     find.sbSet_SSFind_Close();
     settle();
 
-    QApplication::setActiveWindow(&mainWindow());
-    grid.setActiveCell(4, 1);
-    grid.setFocus();
-    settle();
+    focusTheGrid(grid);
     // The question's default button is 예; Tab moves on to 아니오.
     answerAndTypeOn({Qt::Key_Tab, Qt::Key_Return}, [] {
         keyToActive(Qt::Key_Down);
@@ -498,10 +495,7 @@ TEST_F(WindowKeys, KeysGoToTheWindowTheCustomerActivatesAfterANewOne)
             QPointer<NoticeScreen> screen(&queried("FKVQ0107_1"));
             spread::Spread &grid = *screen->sheet().grid;
             WindowManager manager(when.newWindows, when.modalClose);
-            QApplication::setActiveWindow(&mainWindow());
-            grid.setActiveCell(4, 1);
-            grid.setFocus();
-            settle();
+            focusTheGrid(grid);
             if (when.late)
                 manager.answerLater();
             QWidget &window = row.bringUp(*screen, manager);
@@ -737,10 +731,7 @@ TEST_F(WindowKeys, KeysTypedTheMomentTheFindWindowsMessageIsAnsweredGoOnInItsBox
     for (const auto &[modalClose, handOff] : closes) {
         WindowManager manager(WindowManager::NewWindows::Activated, modalClose);
         qmtest::RealDialogs real(m_scripted);
-        QApplication::setActiveWindow(&mainWindow());
-        grid.setActiveCell(4, 1);
-        grid.setFocus();
-        settle();
+        focusTheGrid(grid);
         QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
         settle();
         ASSERT_EQ(QApplication::activeWindow(), &find) << handOff;
@@ -788,10 +779,7 @@ TEST_F(WindowKeys, KeysTypedAsTheFindWindowsMessageClosesStayWithTheFindWindow)
     gridkit::FrmSSFind &find = gridkit::FrmSSFind::instance();
     WindowManager manager(WindowManager::NewWindows::Activated, WindowManager::ModalClose::ToOwnerFirst);
     qmtest::RealDialogs real(m_scripted);
-    QApplication::setActiveWindow(&mainWindow());
-    grid.setActiveCell(4, 1);
-    grid.setFocus();
-    settle();
+    focusTheGrid(grid);
     QTest::mouseClick(screen.sheet().fndButton, Qt::LeftButton);
     settle();
     ASSERT_EQ(QApplication::activeWindow(), &find);
