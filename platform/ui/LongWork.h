@@ -49,8 +49,9 @@ public:
     static bool closeMustWait() noexcept;
 
     // Hands the pending events on through pump. Inside work this is one of
-    // its turns (input dropped, closes held back), except in a modal window
-    // the work itself opened, which owns the user's input as long as it is up.
+    // its turns (input judged by when it was given, closes held back), except
+    // in a modal window the work itself opened, which owns the user's input
+    // as long as it is up.
     // Every wait of the services goes through here.
     static void turnWith(const std::function<void()> &pump);
 
