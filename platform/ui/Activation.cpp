@@ -246,18 +246,27 @@ private:
         return widget && widget->window() == m_window;
     }
 
+public:
+    // The window an exit key closes in the window it was given in, where
+    // that is not the window it reached; none otherwise.
+    QObject *closedWhereGiven(QObject *watched, const QKeyEvent &key) const
+    {
+        if (!m_watching || !m_activeSince || !inWindow(watched) || givenAfter(key, *m_activeSince).value_or(true))
+            return nullptr;
+        QWidget *givenIn = m_givenIn;
+        if (!givenIn || !givenIn->isVisible() || !givenIn->windowHandle())
+            return nullptr;
+        // A modal window or a pop-up that came up meanwhile keeps its keys.
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+            return nullptr;
+        return exits::windowClosedByKey(givenIn->windowHandle(), key);
+    }
+
+private:
     bool carriedOut(QObject *watched, const QKeyEvent &key)
     {
         stopAfter(key);
-        if (!m_watching || !m_activeSince || !inWindow(watched) || givenAfter(key, *m_activeSince).value_or(true))
-            return false;
-        QWidget *givenIn = m_givenIn;
-        if (!givenIn || !givenIn->isVisible() || !givenIn->windowHandle())
-            return false;
-        // A modal window or a pop-up that came up meanwhile keeps its keys.
-        if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
-            return false;
-        QObject *closed = exits::windowClosedByKey(givenIn->windowHandle(), key);
+        QObject *closed = closedWhereGiven(watched, key);
         if (!closed)
             return false;
         LongWork::closeWhenIdle(closed);
@@ -310,6 +319,13 @@ void takeActivation(QWidget &window)
     top.activateWindow();
     keysFollow().follow(top);
     exitsStay().watch(top);
+}
+
+QObject *windowClosedWhereGiven(QObject *receiver, const QEvent &event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return nullptr;
+    return exitsStay().closedWhereGiven(receiver, static_cast<const QKeyEvent &>(event));
 }
 
 QWidget *keysWindow()

@@ -7,6 +7,8 @@
 // moment later, while the customer may already be typing.
 #include <QPointer>
 
+class QEvent;
+class QObject;
 class QWidget;
 
 namespace ui {
@@ -26,6 +28,11 @@ void showActive(QWidget &window);
 // reads the key only after, is carried out in the window active when he gave
 // it.
 void takeActivation(QWidget &window);
+// The window an exit key closes where the customer gave it, when that is not
+// where it was read: given, by its stamp, before the window it reached became
+// active, it closes what it would have in the window active then. None for
+// any other input.
+QObject *windowClosedWhereGiven(QObject *receiver, const QEvent &event);
 // The window the customer types in: the one whose activation is on its way
 // while his keys follow it (a tool window the window manager showed
 // inactive), else the active one; none while no window of the program's has

@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/ui/Activation.h"
 #include "platform/ui/BusyShown.h"
 #include "platform/ui/Exits.h"
 #include "platform/ui/LongWork.h"
@@ -119,6 +120,22 @@ void windowLost(QObject *window)
         letGo();
 }
 
+// The window a key closes: where it was read, or where the customer gave it
+// when the window it reached became active only after (ui::takeActivation);
+// its shortcut override taken for its press.
+QObject *closedByKey(QObject *receiver, const QEvent &event)
+{
+    if (event.type() == QEvent::ShortcutOverride) {
+        const auto &key = static_cast<const QKeyEvent &>(event);
+        QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers());
+        press.setTimestamp(key.timestamp());
+        return closedByKey(receiver, press);
+    }
+    if (QObject *window = exits::windowClosedByKey(receiver, event))
+        return window;
+    return windowClosedWhereGiven(receiver, event);
+}
+
 // What is left of the user's input given at a turn of the loop inside work:
 // nothing runs, but a close, and what asks for one, is carried out once the
 // work has ended (lost, the user's wish to close would be ignored; carried
@@ -132,9 +149,7 @@ void drop(QObject *receiver, QEvent &event, const exits::Click &click, bool exit
         return;
     }
     const exits::Exit &exit = click.exit();
-    if (QObject *window = !exitsCount ? nullptr
-                          : exit.control ? exit.window()
-                                         : exits::windowClosedByKey(receiver, event))
+    if (QObject *window = !exitsCount ? nullptr : exit.control ? exit.window() : closedByKey(receiver, event))
         LongWork::closeWhenIdle(window);
     if ((event.type() == QEvent::MouseButtonRelease && isLeft(event) && !g_held.byKey) ||
         (event.type() == QEvent::KeyRelease && holdsButton(event) && g_held.byKey))
@@ -149,19 +164,10 @@ void drop(QObject *receiver, QEvent &event, const exits::Click &click, bool exit
 void dropGivenDuringWork(QObject *receiver, QEvent &event, const exits::Click &click, quint64 work)
 {
     static quint64 exitTakenIn = 0;
-    const bool exitGiven = click.exit().control || exits::windowClosedByKey(receiver, event);
+    const bool exitGiven = click.exit().control || closedByKey(receiver, event);
     drop(receiver, event, click, exitTakenIn != work);
     if (exitGiven)
         exitTakenIn = work;
-}
-
-// The window a key closes, its shortcut override taken for its press.
-QObject *closedByKey(QObject *receiver, const QEvent &event)
-{
-    if (event.type() != QEvent::ShortcutOverride)
-        return exits::windowClosedByKey(receiver, event);
-    const auto &key = static_cast<const QKeyEvent &>(event);
-    return exits::windowClosedByKey(receiver, QKeyEvent(QEvent::KeyPress, key.key(), key.modifiers()));
 }
 
 // Input read at a turn of work that was given before the work showed it was

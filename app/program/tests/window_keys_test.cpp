@@ -867,6 +867,22 @@ TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
          [&](NoticeScreen &screen, WindowManager &) {
              altXReadOnceActive(*screen.sheet().grpButton, gridkit::FrmSSGraph::instance());
          }},
+        {"Alt+X given once the find button's click showed it was busy, read once the find window is active",
+         [&](NoticeScreen &screen, WindowManager &) {
+             QAbstractButton &button = *screen.sheet().fndButton;
+             quint32 given = 0;
+             // The click's work says it is busy, as a please-wait window does, and Alt+X comes then.
+             const QMetaObject::Connection busy = QObject::connect(&button, &QAbstractButton::clicked, [&] {
+                 ui::busy::shown();
+                 given = qmtest::inputTimeNow();
+             });
+             QTest::mouseClick(&button, Qt::LeftButton);
+             QObject::disconnect(busy);
+             settle();
+             ASSERT_EQ(QApplication::activeWindow(), &find) << nameOf(QApplication::activeWindow());
+             qmtest::keyClickGivenAt(find, Qt::Key_X, Qt::AltModifier, given);
+             settle();
+         }},
     };
     for (const auto newWindows : {WindowManager::NewWindows::Activated, WindowManager::NewWindows::Inactive})
         for (const Way &way : ways) {
