@@ -77,12 +77,7 @@ click_exit() {
 }
 # Returns once process $1 has ended, false when it still runs at the deadline.
 wait_for_end() {
-    python3 -c 'import os, select, sys
-try:
-    fd = os.pidfd_open(int(sys.argv[1]))
-except ProcessLookupError:
-    sys.exit(0)
-sys.exit(0 if select.select([fd], [], [], float(sys.argv[2]))[0] else 1)' "$1" "$(remaining)"
+    process_ended "$1" "$(remaining)"
 }
 
 start_demo first

@@ -2,6 +2,8 @@
 # demo_chain_on_xvfb SCRIPT ARGS... [-- TOOL...]: skips (77) when a tool or a
 # program of the chain is missing, and runs SCRIPT again with ARGS on a
 # virtual display of its own, where the demo runs its windows on X's platform.
+# process_ended PID SECONDS: returns once the process has ended (a process not
+# yet reaped has), false when it still runs after SECONDS.
 skip() {
     echo "SKIPPED: $*"
     exit 77
@@ -32,4 +34,13 @@ demo_chain_on_xvfb() {
     # The demo runs on this virtual display, as its own --xvfb would run it:
     # its windows go to X's, whatever platform a test run or the session set.
     export QM_DEMO_ON_XVFB=1
+}
+
+process_ended() {
+    python3 -c 'import os, select, sys
+try:
+    fd = os.pidfd_open(int(sys.argv[1]))
+except ProcessLookupError:
+    sys.exit(0)
+sys.exit(0 if select.select([fd], [], [], float(sys.argv[2]))[0] else 1)' "$1" "$2"
 }

@@ -91,15 +91,9 @@ wait_for_window() {
     done
     return 1
 }
-# Returns once process $1 has ended (a process not yet reaped has), false
-# when it still runs after the hang guard.
+# Returns once process $1 has ended, false when it still runs after the hang guard.
 wait_for_end() {
-    python3 -c 'import os, select, sys
-try:
-    fd = os.pidfd_open(int(sys.argv[1]))
-except ProcessLookupError:
-    sys.exit(0)
-sys.exit(0 if select.select([fd], [], [], float(sys.argv[2]))[0] else 1)' "$1" "$guard"
+    process_ended "$1" "$guard"
 }
 
 # The first demo login, read from the database the demo made, signs in.
