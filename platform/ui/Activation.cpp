@@ -191,6 +191,21 @@ public:
         m_activeSince.reset();
     }
 
+    // The window an exit key closes in the window it was given in, where
+    // that is not the window it reached; none otherwise.
+    QObject *closedWhereGiven(QObject *watched, const QKeyEvent &key) const
+    {
+        if (!m_watching || !m_activeSince || !inWindow(watched) || givenAfter(key, *m_activeSince).value_or(true))
+            return nullptr;
+        QWidget *givenIn = m_givenIn;
+        if (!givenIn || !givenIn->isVisible() || !givenIn->windowHandle())
+            return nullptr;
+        // A modal window or a pop-up that came up meanwhile keeps its keys.
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+            return nullptr;
+        return exits::windowClosedByKey(givenIn->windowHandle(), key);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -246,23 +261,6 @@ private:
         return widget && widget->window() == m_window;
     }
 
-public:
-    // The window an exit key closes in the window it was given in, where
-    // that is not the window it reached; none otherwise.
-    QObject *closedWhereGiven(QObject *watched, const QKeyEvent &key) const
-    {
-        if (!m_watching || !m_activeSince || !inWindow(watched) || givenAfter(key, *m_activeSince).value_or(true))
-            return nullptr;
-        QWidget *givenIn = m_givenIn;
-        if (!givenIn || !givenIn->isVisible() || !givenIn->windowHandle())
-            return nullptr;
-        // A modal window or a pop-up that came up meanwhile keeps its keys.
-        if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
-            return nullptr;
-        return exits::windowClosedByKey(givenIn->windowHandle(), key);
-    }
-
-private:
     bool carriedOut(QObject *watched, const QKeyEvent &key)
     {
         stopAfter(key);

@@ -42,7 +42,6 @@ void pointerDown();
 struct Stretch {
     qint64 from = 0;
     quint64 work = 0;
-    bool operator==(const Stretch &) const = default;
 };
 
 // The stretch that had shown the customer the program was busy when he gave

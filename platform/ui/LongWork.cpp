@@ -120,19 +120,25 @@ LongWork::~LongWork()
     typedAhead::workEnded();
 }
 
-void LongWork::turn()
+void LongWork::turn() noexcept
 {
     State &s = state();
     if (s.depth == 0 || turning() || s.sinceTurn.elapsed() < kMomentMs || !guiApplication())
         return;
-    if (s.pointerDepth == 0) {
-        s.pointerDepth = s.depth;
-        s.pointer = std::make_unique<WaitPointer>();
+    try {
+        if (s.pointerDepth == 0) {
+            s.pointerDepth = s.depth;
+            s.pointer = std::make_unique<WaitPointer>();
+        }
+        busy::shown();
+        services().processEvents();
+    } catch (...) {
+        // The database engine turns the loop from its own callbacks, which no
+        // error may cross: it would unwind through the engine's statement. A
+        // handler's error never comes this far (the application tells it);
+        // what is left is the pump's own (memory), and the work goes on
+        // without this turn, as it would have without a turn at all.
     }
-    busy::shown();
-    // A handler's error is told by the application and goes no further; what
-    // the wait itself throws is the work's own, and ends it as any of its steps would.
-    services().processEvents();
     s.sinceTurn.start();
 }
 

@@ -34,7 +34,7 @@ public:
     // Lets the event loop turn once a moment has passed since the work began
     // or last turned. Does nothing outside any work, and nothing inside a
     // turn: what a timer does during a turn never turns the loop again.
-    static void turn();
+    static void turn() noexcept;
     // Whether the loop is turning inside work now, and the input is the
     // turn's: a modal window or pop-up that came up during the turn (a timer's
     // message, a menu) takes the user's input and closes as it would outside.

@@ -100,9 +100,6 @@ void queueHandOn()
         Qt::QueuedConnection);
 }
 
-// Hands the first key held on as the window system would: to the shortcuts
-// first, then to the window with the focus, which gives it to its focus.
-// Each key is a piece of work of its own, whose end queues the next.
 // Drops the keys of windows that have gone from the front of the queue.
 void dropOrphans()
 {
@@ -111,6 +108,9 @@ void dropOrphans()
         held.pop_front();
 }
 
+// Hands the first key held on as the window system would: to the shortcuts
+// first, then to the window with the focus, which gives it to its focus.
+// Each key is a piece of work of its own, whose end queues the next.
 void handOnFirst()
 {
     State &s = state();
@@ -151,12 +151,11 @@ bool hold(QObject *receiver, QEvent &event)
         s.overrideHeld.reset();
         return true; // the press whose override was held, now on its way to the focus
     }
-    // What the key reached: its window, or the focus in it.
-    QObject *typedInto = receiver;
+    // The receiver is what the key reached: its window, or the focus in it.
     if (type == QEvent::KeyRelease)
-        s.held.push_back({std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent *>(key.clone())), typedInto});
+        s.held.push_back({std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent *>(key.clone())), receiver});
     else
-        s.held.push_back({pressOf(key), typedInto});
+        s.held.push_back({pressOf(key), receiver});
     if (type == QEvent::ShortcutOverride) {
         // Taken as the focus's own key, it runs no shortcut now; its press comes next.
         s.overrideHeld = signatureOf(key);

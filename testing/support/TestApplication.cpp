@@ -61,7 +61,7 @@ void settle()
     QApplication::processEvents();
     // Keys typed ahead of work are handed on one a turn of the loop, each
     // after what the one before queued: all of them, as the customer waits.
-    while (ui::typedAhead::pending() && !ui::LongWork::running() && QGuiApplication::focusWindow())
+    while (ui::typedAhead::pending() && !ui::LongWork::running() && QGuiApplication::focusObject())
         QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
