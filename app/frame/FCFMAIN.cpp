@@ -13,6 +13,7 @@
 #include "app/frame/TitleBox.h"
 #include "controls/layout/xToolbar.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/BusyShown.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "platform/vb/Format.h"
@@ -248,6 +249,9 @@ void FCFMAIN::openScreenFromMenu(const QString &menu, int index)
 
 InquiryScreen *FCFMAIN::openScreen(const QString &screenCode)
 {
+    // What the customer types as a screen opens is meant for it, however long
+    // its hourglass stands.
+    const ui::busy::Opening opening;
     BusyPointer busy;
     if (QMdiSubWindow *open = findScreenWindow(screenCode)) {
         step([&] { m_workspace->setActiveSubWindow(open); });

@@ -1,11 +1,12 @@
 #include "platform/ui/Application.h"
 
 #include "platform/ui/Activation.h"
+#include "platform/ui/AheadOfQuestion.h"
 #include "platform/ui/BusyShown.h"
 #include "platform/ui/Exits.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
-#include "platform/ui/TypedAhead.h"
+#include "platform/ui/Typing.h"
 #include "platform/vb/Error.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -136,66 +138,149 @@ QObject *closedByKey(QObject *receiver, const QEvent &event)
     return windowClosedWhereGiven(receiver, event);
 }
 
-// What is left of the user's input given at a turn of the loop inside work:
-// nothing runs, but a close, and what asks for one, is carried out once the
-// work has ended (lost, the user's wish to close would be ignored; carried
-// out in the middle, it would pull a screen from under the work), and a
-// press that ends lets go.
-void drop(QObject *receiver, QEvent &event, const exits::Click &click, bool exitsCount = true)
+// The window an input asks to close, if any: an exit clicked or keyed.
+QObject *exitOf(QObject *receiver, const QEvent &event, const exits::Click &click)
 {
+    if (click.exit().control)
+        return click.exit().window();
+    return closedByKey(receiver, event);
+}
+
+// One input of the customer's as it reaches the program again on its way (a
+// key's shortcut override, its window, its focus).
+struct Given {
+    bool press = false;
+    int code = 0;
+    quint64 stamp = 0;
+    bool operator==(const Given &) const = default;
+};
+
+Given givenOf(const QEvent &event)
+{
+    const QEvent::Type type = event.type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        const auto &key = static_cast<const QKeyEvent &>(event);
+        return {type != QEvent::KeyRelease, key.key(), key.timestamp()};
+    }
+    if (event.isInputEvent()) {
+        const auto &input = static_cast<const QInputEvent &>(event);
+        return {type == QEvent::MouseButtonPress, -int(type), input.timestamp()};
+    }
+    return {false, int(type), 0};
+}
+
+enum class ExitTaken { ByThis, ByAnother };
+
+// The one exit each piece of work takes from what the customer gave during
+// it, wherever it is read: a second one, read once the first had closed its
+// screen, would find the screen used before on top.
+ExitTaken takeExitOf(quint64 work, const QEvent &event, bool *first = nullptr)
+{
+    static quint64 takenIn = 0;
+    static Given takenBy;
+    const Given given = givenOf(event);
+    if (first)
+        *first = takenIn != work;
+    if (takenIn != work) {
+        takenIn = work;
+        takenBy = given;
+        return ExitTaken::ByThis;
+    }
+    return takenBy == given ? ExitTaken::ByThis : ExitTaken::ByAnother;
+}
+
+// Closes a window: at once outside work, as a closing piece of work of its
+// own; inside work once it has ended.
+void closeWindow(QObject *window)
+{
+    if (!window)
+        return;
+    if (LongWork::running()) {
+        LongWork::closeWhenIdle(window);
+        return;
+    }
+    const LongWork closing(LongWork::Kind::Closing);
+    QMetaObject::invokeMethod(window, "close");
+}
+
+// What is left of input that does not run: a close, and the first exit given
+// during a piece of work, close their window (lost, the customer's wish to
+// close would be ignored; carried out inside work, it would pull a screen
+// from under it); a press that ends lets go.
+void drop(QObject *receiver, QEvent &event, const exits::Click &click, std::optional<quint64> work)
+{
+    if (event.type() == QEvent::ShortcutOverride)
+        event.accept(); // taken as the focus's own key, it runs no shortcut
     if (event.type() == QEvent::Close) {
         LongWork::closeWhenIdle(receiver);
         event.ignore();
         return;
     }
-    const exits::Exit &exit = click.exit();
-    if (QObject *window = !exitsCount ? nullptr : exit.control ? exit.window() : closedByKey(receiver, event))
-        LongWork::closeWhenIdle(window);
+    if (QObject *window = exitOf(receiver, event, click)) {
+        bool first = true;
+        if (work)
+            takeExitOf(*work, event, &first);
+        if (first)
+            closeWindow(window);
+    }
     if ((event.type() == QEvent::MouseButtonRelease && isLeft(event) && !g_held.byKey) ||
         (event.type() == QEvent::KeyRelease && holdsButton(event) && g_held.byKey))
         letGo();
 }
 
-// What is left of the user's input given during work that had shown it was
-// busy, wherever it is read (at a turn, or after the work when it let the
-// loop no turn): dropped as at a turn. The exits he gave then were given on
-// the screen worked on, and close it once: a second one, read after the
-// first had closed it, would find the next screen on top.
-void dropGivenDuringWork(QObject *receiver, QEvent &event, const exits::Click &click, quint64 work)
+// Whether a click lands: a release goes with its press.
+bool clickLands(const QEvent &event, const std::function<bool(qint64)> &inStretch)
 {
-    static quint64 exitTakenIn = 0;
-    const bool exitGiven = click.exit().control || closedByKey(receiver, event);
-    drop(receiver, event, click, exitTakenIn != work);
-    if (exitGiven)
-        exitTakenIn = work;
+    static QMap<int, bool> pressLanded;
+    const auto &mouse = static_cast<const QMouseEvent &>(event);
+    const qint64 given = busy::givenAt(event);
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonPress:
+        return pressLanded[int(mouse.button())] = !inStretch(given);
+    case QEvent::MouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonRelease:
+        return pressLanded.value(int(mouse.button()), !inStretch(given));
+    default:
+        return !inStretch(given);
+    }
 }
 
-// Input read at a turn of work that was given before the work showed it was
-// busy, or while it asked something: keys are typed ahead, and land once the
-// work has ended. An exit closes the screen worked on once the work has ended,
-// and is that work's exit; any other input (a click) is dropped.
-void takeTypedAhead(QObject *receiver, QEvent &event, const exits::Click &click)
+// Whether an input read outside a turn lands: given before the customer
+// could see the program busy, or in a run of typing begun before.
+bool lands(const QEvent &event)
 {
-    const QEvent::Type type = event.type();
-    const bool key = type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
-    const bool exitKey = key && closedByKey(receiver, event);
-    if (key && !exitKey && (type != QEvent::KeyRelease || typedAhead::pressWasHeld(event))) {
-        typedAhead::hold(receiver, event);
-        return;
+    static Typing typing;
+    if (!event.isInputEvent())
+        return true;
+    // A stamp of no clock of ours counts as given when read, whatever the run.
+    if (!busy::believedStamp(event))
+        return !busy::stretchGivenIn(event);
+    const auto inStretch = [](qint64 given) { return busy::stretchAt(given).has_value(); };
+    switch (event.type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return typing.lands(static_cast<const QKeyEvent &>(event), busy::givenAt(event), inStretch);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+        return clickLands(event, inStretch);
+    default:
+        return !busy::stretchGivenIn(event);
     }
-    if (type == QEvent::ShortcutOverride) {
-        event.accept(); // runs no shortcut: the press that comes next is judged
-        return;
-    }
-    dropGivenDuringWork(receiver, event, click, busy::currentWork());
 }
 
-// A modal window coming up asks the customer something: he waits for no work
-// while it is up, whatever pointer the work left.
-bool askingWindow(QObject *receiver)
+// A press held through work, let go during it: its click would run a command
+// the customer gave up on while he waited.
+bool releaseOfPressHeldThroughWork(const QEvent &event)
 {
-    const auto *widget = qobject_cast<QWidget *>(receiver);
-    return widget && widget->isWindow() && widget->isModal();
+    const bool release = (event.type() == QEvent::MouseButtonRelease && !g_held.byKey) ||
+                         (event.type() == QEvent::KeyRelease && holdsButton(event) && g_held.byKey);
+    return release && g_held.control && busy::workGivenIn(event).has_value();
 }
 
 // The box never opens inside the handler that failed: from a paint it would
@@ -254,31 +339,37 @@ bool Application::route(QObject *receiver, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowBlocked || type == QEvent::WindowDeactivate)
         windowLost(receiver);
-    if (type == QEvent::Show && askingWindow(receiver))
-        busy::asking();
     if (event == g_letGo || !isUserInput(type))
         return QApplication::notify(receiver, event);
     const exits::Click click(receiver, *event);
-    const bool atTurn = LongWork::running() && LongWork::turning();
-    // Read at a turn, or after the work, an input is judged by when it was
-    // given; a key handed on after work was judged when it was read.
-    if (atTurn || (!LongWork::running() && !typedAhead::handingOn())) {
-        if (const std::optional<busy::Stretch> stretch = busy::stretchGivenIn(*event)) {
-            // Taken as the focus's own key, it runs no shortcut: the key itself
-            // comes next, and is dropped as well.
-            if (type == QEvent::ShortcutOverride)
-                event->accept();
-            if (!typedAhead::pressWasHeld(*event) || !typedAhead::hold(receiver, *event))
-                dropGivenDuringWork(receiver, *event, click, stretch->work);
+    // A key handed on was judged when it was read.
+    if (!aheadOfQuestion::handingOn()) {
+        // The turns of work read none of the window system's input: what
+        // reaches one is the program's own, given during the work.
+        if (LongWork::running() && LongWork::turning()) {
+            drop(receiver, *event, click, busy::currentWork());
             return true;
         }
-        if (atTurn) {
-            takeTypedAhead(receiver, *event, click);
+        if (!lands(*event)) {
+            drop(receiver, *event, click, busy::workGivenIn(*event));
             return true;
         }
-        // Typed after keys that still wait, a key waits behind them.
-        if (typedAhead::pending() && typedAhead::hold(receiver, *event))
+        if (aheadOfQuestion::readingAhead() || busy::givenBeforeAsked(*event)) {
+            if (!aheadOfQuestion::hold(*event))
+                drop(receiver, *event, click, busy::workGivenIn(*event));
             return true;
+        }
+        if (releaseOfPressHeldThroughWork(*event)) {
+            drop(receiver, *event, click, std::nullopt);
+            return true;
+        }
+        // An exit that lands is the one exit of the work it was given in.
+        if (const std::optional<quint64> work = busy::workGivenIn(*event))
+            if (exitOf(receiver, *event, click) && takeExitOf(*work, *event) == ExitTaken::ByAnother) {
+                if (type == QEvent::ShortcutOverride)
+                    event->accept();
+                return true;
+            }
     }
     noteHeld(receiver, *event);
 

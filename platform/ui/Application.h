@@ -1,19 +1,19 @@
 #pragma once
 // The application object of the system's programs and of their tests: the one
-// place that decides what the user's input does. A key, click or close given
-// while no work runs is carried out as one piece of work of its own, so that
-// no handler it starts has to remember to be one. Input read at a turn of
-// work, or after it, is judged by when it was given (ui::busy): given once
-// the work had shown it was busy, it is dropped, except that a close waits
-// for the work's end, and so does the first exit of the piece of work (a menu
-// bar's item, a button or a key marked as closing a window, a window's own
-// close box and close key, a click on one being pressed and let go on it);
-// and a button or scroll bar held down lets go however the press ends. Given
-// before that, or while the work asked something, it was typed ahead: read
-// after the work it runs, and a key read at a turn is held and handed to the
-// focus once the work has ended (ui::typedAhead). An error a handler lets out
-// is told in the program's message box once the work under way has ended,
-// and the program goes on.
+// place that decides what the user's input does. The turns of work read none
+// of the window system's input, so every key, click and close is read once,
+// in the order given, by the window the window system gives it to, and judged
+// here by when it was given (ui::busy): given once the customer could see the
+// program busy, until its work ended, it is dropped, a run of typing begun
+// then with it (ui::Typing), except that a close is carried out, and so is the
+// first exit given during a piece of work (a menu bar's item, a button or a
+// key marked as closing a window, a window's own close box and close key, a
+// click on one being pressed and let go on it), and a button or scroll bar
+// held down lets go without its click. Given before that, it was typed ahead
+// and runs as a piece of work of its own; keys given before a question came
+// up wait behind it (ui::aheadOfQuestion). An error a handler lets out is told
+// in the program's message box once the work under way has ended, and the
+// program goes on.
 #include <QApplication>
 #include <QKeyCombination>
 

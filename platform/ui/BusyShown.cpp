@@ -1,12 +1,12 @@
 #include "platform/ui/BusyShown.h"
 
-#include "platform/ui/LongWork.h"
+#include "platform/ui/WaitPointer.h"
 
 #include <QDeadlineTimer>
-#include <QEvent>
 #include <QInputEvent>
 #include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace ui::busy {
 
@@ -23,21 +23,21 @@ constexpr qint64 kBelievedMs = 10 * 60 * 1000;
 // A stamp a little ahead of this machine's clock (a coarse tick) is still of it.
 constexpr qint64 kLagMs = 20;
 
-qint64 nowMs()
-{
-    return QDeadlineTimer::current().deadline();
-}
-
 struct State {
     // Input stamped before this is of another clock.
     qint64 startedAt = nowMs();
     bool working = false;
     quint64 work = 0;
     qint64 workSince = -1;
-    // Since when the work says it is busy; -1 while it does not.
-    qint64 shownSince = -1;
-    // Since when a wait pointer stands; -1 while none does.
-    qint64 pointerSince = -1;
+    // The pieces of work that ended, oldest first, as long as they are believed.
+    std::deque<Past> pastWork;
+    bool pointer = false;
+    bool pleaseWait = false;
+    int opening = 0;
+    // When each question now up came up, innermost last.
+    std::vector<qint64> askedSince;
+    // Since when the sign under way stands; -1 while none does.
+    qint64 signSince = -1;
     // The stretches he saw it busy in, oldest first, as long as they are believed.
     std::deque<Past> past;
 };
@@ -50,40 +50,41 @@ State &state()
     return g_state;
 }
 
-// When the stretch under way began, as far as it has by now; -1 for none.
-qint64 currentFrom(const State &s, qint64 now)
+bool signStands(const State &s)
 {
-    if (!s.working)
-        return -1;
-    qint64 from = s.shownSince;
-    if (s.pointerSince >= 0) {
-        const qint64 seen = std::max(s.pointerSince + LongWork::kMomentMs, s.workSince);
-        if (seen <= now && (from < 0 || seen < from))
-            from = seen;
-    }
-    return from;
+    return s.working && (s.pointer || s.pleaseWait) && s.askedSince.empty() && s.opening == 0;
 }
 
-void keep(State &s, qint64 from, qint64 now)
+template <typename Kept>
+void keep(Kept &kept, Past past)
 {
-    while (!s.past.empty() && s.past.front().to < now - kBelievedMs)
-        s.past.pop_front();
-    s.past.push_back({{from, s.work}, now});
+    while (!kept.empty() && kept.front().to < past.to - kBelievedMs)
+        kept.pop_front();
+    kept.push_back(past);
 }
 
-void endStretch()
+// Follows the sign: one that comes up starts its stretch a reaction later,
+// and one that goes keeps the stretch it had come to.
+void update()
 {
     State &s = state();
     const qint64 now = nowMs();
-    if (const qint64 from = currentFrom(s, now); from >= 0)
-        keep(s, from, now);
-    s.shownSince = -1;
-    // A pointer still up has to stand a moment anew before it tells again.
-    if (s.pointerSince >= 0)
-        s.pointerSince = now;
+    const bool stands = signStands(s);
+    if (stands && s.signSince < 0) {
+        s.signSince = now;
+    } else if (!stands && s.signSince >= 0) {
+        if (const qint64 from = s.signSince + kReactionMs; from <= now)
+            keep(s.past, {{from, s.work}, now});
+        s.signSince = -1;
+    }
 }
 
 } // namespace
+
+qint64 nowMs()
+{
+    return QDeadlineTimer::current().deadline();
+}
 
 void workBegan()
 {
@@ -91,46 +92,73 @@ void workBegan()
     s.working = true;
     ++s.work;
     s.workSince = nowMs();
+    update();
 }
 
 void workEnded()
 {
-    endStretch();
-    state().working = false;
+    State &s = state();
+    s.working = false;
+    s.pleaseWait = false;
+    update();
+    keep(s.pastWork, {{s.workSince, s.work}, nowMs()});
 }
 
 void shown()
 {
     State &s = state();
-    if (s.working && s.shownSince < 0)
-        s.shownSince = nowMs();
-}
-
-void asking()
-{
-    endStretch();
+    if (s.working)
+        s.pleaseWait = true;
+    update();
 }
 
 void pointerUp()
 {
-    State &s = state();
-    if (s.pointerSince < 0)
-        s.pointerSince = nowMs();
+    state().pointer = true;
+    update();
 }
 
 void pointerDown()
 {
-    State &s = state();
-    const qint64 now = nowMs();
-    const qint64 withPointer = currentFrom(s, now);
-    s.pointerSince = -1;
-    if (withPointer < 0)
-        return;
-    // The work may go on saying it is busy in its own way; else its stretch ends here.
-    if (s.shownSince >= 0)
-        s.shownSince = withPointer;
-    else
-        keep(s, withPointer, now);
+    state().pointer = false;
+    update();
+}
+
+Asked::Asked()
+{
+    state().askedSince.push_back(nowMs());
+    update();
+    WaitPointer::askedChanged();
+}
+
+Asked::~Asked()
+{
+    state().askedSince.pop_back();
+    update();
+    WaitPointer::askedChanged();
+}
+
+bool asked()
+{
+    return !state().askedSince.empty();
+}
+
+bool givenBeforeAsked(const QEvent &event)
+{
+    const State &s = state();
+    return !s.askedSince.empty() && givenAt(event) < s.askedSince.back();
+}
+
+Opening::Opening()
+{
+    ++state().opening;
+    update();
+}
+
+Opening::~Opening()
+{
+    --state().opening;
+    update();
 }
 
 quint64 currentWork()
@@ -155,23 +183,57 @@ std::optional<quint32> believedStamp(const QEvent &event)
     return stamp;
 }
 
+qint64 givenAt(const QEvent &event)
+{
+    const qint64 now = nowMs();
+    const std::optional<quint32> stamp = believedStamp(event);
+    return stamp ? now - std::max<qint64>(qint32(inputClockNow() - *stamp), 0) : now;
+}
+
+namespace {
+
+std::optional<Stretch> stretchAt(qint64 given, bool pastToo)
+{
+    const State &s = state();
+    if (s.signSince >= 0 && given >= s.signSince + kReactionMs)
+        return Stretch{s.signSince + kReactionMs, s.work};
+    if (!pastToo)
+        return std::nullopt;
+    // What is given in the millisecond a stretch ended came after it.
+    for (const Past &past : s.past)
+        if (given >= past.stretch.from && given < past.to)
+            return past.stretch;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Stretch> stretchAt(qint64 givenAt)
+{
+    return stretchAt(givenAt, true);
+}
+
+std::optional<quint64> workGivenIn(const QEvent &event)
+{
+    const State &s = state();
+    const qint64 given = givenAt(event);
+    if (s.working && given >= s.workSince)
+        return s.work;
+    if (!believedStamp(event))
+        return std::nullopt;
+    for (const Past &past : s.pastWork)
+        if (given >= past.stretch.from && given < past.to)
+            return past.stretch.work;
+    return std::nullopt;
+}
+
 std::optional<Stretch> stretchGivenIn(const QEvent &event)
 {
     if (!event.isInputEvent())
         return std::nullopt;
-    const State &s = state();
-    const qint64 now = nowMs();
-    const std::optional<quint32> stamp = believedStamp(event);
-    const bool believed = stamp.has_value();
-    const qint64 given = believed ? now - std::max<qint64>(qint32(inputClockNow() - *stamp), 0) : now;
-    if (const qint64 from = currentFrom(s, now); from >= 0 && (!believed || given >= from))
-        return Stretch{from, s.work};
-    if (!believed)
-        return std::nullopt;
-    for (const Past &past : s.past)
-        if (given >= past.stretch.from && given <= past.to)
-            return past.stretch;
-    return std::nullopt;
+    // Input of no clock of ours counts as given when it is read: in the
+    // stretch under way, if any, and in none that has ended.
+    return stretchAt(givenAt(event), believedStamp(event).has_value());
 }
 
 } // namespace ui::busy

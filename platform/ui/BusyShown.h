@@ -1,14 +1,22 @@
 #pragma once
 // When the customer could see that the program was busy, and so what his
-// input meant. Once a piece of work has shown it is busy (the pointer that
-// comes when the work lasts beyond a moment, a wait pointer that has stood a
-// moment, a please-wait window), what he gives until the work ends is given
-// during the work, whether it is read at a turn of the work or only after it;
-// before that, and from the moment he is asked something (a message, a
-// question, a dialog) until the work shows it is busy anew, it is what he
-// types ahead. Each input is judged by its own time, as the window system
-// stamped it, so nothing else (a timer, a call the work queued to follow it)
-// has to be read early to find out.
+// input meant. A piece of work shows it is busy by a sign: a wait pointer
+// over the program's windows, or a please-wait window. What he gives once he
+// could have seen the sign and reacted to it, until the work ends, he gave
+// during the work (a stretch); what he gave before that he typed ahead. No
+// sign stands while he is asked something (a message, a question, a dialog,
+// the report preview): he waits for no work then, whatever the work had
+// shown, until the work shows its sign anew once he has answered. A screen's
+// opening is no work he waits on: what he types as it opens is meant for it.
+// Each input is judged by its own time, as the window system stamped it, so
+// nothing has to be read early to find out.
+//
+// The stretch begins kReactionMs after the sign came up. A customer typing
+// with his eyes on the keyboard or on a field takes in a change of the
+// pointer or a window coming up at the edge of his view: simple reactions
+// to a light take a fifth to a quarter of a second, one to something seen
+// aside longer. Up to then, what he gives is what he began before he could
+// know, and it is his.
 //
 // The stamps are taken to be of this machine's monotonic clock, in
 // milliseconds, as an X server on this machine stamps them. A stamp that
@@ -25,29 +33,59 @@ class QEvent;
 
 namespace ui::busy {
 
-// The outermost piece of work has begun or ended.
+// How long after a sign comes up the customer could have seen it and reacted.
+constexpr qint64 kReactionMs = 300;
+
+// The outermost piece of work has begun or ended: an end takes every sign down.
 void workBegan();
 void workEnded();
-// The work shows the customer it is busy: its pointer at a turn, a please-wait window.
+// A please-wait window came up: a sign until the work ends.
 void shown();
-// A modal window came up: the customer is asked, and waits for no work.
-void asking();
-// A wait pointer went up or came down. Standing a moment, it tells the
-// customer the work is busy; a shorter one he does not see.
+// The wait shape came up over the program's windows, or went.
 void pointerUp();
 void pointerDown();
 
-// A stretch in which the customer saw the program busy: when it began, and
-// the piece of work it belonged to (counted from 1; the outermost pieces).
+// While one lives, the customer is asked something: no sign stands.
+class Asked {
+public:
+    Asked();
+    ~Asked();
+    Asked(const Asked &) = delete;
+    Asked &operator=(const Asked &) = delete;
+};
+// Whether the customer is asked something now.
+bool asked();
+// Whether the input was given, by its stamp, before the question now up
+// came up; false while none is up.
+bool givenBeforeAsked(const QEvent &event);
+
+// While one lives, a screen opens: no sign it shows counts.
+class Opening {
+public:
+    Opening();
+    ~Opening();
+    Opening(const Opening &) = delete;
+    Opening &operator=(const Opening &) = delete;
+};
+
+// A stretch in which the customer saw the program busy: from when it began,
+// and the piece of work it belonged to (counted from 1; the outermost pieces).
 struct Stretch {
     qint64 from = 0;
     quint64 work = 0;
 };
 
-// The stretch that had shown the customer the program was busy when he gave
-// this input; none where he gave it outside any. Read at a turn of work, an
-// input given after the stretch under way began lies in it.
+// The stretch he gave this input in; none where he gave it outside any.
 std::optional<Stretch> stretchGivenIn(const QEvent &event);
+std::optional<Stretch> stretchAt(qint64 givenAt);
+
+// The outermost piece of work under way or past when he gave this input; none
+// where he gave it outside any.
+std::optional<quint64> workGivenIn(const QEvent &event);
+
+// When an input was given, in milliseconds of this machine's monotonic
+// clock: its stamp where that is of this clock, else now.
+qint64 givenAt(const QEvent &event);
 
 // An input's stamp where it is of this machine's clock; none where it cannot
 // be (see above), and the input counts as given when it is read.
@@ -59,5 +97,7 @@ quint64 currentWork();
 // Now, on the clock the window system stamps the input with: milliseconds of
 // the machine's monotonic clock, cut to 32 bits as the stamps are.
 quint32 inputClockNow();
+// Now, in milliseconds of the same clock, uncut.
+qint64 nowMs();
 
 } // namespace ui::busy

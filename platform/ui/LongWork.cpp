@@ -2,16 +2,16 @@
 
 #include "platform/ui/BusyShown.h"
 #include "platform/ui/Services.h"
-#include "platform/ui/TypedAhead.h"
 #include "platform/ui/WaitPointer.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -21,6 +21,7 @@ namespace {
 struct WaitingCall {
     QPointer<QObject> context;
     std::function<void()> call;
+    bool asWork;
 };
 
 // The windows up at a moment that take the user's input while they are up:
@@ -46,9 +47,6 @@ struct State {
     // Each turn under way, innermost last: a window opened at a turn may
     // run work of its own, whose turns are turns again.
     std::vector<Turn> turns;
-    // The depth of the work that put the busy pointer up; 0 while it is not up.
-    int pointerDepth = 0;
-    std::unique_ptr<WaitPointer> pointer;
     QElapsedTimer sinceTurn;
     // Each piece of work under way, innermost last.
     std::vector<Frame> frames;
@@ -89,6 +87,26 @@ bool openedSince(const WindowsUp &before, Popups popups)
     });
 }
 
+void queueAfterWork(QObject *context, std::function<void()> then, bool asWork)
+{
+    if (!context)
+        return;
+    QMetaObject::invokeMethod(
+        context,
+        [guard = QPointer<QObject>(context), then = std::move(then), asWork]() mutable {
+            State &s = state();
+            if (s.depth > 0) {
+                s.waiting.push_back({guard, std::move(then), asWork});
+                return;
+            }
+            std::optional<LongWork> work;
+            if (asWork)
+                work.emplace(LongWork::Kind::Closing);
+            then();
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 LongWork::LongWork(Kind kind)
@@ -105,19 +123,19 @@ LongWork::~LongWork()
 {
     State &s = state();
     s.frames.pop_back();
-    if (--s.depth < s.pointerDepth) {
-        s.pointerDepth = 0;
-        s.pointer.reset();
-    }
-    if (s.depth > 0)
+    if (--s.depth > 0)
         return;
     busy::workEnded();
+    WaitPointer::workEnded();
+    // The input the turns left with the window system is read next; nothing
+    // else may come to wake the loop for it.
+    if (QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher(); dispatcher && guiApplication())
+        dispatcher->wakeUp();
     std::vector<WaitingCall> waiting;
     waiting.swap(s.waiting);
     for (WaitingCall &w : waiting)
         if (w.context)
-            whenIdle(w.context, std::move(w.call));
-    typedAhead::workEnded();
+            queueAfterWork(w.context, std::move(w.call), w.asWork);
 }
 
 void LongWork::turn() noexcept
@@ -126,11 +144,7 @@ void LongWork::turn() noexcept
     if (s.depth == 0 || turning() || s.sinceTurn.elapsed() < kMomentMs || !guiApplication())
         return;
     try {
-        if (s.pointerDepth == 0) {
-            s.pointerDepth = s.depth;
-            s.pointer = std::make_unique<WaitPointer>();
-        }
-        busy::shown();
+        WaitPointer::workShowsBusy();
         services().processEvents();
     } catch (...) {
         // The database engine turns the loop from its own callbacks, which no
@@ -142,11 +156,18 @@ void LongWork::turn() noexcept
     s.sinceTurn.start();
 }
 
-void LongWork::turnWith(const std::function<void()> &pump)
+void LongWork::turnWith(const std::function<void(QEventLoop::ProcessEventsFlags)> &pump)
 {
     State &s = state();
-    if (s.depth == 0 || turning() || !guiApplication() || openedSince(s.frames.back().modalAtStart, Popups::Left)) {
-        pump();
+    // A modal window the work opened takes the user's input as long as it is up.
+    if (s.depth == 0 || !guiApplication() || openedSince(s.frames.back().modalAtStart, Popups::Left)) {
+        pump(QEventLoop::AllEvents);
+        return;
+    }
+    // The window system keeps the user's input meanwhile, in the order given,
+    // for the windows to read once the work has ended.
+    if (turning()) {
+        pump(QEventLoop::ExcludeUserInputEvents);
         return;
     }
     s.turns.push_back({windowsUp(Popups::Counted)});
@@ -155,7 +176,7 @@ void LongWork::turnWith(const std::function<void()> &pump)
     struct TurnEnds {
         ~TurnEnds() { state().turns.pop_back(); }
     } ends;
-    pump();
+    pump(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool LongWork::turning() noexcept
@@ -183,20 +204,12 @@ bool LongWork::closeMustWait() noexcept
 
 void LongWork::whenIdle(QObject *context, std::function<void()> then)
 {
-    if (!context)
-        return;
-    QMetaObject::invokeMethod(
-        context,
-        [guard = QPointer<QObject>(context), then = std::move(then)]() mutable {
-            State &s = state();
-            if (s.depth > 0) {
-                s.waiting.push_back({guard, std::move(then)});
-                return;
-            }
-            const LongWork work(Kind::Closing);
-            then();
-        },
-        Qt::QueuedConnection);
+    queueAfterWork(context, std::move(then), true);
+}
+
+void LongWork::afterWork(QObject *context, std::function<void()> then)
+{
+    queueAfterWork(context, std::move(then), false);
 }
 
 void LongWork::closeWhenIdle(QObject *window)

@@ -1,16 +1,17 @@
 #pragma once
 // Work that runs on the UI thread and may last (a command, a statement, a lock
 // wait, a fill). While it lasts the windows go on painting and timers go on
-// firing, but no command of the user's starts inside it: what he gives at its
-// turns of the loop, or gives during it and is read only after it, is judged
-// by when he gave it (ui::busy, ui::Application): dropped once the work showed
-// it was busy, typed ahead before. Nothing is read early for it, so what the
-// work queued to follow it runs after it. A close asked for meanwhile waits
-// and is carried out once the work has ended. The busy pointer shows once a
-// piece of work has lasted beyond a moment. The program's application
-// (ui::Application) is what judges the input and makes each input given
-// outside work one piece of work.
+// firing, but its turns of the loop read none of the user's input: the window
+// system keeps his keys, clicks and closes, in the order given, and the
+// windows read them once the work has ended, where the application
+// (ui::Application) judges each by when he gave it (ui::busy): dropped when
+// given once he could see the program busy, carried out as typed when given
+// before. What the work queued to follow it runs before that input. A close
+// the program itself asks for meanwhile waits and is carried out once the
+// work has ended. The busy pointer shows once a piece of work has lasted
+// beyond a moment, and stays until the outermost piece has ended.
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <functional>
 
 class QObject;
@@ -48,17 +49,20 @@ public:
     // work but a closing one, the window would go from under it.
     static bool closeMustWait() noexcept;
 
-    // Hands the pending events on through pump. Inside work this is one of
-    // its turns (input judged by when it was given, closes held back), except
-    // in a modal window the work itself opened, which owns the user's input
-    // as long as it is up.
+    // Hands the pending events on through pump, with the flags to pump them
+    // with. Inside work this is one of its turns, which leaves the user's
+    // input with the window system, except in a modal window the work itself
+    // opened, which takes its input as long as it is up.
     // Every wait of the services goes through here.
-    static void turnWith(const std::function<void()> &pump);
+    static void turnWith(const std::function<void(QEventLoop::ProcessEventsFlags)> &pump);
 
     // Runs then from the event loop once no work is under way, as a closing
     // piece of work of its own: never from inside the caller, and not before
     // the work running by then has ended. Dropped when context is gone.
     static void whenIdle(QObject *context, std::function<void()> then);
+    // Runs then from the event loop once no work is under way, as whenIdle
+    // does, but as no piece of work: what it hands on is judged as input.
+    static void afterWork(QObject *context, std::function<void()> then);
     // Closes a window (a widget or a window of the platform's) once no work
     // is under way; asked again meanwhile, it still closes once.
     static void closeWhenIdle(QObject *window);

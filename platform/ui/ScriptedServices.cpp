@@ -94,7 +94,7 @@ void ScriptedServices::processEvents()
     ++m_processEventsCalls;
     if (m_advancePerEvents)
         advance(m_advancePerEvents);
-    LongWork::turnWith([this] {
+    LongWork::turnWith([this](QEventLoop::ProcessEventsFlags flags) {
         if (m_duringTurns && !m_inTurnAct) {
             m_inTurnAct = true;
             const auto done = qScopeGuard([this] { m_inTurnAct = false; });
@@ -103,7 +103,7 @@ void ScriptedServices::processEvents()
             act();
         }
         if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
+            QCoreApplication::processEvents(flags);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/WaitPointer.h"
 
 #include "platform/ui/BusyShown.h"
+#include "platform/ui/LongWork.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,6 +20,8 @@ struct Held {
 
 struct State {
     std::vector<Held> held;
+    // The work under way has shown the wait shape, and keeps it.
+    bool workBusy = false;
     // Whether Qt's override stack holds the one shape we put on it.
     bool applied = false;
     bool waitShown = false;
@@ -35,21 +38,36 @@ bool isWait(const QCursor &shape)
     return shape.shape() == Qt::WaitCursor || shape.shape() == Qt::BusyCursor;
 }
 
+std::optional<QCursor> shapeToShow(State &s)
+{
+    if (busy::asked())
+        return s.held.empty() && !s.workBusy ? std::nullopt : std::optional<QCursor>(QCursor(Qt::ArrowCursor));
+    const bool waitHeld = std::any_of(s.held.begin(), s.held.end(), [](const Held &h) { return isWait(h.shape); });
+    if (waitHeld && LongWork::running())
+        s.workBusy = true;
+    if (s.workBusy)
+        return QCursor(Qt::WaitCursor);
+    if (s.held.empty())
+        return std::nullopt;
+    return s.held.back().shape;
+}
+
 void show()
 {
     State &s = state();
+    const std::optional<QCursor> shape = shapeToShow(s);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        if (s.held.empty()) {
+        if (!shape) {
             if (std::exchange(s.applied, false))
                 QGuiApplication::restoreOverrideCursor();
         } else if (s.applied) {
-            QGuiApplication::changeOverrideCursor(s.held.back().shape);
+            QGuiApplication::changeOverrideCursor(*shape);
         } else {
-            QGuiApplication::setOverrideCursor(s.held.back().shape);
+            QGuiApplication::setOverrideCursor(*shape);
             s.applied = true;
         }
     }
-    const bool wait = !s.held.empty() && isWait(s.held.back().shape);
+    const bool wait = shape && isWait(*shape);
     if (wait != s.waitShown) {
         s.waitShown = wait;
         wait ? busy::pointerUp() : busy::pointerDown();
@@ -90,6 +108,23 @@ void WaitPointer::setProgramShape(const std::optional<QCursor> &shape)
 bool WaitPointer::programShapeShown()
 {
     return programShape() != nullptr;
+}
+
+void WaitPointer::workShowsBusy()
+{
+    state().workBusy = true;
+    show();
+}
+
+void WaitPointer::workEnded()
+{
+    state().workBusy = false;
+    show();
+}
+
+void WaitPointer::askedChanged()
+{
+    show();
 }
 
 } // namespace ui

@@ -2,8 +2,11 @@
 // The pointer's shape over the program's windows has one owner: each piece of
 // code that wants a shape shown holds a WaitPointer while it does, and letting
 // go takes down only its own, whatever others put up meanwhile; the newest
-// held shows. A wait shape that stands a moment tells ui::busy that the
-// customer sees the program busy.
+// held shows. Work that has once shown the wait shape keeps it up until it
+// ends, whatever is let go inside it: the arrow back tells the customer the
+// program is his again, and must not come while it is not. While he is asked
+// something (ui::busy::Asked) the arrow shows, over any work: he waits for
+// no work then. The wait shape shown is the sign ui::busy follows.
 #include <QCursor>
 
 #include <optional>
@@ -22,6 +25,13 @@ public:
     // down only itself.
     static void setProgramShape(const std::optional<QCursor> &shape);
     static bool programShapeShown();
+
+    // The work under way shows the wait shape until it ends; the outermost
+    // piece of work has ended.
+    static void workShowsBusy();
+    static void workEnded();
+    // The customer is asked something, or no longer.
+    static void askedChanged();
 };
 
 } // namespace ui

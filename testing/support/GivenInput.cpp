@@ -2,11 +2,11 @@
 
 #include "platform/ui/BusyShown.h"
 
-#include <QApplication>
-#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QTest>
-#include <QWidget>
 #include <QWindow>
+#include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace qmtest {
 
@@ -17,41 +17,102 @@ quint32 inputTimeNow()
 
 namespace {
 
+using Queued = QWindowSystemInterface::AsynchronousDelivery;
+
+bool someWindowActive()
+{
+    if (QGuiApplication::focusWindow())
+        return true;
+    ADD_FAILURE() << "no window of the program's is active to take the key";
+    return false;
+}
+
 QString keyText(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return {};
-    return QTest::keyToAscii(key) ? QString(QChar(QTest::keyToAscii(key))) : QString();
+    const char ascii = QTest::keyToAscii(key);
+    if (!ascii)
+        return {};
+    const QChar c(ascii);
+    return modifiers & Qt::ShiftModifier ? QString(c.toUpper()) : QString(c);
 }
 
-void sendKey(QWidget &to, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 givenAt)
+struct Modifier {
+    Qt::KeyboardModifier flag;
+    Qt::Key key;
+};
+constexpr Modifier kModifiers[] = {{Qt::ShiftModifier, Qt::Key_Shift},
+                                   {Qt::ControlModifier, Qt::Key_Control},
+                                   {Qt::AltModifier, Qt::Key_Alt},
+                                   {Qt::MetaModifier, Qt::Key_Meta}};
+
+// Addressed to no window: as the X server sends a key to the window with the
+// keyboard and Qt's xcb layer hands it, once read, to the window that has the
+// keyboard then, so Qt hands it to the window active as it reads it.
+void send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 at)
 {
-    const QString text = keyText(key, modifiers);
-    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(&to, givenAt, key, modifiers, text))
-        return;
-    QKeyEvent event(type, key, modifiers, text);
-    event.setTimestamp(givenAt);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QApplication::instance()->notify(&to, &event);
+    if (someWindowActive())
+        QWindowSystemInterface::handleKeyEvent<Queued>(nullptr, at, type, key, modifiers, keyText(key, modifiers));
 }
 
 } // namespace
 
-void keyClickGivenAt(QWidget &window, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 givenAt)
+void giveKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)
 {
-    QWidget *focus = QApplication::focusWidget();
-    QWidget &to = focus && focus->window() == window.window() ? *focus : window;
-    sendKey(to, QEvent::KeyPress, key, modifiers, givenAt);
-    sendKey(to, QEvent::KeyRelease, key, modifiers, givenAt);
+    const quint32 at = givenAt.value_or(inputTimeNow());
+    Qt::KeyboardModifiers down;
+    for (const Modifier &m : kModifiers)
+        if (modifiers.testFlag(m.flag)) {
+            send(QEvent::KeyPress, m.key, down | m.flag, at);
+            down |= m.flag;
+        }
+    send(QEvent::KeyPress, key, modifiers, at);
 }
 
-void mouseClickGivenAt(QWindow &window, QPoint pos, quint32 givenAt)
+void giveKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)
 {
+    const quint32 at = givenAt.value_or(inputTimeNow());
+    send(QEvent::KeyRelease, key, modifiers, at);
+    Qt::KeyboardModifiers down = modifiers;
+    for (auto m = std::rbegin(kModifiers); m != std::rend(kModifiers); ++m)
+        if (down.testFlag(m->flag)) {
+            down &= ~m->flag;
+            send(QEvent::KeyRelease, m->key, down, at);
+        }
+}
+
+void giveKey(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)
+{
+    const quint32 at = givenAt.value_or(inputTimeNow());
+    giveKeyPress(key, modifiers, at);
+    giveKeyRelease(key, modifiers, at);
+}
+
+void giveText(const QString &text, std::optional<quint32> givenAt)
+{
+    const quint32 at = givenAt.value_or(inputTimeNow());
+    for (const QChar c : text) {
+        const QChar upper = c.toUpper();
+        const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        const auto key = upper == u'/' ? Qt::Key_Slash : Qt::Key(upper.unicode());
+        giveKey(key, shift, at);
+    }
+}
+
+void giveClick(QWindow &window, QPoint pos, std::optional<quint32> givenAt)
+{
+    const quint32 at = givenAt.value_or(inputTimeNow());
     const QPointF global = window.mapToGlobal(pos);
-    qt_handleMouseEvent(&window, pos, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, int(givenAt));
-    qt_handleMouseEvent(&window, pos, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, int(givenAt));
+    QWindowSystemInterface::handleMouseEvent<Queued>(&window, at, pos, global, Qt::LeftButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Queued>(&window, at, pos, global, Qt::NoButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonRelease);
+}
+
+void giveClose(QWindow &window)
+{
+    QWindowSystemInterface::handleCloseEvent<Queued>(&window);
 }
 
 } // namespace qmtest

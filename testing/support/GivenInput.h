@@ -1,12 +1,19 @@
 #pragma once
-// The user's keys and clicks as the window system hands them over: stamped
-// with the time they were given, which may lie before the program reads them
-// (a long piece of work lets it read nothing meanwhile).
+// The customer's keys, clicks and closes as the window system hands them
+// over: queued in the order given, each stamped with when it was given, for
+// the program to read when its loop next reads input (a piece of work's
+// turns read none). A key goes to the program's window active at that
+// moment, and is handed, as X and Qt's xcb layer hand it, to the window that
+// has the keyboard once it is read; a click goes to the window it was given
+// in. A key with modifiers goes as the keyboard gives it: the modifiers'
+// presses first, their releases last.
 #include <QPoint>
+#include <QString>
 #include <Qt>
 #include <QtGlobal>
 
-class QWidget;
+#include <optional>
+
 class QWindow;
 
 namespace qmtest {
@@ -14,10 +21,16 @@ namespace qmtest {
 // Now, on the clock the window system stamps its input with.
 quint32 inputTimeNow();
 
-// A key pressed and let go at the given time, reaching what has the
-// keyboard in window's widget (or that widget), through its shortcuts first.
-void keyClickGivenAt(QWidget &window, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 givenAt);
-// A left click at pos in window, pressed and let go at the given time.
-void mouseClickGivenAt(QWindow &window, QPoint pos, quint32 givenAt);
+// A key pressed and let go, given at givenAt (now when none).
+void giveKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
+void giveKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
+void giveKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                    std::optional<quint32> givenAt = {});
+// Each character of text as its key, all given at givenAt (now when none).
+void giveText(const QString &text, std::optional<quint32> givenAt = {});
+// A left click at pos in window, pressed and let go at givenAt (now when none).
+void giveClick(QWindow &window, QPoint pos, std::optional<quint32> givenAt = {});
+// The window manager's close of window (its close box, Alt+F4).
+void giveClose(QWindow &window);
 
 } // namespace qmtest

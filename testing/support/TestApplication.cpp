@@ -3,11 +3,12 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
-#include "platform/ui/TypedAhead.h"
 #include "testing/support/TemporaryHome.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -58,11 +59,12 @@ QApplication &app()
 
 void settle()
 {
-    QApplication::processEvents();
-    // Keys typed ahead of work are handed on one a turn of the loop, each
-    // after what the one before queued: all of them, as the customer waits.
-    while (ui::typedAhead::pending() && !ui::LongWork::running() && QGuiApplication::focusObject())
+    // The input the window system keeps, and what reading it queues, all of
+    // it, as the customer waits.
+    do {
+        QCoreApplication::eventDispatcher()->wakeUp();
         QApplication::processEvents();
+    } while (QWindowSystemInterface::windowSystemEventsQueued() > 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

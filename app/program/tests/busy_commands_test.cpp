@@ -737,7 +737,7 @@ TEST_F(BusyCommands, WhatIsGivenInAStretchWithoutTurnsIsTakenAsGivenDuringTheWor
 
         quint32 givenAt = 0;
         const auto clickAt = [&main, &givenAt](const std::function<QPoint()> &at) {
-            giveWhenRead(main, [&main, &givenAt, at] { qmtest::mouseClickGivenAt(*main.windowHandle(), at(), givenAt); });
+            giveWhenRead(main, [&main, &givenAt, at] { qmtest::giveClick(*main.windowHandle(), at(), givenAt); });
         };
         const auto buttonAt = [&main](int index) {
             return [&main, index] {
@@ -754,7 +754,7 @@ TEST_F(BusyCommands, WhatIsGivenInAStretchWithoutTurnsIsTakenAsGivenDuringTheWor
             });
             for (const int command : {1, 9, 4}) // find, print, next
                 clickAt(buttonAt(command));
-            giveWhenRead(main, [&main, &givenAt] { qmtest::keyClickGivenAt(main, Qt::Key_X, Qt::AltModifier, givenAt); });
+            giveWhenRead(main, [&main, &givenAt] { qmtest::giveKey(Qt::Key_X, Qt::AltModifier, givenAt); });
             clickAt(buttonAt(10));
             clickAt([&main, alive] { return alive ? closeBoxAt(main, *windowOf(*alive)) : QPoint(); });
         };

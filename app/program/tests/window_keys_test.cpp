@@ -186,7 +186,7 @@ protected:
         QTest::mouseClick(&button, Qt::LeftButton);
         settle();
         ASSERT_EQ(QApplication::activeWindow(), &window) << nameOf(QApplication::activeWindow());
-        qmtest::keyClickGivenAt(window, Qt::Key_X, Qt::AltModifier, given);
+        qmtest::giveKey(Qt::Key_X, Qt::AltModifier, given);
         settle();
     }
 };
@@ -880,7 +880,7 @@ TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
              QObject::disconnect(busy);
              settle();
              ASSERT_EQ(QApplication::activeWindow(), &find) << nameOf(QApplication::activeWindow());
-             qmtest::keyClickGivenAt(find, Qt::Key_X, Qt::AltModifier, given);
+             qmtest::giveKey(Qt::Key_X, Qt::AltModifier, given);
              settle();
          }},
     };

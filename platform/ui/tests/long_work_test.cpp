@@ -2,10 +2,14 @@
 // turns, input and closing wait for its end, the pointer says it is busy; and
 // what the user gives outside work is a piece of work of its own.
 #include "platform/ui/Application.h"
+#include "platform/ui/BusyShown.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/ScriptedServices.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/Typing.h"
 #include "testing/support/EventCount.h"
 #include "testing/support/GivenInput.h"
+#include "testing/support/RealDialogs.h"
 #include "testing/support/TestApplication.h"
 
 #include <QCloseEvent>
@@ -39,6 +43,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using ui::LongWork;
 
@@ -909,183 +914,257 @@ TEST_F(LongWorkTest, WhatTheWorkQueuesToFollowItRunsAfterIt)
 
 } // namespace
 
-namespace {
-
-// A key read only after the work, as the window system hands over what it
-// held while the work let the loop no turn, is judged by when it was given:
-// once the work has shown it is busy, it was given during the work and is
-// dropped; before that, after the work, and from a question the work asks
-// until the work shows it is busy anew, it was typed ahead and lands.
-TEST_F(LongWorkTest, AKeyReadAfterTheWorkIsJudgedByWhenItWasGiven)
-{
-    // Stamps a millisecond apart from what came before them.
-    const auto stamp = [] {
-        QTest::qSleep(2);
-        return qmtest::inputTimeNow();
-    };
-    struct Given {
-        const char *when;
-        quint32 at;
-        bool lands;
-    };
-    std::vector<Given> given;
-    {
-        const LongWork work;
-        given.push_back({"before the work showed it was busy", stamp(), true});
-        QTest::qSleep(LongWork::kMomentMs);
-        LongWork::turn();
-        given.push_back({"once it showed it was busy", stamp(), false});
-        QDialog question;
-        QTimer::singleShot(0, &question, &QDialog::accept);
-        question.exec();
-        given.push_back({"as its question was answered", stamp(), true});
-        QTest::qSleep(LongWork::kMomentMs);
-        LongWork::turn();
-        given.push_back({"once it showed it was busy anew", stamp(), false});
-    }
-    given.push_back({"after the work", stamp(), true});
-    m_probe.setFocus();
-    for (const Given &g : given) {
-        const int before = m_probe.keys;
-        qmtest::keyClickGivenAt(m_probe, Qt::Key_A, Qt::NoModifier, g.at);
-        EXPECT_EQ(m_probe.keys - before, g.lands ? 1 : 0) << g.when;
-    }
-}
-
-} // namespace
 
 namespace {
 
-// Stamps a millisecond apart from what came before them.
-quint32 stampNow()
+// Turns the work until the customer could have seen it busy: its sign up,
+// and the time to react to it gone.
+void untilSeenBusy()
 {
-    QTest::qSleep(2);
-    return qmtest::inputTimeNow();
+    while (!ui::busy::stretchAt(ui::busy::nowMs()))
+        LongWork::turn();
 }
 
-// The work takes its next turn, at which the window system hands over what
-// the customer gave at a moment before.
-void readAtATurn(ui::ScriptedServices &scripted, const std::function<void()> &give)
+// The customer pauses, so that what he gives next is a run of typing of its own.
+void pauseTyping()
 {
-    scripted.duringTurns([&scripted, give] {
-        scripted.duringTurns({});
-        give();
-    });
-    ui::services().processEvents();
+    const qint64 until = ui::busy::nowMs() + ui::Typing::kPauseMs + 1;
+    while (ui::busy::nowMs() < until)
+        LongWork::turn();
 }
 
-} // namespace
-
-// A key read at a turn of the work is judged by when it was given, as one
-// read after it is: typed ahead before the work showed it was busy, or as
-// its question was answered, it lands once the work has ended, in order,
-// where the focus is then; given once it showed it was busy, it is dropped.
-// A key typed after the work waits behind those.
-TEST_F(LongWorkTest, AKeyReadAtATurnIsJudgedByWhenItWasGiven)
-{
+// A window with a field that has the keyboard, as the customer types in it.
+struct Typed {
     QWidget window;
-    auto *first = new QLineEdit(&window);
-    auto *box = new QLineEdit(&window);
-    box->move(0, 30);
-    window.show();
-    qmtest::settle();
-    QApplication::setActiveWindow(&window);
-    first->setFocus();
-    const auto give = [&](Qt::Key key, quint32 at) {
-        readAtATurn(m_scripted, [&window, key, at] { qmtest::keyClickGivenAt(window, key, Qt::NoModifier, at); });
-    };
+    QLineEdit *field = new QLineEdit(&window);
+
+    Typed()
+    {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(qmtest::settleUntil([this] { return QGuiApplication::focusWindow() == window.windowHandle(); }));
+        field->setFocus();
+    }
+};
+
+} // namespace
+
+// What the customer gives while work runs stays with the window system until
+// the work has ended, and is then judged by when he gave it: before he could
+// see the program busy, while it asked him something, and after, it lands in
+// the order given; once he could see it busy, it is dropped.
+TEST_F(LongWorkTest, InputGivenDuringWorkIsReadAfterItAndJudgedByWhenItWasGiven)
+{
+    Typed t;
     QString whileWorking;
     {
         const LongWork work(LongWork::Kind::UserInput);
-        const quint32 aheadOfAll = stampNow();
-        give(Qt::Key_A, aheadOfAll);
-        give(Qt::Key_B, stampNow());
-        QTest::qSleep(LongWork::kMomentMs);
-        LongWork::turn(); // the pointer: the customer sees the work busy
-        give(Qt::Key_X, stampNow());
-        QDialog question(&window);
-        QTimer::singleShot(0, &question, &QDialog::accept);
-        question.exec();
-        QApplication::setActiveWindow(&window); // as the window manager hands it back
-        give(Qt::Key_C, stampNow());
-        QTest::qSleep(LongWork::kMomentMs);
-        LongWork::turn();
-        give(Qt::Key_Y, stampNow());
-        box->setFocus();
-        whileWorking = first->text() + box->text();
+        qmtest::giveKey(Qt::Key_A); // before the work showed it was busy
+        untilSeenBusy();
+        pauseTyping();
+        qmtest::giveKey(Qt::Key_X); // once he could see it busy
+        pauseTyping();
+        {
+            const ui::busy::Asked asked;
+            qmtest::giveKey(Qt::Key_B); // while he is asked something
+            pauseTyping();
+        }
+        untilSeenBusy();
+        pauseTyping();
+        qmtest::giveKey(Qt::Key_Y); // once it showed it was busy anew
+        pauseTyping();
+        whileWorking = t.field->text();
     }
-    qmtest::keyClickGivenAt(window, Qt::Key_D, Qt::NoModifier, stampNow());
+    qmtest::giveKey(Qt::Key_C); // after the work
     qmtest::settle();
-    EXPECT_EQ(box->text(), QStringLiteral("abcd"));
-    EXPECT_EQ(whileWorking, QString()) << "a key typed ahead ran inside the work";
-    EXPECT_EQ(first->text(), QString());
+    EXPECT_EQ(whileWorking, QString()) << "the work's turns read the customer's keys";
+    EXPECT_EQ(t.field->text(), QStringLiteral("abc"));
 }
 
-// Two exits given during one piece of work, the first read at one of its
-// turns and the second only after it, once the first had closed the screen
-// worked on: the second finds the screen used before on top, and leaves it.
-TEST_F(LongWorkTest, OneExitPerPieceOfWorkWhereverItIsRead)
+// A run of keys given without a pause is one piece of typing: begun before
+// the customer could see the program busy, it lands whole, however far into
+// the work it goes; begun once he could, it is dropped whole, however far
+// past the work's end. Each is laid out on the input's own clock.
+TEST_F(LongWorkTest, ARunOfTypingLandsOrIsDroppedWhole)
+{
+    Typed t;
+    const qint64 step = ui::Typing::kPauseMs * 4 / 5;
+    qint64 before = 0, seen = 0, ended = 0;
+    {
+        const LongWork work(LongWork::Kind::UserInput);
+        before = ui::busy::nowMs();
+        untilSeenBusy();
+        seen = ui::busy::nowMs();
+        while (ui::busy::nowMs() < seen + 3 * step)
+            LongWork::turn();
+    }
+    ended = ui::busy::nowMs();
+    // Until the last key of the run that is dropped lies past the work's end.
+    while (ui::busy::nowMs() < ended + 2 * step)
+        LongWork::turn();
+    qint64 at = before;
+    for (; at < seen + step; at += step)
+        qmtest::giveKey(Qt::Key_A, Qt::NoModifier, quint32(at)); // begun before, into the stretch
+    for (at += ui::Typing::kPauseMs + 1; at < ended + 2 * step; at += step)
+        qmtest::giveKey(Qt::Key_X, Qt::NoModifier, quint32(at)); // begun inside, past the end
+    pauseTyping();
+    qmtest::giveKey(Qt::Key_B);
+    qmtest::settle();
+    pauseTyping();
+    const QString typed = t.field->text();
+    EXPECT_TRUE(typed.endsWith(u'b')) << qPrintable(typed);
+    EXPECT_FALSE(typed.contains(u'x')) << qPrintable(typed);
+    EXPECT_EQ(typed.count(u'a'), int((seen + step - before + step - 1) / step)) << qPrintable(typed);
+}
+
+namespace {
+
+// A screen of a workspace with an exit button, an exit key (Alt+X) and a field.
+struct Screens {
+    QMainWindow main;
+    QMdiArea *area = new QMdiArea(&main);
+    QMenu *menu = main.menuBar()->addMenu(QStringLiteral("원사관리"));
+
+    struct Screen {
+        QPointer<QMdiSubWindow> window;
+        QToolButton *exit;
+        QLineEdit *field;
+    };
+
+    Screens()
+    {
+        menu->addAction(QStringLiteral("one"));
+        main.setCentralWidget(area);
+        main.resize(400, 300);
+    }
+
+    Screen add()
+    {
+        auto *screen = new QWidget;
+        auto *exit = new QToolButton(screen);
+        exit->setGeometry(10, 10, 40, 20);
+        auto *field = new QLineEdit(screen);
+        field->setGeometry(60, 10, 80, 20);
+        QMdiSubWindow *window = area->addSubWindow(screen);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        ui::Application::markClosesWindow(*exit, [window]() -> QObject * { return window; });
+        ui::Application::markClosesWindow(*screen, QKeyCombination(Qt::AltModifier, Qt::Key_X),
+                                          [window]() -> QObject * { return window; });
+        window->showMaximized();
+        return Screen{window, exit, field};
+    }
+
+    void show(const Screen &typedIn)
+    {
+        main.show();
+        main.activateWindow();
+        EXPECT_TRUE(qmtest::settleUntil([this] { return QGuiApplication::focusWindow() == main.windowHandle(); }));
+        area->setActiveSubWindow(typedIn.window);
+        typedIn.field->setFocus();
+    }
+
+    QPoint exitAt(const Screen &screen) const { return screen.exit->mapTo(&main, screen.exit->rect().center()); }
+};
+
+} // namespace
+
+// The keys and exits given during one piece of work take effect in the order
+// given, each where it was typed: keys typed ahead reach the screen worked on
+// before an exit given later closes it, and nothing reaches the screen behind.
+// Of the exits given during it, one closes the screen worked on: a second
+// would find the screen used before on top. Alt+X is one input: its Alt
+// leaves the menu bar alone, and the next keys go where the focus lands.
+TEST_F(LongWorkTest, KeysAndExitsGivenDuringWorkTakeEffectInOrderWhereTheyWereTyped)
 {
     struct Case {
         const char *name;
-        std::function<void(QMainWindow &, QToolButton &, quint32)> secondExit;
+        // The exits he gives once he could see the program busy.
+        std::function<void(Screens &, const Screens::Screen &)> exits;
     };
+    const auto altX = [](Screens &, const Screens::Screen &) { qmtest::giveKey(Qt::Key_X, Qt::AltModifier); };
+    const auto button = [](Screens &s, const Screens::Screen &on) { qmtest::giveClick(*s.main.windowHandle(), s.exitAt(on)); };
     const Case cases[] = {
-        {"exit key", [](QMainWindow &main, QToolButton &,
-                        quint32 at) { qmtest::keyClickGivenAt(main, Qt::Key_X, Qt::AltModifier, at); }},
-        {"exit button",
-         [](QMainWindow &main, QToolButton &exit, quint32 at) {
-             qmtest::mouseClickGivenAt(*main.windowHandle(), exit.mapTo(&main, exit.rect().center()), at);
+        {"Alt+X", altX},
+        {"the exit button", button},
+        {"Alt+X twice",
+         [&](Screens &s, const Screens::Screen &on) {
+             altX(s, on);
+             pauseTyping();
+             altX(s, on);
+         }},
+        {"Alt+X, then the exit button",
+         [&](Screens &s, const Screens::Screen &on) {
+             altX(s, on);
+             pauseTyping();
+             button(s, on);
          }},
     };
     for (const Case &c : cases) {
-        QMainWindow main;
-        auto *area = new QMdiArea(&main);
-        main.setCentralWidget(area);
-        main.resize(400, 300);
-        struct Screen {
-            QPointer<QMdiSubWindow> window;
-            QToolButton *exit;
-            QLineEdit *field;
-        };
-        const auto addScreen = [&] {
-            auto *screen = new QWidget;
-            auto *exit = new QToolButton(screen);
-            exit->setGeometry(10, 10, 40, 20);
-            auto *field = new QLineEdit(screen);
-            field->setGeometry(60, 10, 80, 20);
-            QMdiSubWindow *window = area->addSubWindow(screen);
-            window->setAttribute(Qt::WA_DeleteOnClose);
-            ui::Application::markClosesWindow(*exit, [window]() -> QObject * { return window; });
-            ui::Application::markClosesWindow(*screen, QKeyCombination(Qt::AltModifier, Qt::Key_X),
-                                              [window]() -> QObject * { return window; });
-            window->showMaximized();
-            return Screen{window, exit, field};
-        };
-        const Screen usedBefore = addScreen();
-        const Screen workedOn = addScreen();
-        main.show();
-        qmtest::settle();
-        QApplication::setActiveWindow(&main);
-        area->setActiveSubWindow(workedOn.window);
-        workedOn.field->setFocus();
-        quint32 late = 0;
+        Screens s;
+        const Screens::Screen behind = s.add();
+        behind.field->setText(QStringLiteral("behind"));
+        const Screens::Screen workedOn = s.add();
+        s.show(workedOn);
+        QString typedInto;
+        QObject::connect(workedOn.field, &QLineEdit::textChanged, workedOn.field, [&](const QString &text) { typedInto = text; });
         {
             const LongWork work(LongWork::Kind::UserInput);
-            QTest::qSleep(LongWork::kMomentMs);
-            LongWork::turn();
-            readAtATurn(m_scripted, [&] { qmtest::keyClickGivenAt(main, Qt::Key_X, Qt::AltModifier, stampNow()); });
-            late = stampNow();
+            qmtest::giveKey(Qt::Key_Home);
+            qmtest::giveText(QStringLiteral("19"));
+            untilSeenBusy();
+            pauseTyping();
+            c.exits(s, workedOn);
+            pauseTyping();
         }
         ASSERT_TRUE(qmtest::settleUntil([&] { return workedOn.window.isNull(); })) << c.name;
-        ASSERT_EQ(area->activeSubWindow(), usedBefore.window.data()) << c.name;
-        usedBefore.field->setFocus();
-        c.secondExit(main, *usedBefore.exit, late);
-        // What the exit would close, it closes from the event loop: wait for a
-        // step queued behind it.
-        bool stepRan = false;
-        ui::LongWork::whenIdle(&main, [&] { stepRan = true; });
-        ASSERT_TRUE(qmtest::settleUntil([&] { return stepRan; })) << c.name;
-        EXPECT_FALSE(usedBefore.window.isNull()) << c.name << ": the second exit closed the screen used before";
+        EXPECT_EQ(typedInto, QStringLiteral("19")) << c.name << ": the keys typed ahead missed their screen";
+        ASSERT_FALSE(behind.window.isNull()) << c.name << ": a second exit closed the screen behind";
+        EXPECT_EQ(behind.field->text(), QStringLiteral("behind")) << c.name;
+        // Nothing left the menu bar in keyboard mode: the next keys type.
+        behind.field->setFocus();
+        qmtest::giveText(QStringLiteral("z"));
+        qmtest::settle();
+        EXPECT_EQ(s.main.menuBar()->activeAction(), nullptr) << c.name;
+        EXPECT_EQ(behind.field->text(), QStringLiteral("behindz")) << c.name;
     }
+}
+
+// While the customer is asked something, the arrow shows over the work's
+// windows and he sees no work busy: the keys he types as he answers land,
+// however long the question stood. Keys he typed before it came up were meant
+// for the screen: they wait behind it, and reach the screen once the work has
+// ended, never the question.
+TEST_F(LongWorkTest, AQuestionTakesItsAnswerAndTheKeysTypedBeforeItWaitBehindIt)
+{
+    Typed t;
+    qmtest::RealDialogs dialogs(m_scripted);
+    std::optional<Qt::CursorShape> overQuestion;
+    dialogs.whenModal([&](QWidget &) {
+        // He reads the question for longer than a reaction takes.
+        pauseTyping();
+        const QCursor *shown = QGuiApplication::overrideCursor();
+        overQuestion = shown ? shown->shape() : Qt::ArrowCursor;
+        qmtest::giveKey(Qt::Key_Escape);
+    });
+    int answer = 0;
+    QString whileWorking;
+    {
+        const LongWork work(LongWork::Kind::UserInput);
+        // Typed in one go as the work began, before he could know of the question.
+        qmtest::giveText(QStringLiteral("19"));
+        untilSeenBusy();
+        answer = ui::msgBox(QStringLiteral("계속할까요?"), QStringLiteral("자료 관리"), ui::Icon::Question,
+                            ui::Buttons::YesNo);
+        // The window manager hands the keyboard back as the question goes.
+        while (QGuiApplication::focusWindow() != t.window.windowHandle())
+            LongWork::turn();
+        qmtest::giveKey(Qt::Key_K); // at once after his answer
+        whileWorking = t.field->text();
+    }
+    qmtest::settle();
+    EXPECT_EQ(answer, int(ui::vbNo)) << "the keys typed before the question answered it";
+    ASSERT_TRUE(overQuestion.has_value());
+    EXPECT_EQ(*overQuestion, Qt::ArrowCursor) << "the wait pointer stood over the question";
+    EXPECT_EQ(whileWorking, QString());
+    EXPECT_EQ(t.field->text(), QStringLiteral("19k"));
 }
