@@ -66,6 +66,8 @@ bool isUserInput(QEvent::Type type)
 struct Held {
     QPointer<QWidget> control;
     bool byKey = false;
+    // The piece of work the press began, when it was read outside any.
+    std::optional<quint64> work;
 };
 
 Held g_held;
@@ -79,6 +81,15 @@ bool holdsButton(const QEvent &event)
     return (key.key() == Qt::Key_Space || key.key() == Qt::Key_Select) && !key.isAutoRepeat();
 }
 
+// The piece of work a press read now begins: none inside work, where a modal
+// window the work opened takes its clicks as they come.
+std::optional<quint64> workThePressBegins()
+{
+    if (LongWork::running())
+        return std::nullopt;
+    return busy::currentWork() + 1;
+}
+
 void noteHeld(QObject *receiver, const QEvent &event)
 {
     auto *widget = qobject_cast<QWidget *>(receiver);
@@ -86,10 +97,10 @@ void noteHeld(QObject *receiver, const QEvent &event)
         return; // the press reaches its widget next
     if (event.type() == QEvent::MouseButtonPress && isLeft(event)) {
         auto *slider = qobject_cast<QAbstractSlider *>(widget);
-        g_held = {slider ? static_cast<QWidget *>(slider) : buttonOf(widget), false};
+        g_held = {slider ? static_cast<QWidget *>(slider) : buttonOf(widget), false, workThePressBegins()};
     } else if (event.type() == QEvent::KeyPress && holdsButton(event)) {
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            g_held = {button, true};
+            g_held = {button, true, workThePressBegins()};
     }
 }
 
@@ -280,7 +291,8 @@ bool releaseOfPressHeldThroughWork(const QEvent &event)
 {
     const bool release = (event.type() == QEvent::MouseButtonRelease && !g_held.byKey) ||
                          (event.type() == QEvent::KeyRelease && holdsButton(event) && g_held.byKey);
-    return release && g_held.control && busy::workGivenIn(event).has_value();
+    const std::optional<quint64> givenIn = busy::workGivenIn(event);
+    return release && g_held.control && g_held.work && givenIn && *givenIn >= *g_held.work;
 }
 
 // The box never opens inside the handler that failed: from a paint it would

@@ -2,7 +2,7 @@
 
 #include "platform/ui/BusyShown.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -19,12 +19,19 @@ namespace {
 
 using Queued = QWindowSystemInterface::AsynchronousDelivery;
 
-bool someWindowActive()
+// The window the X server sends a key to: the one with the keyboard, which
+// a pop-up menu grabs without taking it (Qt hands a key to the pop-up up).
+QWindow *keysWindow()
 {
-    if (QGuiApplication::focusWindow())
-        return true;
-    ADD_FAILURE() << "no window of the program's is active to take the key";
-    return false;
+    QWindow *window = QGuiApplication::focusWindow();
+    // A test that made a window active the widgets' way only.
+    if (!window && QApplication::activeWindow())
+        window = QApplication::activeWindow()->windowHandle();
+    while (window && window->type() == Qt::Popup && window->transientParent())
+        window = window->transientParent();
+    if (!window)
+        ADD_FAILURE() << "no window of the program's is active to take the key";
+    return window;
 }
 
 QString keyText(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -47,13 +54,10 @@ constexpr Modifier kModifiers[] = {{Qt::ShiftModifier, Qt::Key_Shift},
                                    {Qt::AltModifier, Qt::Key_Alt},
                                    {Qt::MetaModifier, Qt::Key_Meta}};
 
-// Addressed to no window: as the X server sends a key to the window with the
-// keyboard and Qt's xcb layer hands it, once read, to the window that has the
-// keyboard then, so Qt hands it to the window active as it reads it.
 void send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 at)
 {
-    if (someWindowActive())
-        QWindowSystemInterface::handleKeyEvent<Queued>(nullptr, at, type, key, modifiers, keyText(key, modifiers));
+    if (QWindow *window = keysWindow())
+        QWindowSystemInterface::handleKeyEvent<Queued>(window, at, type, key, modifiers, keyText(key, modifiers));
 }
 
 } // namespace

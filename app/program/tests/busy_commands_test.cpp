@@ -20,6 +20,7 @@
 #include "platform/ado/SqliteBackend.h"
 #include "platform/spread/Spread.h"
 #include "platform/spread/SpreadView.h"
+#include "platform/ui/BusyShown.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "testing/support/GivenInput.h"
@@ -701,13 +702,6 @@ TEST_F(BusyCommands, AMoveButtonHeldWhenAQuestionComesUpStopsItsRepeat)
     }
 }
 
-// The user's click or key as the window system hands it over: stamped with
-// the time it was given, read when the program next looks at its events.
-void giveWhenRead(QObject &context, std::function<void()> input)
-{
-    QMetaObject::invokeMethod(&context, std::move(input), Qt::QueuedConnection);
-}
-
 // Two screens open, both maximised, and a query on the one on top. What the
 // user gives while its fill runs through a stretch that lets the loop no
 // turn is read only after the stretch, yet it was given during the work:
@@ -737,7 +731,7 @@ TEST_F(BusyCommands, WhatIsGivenInAStretchWithoutTurnsIsTakenAsGivenDuringTheWor
 
         quint32 givenAt = 0;
         const auto clickAt = [&main, &givenAt](const std::function<QPoint()> &at) {
-            giveWhenRead(main, [&main, &givenAt, at] { qmtest::giveClick(*main.windowHandle(), at(), givenAt); });
+            qmtest::giveClick(*main.windowHandle(), at(), givenAt);
         };
         const auto buttonAt = [&main](int index) {
             return [&main, index] {
@@ -754,7 +748,7 @@ TEST_F(BusyCommands, WhatIsGivenInAStretchWithoutTurnsIsTakenAsGivenDuringTheWor
             });
             for (const int command : {1, 9, 4}) // find, print, next
                 clickAt(buttonAt(command));
-            giveWhenRead(main, [&main, &givenAt] { qmtest::giveKey(Qt::Key_X, Qt::AltModifier, givenAt); });
+            qmtest::giveKey(Qt::Key_X, Qt::AltModifier, givenAt);
             clickAt(buttonAt(10));
             clickAt([&main, alive] { return alive ? closeBoxAt(main, *windowOf(*alive)) : QPoint(); });
         };
@@ -770,9 +764,9 @@ TEST_F(BusyCommands, WhatIsGivenInAStretchWithoutTurnsIsTakenAsGivenDuringTheWor
                 if (given || list.maxRows() <= 1)
                     return;
                 // A long fill has lasted beyond a moment: at its turn the
-                // busy pointer shows.
-                QTest::qSleep(ui::LongWork::kMomentMs);
-                ui::LongWork::turn();
+                // busy pointer shows, and the customer sees it.
+                while (!ui::busy::stretchAt(ui::busy::nowMs()))
+                    ui::LongWork::turn();
                 given = true;
                 givenAt = qmtest::inputTimeNow();
                 give();
@@ -784,7 +778,8 @@ TEST_F(BusyCommands, WhatIsGivenInAStretchWithoutTurnsIsTakenAsGivenDuringTheWor
         m_engine->calls = 0;
         const size_t dialogs = m_scripted.dialogs().size();
         const size_t messages = m_scripted.messages().size();
-        QApplication::setActiveWindow(&main);
+        main.activateWindow();
+        ASSERT_TRUE(qmtest::settleUntil([&main] { return QGuiApplication::focusWindow() == main.windowHandle(); }));
         QWidget &target = focusIn(*worked);
         target.setFocus();
         QTest::keyClick(&target, Qt::Key_F2);

@@ -914,16 +914,13 @@ TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
 
 namespace {
 
-// Keys as the window system queues them for the main window while the
-// program reads none, stamped with the time they were typed.
-void typeAheadToMainWindow(frame::FCFMAIN &main, const std::vector<std::pair<Qt::Key, QString>> &keys)
+// Keys as the window system keeps them while the program reads none, stamped
+// with the time they were typed, in one go.
+void typeAheadToMainWindow(frame::FCFMAIN &, const std::vector<std::pair<Qt::Key, QString>> &keys)
 {
+    const quint32 typed = qmtest::inputTimeNow();
     for (const auto &[key, text] : keys)
-        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            auto *event = new QKeyEvent(type, key, Qt::NoModifier, text);
-            event->setTimestamp(ui::busy::inputClockNow());
-            QCoreApplication::postEvent(main.windowHandle(), event);
-        }
+        qmtest::giveKey(key, Qt::NoModifier, typed);
 }
 
 // The menu of the menu bar that holds code's item, opened with a click on its
@@ -949,10 +946,9 @@ QMenu *menuAtItemOf(frame::FCFMAIN &main, const QString &code)
 
 } // namespace
 
-// Keys typed at once after Return on a screen's menu item are read at a turn
-// the screen's opening takes itself, before it showed the customer it was
-// busy: they land in the box the screen opens with, as the same keys typed
-// once it is open do.
+// Keys typed at once after Return on a screen's menu item, while the screen
+// opens, land in the box the screen opens with, as the same keys typed once
+// it is open do.
 TEST_F(WindowKeys, KeysTypedAsAScreenOpensFromItsMenuLandWhereItOpensWithTheFocus)
 {
     const std::vector<std::pair<Qt::Key, QString>> keys = {{Qt::Key_Home, {}}, {Qt::Key_1, "1"}, {Qt::Key_9, "9"},
@@ -985,8 +981,8 @@ TEST_F(WindowKeys, KeysTypedAsAScreenOpensFromItsMenuLandWhereItOpensWithTheFocu
     // Typed ahead of the opening.
     menu = menuAtItemOf(main, code);
     ASSERT_NE(menu, nullptr);
+    qmtest::giveKey(Qt::Key_Return);
     typeAheadToMainWindow(main, keys);
-    QTest::keyClick(menu, Qt::Key_Return);
     settle();
     EXPECT_EQ(focusText(), typedAfter);
 }
