@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QRect>
 #include <QString>
 
 #include <ostream>
@@ -19,4 +20,9 @@ void PrintTo(const QByteArray &bytes, std::ostream *out)
 void PrintTo(const QDateTime &time, std::ostream *out)
 {
     *out << time.toString(Qt::ISODateWithMs).toStdString();
+}
+
+void PrintTo(const QRect &rect, std::ostream *out)
+{
+    *out << rect.width() << 'x' << rect.height() << " at " << rect.x() << ',' << rect.y();
 }

@@ -8,6 +8,7 @@
 #include "app/screens/fkvq0203/FKVQ0203.h"
 #include "app/screens/fkvq0308/FKVQ0308.h"
 #include "testing/screens/ScreenFixture.h"
+#include "testing/screens/WindowBoxes.h"
 #include "testing/support/ScrollBarParts.h"
 
 #include "app/frame/FCFMAIN.h"
@@ -27,7 +28,6 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOption>
 #include <QTest>
 #include <QWindow>
 
@@ -39,6 +39,8 @@
 namespace {
 
 using frame::InquiryScreen;
+using qmtest::clickMaximiseBox;
+using qmtest::clickRestoreBox;
 using qmtest::settle;
 
 template <class Screen>
@@ -70,21 +72,6 @@ struct Restore {
     std::function<bool(frame::FCFMAIN &, QMdiSubWindow &)> act;
 };
 
-// Where the menu bar shows the restore box of the maximised screen.
-bool clickRestoreBox(frame::FCFMAIN &main, QMdiSubWindow &)
-{
-    QWidget *buttons = main.menuBar()->cornerWidget(Qt::TopRightCorner);
-    if (!buttons)
-        return false;
-    QStyleOptionComplex option;
-    option.initFrom(buttons);
-    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
-    const QRect box =
-        buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiNormalButton, buttons);
-    QTest::mouseClick(buttons, Qt::LeftButton, {}, box.center());
-    return true;
-}
-
 // The window menu behind the screen's icon at the menu bar's left corner,
 // and its Restore clicked where the menu shows it.
 bool chooseRestoreFromTheWindowMenu(frame::FCFMAIN &main, QMdiSubWindow &window)
@@ -103,23 +90,6 @@ bool chooseRestoreFromTheWindowMenu(frame::FCFMAIN &main, QMdiSubWindow &window)
             return true;
         }
     return false;
-}
-
-// The maximise box on the title bar of a screen shown at its normal size.
-void clickMaximiseBox(QMdiSubWindow &window)
-{
-    QStyleOptionTitleBar option;
-    option.initFrom(&window);
-    option.titleBarFlags = window.windowFlags();
-    option.titleBarState = window.windowState();
-    option.subControls = QStyle::SC_All;
-    option.rect.setHeight(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window));
-    const QRect box =
-        window.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarMaxButton, &window);
-    // The window knows the box under the pointer from its moves.
-    QTest::mouseMove(&window, window.rect().center());
-    QTest::mouseMove(&window, box.center());
-    QTest::mouseClick(&window, Qt::LeftButton, {}, box.center());
 }
 
 // Clicks a scroll bar where its style shows part of it.

@@ -73,6 +73,7 @@ protected:
     void Form_Load() override;
     void clearResult() override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildConditionPanel();

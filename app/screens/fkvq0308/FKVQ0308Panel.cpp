@@ -19,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -121,7 +122,26 @@ void FKVQ0308::buildResultPanel()
     // the boundary it is dragged back by.
     connect(SS->view()->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeFilterCombos(); });
     connect(SS, &spread::Spread::ColWidthChange, this, [this] { placeFilterCombos(); });
+    // The header takes its new width and place only as the grid lays its
+    // viewport out, which is not always within the window's resize: a scroll
+    // bar the new size brings or takes comes a turn later, and a window
+    // restored or maximised lays its grid out as it shows again. The filters
+    // are cut to what the header shows, so they follow the header itself.
+    QHeaderView *header = SS->view()->horizontalHeader();
+    header->installEventFilter(this);
+    header->viewport()->installEventFilter(this);
     Form_Resize();
+}
+
+bool FKVQ0308::eventFilter(QObject *watched, QEvent *event)
+{
+    if (SS) {
+        const QHeaderView *header = SS->view()->horizontalHeader();
+        if ((watched == header && event->type() == QEvent::Move) ||
+            (watched == header->viewport() && event->type() == QEvent::Resize))
+            placeFilterCombos();
+    }
+    return InquiryScreen::eventFilter(watched, event);
 }
 
 void FKVQ0308::resizeEvent(QResizeEvent *event)

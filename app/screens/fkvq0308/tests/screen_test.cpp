@@ -1,7 +1,8 @@
 // The fabric shipment list as the main window opens it, on the demo database.
-#include "testing/support/LookPath.h"
-#include "testing/screens/ScreenFixture.h"
 #include "app/screens/fkvq0308/FKVQ0308.h"
+#include "testing/screens/ScreenFixture.h"
+#include "testing/screens/WindowBoxes.h"
+#include "testing/support/LookPath.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
@@ -19,10 +20,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+
+#include <functional>
 
 using namespace fkvq0308;
 
@@ -92,16 +97,41 @@ protected:
     void expectOverItsCell(int level)
     {
         SCOPED_TRACE(level);
+        ASSERT_TRUE(m_screen->CBOGUBUN1[size_t(level)]->isVisible());
+        expectOverWhatShowsOfItsCell(level);
+    }
+    // A used level's filter stands over its column's header cell less those
+    // margins, and shows of it what the header shows: all of it, its ▾
+    // included, where the whole cell is in view; cut at the header's edge,
+    // never over the row numbers or the vertical scroll bar, where part of
+    // it is; nothing where none is.
+    void expectOverWhatShowsOfItsCell(int level)
+    {
+        SCOPED_TRACE(level);
         const QHeaderView &header = *grid().view()->horizontalHeader();
         const QComboBox &filter = *m_screen->CBOGUBUN1[size_t(level)];
-        ASSERT_TRUE(filter.isVisible());
         const int margin = spread::resizeMargin(header);
-        const QPoint cell = header.viewport()->mapTo(m_screen, QPoint(header.sectionViewportPosition(level), 0));
+        const QWidget &headers = *header.viewport();
+        const QRect inView(headers.mapTo(m_screen, QPoint(0, 0)), headers.size());
+        const QRect cell(headers.mapTo(m_screen, QPoint(header.sectionViewportPosition(level), 0)),
+                         QSize(header.sectionSize(level), header.height()));
+        const QRect room = cell.adjusted(margin, 0, -margin, 0);
+        const QRect shows = room & inView;
+        if (shows.isEmpty()) {
+            EXPECT_FALSE(filter.isVisible()) << "its cell is out of view";
+            return;
+        }
+        ASSERT_TRUE(filter.isVisible()) << "its cell is in view";
         const QRect at(filter.mapTo(m_screen, QPoint(0, 0)), filter.size());
-        EXPECT_EQ(at.left(), cell.x() + margin);
-        EXPECT_EQ(at.right(), cell.x() + header.sectionSize(level) - 1 - margin);
-        EXPECT_EQ(at.top(), cell.y());
-        EXPECT_EQ(at.height(), header.height());
+        EXPECT_EQ(at, room);
+        const QRect seen =
+            (filter.mask().isEmpty() ? filter.rect() : filter.mask().boundingRect()).translated(at.topLeft());
+        EXPECT_EQ(seen, shows);
+        const QScrollBar &upDown = *grid().view()->verticalScrollBar();
+        if (upDown.isVisible()) {
+            EXPECT_FALSE(seen.intersects(QRect(upDown.mapTo(m_screen, QPoint(0, 0)), upDown.size())))
+                << "over the vertical scroll bar";
+        }
     }
 
     FKVQ0308 *m_screen = nullptr;
@@ -395,6 +425,59 @@ TEST_F(ShipmentScreen, TheBoundaryBetweenTwoFilteredColumnsDrags)
             EXPECT_FALSE(focus == filter || filter->isAncestorOf(focus)) << "the keys went to filter " << level;
             expectOverItsCell(level);
         }
+    }
+}
+
+// The header takes its new width only as the grid lays its viewport out:
+// as a restored or maximised window shows again, a turn after the resize
+// when a scroll bar goes. Each move leaves every filter over what shows of
+// its cell, one cell standing across the header's right edge.
+TEST_F(ShipmentScreen, TheFiltersFollowEveryChangeOfTheGridsViewport)
+{
+    mainWindow().resize(1280, 820);
+    qmtest::settle();
+    auto *window = qobject_cast<QMdiSubWindow *>(m_screen->parentWidget());
+    ASSERT_NE(window, nullptr);
+    choose({Destination, FabricKind, StyleNo, YarnKind, Weave, ComboName});
+    m_screen->FROMDATE->putText(QStringLiteral("2024/05/01"));
+    m_screen->TODATE->putText(QStringLiteral("2024/05/31"));
+    qmtest::pressIn(*m_screen->FROMDATE, Qt::Key_F2);
+    ASSERT_EQ(m_screen->state(), "조회");
+    const QHeaderView &header = *grid().view()->horizontalHeader();
+    const QScrollBar &upDown = *grid().view()->verticalScrollBar();
+    // The column before the fourth level's dragged wider until that level's
+    // cell stands across the header's right edge.
+    const auto acrossTheEdge = [&] {
+        const int across = 3;
+        const int edge = header.viewport()->width();
+        dragBoundary(across - 1, edge - header.sectionViewportPosition(across) - header.sectionSize(across) / 2);
+        ASSERT_LT(header.sectionViewportPosition(across), edge);
+        ASSERT_GT(header.sectionViewportPosition(across) + header.sectionSize(across), edge);
+    };
+    const struct {
+        const char *move;
+        std::function<void()> act;
+        bool scrollBar; // whether the vertical scroll bar shows after it
+    } moves[] = {
+        {"restored by its box", [&] { ASSERT_TRUE(qmtest::clickRestoreBox(mainWindow(), *window)); }, false},
+        {"a column widened", acrossTheEdge, false},
+        {"maximised by its box", [&] { qmtest::clickMaximiseBox(*window); }, false},
+        {"restored again", [&] { ASSERT_TRUE(qmtest::clickRestoreBox(mainWindow(), *window)); }, false},
+        {"maximised again", [&] { qmtest::clickMaximiseBox(*window); }, false},
+        {"the main window narrowed", [&] { mainWindow().resize(1100, 820); }, false},
+        {"the main window widened", [&] { mainWindow().resize(1280, 820); }, false},
+        {"the main window too short for the rows", [&] { mainWindow().resize(1280, 360); }, true},
+        {"restored in it", [&] { ASSERT_TRUE(qmtest::clickRestoreBox(mainWindow(), *window)); }, true},
+        {"maximised in it", [&] { qmtest::clickMaximiseBox(*window); }, true},
+        {"the main window tall enough for them", [&] { mainWindow().resize(1280, 820); }, false},
+    };
+    for (const auto &m : moves) {
+        SCOPED_TRACE(m.move);
+        m.act();
+        qmtest::settle();
+        EXPECT_EQ(upDown.isVisible(), m.scrollBar) << "the move did not bring the vertical scroll bar or take it";
+        for (int level = 0; level < kLevelCount; ++level)
+            expectOverWhatShowsOfItsCell(level);
     }
 }
 
