@@ -656,3 +656,47 @@ TEST_F(GraphTest, AMarkTooWideForItsRoomIsFilledWithHashes)
         }
     }
 }
+
+// The pie's labels in the mark text "X값 Y비율 Y합계" on the customers' own
+// figures, in the window as it opens: each reads whole, its label, share and
+// total, however the pie is turned. A name is drawn as it is written, whatever
+// of it looks like markup.
+TEST_F(GraphTest, PieLabelsReadWholeAtTheOpeningSize)
+{
+    struct Case {
+        QStringList customers;
+        QStringList amounts;
+    } cases[] = {
+        {{"MAPLE & CO", "BLUE HARBOR", "NORDIC WEAR", "URBAN FIELD"}, {"1046500", "445850", "612300", "466650"}},
+        {{"SUNRISE KIDS", "BLUE HARBOR", "MAPLE & CO"}, {"385920", "201600", "372480"}},
+        {{"<NEW> KIDS", "R&amp;D WEAR", "MAPLE & CO"}, {"385920", "201600", "372480"}},
+    };
+    for (const Case &c : cases) {
+        const auto grid = smallGrid(c.customers, c.amounts);
+        window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("매출"), {}, {}, true);
+        choose(2);
+        window->cboValueType->setCurrentIndex(6);
+        settle();
+        ASSERT_EQ(window->cboValueType->currentText(), QStringLiteral("X값 Y비율 Y합계"));
+        ASSERT_EQ(window->size(), win::twipsToPixelsSize(15000, 9945));
+        chart::Chart &chart = *window->chtGraph;
+        QStringList whole;
+        for (int i = 0; i < chart.pointCount(); ++i)
+            whole << chart.markOf(i);
+        whole.sort();
+        ASSERT_EQ(whole.filter(QStringLiteral("% / ")).size(), whole.size()) << qPrintable(whole.join(u','));
+        // A turn a page, all the way round.
+        for (int turn = 0; turn < 360 / kPieTurnStep; ++turn) {
+            ASSERT_EQ(chart.seriesLook().pieRotation, turn * kPieTurnStep);
+            QStringList drawn;
+            for (const qmtest::DrawnRun &run : drawnRuns(chart))
+                if (run.text != chart.titleText())
+                    drawn << run.text;
+            drawn.sort();
+            EXPECT_EQ(drawn, whole) << "turned " << turn * kPieTurnStep;
+            emit window->cmdScroll[4]->pressed();
+            emit window->cmdScroll[4]->released();
+            settle();
+        }
+    }
+}
