@@ -537,10 +537,20 @@ void Chart::drawForeground(QPainter *painter, const QRectF &rect)
             anchor.ry() -= depth;
             // A mark stays inside the plot, where the wall or a bar lies under
             // it: beyond the plot the panel or the axis would cut it or take its
-            // colour. Moved there wherever its point lies, it has the plot's width.
-            const QString text = markInRoom(m_marks.style, value, m_points[size_t(i)].label, total, m_marks.formats,
-                                            plot.width() - kMarkPadding, width);
-            const QRectF box = markBox(anchor, value < 0, text, m_marks, plot);
+            // colour. Moved there wherever its point lies, it has the plot's
+            // width, and a whole figure may stand over its neighbours' room. A
+            // figure the plot cannot hold is only "#": it keeps to its own
+            // point's part of the plot, or several would lie over each other.
+            const QString &label = m_points[size_t(i)].label;
+            QRectF bounds = plot;
+            QString text =
+                markInRoom(m_marks.style, value, label, total, m_marks.formats, bounds.width() - kMarkPadding, width);
+            if (text != markText(m_marks.style, value, label, total, m_marks.formats)) {
+                bounds = QRectF(plot.left() + (i - m_first) * step, plot.top(), step, plot.height());
+                text = markInRoom(m_marks.style, value, label, total, m_marks.formats, bounds.width() - kMarkPadding,
+                                  width);
+            }
+            const QRectF box = markBox(anchor, value < 0, text, m_marks, bounds);
             std::vector<QColor> under{m_wall};
             for (const auto &[shape, colour] : painted)
                 if (shape.intersects(box))
