@@ -1,6 +1,7 @@
 #include "platform/chart/Chart.h"
 
 #include "platform/chart/ChartPainting.h"
+#include "platform/chart/PieLabels.h"
 #include "platform/vb/Error.h"
 #include "platform/win/Files.h"
 
@@ -20,6 +21,7 @@
 #include <QPieSlice>
 #include <QPrinter>
 #include <QRadialGradient>
+#include <QTextDocument>
 #include <QValueAxis>
 #include <algorithm>
 #include <cerrno>
@@ -31,8 +33,26 @@ namespace chart {
 namespace {
 
 constexpr double kBarWidth = 0.6; // of the space of one point
-// Between a slice and its label's arm, and around the label's text, as the charts draw them.
-constexpr double kPieLabelGap = 5 + 2;
+// The pie's width, of the plot's shorter side: as designed, and the least it
+// gives way to for its labels.
+constexpr double kPieSize = 0.62;
+constexpr double kSmallestPie = kPieSize / 2;
+
+// The charts read a slice's label as rich text: a name is shown as it is written.
+QString pieLabelText(const QString &mark)
+{
+    return mark.toHtmlEscaped();
+}
+
+// How wide the charts measure a label: its text as a document of theirs, with its margins.
+double pieLabelWidth(const QString &mark, const QFont &font)
+{
+    QTextDocument document;
+    document.setDocumentMargin(0.5);
+    document.setDefaultFont(font);
+    document.setHtml(pieLabelText(mark));
+    return document.size().width();
+}
 
 // Category labels must differ; equal labels get invisible padding.
 QString uniqueLabel(QCategoryAxis &axis, QString label)
@@ -383,14 +403,15 @@ void Chart::buildPie()
     QChart *c = chart();
     c->setPlotAreaBackgroundBrush(m_wall);
     m_pie = new QPieSeries;
-    m_pie->setPieSize(0.62);
+    m_pie->setPieSize(kPieSize);
     // Rotation 0 starts the first slice at three o'clock.
     m_pie->setPieStartAngle(90 + m_look.pieRotation);
     m_pie->setPieEndAngle(90 + m_look.pieRotation + 360);
     for (size_t i = 0; i < m_points.size(); ++i) {
         const ChartPoint &p = m_points[i];
         // A slice has a size, whatever the sign of the point.
-        QPieSlice *slice = m_pie->append(markOf(int(i)), std::isfinite(p.value) ? std::abs(p.value) : 0.0);
+        QPieSlice *slice =
+            m_pie->append(pieLabelText(markOf(int(i))), std::isfinite(p.value) ? std::abs(p.value) : 0.0);
         if (m_view3D) {
             QRadialGradient shade(0.5, 0.5, 0.5);
             shade.setCoordinateMode(QGradient::ObjectMode);
@@ -417,19 +438,38 @@ void Chart::fitPieLabels()
     const QRectF plot = chart()->plotArea();
     if (plot.isEmpty())
         return;
-    // A label runs from the end of its arm away from the pie; the room beside
-    // the pie, from an arm's end level with its centre to the plot's side, is
-    // what it has wherever its slice lies. The charts cut a label longer than
-    // that with "...", which would leave the head of a figure.
-    const double radius = m_pie->pieSize() * std::min(plot.width(), plot.height()) / 2;
+    // A label the charts find too wide for its room is cut with "...", which
+    // would leave the head of a figure. The pie gives way to its labels, down
+    // to half its size; a figure that still lacks the room is "#".
     const QList<QPieSlice *> slices = m_pie->slices();
+    std::vector<PieLabelArm> arms;
+    std::vector<QString> marks;
+    std::vector<double> widths; // whole, as the charts measure them
+    for (qsizetype i = 0; i < slices.size(); ++i) {
+        arms.push_back({slices[i]->startAngle() + slices[i]->angleSpan() / 2, slices[i]->labelArmLengthFactor()});
+        marks.push_back(markOf(int(i)));
+        widths.push_back(pieLabelWidth(marks.back(), m_marks.font));
+    }
+    // A pixel to spare, as the parts of a label are measured one by one below.
+    std::vector<double> needs = widths;
+    for (double &need : needs)
+        need += 1;
+    const double half = std::min(plot.width(), plot.height()) / 2;
+    const double radius = m_marks.visible
+                              ? pieRadiusForLabels(plot.size(), arms, needs, kSmallestPie * half, kPieSize * half)
+                              : kPieSize * half;
+    m_pie->setPieSize(radius / half);
     const QFontMetricsF metrics(m_marks.font);
     const auto width = [&metrics](const QString &text) { return metrics.horizontalAdvance(text); };
     const double total = seriesTotal();
     for (qsizetype i = 0; i < slices.size(); ++i) {
         const ChartPoint &p = m_points[size_t(i)];
-        const double room = plot.width() / 2 - radius * (1 + slices[i]->labelArmLengthFactor()) - kPieLabelGap;
-        slices[i]->setLabel(markInRoom(m_marks.style, p.value, p.label, total, m_marks.formats, room, width));
+        // The parts are measured bare: the label's margins come off its room,
+        // and so does the pixel a figure may run over the room it is given.
+        const double margins = widths[size_t(i)] - width(marks[size_t(i)]);
+        const double room = pieLabelRoom(plot.size(), radius, arms[size_t(i)]) - margins - 1;
+        slices[i]->setLabel(
+            pieLabelText(markInRoom(m_marks.style, p.value, p.label, total, m_marks.formats, room, width)));
     }
 }
 
@@ -497,10 +537,20 @@ void Chart::drawForeground(QPainter *painter, const QRectF &rect)
             anchor.ry() -= depth;
             // A mark stays inside the plot, where the wall or a bar lies under
             // it: beyond the plot the panel or the axis would cut it or take its
-            // colour. Moved there wherever its point lies, it has the plot's width.
-            const QString text = markInRoom(m_marks.style, value, m_points[size_t(i)].label, total, m_marks.formats,
-                                            plot.width() - kMarkPadding, width);
-            const QRectF box = markBox(anchor, value < 0, text, m_marks, plot);
+            // colour. Moved there wherever its point lies, it has the plot's
+            // width, and a whole figure may stand over its neighbours' room. A
+            // figure the plot cannot hold is only "#": it keeps to its own
+            // point's part of the plot, or several would lie over each other.
+            const QString &label = m_points[size_t(i)].label;
+            QRectF bounds = plot;
+            QString text =
+                markInRoom(m_marks.style, value, label, total, m_marks.formats, bounds.width() - kMarkPadding, width);
+            if (text != markText(m_marks.style, value, label, total, m_marks.formats)) {
+                bounds = QRectF(plot.left() + (i - m_first) * step, plot.top(), step, plot.height());
+                text = markInRoom(m_marks.style, value, label, total, m_marks.formats, bounds.width() - kMarkPadding,
+                                  width);
+            }
+            const QRectF box = markBox(anchor, value < 0, text, m_marks, bounds);
             std::vector<QColor> under{m_wall};
             for (const auto &[shape, colour] : painted)
                 if (shape.intersects(box))

@@ -6,7 +6,8 @@
 // charts show a page of points at a time (MaxPointsPerPage, 0 = all), starting
 // at the first visible point, which shiftBottomAxis moves without a limit
 // check. The left axis takes exactly the range it is given. A pie shows every
-// point and turns by its rotation angle.
+// point and turns by its rotation angle; with its marks on, it gives way to
+// them down to half its size.
 //
 // A point whose value is not finite (a sum beyond a double) keeps its place
 // on the bottom axis and is drawn nowhere; its mark shows no figure.
@@ -167,7 +168,8 @@ private:
     double faceDepth(double plotWidth) const;
     // Lays the chart out, with the room the bars' 3D faces take above the plot.
     void layOut();
-    // The pie's labels in the room the laid-out pie leaves them.
+    // The laid-out pie's size and its labels: each label with the room its
+    // slice leaves it, the pie smaller where a label needs it.
     void fitPieLabels();
     double seriesTotal() const;
     QPointF toView(double x, double y) const;

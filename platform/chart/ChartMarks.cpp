@@ -45,7 +45,7 @@ MarkParts partsOf(int style, double value, const QString &label, double total, c
     }
 }
 
-// The parts that are there, between between them.
+// The parts that are there, the separator set between them where both are.
 QString joined(const QString &first, const QString &second, const QString &between)
 {
     return first.isEmpty() || second.isEmpty() ? first + second : first + between + second;

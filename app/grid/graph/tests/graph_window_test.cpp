@@ -656,3 +656,89 @@ TEST_F(GraphTest, AMarkTooWideForItsRoomIsFilledWithHashes)
         }
     }
 }
+
+// The pie's labels in the mark text "X값 Y비율 Y합계" on the customers' own
+// figures, in the window as it opens: each reads whole, its label, share and
+// total, however the pie is turned. A name is drawn as it is written, whatever
+// of it looks like markup.
+TEST_F(GraphTest, PieLabelsReadWholeAtTheOpeningSize)
+{
+    struct Case {
+        QStringList customers;
+        QStringList amounts;
+    } cases[] = {
+        {{"MAPLE & CO", "BLUE HARBOR", "NORDIC WEAR", "URBAN FIELD"}, {"1046500", "445850", "612300", "466650"}},
+        {{"SUNRISE KIDS", "BLUE HARBOR", "MAPLE & CO"}, {"385920", "201600", "372480"}},
+        {{"<NEW> KIDS", "R&amp;D WEAR", "MAPLE & CO"}, {"385920", "201600", "372480"}},
+    };
+    for (const Case &c : cases) {
+        const auto grid = smallGrid(c.customers, c.amounts);
+        window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("매출"), {}, {}, true);
+        choose(2);
+        window->cboValueType->setCurrentIndex(6);
+        settle();
+        ASSERT_EQ(window->cboValueType->currentText(), QStringLiteral("X값 Y비율 Y합계"));
+        ASSERT_EQ(window->size(), win::twipsToPixelsSize(15000, 9945));
+        chart::Chart &chart = *window->chtGraph;
+        QStringList whole;
+        for (int i = 0; i < chart.pointCount(); ++i)
+            whole << chart.markOf(i);
+        whole.sort();
+        ASSERT_EQ(whole.filter(QStringLiteral("% / ")).size(), whole.size()) << qPrintable(whole.join(u','));
+        // A turn a page, all the way round.
+        for (int turn = 0; turn < 360 / kPieTurnStep; ++turn) {
+            ASSERT_EQ(chart.seriesLook().pieRotation, turn * kPieTurnStep);
+            QStringList drawn;
+            for (const qmtest::DrawnRun &run : drawnRuns(chart))
+                if (run.text != chart.titleText())
+                    drawn << run.text;
+            drawn.sort();
+            EXPECT_EQ(drawn, whole) << "turned " << turn * kPieTurnStep;
+            emit window->cmdScroll[4]->pressed();
+            emit window->cmdScroll[4]->released();
+            settle();
+        }
+    }
+}
+
+// Marks of figures too wide for the plot, on several points side by side, of
+// bars flat and in 3D and of a line: each is "#" within its own point's part
+// of the plot, so that none lies over another.
+TEST_F(GraphTest, MarksFilledWithHashesKeepToTheirOwnPoints)
+{
+    const auto grid = smallGrid({"A", "B", "C", "D", "E"}, {"1.7e308", "-1.6e308", "5", "1.5e308", "1"});
+    window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("출고"), {}, {}, true);
+    settle();
+    const int hashed[] = {0, 1, 3}; // the points of the figures too wide
+    struct Kind {
+        int type;
+        bool in3D;
+    } kinds[] = {{1, false}, {1, true}, {0, false}};
+    for (const Kind &k : kinds) {
+        choose(k.type);
+        window->chkView3D->setChecked(k.in3D);
+        window->chkViewValue->setChecked(true);
+        window->cboValueType->setCurrentIndex(0);
+        settle();
+        const QString where = QStringLiteral("chart %1%2").arg(k.type).arg(k.in3D ? u" 3D" : u"");
+        chart::Chart &chart = *window->chtGraph;
+        std::vector<qmtest::DrawnRun> marks;
+        for (const qmtest::DrawnRun &run : drawnRuns(chart))
+            if (run.text.contains(u'#'))
+                marks.push_back(run);
+        ASSERT_EQ(marks.size(), std::size(hashed)) << qPrintable(where);
+        std::sort(marks.begin(), marks.end(), [](const auto &a, const auto &b) { return a.left < b.left; });
+        const double step = chart.pointPosition(1).x() - chart.pointPosition(0).x();
+        for (size_t m = 0; m < marks.size(); ++m) {
+            const qmtest::DrawnRun &run = marks[m];
+            EXPECT_EQ(run.text.count(u'#'), run.text.size()) << qPrintable(where) << ": " << qPrintable(run.text);
+            const double middle = chart.pointPosition(hashed[m]).x();
+            EXPECT_TRUE(run.left >= middle - step / 2 - 1 && run.right <= middle + step / 2 + 1)
+                << qPrintable(where) << ": the mark of " << hashed[m] << " runs from " << run.left << " to "
+                << run.right << ", its point's part from " << middle - step / 2 << " to " << middle + step / 2;
+            if (m > 0) {
+                EXPECT_LE(marks[m - 1].right, run.left) << qPrintable(where) << ": marks over each other";
+            }
+        }
+    }
+}
