@@ -20,6 +20,7 @@
 #include "app/screens/notice/NoticeScreen.h"
 #include "app/services/CodeDic.h"
 #include "controls/entry/cText.h"
+#include "controls/layout/xToolbar.h"
 #include "data/lookup/DicGrid.h"
 #include "data/lookup/FrmDatadic.h"
 #include "data/lookup/FrmDatadic1.h"
@@ -48,6 +49,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 #include <functional>
@@ -985,4 +987,39 @@ TEST_F(WindowKeys, KeysTypedAsAScreenOpensFromItsMenuLandWhereItOpensWithTheFocu
     typeAheadToMainWindow(main, keys);
     settle();
     EXPECT_EQ(focusText(), typedAfter);
+}
+
+// An exit given as a screen opens from its menu is the customer's answer to
+// that screen: once it is open, it closes it, and never the screen behind.
+TEST_F(WindowKeys, AnExitGivenAsAScreenOpensClosesThatScreenOnce)
+{
+    const struct {
+        const char *name;
+        std::function<void(frame::FCFMAIN &)> exit;
+    } exits[] = {
+        {"Alt+X", [](frame::FCFMAIN &) { qmtest::giveKey(Qt::Key_X, Qt::AltModifier); }},
+        {"the exit button",
+         [](frame::FCFMAIN &main) {
+             QToolButton *exit = main.MyToolBar1()->button(10);
+             qmtest::giveClick(*main.windowHandle(), exit->mapTo(&main, exit->rect().center()));
+         }},
+    };
+    const WindowManager windowManager;
+    frame::FCFMAIN &main = mainWindow();
+    for (const auto &e : exits) {
+        QPointer<InquiryScreen> behind = open(QStringLiteral("FKVQ0107"));
+        ASSERT_NE(behind, nullptr) << e.name;
+        QApplication::setActiveWindow(&main);
+        QMenu *menu = menuAtItemOf(main, QStringLiteral("FKVQ0107_1"));
+        ASSERT_NE(menu, nullptr) << e.name;
+        qmtest::giveKey(Qt::Key_Return);
+        e.exit(main);
+        settle();
+        EXPECT_TRUE(qmtest::settleUntil([&] { return main.workspace()->subWindowList().size() <= 1; }))
+            << e.name << ": the screen that opened stays";
+        ASSERT_FALSE(behind.isNull()) << e.name << ": the exit closed the screen behind";
+        EXPECT_EQ(main.ActiveForm(), behind.data()) << e.name;
+        behind->Data_Exit();
+        settle();
+    }
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/ScriptedServices.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Typing.h"
+#include "platform/ui/WaitPointer.h"
 #include "testing/support/EventCount.h"
 #include "testing/support/GivenInput.h"
 #include "testing/support/RealDialogs.h"
@@ -1167,4 +1168,67 @@ TEST_F(LongWorkTest, AQuestionTakesItsAnswerAndTheKeysTypedBeforeItWaitBehindIt)
     EXPECT_EQ(*overQuestion, Qt::ArrowCursor) << "the wait pointer stood over the question";
     EXPECT_EQ(whileWorking, QString());
     EXPECT_EQ(t.field->text(), QStringLiteral("19k"));
+}
+
+// A screen's opening is no work the customer waits on: what he types as it
+// opens lands in it, however long its hourglass stands.
+TEST_F(LongWorkTest, WhatIsTypedAsAScreenOpensLandsHoweverLongItsHourglassStands)
+{
+    Typed t;
+    {
+        const LongWork work(LongWork::Kind::UserInput);
+        const ui::busy::Opening opening;
+        const ui::WaitPointer hourglass;
+        const qint64 since = ui::busy::nowMs();
+        while (ui::busy::nowMs() < since + 2 * ui::busy::kReactionMs)
+            LongWork::turn();
+        qmtest::giveText(QStringLiteral("19"));
+    }
+    qmtest::settle();
+    EXPECT_EQ(t.field->text(), QStringLiteral("19"));
+}
+
+// Once work has shown the wait pointer, the arrow comes back only when the
+// outermost piece of work has ended: not as an inner piece ends, nor as a
+// pointer put up inside it is let go. While a question is up, the arrow shows.
+TEST_F(LongWorkTest, TheArrowComesBackOnlyWhenTheWorkHasEnded)
+{
+    const auto shape = [] {
+        const QCursor *shown = QGuiApplication::overrideCursor();
+        return shown ? shown->shape() : Qt::ArrowCursor;
+    };
+    std::vector<std::pair<const char *, Qt::CursorShape>> seen;
+    {
+        const LongWork work(LongWork::Kind::UserInput);
+        {
+            const ui::WaitPointer search;
+            seen.emplace_back("during the search", shape());
+        }
+        seen.emplace_back("between the search and the fill", shape());
+        {
+            const LongWork fill;
+            QTest::qSleep(LongWork::kMomentMs);
+            LongWork::turn();
+            seen.emplace_back("during the fill", shape());
+        }
+        seen.emplace_back("after the fill, the command going on", shape());
+        {
+            const ui::busy::Asked asked;
+            seen.emplace_back("while a question is up", shape());
+        }
+        seen.emplace_back("after the question", shape());
+    }
+    seen.emplace_back("after the work", shape());
+    const std::vector<std::pair<const char *, Qt::CursorShape>> expected = {
+        {"during the search", Qt::WaitCursor},
+        {"between the search and the fill", Qt::WaitCursor},
+        {"during the fill", Qt::WaitCursor},
+        {"after the fill, the command going on", Qt::WaitCursor},
+        {"while a question is up", Qt::ArrowCursor},
+        {"after the question", Qt::WaitCursor},
+        {"after the work", Qt::ArrowCursor},
+    };
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(seen[i].second, expected[i].second) << seen[i].first;
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
