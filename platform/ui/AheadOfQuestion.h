@@ -7,7 +7,7 @@
 // ended and what it queued to follow it has run, as the window system gives
 // keys: to the shortcuts first, then the focus. A key whose screen has gone,
 // or no longer has the keyboard by then, is lost: it never reaches another.
-#include "platform/ui/BusyShown.h"
+#include "platform/ui/WaitPointer.h"
 
 #include <QPointer>
 
@@ -27,7 +27,7 @@ public:
     Question &operator=(const Question &) = delete;
 
 private:
-    busy::Asked m_asked;
+    Asked m_asked;
 };
 
 // Holds a key (its shortcut override, press or release) given before the

@@ -124,6 +124,14 @@ void letGo()
     }
 }
 
+// Whether an input ends the press of what the user holds: its release, by
+// the mouse or by the key that holds it.
+bool endsHeldPress(const QEvent &event)
+{
+    return (event.type() == QEvent::MouseButtonRelease && isLeft(event) && !g_held.byKey) ||
+           (event.type() == QEvent::KeyRelease && holdsButton(event) && g_held.byKey);
+}
+
 // A window that is blocked by a modal one or loses the activation takes no
 // release any more: what is held on it lets go now.
 void windowLost(QObject *window)
@@ -234,8 +242,7 @@ void drop(QObject *receiver, QEvent &event, const exits::Click &click, std::opti
         if (first)
             closeWindow(window);
     }
-    if ((event.type() == QEvent::MouseButtonRelease && isLeft(event) && !g_held.byKey) ||
-        (event.type() == QEvent::KeyRelease && holdsButton(event) && g_held.byKey))
+    if (endsHeldPress(event))
         letGo();
 }
 
@@ -289,10 +296,8 @@ bool lands(const QEvent &event)
 // the customer gave up on while he waited.
 bool releaseOfPressHeldThroughWork(const QEvent &event)
 {
-    const bool release = (event.type() == QEvent::MouseButtonRelease && !g_held.byKey) ||
-                         (event.type() == QEvent::KeyRelease && holdsButton(event) && g_held.byKey);
     const std::optional<quint64> givenIn = busy::workGivenIn(event);
-    return release && g_held.control && g_held.work && givenIn && *givenIn >= *g_held.work;
+    return endsHeldPress(event) && g_held.control && g_held.work && givenIn && *givenIn >= *g_held.work;
 }
 
 // The box never opens inside the handler that failed: from a paint it would

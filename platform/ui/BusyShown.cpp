@@ -1,7 +1,5 @@
 #include "platform/ui/BusyShown.h"
 
-#include "platform/ui/WaitPointer.h"
-
 #include <QDeadlineTimer>
 #include <QInputEvent>
 #include <algorithm>
@@ -128,14 +126,17 @@ Asked::Asked()
 {
     state().askedSince.push_back(nowMs());
     update();
-    WaitPointer::askedChanged();
 }
 
 Asked::~Asked()
 {
     state().askedSince.pop_back();
     update();
-    WaitPointer::askedChanged();
+}
+
+bool working()
+{
+    return state().working;
 }
 
 bool asked()

@@ -45,6 +45,9 @@ void shown();
 void pointerUp();
 void pointerDown();
 
+// Whether a piece of work is under way.
+bool working();
+
 // While one lives, the customer is asked something: no sign stands.
 class Asked {
 public:

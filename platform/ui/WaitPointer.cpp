@@ -1,7 +1,6 @@
 #include "platform/ui/WaitPointer.h"
 
 #include "platform/ui/BusyShown.h"
-#include "platform/ui/LongWork.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,7 +42,7 @@ std::optional<QCursor> shapeToShow(State &s)
     if (busy::asked())
         return s.held.empty() && !s.workBusy ? std::nullopt : std::optional<QCursor>(QCursor(Qt::ArrowCursor));
     const bool waitHeld = std::any_of(s.held.begin(), s.held.end(), [](const Held &h) { return isWait(h.shape); });
-    if (waitHeld && LongWork::running())
+    if (waitHeld && busy::working())
         s.workBusy = true;
     if (s.workBusy)
         return QCursor(Qt::WaitCursor);
@@ -122,8 +121,15 @@ void WaitPointer::workEnded()
     show();
 }
 
-void WaitPointer::askedChanged()
+Asked::Asked()
 {
+    m_asked.emplace();
+    show();
+}
+
+Asked::~Asked()
+{
+    m_asked.reset();
     show();
 }
 

@@ -5,8 +5,10 @@
 // held shows. Work that has once shown the wait shape keeps it up until it
 // ends, whatever is let go inside it: the arrow back tells the customer the
 // program is his again, and must not come while it is not. While he is asked
-// something (ui::busy::Asked) the arrow shows, over any work: he waits for
-// no work then. The wait shape shown is the sign ui::busy follows.
+// something (ui::Asked) the arrow shows, over any work: he waits for no work
+// then. The wait shape shown is the sign ui::busy follows.
+#include "platform/ui/BusyShown.h"
+
 #include <QCursor>
 
 #include <optional>
@@ -30,8 +32,19 @@ public:
     // piece of work has ended.
     static void workShowsBusy();
     static void workEnded();
-    // The customer is asked something, or no longer.
-    static void askedChanged();
+};
+
+// While one lives, the customer is asked something: the arrow shows over the
+// program's windows, and no busy sign stands.
+class Asked {
+public:
+    Asked();
+    ~Asked();
+    Asked(const Asked &) = delete;
+    Asked &operator=(const Asked &) = delete;
+
+private:
+    std::optional<busy::Asked> m_asked;
 };
 
 } // namespace ui

@@ -966,7 +966,7 @@ TEST_F(LongWorkTest, InputGivenDuringWorkIsReadAfterItAndJudgedByWhenItWasGiven)
         qmtest::giveKey(Qt::Key_X); // once he could see it busy
         pauseTyping();
         {
-            const ui::busy::Asked asked;
+            const ui::Asked asked;
             qmtest::giveKey(Qt::Key_B); // while he is asked something
             pauseTyping();
         }
@@ -1213,7 +1213,7 @@ TEST_F(LongWorkTest, TheArrowComesBackOnlyWhenTheWorkHasEnded)
         }
         seen.emplace_back("after the fill, the command going on", shape());
         {
-            const ui::busy::Asked asked;
+            const ui::Asked asked;
             seen.emplace_back("while a question is up", shape());
         }
         seen.emplace_back("after the question", shape());
