@@ -18,13 +18,7 @@ build=$(cd "$2" && pwd)
 . "$src/launcher/tests/demo_chain.sh"
 demo_chain_on_xvfb "$0" "$src" "$build" -- xdotool flock timeout setsid python3
 
-# Every wait gives up at this point, when the chain hangs: within ctest's
-# timeout for this test (600 s), so that this script says what hung.
-deadline=$((SECONDS + 540))
-remaining() {
-    # At least a second: a timeout of 0 would be none.
-    echo $((deadline > SECONDS ? deadline - SECONDS : 1))
-}
+. "$src/launcher/tests/deadline.sh"
 
 work=$(mktemp -d "$build/demo-after-kill.XXXXXX")
 export QM_HOME=$work/home
@@ -48,9 +42,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAILED: $*"
-    for log in "$work"/run-demo-*.log; do
-        [ ! -s "$log" ] || { echo "--- $(basename "$log") ---"; cat "$log"; }
-    done
+    show_logs "$work"/run-demo-*.log
     exit 1
 }
 
@@ -63,7 +55,7 @@ start_demo() {
 # window did not show before the deadline.
 wait_for_login() {
     local id
-    while [ "$SECONDS" -lt "$deadline" ]; do
+    until past_deadline; do
         id=$(xdotool search --onlyvisible --name '^로그인$' 2>/dev/null | head -n 1 || true)
         [ -z "$id" ] || { echo "$id"; return 0; }
         alive "$demo_pid" || return 1

@@ -4,6 +4,8 @@
 # virtual display of its own, where the demo runs its windows on X's platform.
 # process_ended PID SECONDS: returns once the process has ended (a process not
 # yet reaped has), false when it still runs after SECONDS.
+# show_logs FILE...: each file that holds anything, under its name, as a
+# failure shows what the programs said.
 skip() {
     echo "SKIPPED: $*"
     exit 77
@@ -34,6 +36,13 @@ demo_chain_on_xvfb() {
     # The demo runs on this virtual display, as its own --xvfb would run it:
     # its windows go to X's, whatever platform a test run or the session set.
     export QM_DEMO_ON_XVFB=1
+}
+
+show_logs() {
+    local log
+    for log in "$@"; do
+        [ ! -s "$log" ] || { echo "--- $(basename "$log") ---"; cat "$log"; }
+    done
 }
 
 process_ended() {

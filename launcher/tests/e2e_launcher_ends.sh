@@ -29,10 +29,7 @@ case $case in
     *) echo "unknown case $case" >&2; exit 2 ;;
 esac
 
-skip() {
-    echo "SKIPPED: $*"
-    exit 77
-}
+. "$src/launcher/tests/demo_chain.sh"
 for tool in xvfb-run xdotool xwininfo python3 strace; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
@@ -53,9 +50,7 @@ fi
 # The launcher's windows go to this virtual display, X's, whatever a test run
 # or the session left behind.
 export QT_QPA_PLATFORM=xcb
-# Every wait gives up at this point, when the launcher hangs: within ctest's
-# timeout for this test (600 s), so that this script says what hung.
-deadline=$((SECONDS + 540))
+. "$src/launcher/tests/deadline.sh"
 
 out=$build/out
 umask 077
@@ -93,9 +88,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAILED ($case): $*"
-    for log in "$work/launcher.log" "$work/server.log"; do
-        [ ! -s "$log" ] || { echo "--- $(basename "$log") ---"; cat "$log"; }
-    done
+    show_logs "$work/launcher.log" "$work/server.log"
     exit 1
 }
 
@@ -169,7 +162,7 @@ wait_for_window() {
     while :; do
         id=$(launcher_window "$1")
         [ -z "$id" ] || { echo "$id"; return 0; }
-        [ "$SECONDS" -lt "$deadline" ] || return 1
+        ! past_deadline || return 1
         alive "$launcher_pid" || return 1
         sleep 0.2
     done
@@ -200,7 +193,7 @@ answered=()
 said=
 closed=0
 while alive "$launcher_pid"; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
+    if past_deadline; then
         titles=$(for id in $(xdotool search --onlyvisible --pid "$launcher_pid" 2>/dev/null || true); do
             printf " '%s'" "$(xdotool getwindowname "$id" 2>/dev/null || true)"
         done)
@@ -241,7 +234,7 @@ case $case in
                 pid=$(xdotool getwindowpid "$id" 2>/dev/null || true)
                 [ -z "$pid" ] || [ "$(basename "$(readlink "/proc/$pid/exe")")" != QMsale_cust.exe ] || program=$pid
             done
-            [ -n "$program" ] || [ "$SECONDS" -lt "$deadline" ] \
+            [ -n "$program" ] || ! past_deadline \
                 || fail "the launcher ended but the inquiry program's main window did not show"
             [ -n "$program" ] || sleep 0.2
         done

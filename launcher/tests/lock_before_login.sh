@@ -6,6 +6,7 @@
 #
 #   lock_before_login.sh <source dir> <build dir>
 set -euo pipefail
+src=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
 launcher=$build/out/QmMain_CUST.EXE
 skip() {
@@ -24,13 +25,7 @@ fi
 # The launcher's windows go to this virtual display, X's, whatever a test run
 # or the session left behind: offscreen, they would never show.
 export QT_QPA_PLATFORM=xcb
-# Every wait gives up at this point, when the launcher hangs: within ctest's
-# timeout for this test (600 s), so that this script says what hung.
-deadline=$((SECONDS + 540))
-remaining() {
-    # At least a second: a timeout of 0 would be none.
-    echo $((deadline > SECONDS ? deadline - SECONDS : 1))
-}
+. "$src/launcher/tests/deadline.sh"
 
 work=$(mktemp -d)
 export QM_HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
