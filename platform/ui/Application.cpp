@@ -275,21 +275,12 @@ bool lands(const QEvent &event)
     if (!busy::believedStamp(event))
         return !busy::stretchGivenIn(event);
     const auto inStretch = [](qint64 given) { return busy::stretchAt(given).has_value(); };
-    switch (event.type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
+    const QEvent::Type type = event.type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease)
         return typing.lands(static_cast<const QKeyEvent &>(event), busy::givenAt(event), inStretch);
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
+    if (dynamic_cast<const QMouseEvent *>(&event))
         return clickLands(event, inStretch);
-    default:
-        return !busy::stretchGivenIn(event);
-    }
+    return !busy::stretchGivenIn(event);
 }
 
 // A press held through work, let go during it: its click would run a command
