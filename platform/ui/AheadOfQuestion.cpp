@@ -120,12 +120,14 @@ bool hold(QEvent &event)
 {
     State &s = state();
     const QEvent::Type type = event.type();
-    if (s.screens.empty() || (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease))
+    if (s.screens.empty() ||
+        (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease))
         return false;
     auto &key = static_cast<QKeyEvent &>(event);
     const QEvent::Type given = type == QEvent::KeyRelease ? QEvent::KeyRelease : QEvent::KeyPress;
-    const Held held{given,           key.key(),   key.modifiers(), key.text(), key.isAutoRepeat(),
-                    ushort(key.count()), key.timestamp(), s.screens.back()};
+    const Held held{given,           key.key(),          key.modifiers(),
+                    key.text(),      key.isAutoRepeat(), ushort(key.count()),
+                    key.timestamp(), s.screens.back()};
     // Taken as the focus's own key, its shortcut override runs no shortcut.
     if (type == QEvent::ShortcutOverride)
         event.accept();

@@ -1,8 +1,8 @@
 #include "platform/ui/QtServices.h"
 
 #include "platform/ui/Activation.h"
-#include "platform/ui/DefaultServices.h"
 #include "platform/ui/AheadOfQuestion.h"
+#include "platform/ui/DefaultServices.h"
 #include "platform/ui/LongWork.h"
 
 #include <QApplication>

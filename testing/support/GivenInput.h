@@ -23,8 +23,7 @@ quint32 inputTimeNow();
 // A key pressed and let go, given at givenAt (now when none).
 void giveKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
 void giveKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
-void giveKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                    std::optional<quint32> givenAt = {});
+void giveKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
 // Each character of text as its key, all given at givenAt (now when none).
 void giveText(const QString &text, std::optional<quint32> givenAt = {});
 // A left click at pos in window, pressed and let go at givenAt (now when none).

@@ -8,9 +8,9 @@
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
-#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace qmtest {
 

@@ -915,7 +915,6 @@ TEST_F(LongWorkTest, WhatTheWorkQueuesToFollowItRunsAfterIt)
 
 } // namespace
 
-
 namespace {
 
 // Turns the work until the customer could have seen it busy: its sign up,
@@ -1083,7 +1082,9 @@ TEST_F(LongWorkTest, KeysAndExitsGivenDuringWorkTakeEffectInOrderWhereTheyWereTy
         std::function<void(Screens &, const Screens::Screen &)> exits;
     };
     const auto altX = [](Screens &, const Screens::Screen &) { qmtest::giveKey(Qt::Key_X, Qt::AltModifier); };
-    const auto button = [](Screens &s, const Screens::Screen &on) { qmtest::giveClick(*s.main.windowHandle(), s.exitAt(on)); };
+    const auto button = [](Screens &s, const Screens::Screen &on) {
+        qmtest::giveClick(*s.main.windowHandle(), s.exitAt(on));
+    };
     const Case cases[] = {
         {"Alt+X", altX},
         {"the exit button", button},
@@ -1107,7 +1108,8 @@ TEST_F(LongWorkTest, KeysAndExitsGivenDuringWorkTakeEffectInOrderWhereTheyWereTy
         const Screens::Screen workedOn = s.add();
         s.show(workedOn);
         QString typedInto;
-        QObject::connect(workedOn.field, &QLineEdit::textChanged, workedOn.field, [&](const QString &text) { typedInto = text; });
+        QObject::connect(workedOn.field, &QLineEdit::textChanged, workedOn.field,
+                         [&](const QString &text) { typedInto = text; });
         {
             const LongWork work(LongWork::Kind::UserInput);
             qmtest::giveKey(Qt::Key_Home);
@@ -1220,12 +1222,9 @@ TEST_F(LongWorkTest, TheArrowComesBackOnlyWhenTheWorkHasEnded)
     }
     seen.emplace_back("after the work", shape());
     const std::vector<std::pair<const char *, Qt::CursorShape>> expected = {
-        {"during the search", Qt::WaitCursor},
-        {"between the search and the fill", Qt::WaitCursor},
-        {"during the fill", Qt::WaitCursor},
-        {"after the fill, the command going on", Qt::WaitCursor},
-        {"while a question is up", Qt::ArrowCursor},
-        {"after the question", Qt::WaitCursor},
+        {"during the search", Qt::WaitCursor},       {"between the search and the fill", Qt::WaitCursor},
+        {"during the fill", Qt::WaitCursor},         {"after the fill, the command going on", Qt::WaitCursor},
+        {"while a question is up", Qt::ArrowCursor}, {"after the question", Qt::WaitCursor},
         {"after the work", Qt::ArrowCursor},
     };
     for (size_t i = 0; i < expected.size(); ++i)
