@@ -118,8 +118,20 @@ serves || fail "the web server does not serve the running demo"
 serves || fail "the web server stopped serving when run-demo was killed, while its program ran on"
 
 # The server has not yet had its turn when the program ends: stopped until
-# the one-demo lock has been looked at.
+# the one-demo lock has been looked at. Stopped before the program ends: one
+# that ran on after the stop was sent could take the programs' lock first,
+# and hold it while stopped.
+stopped() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" = T ]
+}
 kill -STOP "$server_pid"
+until stopped "$server_pid"; do
+    ! past_deadline || fail "the web server did not stop: $(describe_pids "$server_pid")"
+    sleep 0.1
+done
 kill "$installer_pid"
 timeout "$(remaining)" flock "$home/.demo-programs.lock" true || fail "the demo's program did not end"
 flock -n "$home/.demo.lock" true \
