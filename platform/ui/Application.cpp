@@ -188,24 +188,25 @@ Given givenOf(const QEvent &event)
     return {false, int(type), 0};
 }
 
-enum class ExitTaken { ByThis, ByAnother };
+enum class ExitTaken {
+    Now,       // this input takes the exit of its piece of work
+    Already,   // this input took it, as it reached the program before
+    ByAnother, // another input took it
+};
 
 // The one exit each piece of work takes from what the customer gave during
 // it, wherever it is read: a second one, read once the first had closed its
 // screen, would find the screen used before on top.
-ExitTaken takeExitOf(quint64 work, const QEvent &event, bool *first = nullptr)
+ExitTaken takeExitOf(quint64 work, const QEvent &event)
 {
     static quint64 takenIn = 0;
     static Given takenBy;
     const Given given = givenOf(event);
-    if (first)
-        *first = takenIn != work;
-    if (takenIn != work) {
-        takenIn = work;
+    if (std::exchange(takenIn, work) != work) {
         takenBy = given;
-        return ExitTaken::ByThis;
+        return ExitTaken::Now;
     }
-    return takenBy == given ? ExitTaken::ByThis : ExitTaken::ByAnother;
+    return takenBy == given ? ExitTaken::Already : ExitTaken::ByAnother;
 }
 
 // Closes a window: at once outside work, as a closing piece of work of its
@@ -235,13 +236,9 @@ void drop(QObject *receiver, QEvent &event, const exits::Click &click, std::opti
         event.ignore();
         return;
     }
-    if (QObject *window = exitOf(receiver, event, click)) {
-        bool first = true;
-        if (work)
-            takeExitOf(*work, event, &first);
-        if (first)
-            closeWindow(window);
-    }
+    if (QObject *window = exitOf(receiver, event, click);
+        window && (!work || takeExitOf(*work, event) == ExitTaken::Now))
+        closeWindow(window);
     if (endsHeldPress(event))
         letGo();
 }
@@ -274,7 +271,7 @@ bool lands(const QEvent &event)
     // A stamp of no clock of ours counts as given when read, whatever the run.
     if (!busy::believedStamp(event))
         return !busy::stretchGivenIn(event);
-    const auto inStretch = [](qint64 given) { return busy::stretchAt(given).has_value(); };
+    const auto inStretch = [](qint64 given) { return busy::stretchAt(given); };
     const QEvent::Type type = event.type();
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease)
         return typing.lands(static_cast<const QKeyEvent &>(event), busy::givenAt(event), inStretch);

@@ -10,9 +10,14 @@ namespace ui::busy {
 
 namespace {
 
+// A stretch the customer saw the program busy in, or a piece of work, that has ended.
 struct Past {
-    Stretch stretch;
+    qint64 from;
     qint64 to;
+    quint64 work;
+
+    // What is given in the millisecond it ended came after it.
+    bool holds(qint64 given) const { return given >= from && given < to; }
 };
 
 // How far back an input's own time is believed: a stamp older than this, or
@@ -72,7 +77,7 @@ void update()
         s.signSince = now;
     } else if (!stands && s.signSince >= 0) {
         if (const qint64 from = s.signSince + kReactionMs; from <= now)
-            keep(s.past, {{from, s.work}, now});
+            keep(s.past, {from, now, s.work});
         s.signSince = -1;
     }
 }
@@ -99,7 +104,7 @@ void workEnded()
     s.working = false;
     s.pleaseWait = false;
     update();
-    keep(s.pastWork, {{s.workSince, s.work}, nowMs()});
+    keep(s.pastWork, {s.workSince, nowMs(), s.work});
 }
 
 void shown()
@@ -193,23 +198,17 @@ qint64 givenAt(const QEvent &event)
 
 namespace {
 
-std::optional<Stretch> stretchAt(qint64 given, bool pastToo)
+bool stretchAt(qint64 given, bool pastToo)
 {
     const State &s = state();
     if (s.signSince >= 0 && given >= s.signSince + kReactionMs)
-        return Stretch{s.signSince + kReactionMs, s.work};
-    if (!pastToo)
-        return std::nullopt;
-    // What is given in the millisecond a stretch ended came after it.
-    for (const Past &past : s.past)
-        if (given >= past.stretch.from && given < past.to)
-            return past.stretch;
-    return std::nullopt;
+        return true;
+    return pastToo && std::any_of(s.past.begin(), s.past.end(), [given](const Past &p) { return p.holds(given); });
 }
 
 } // namespace
 
-std::optional<Stretch> stretchAt(qint64 givenAt)
+bool stretchAt(qint64 givenAt)
 {
     return stretchAt(givenAt, true);
 }
@@ -223,15 +222,15 @@ std::optional<quint64> workGivenIn(const QEvent &event)
     if (!believedStamp(event))
         return std::nullopt;
     for (const Past &past : s.pastWork)
-        if (given >= past.stretch.from && given < past.to)
-            return past.stretch.work;
+        if (past.holds(given))
+            return past.work;
     return std::nullopt;
 }
 
-std::optional<Stretch> stretchGivenIn(const QEvent &event)
+bool stretchGivenIn(const QEvent &event)
 {
     if (!event.isInputEvent())
-        return std::nullopt;
+        return false;
     // Input of no clock of ours counts as given when it is read: in the
     // stretch under way, if any, and in none that has ended.
     return stretchAt(givenAt(event), believedStamp(event).has_value());

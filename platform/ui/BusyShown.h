@@ -71,16 +71,10 @@ public:
     Opening &operator=(const Opening &) = delete;
 };
 
-// A stretch in which the customer saw the program busy: from when it began,
-// and the piece of work it belonged to (counted from 1; the outermost pieces).
-struct Stretch {
-    qint64 from = 0;
-    quint64 work = 0;
-};
-
-// The stretch he gave this input in; none where he gave it outside any.
-std::optional<Stretch> stretchGivenIn(const QEvent &event);
-std::optional<Stretch> stretchAt(qint64 givenAt);
+// Whether he gave this input in a stretch in which he saw the program busy;
+// whether a moment lies in one.
+bool stretchGivenIn(const QEvent &event);
+bool stretchAt(qint64 givenAt);
 
 // The outermost piece of work under way or past when he gave this input; none
 // where he gave it outside any.
