@@ -1,12 +1,13 @@
 #include "platform/ui/Application.h"
 
 #include "platform/ui/Activation.h"
-#include "platform/ui/AheadOfQuestion.h"
+#include "platform/ui/AheadOfModal.h"
 #include "platform/ui/BusyShown.h"
 #include "platform/ui/Exits.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Typing.h"
+#include "platform/ui/WindowSystemInput.h"
 #include "platform/vb/Error.h"
 
 #include <QAbstractButton>
@@ -209,18 +210,16 @@ ExitTaken takeExitOf(quint64 work, const QEvent &event)
     return takenBy == given ? ExitTaken::Already : ExitTaken::ByAnother;
 }
 
-// Closes a window: at once outside work, as a closing piece of work of its
-// own; inside work once it has ended.
+// Closes a window: read ahead of a modal window, after the keys held before
+// it; else as LongWork::close does.
 void closeWindow(QObject *window)
 {
     if (!window)
         return;
-    if (LongWork::running()) {
-        LongWork::closeWhenIdle(window);
-        return;
-    }
-    const LongWork closing(LongWork::Kind::Closing);
-    QMetaObject::invokeMethod(window, "close");
+    if (aheadOfModal::readingAhead())
+        aheadOfModal::holdClose(window);
+    else
+        LongWork::close(window);
 }
 
 // What is left of input that does not run: a close, and the first exit given
@@ -232,7 +231,10 @@ void drop(QObject *receiver, QEvent &event, const exits::Click &click, std::opti
     if (event.type() == QEvent::ShortcutOverride)
         event.accept(); // taken as the focus's own key, it runs no shortcut
     if (event.type() == QEvent::Close) {
-        LongWork::closeWhenIdle(receiver);
+        if (aheadOfModal::readingAhead())
+            aheadOfModal::holdClose(receiver);
+        else
+            LongWork::closeWhenIdle(receiver);
         event.ignore();
         return;
     }
@@ -261,9 +263,28 @@ bool clickLands(const QEvent &event, const std::function<bool(qint64)> &inStretc
     }
 }
 
+bool isKey(QEvent::Type type)
+{
+    return type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
+}
+
+// Whether a key goes to a box that takes typed text: the focus of the window
+// it reaches, or of the screen it was typed into when read ahead of a modal
+// window.
+bool goesIntoBox(QObject *receiver)
+{
+    QObject *focus = receiver;
+    if (aheadOfModal::readingAhead())
+        focus = aheadOfModal::focusMeantFor();
+    else if (auto *window = qobject_cast<QWindow *>(receiver))
+        focus = window->focusObject();
+    auto *widget = qobject_cast<QWidget *>(focus);
+    return widget && widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
 // Whether an input read outside a turn lands: given before the customer
 // could see the program busy, or in a run of typing begun before.
-bool lands(const QEvent &event)
+bool lands(QObject *receiver, const QEvent &event)
 {
     static Typing typing;
     if (!event.isInputEvent())
@@ -272,12 +293,26 @@ bool lands(const QEvent &event)
     if (!busy::believedStamp(event))
         return !busy::stretchGivenIn(event);
     const auto inStretch = [](qint64 given) { return busy::stretchAt(given); };
-    const QEvent::Type type = event.type();
-    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease)
-        return typing.lands(static_cast<const QKeyEvent &>(event), busy::givenAt(event), inStretch);
+    if (isKey(event.type()))
+        return typing.lands(static_cast<const QKeyEvent &>(event), busy::givenAt(event), goesIntoBox(receiver),
+                            {inStretch, busy::busyWorkBegan});
     if (dynamic_cast<const QMouseEvent *>(&event))
         return clickLands(event, inStretch);
     return !busy::stretchGivenIn(event);
+}
+
+// When the customer gave the input that starts a piece of work: its stamp,
+// or for a shortcut, the key it was given by.
+std::optional<qint64> givenMoment(const QEvent &event)
+{
+    static std::optional<qint64> lastKey;
+    if (isKey(event.type()) && event.spontaneous())
+        lastKey = busy::givenAtStamp(quint32(static_cast<const QKeyEvent &>(event).timestamp()));
+    if (event.type() == QEvent::Shortcut)
+        return lastKey;
+    if (!event.isInputEvent() || !event.spontaneous())
+        return std::nullopt;
+    return busy::givenAtStamp(quint32(static_cast<const QInputEvent &>(event).timestamp()));
 }
 
 // A press held through work, let go during it: its click would run a command
@@ -323,7 +358,10 @@ void Application::markClosesWindow(QWidget &scope, QKeyCombination key, std::fun
     exits::markKey(scope, key, std::move(window));
 }
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    windowSystemInput::install();
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
@@ -344,23 +382,29 @@ bool Application::route(QObject *receiver, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowBlocked || type == QEvent::WindowDeactivate)
         windowLost(receiver);
+    aheadOfModal::follow(receiver, *event);
+    windowSystemInput::follow(receiver, *event);
     if (event == g_letGo || !isUserInput(type))
         return QApplication::notify(receiver, event);
+    const std::optional<qint64> given = givenMoment(*event);
+    // What the program sends itself is the program acting on what the
+    // customer gave: only what the window system gives is judged.
+    const bool programs = event->isInputEvent() && !event->spontaneous() && !aheadOfModal::readingAhead();
     const exits::Click click(receiver, *event);
     // A key handed on was judged when it was read.
-    if (!aheadOfQuestion::handingOn()) {
+    if (!aheadOfModal::handingOn() && !programs) {
         // The turns of work read none of the window system's input: what
-        // reaches one is the program's own, given during the work.
+        // reaches one came through a way round them, and is dropped.
         if (LongWork::running() && LongWork::turning()) {
             drop(receiver, *event, click, busy::currentWork());
             return true;
         }
-        if (!lands(*event)) {
+        if (!lands(receiver, *event)) {
             drop(receiver, *event, click, busy::workGivenIn(*event));
             return true;
         }
-        if (aheadOfQuestion::readingAhead() || busy::givenBeforeAsked(*event)) {
-            if (!aheadOfQuestion::hold(*event))
+        if (aheadOfModal::readingAhead()) {
+            if (!aheadOfModal::hold(*event))
                 drop(receiver, *event, click, busy::workGivenIn(*event));
             return true;
         }
@@ -381,7 +425,7 @@ bool Application::route(QObject *receiver, QEvent *event)
     // A close given outside work is carried out at once.
     std::optional<LongWork> work;
     if (!LongWork::running())
-        work.emplace(type == QEvent::Close ? LongWork::Kind::Closing : LongWork::Kind::UserInput);
+        work.emplace(type == QEvent::Close ? LongWork::Kind::Closing : LongWork::Kind::UserInput, given);
     const auto deliver = [&] { return QApplication::notify(receiver, event); };
     if (auto *item = qobject_cast<QAction *>(click.exit().control))
         return click.throughPopup() ? exits::pressOnExitItem(*item, click.exit().window, deliver)

@@ -4,16 +4,20 @@
 // of the window system's input, so every key, click and close is read once,
 // in the order given, by the window the window system gives it to, and judged
 // here by when it was given (ui::busy): given once the customer could see the
-// program busy, until its work ended, it is dropped, a run of typing begun
-// then with it (ui::Typing), except that a close is carried out, and so is the
+// program busy, until its work ended, it is dropped, with the run of typing it
+// belongs to (ui::Typing), except that a close is carried out, and so is the
 // first exit given during a piece of work (a menu bar's item, a button or a
 // key marked as closing a window, a window's own close box and close key, a
 // click on one being pressed and let go on it), and a button or scroll bar
 // held down lets go without its click. Given before that, it was typed ahead
-// and runs as a piece of work of its own; keys given before a question came
-// up wait behind it (ui::aheadOfQuestion). An error a handler lets out is told
-// in the program's message box once the work under way has ended, and the
-// program goes on.
+// and runs as a piece of work of its own, which begins when the customer gave
+// it. What he gave before a modal window came into his sight is read ahead of
+// it, as given in the window he gave it in (ui::aheadOfModal,
+// ui::windowSystemInput): keys wait behind it, and an exit closes its window
+// once the work has ended. Only the window system's input is judged: what the
+// program sends itself is the program acting. An error a handler lets out is
+// told in the program's message box once the work under way has ended, and
+// the program goes on.
 #include <QApplication>
 #include <QKeyCombination>
 

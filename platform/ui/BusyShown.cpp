@@ -15,6 +15,8 @@ struct Past {
     qint64 from;
     qint64 to;
     quint64 work;
+    // Of a piece of work: whether it showed a sign.
+    bool signShown = false;
 
     // What is given in the millisecond it ended came after it.
     bool holds(qint64 given) const { return given >= from && given < to; }
@@ -32,6 +34,7 @@ struct State {
     bool working = false;
     quint64 work = 0;
     qint64 workSince = -1;
+    bool workShowedSign = false;
     // The pieces of work that ended, oldest first, as long as they are believed.
     std::deque<Past> pastWork;
     bool pointer = false;
@@ -75,6 +78,7 @@ void update()
     const bool stands = signStands(s);
     if (stands && s.signSince < 0) {
         s.signSince = now;
+        s.workShowedSign = true;
     } else if (!stands && s.signSince >= 0) {
         if (const qint64 from = s.signSince + kReactionMs; from <= now)
             keep(s.past, {from, now, s.work});
@@ -89,12 +93,15 @@ qint64 nowMs()
     return QDeadlineTimer::current().deadline();
 }
 
-void workBegan()
+void workBegan(std::optional<qint64> since)
 {
     State &s = state();
+    const qint64 now = nowMs();
+    const qint64 lastEnded = s.pastWork.empty() ? s.startedAt : s.pastWork.back().to;
     s.working = true;
     ++s.work;
-    s.workSince = nowMs();
+    s.workSince = std::clamp(since.value_or(now), std::min(lastEnded, now), now);
+    s.workShowedSign = false;
     update();
 }
 
@@ -104,7 +111,7 @@ void workEnded()
     s.working = false;
     s.pleaseWait = false;
     update();
-    keep(s.pastWork, {s.workSince, nowMs(), s.work});
+    keep(s.pastWork, {s.workSince, nowMs(), s.work, s.workShowedSign});
 }
 
 void shown()
@@ -149,12 +156,6 @@ bool asked()
     return !state().askedSince.empty();
 }
 
-bool givenBeforeAsked(const QEvent &event)
-{
-    const State &s = state();
-    return !s.askedSince.empty() && givenAt(event) < s.askedSince.back();
-}
-
 Opening::Opening()
 {
     ++state().opening;
@@ -177,23 +178,29 @@ quint32 inputClockNow()
     return quint32(nowMs());
 }
 
+std::optional<qint64> givenAtStamp(quint32 stamp)
+{
+    // How long ago is told by the difference of the 32-bit stamps, whatever the wrap.
+    const qint64 ago = qint32(inputClockNow() - stamp);
+    const qint64 given = nowMs() - std::max<qint64>(ago, 0);
+    if (stamp == 0 || ago < -kLagMs || ago > kBelievedMs || given < state().startedAt)
+        return std::nullopt;
+    return given;
+}
+
 std::optional<quint32> believedStamp(const QEvent &event)
 {
     if (!event.isInputEvent())
         return std::nullopt;
     const quint32 stamp = quint32(static_cast<const QInputEvent &>(event).timestamp());
-    // How long ago is told by the difference of the 32-bit stamps, whatever the wrap.
-    const qint64 ago = qint32(inputClockNow() - stamp);
-    if (stamp == 0 || ago < -kLagMs || ago > kBelievedMs || nowMs() - std::max<qint64>(ago, 0) < state().startedAt)
-        return std::nullopt;
-    return stamp;
+    return givenAtStamp(stamp) ? std::optional<quint32>(stamp) : std::nullopt;
 }
 
 qint64 givenAt(const QEvent &event)
 {
-    const qint64 now = nowMs();
-    const std::optional<quint32> stamp = believedStamp(event);
-    return stamp ? now - std::max<qint64>(qint32(inputClockNow() - *stamp), 0) : now;
+    if (!event.isInputEvent())
+        return nowMs();
+    return givenAtStamp(quint32(static_cast<const QInputEvent &>(event).timestamp())).value_or(nowMs());
 }
 
 namespace {
@@ -225,6 +232,16 @@ std::optional<quint64> workGivenIn(const QEvent &event)
         if (past.holds(given))
             return past.work;
     return std::nullopt;
+}
+
+bool busyWorkBegan(qint64 from, qint64 to)
+{
+    const State &s = state();
+    const auto beganBetween = [from, to](qint64 since) { return since >= from && since < to; };
+    if (s.working && s.workShowedSign && beganBetween(s.workSince))
+        return true;
+    return std::any_of(s.pastWork.begin(), s.pastWork.end(),
+                       [&](const Past &p) { return p.signShown && beganBetween(p.from); });
 }
 
 bool stretchGivenIn(const QEvent &event)

@@ -37,7 +37,9 @@ namespace ui::busy {
 constexpr qint64 kReactionMs = 300;
 
 // The outermost piece of work has begun or ended: an end takes every sign down.
-void workBegan();
+// It began when the input that started it was given (since, on the input's
+// clock), or now, and never before the last one ended.
+void workBegan(std::optional<qint64> since = std::nullopt);
 void workEnded();
 // A please-wait window came up: a sign until the work ends.
 void shown();
@@ -58,9 +60,6 @@ public:
 };
 // Whether the customer is asked something now.
 bool asked();
-// Whether the input was given, by its stamp, before the question now up
-// came up; false while none is up.
-bool givenBeforeAsked(const QEvent &event);
 
 // While one lives, a screen opens: no sign it shows counts.
 class Opening {
@@ -80,9 +79,16 @@ bool stretchAt(qint64 givenAt);
 // where he gave it outside any.
 std::optional<quint64> workGivenIn(const QEvent &event);
 
+// Whether a piece of work that showed the customer it was busy began in
+// [from, to): what he typed before the key that started it and what he typed
+// after are two pieces of typing.
+bool busyWorkBegan(qint64 from, qint64 to);
+
 // When an input was given, in milliseconds of this machine's monotonic
 // clock: its stamp where that is of this clock, else now.
 qint64 givenAt(const QEvent &event);
+// When input with this stamp was given, where the stamp is of this clock.
+std::optional<qint64> givenAtStamp(quint32 stamp);
 
 // An input's stamp where it is of this machine's clock; none where it cannot
 // be (see above), and the input counts as given when it is read.

@@ -109,14 +109,14 @@ void queueAfterWork(QObject *context, std::function<void()> then, bool asWork)
 
 } // namespace
 
-LongWork::LongWork(Kind kind)
+LongWork::LongWork(Kind kind, std::optional<qint64> since)
 {
     State &s = state();
     ++s.depth;
     s.sinceTurn.start();
     s.frames.push_back({kind, windowsUp(Popups::Left)});
     if (s.depth == 1)
-        busy::workBegan();
+        busy::workBegan(since);
 }
 
 LongWork::~LongWork()
@@ -225,6 +225,18 @@ void LongWork::closeWhenIdle(QObject *window)
         std::erase(state().closing, window);
         QMetaObject::invokeMethod(window, "close");
     });
+}
+
+void LongWork::close(QObject *window)
+{
+    if (!window)
+        return;
+    if (running()) {
+        closeWhenIdle(window);
+        return;
+    }
+    const LongWork closing(Kind::Closing);
+    QMetaObject::invokeMethod(window, "close");
 }
 
 } // namespace ui

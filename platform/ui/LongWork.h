@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -27,7 +28,10 @@ public:
         Closing,   // a close, or a call held back until no work ran: what it closes goes at once
     };
 
-    explicit LongWork(Kind kind = Kind::Work);
+    // since: when the customer gave the input that starts it, on the input's
+    // clock (ui::busy::givenAt); what he gives after that comes during it,
+    // however late the program reads that input.
+    explicit LongWork(Kind kind = Kind::Work, std::optional<qint64> since = std::nullopt);
     ~LongWork();
     LongWork(const LongWork &) = delete;
     LongWork &operator=(const LongWork &) = delete;
@@ -66,6 +70,9 @@ public:
     // Closes a window (a widget or a window of the platform's) once no work
     // is under way; asked again meanwhile, it still closes once.
     static void closeWhenIdle(QObject *window);
+    // Closes a window: at once outside work, as a closing piece of work of
+    // its own; inside work once it has ended.
+    static void close(QObject *window);
 
     // How long a moment is, in milliseconds.
     static constexpr int kMomentMs = 50;

@@ -1,9 +1,9 @@
 #include "platform/ui/QtServices.h"
 
 #include "platform/ui/Activation.h"
-#include "platform/ui/AheadOfQuestion.h"
 #include "platform/ui/DefaultServices.h"
 #include "platform/ui/LongWork.h"
+#include "platform/ui/WaitPointer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -98,7 +98,7 @@ int QtServices::messageBox(const QString &text, const QString &title, Icon icon,
                            int defaultButton)
 {
     const ActivationReturn handBack;
-    const aheadOfQuestion::Question asked;
+    const Asked asked;
     QMessageBox box(toQtIcon(icon), title, text, QMessageBox::NoButton, keysWindow());
     const auto answers = answersOf(buttons);
     for (int answer : answers)
@@ -116,7 +116,7 @@ int QtServices::messageBox(const QString &text, const QString &title, Icon icon,
 std::optional<QString> QtServices::saveFileName(const SaveFileRequest &request)
 {
     const ActivationReturn handBack;
-    const aheadOfQuestion::Question asked;
+    const Asked asked;
     QFileDialog dialog(keysWindow(), request.title, request.initialDir, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -135,7 +135,7 @@ std::optional<QString> QtServices::saveFileName(const SaveFileRequest &request)
 std::optional<QColor> QtServices::chooseColor(const QColor &initial, const QString &title)
 {
     const ActivationReturn handBack;
-    const aheadOfQuestion::Question asked;
+    const Asked asked;
     const QColor chosen = QColorDialog::getColor(initial, keysWindow(), title);
     if (!chosen.isValid())
         return std::nullopt;
@@ -147,7 +147,7 @@ int QtServices::execDialog(QDialog &dialog)
     // Should a window manager hand the activation elsewhere all the same, the
     // program calls it back.
     const ActivationReturn handBack;
-    const aheadOfQuestion::Question asked;
+    const Asked asked;
     const OwnedBy owned(dialog, keysWindow());
     return dialog.exec();
 }

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -25,7 +27,26 @@ Qt::KeyboardModifier modifierOf(int key)
 
 } // namespace
 
-bool Typing::lands(const QKeyEvent &key, qint64 given, const std::function<bool(qint64)> &inStretch)
+bool Typing::typesText(const QKeyEvent &key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        break;
+    }
+    const QString text = key.text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+bool Typing::lands(const QKeyEvent &key, qint64 given, bool intoBox, const Moments &moments)
 {
     const bool press = key.type() != QEvent::KeyRelease;
     const Sight sight{press, key.key(), int(key.modifiers()), key.timestamp()};
@@ -36,15 +57,13 @@ bool Typing::lands(const QKeyEvent &key, qint64 given, const std::function<bool(
     bool lands = true;
     if (!press) {
         const auto down = m_down.find(key.key());
-        lands = down != m_down.end() ? down->second : !inStretch(given);
+        lands = down != m_down.end() ? down->second : !moments.inStretch(given);
         if (down != m_down.end() && !key.isAutoRepeat())
             m_down.erase(down);
     } else if (const auto down = m_down.find(key.key()); key.isAutoRepeat() && down != m_down.end()) {
         lands = down->second;
     } else {
-        const bool sameRun = m_runAt && given - *m_runAt <= kPauseMs;
-        lands = sameRun ? m_runLands : !inStretch(given);
-        m_runLands = lands;
+        lands = pressLands(key, given, intoBox, moments);
         m_down[key.key()] = lands;
         if (!lands)
             for (auto &[heldKey, releaseLands] : m_down)
@@ -52,8 +71,26 @@ bool Typing::lands(const QKeyEvent &key, qint64 given, const std::function<bool(
                     modifier != Qt::NoModifier && key.modifiers().testFlag(modifier))
                     releaseLands = false;
     }
-    m_runAt = given;
     m_lastLands = lands;
+    return lands;
+}
+
+bool Typing::pressLands(const QKeyEvent &key, qint64 given, bool intoBox, const Moments &moments)
+{
+    const bool typing = modifierOf(key.key()) != Qt::NoModifier || (intoBox && typesText(key));
+    const bool inStretch = moments.inStretch(given);
+    const bool sameRun = m_run && given - m_run->at <= kPauseMs && !moments.busyWorkBegan(m_run->at, given) &&
+                         (m_run->lands || inStretch);
+    if (typing && sameRun) {
+        m_run->at = given;
+        return m_run->lands;
+    }
+    // Any other key is judged by its own moment; dropped, it ends the run.
+    const bool lands = !inStretch;
+    if (typing || lands)
+        m_run = Run{given, lands};
+    else
+        m_run.reset();
     return lands;
 }
 

@@ -19,16 +19,16 @@ namespace {
 
 using Queued = QWindowSystemInterface::AsynchronousDelivery;
 
-// The window the X server sends a key to: the one with the keyboard, which
-// a pop-up menu grabs without taking it (Qt hands a key to the pop-up up).
+// The window the X server sends a key to: the pop-up up, which grabs the
+// keyboard until it closes, else the one with the keyboard.
 QWindow *keysWindow()
 {
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && popup->windowHandle())
+        return popup->windowHandle();
     QWindow *window = QGuiApplication::focusWindow();
     // A test that made a window active the widgets' way only.
     if (!window && QApplication::activeWindow())
         window = QApplication::activeWindow()->windowHandle();
-    while (window && window->type() == Qt::Popup && window->transientParent())
-        window = window->transientParent();
     if (!window)
         ADD_FAILURE() << "no window of the program's is active to take the key";
     return window;

@@ -3,9 +3,9 @@
 // over: queued in the order given, each stamped with when it was given, for
 // the program to read when its loop next reads input (a piece of work's
 // turns read none). A key goes to the window active at that moment (a pop-up
-// menu's owner, while the menu grabs the keys), a click to the window it was
-// given in. A key with modifiers goes as the keyboard gives it: the modifiers'
-// presses first, their releases last.
+// menu, while it grabs the keys), a click to the window it was given in. A
+// key with modifiers goes as the keyboard gives it: the modifiers' presses
+// first, their releases last.
 #include <QPoint>
 #include <QString>
 #include <Qt>

@@ -8,6 +8,7 @@
 #include "platform/ui/Services.h"
 #include "platform/ui/Typing.h"
 #include "platform/ui/WaitPointer.h"
+#include "platform/ui/tests/WorkInput.h"
 #include "testing/support/EventCount.h"
 #include "testing/support/GivenInput.h"
 #include "testing/support/RealDialogs.h"
@@ -15,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHash>
@@ -30,6 +32,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QShortcutEvent>
+#include <QSpontaneKeyEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QStyleOptionTitleBar>
@@ -47,6 +50,11 @@
 #include <optional>
 
 using ui::LongWork;
+using workinput::pauseTyping;
+using workinput::Screens;
+using workinput::turnUntilClock;
+using workinput::Typed;
+using workinput::untilSeenBusy;
 
 namespace {
 
@@ -86,12 +94,16 @@ protected:
     }
 };
 
-void postInput(Probe &probe)
+// A key and a click the window system hands the probe at a turn, a way round
+// the turns' keeping of its input, and a close the program asks for.
+void inputAtTurns(Probe &probe, ui::ScriptedServices &scripted)
 {
-    QCoreApplication::postEvent(&probe, new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier));
-    QCoreApplication::postEvent(&probe, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
-                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(&probe, new QCloseEvent);
+    scripted.duringTurns([&probe, &scripted] {
+        scripted.duringTurns({});
+        QTest::keyClick(&probe, Qt::Key_F2);
+        QTest::mouseClick(&probe, Qt::LeftButton);
+        QCoreApplication::postEvent(&probe, new QCloseEvent);
+    });
 }
 
 // The work goes on until the probe was painted again (or far too long has passed).
@@ -134,7 +146,7 @@ TEST_F(LongWorkTest, TurnsPaintAndRunTimersWhileInputAndClosingAreDropped)
     {
         const LongWork work;
         m_probe.update();
-        postInput(m_probe);
+        inputAtTurns(m_probe, m_scripted);
         workUntilPainted(m_probe);
         EXPECT_GT(m_scripted.processEventsCalls(), 0);
         EXPECT_GT(ticks, 0);
@@ -618,8 +630,14 @@ TEST_F(LongWorkTest, EachKindOfInputAtATurnOfWorkAndOutside)
          false},
     };
     for (const Kind &kind : kinds) {
-        for (const bool atATurn : {false, true}) {
-            const std::string name = std::to_string(int(kind.type)) + (atATurn ? " at a turn" : " outside work");
+        for (const auto &[atATurn, byWindowSystem] :
+             {std::pair{false, true}, std::pair{true, true}, std::pair{false, false}, std::pair{true, false}}) {
+            const std::string name = std::to_string(int(kind.type)) + (atATurn ? " at a turn" : " outside work") +
+                                     (byWindowSystem ? ", from the window system" : ", sent by the program");
+            // What the program sends itself is the program acting, and lands
+            // wherever it is sent; a shortcut or an input method's text is
+            // Qt's own answer to the window system's key.
+            bool programActs = false;
             Counter counter;
             // Takes what a widget takes only when asking for it: touches, and
             // the pointer's moves with no button held.
@@ -631,7 +649,15 @@ TEST_F(LongWorkTest, EachKindOfInputAtATurnOfWorkAndOutside)
             qmtest::settle();
             const auto give = [&] {
                 std::unique_ptr<QEvent> event = kind.make();
-                QCoreApplication::sendEvent(&counter, event.get());
+                programActs = !byWindowSystem && event->isInputEvent();
+                if (!byWindowSystem) {
+                    QCoreApplication::sendEvent(&counter, event.get());
+                    return;
+                }
+                // As Qt hands on what the window system gives (sendEvent would
+                // take it for the program's own).
+                QSpontaneKeyEvent::setSpontaneous(event.get());
+                qApp->notify(&counter, event.get());
             };
             if (atATurn) {
                 m_scripted.duringTurns(give);
@@ -641,7 +667,7 @@ TEST_F(LongWorkTest, EachKindOfInputAtATurnOfWorkAndOutside)
             } else {
                 give();
             }
-            EXPECT_EQ(counter.seen.value(kind.type), atATurn && kind.input ? 0 : 1) << name;
+            EXPECT_EQ(counter.seen.value(kind.type), atATurn && kind.input && !programActs ? 0 : 1) << name;
         }
     }
 
@@ -673,7 +699,8 @@ TEST_F(LongWorkTest, EachKindOfInputAtATurnOfWorkAndOutside)
     counter.show();
     const auto keyToCounter = [&] {
         std::unique_ptr<QEvent> event = key(QEvent::KeyPress);
-        QCoreApplication::sendEvent(&counter, event.get());
+        QSpontaneKeyEvent::setSpontaneous(event.get());
+        qApp->notify(&counter, event.get());
     };
     const auto twoTurns = [&](const std::function<void()> &first) {
         m_scripted.duringTurns([&] {
@@ -915,40 +942,6 @@ TEST_F(LongWorkTest, WhatTheWorkQueuesToFollowItRunsAfterIt)
 
 } // namespace
 
-namespace {
-
-// Turns the work until the customer could have seen it busy: its sign up,
-// and the time to react to it gone.
-void untilSeenBusy()
-{
-    while (!ui::busy::stretchAt(ui::busy::nowMs()))
-        LongWork::turn();
-}
-
-// The customer pauses, so that what he gives next is a run of typing of its own.
-void pauseTyping()
-{
-    const qint64 until = ui::busy::nowMs() + ui::Typing::kPauseMs + 1;
-    while (ui::busy::nowMs() < until)
-        LongWork::turn();
-}
-
-// A window with a field that has the keyboard, as the customer types in it.
-struct Typed {
-    QWidget window;
-    QLineEdit *field = new QLineEdit(&window);
-
-    Typed()
-    {
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(qmtest::settleUntil([this] { return QGuiApplication::focusWindow() == window.windowHandle(); }));
-        field->setFocus();
-    }
-};
-
-} // namespace
-
 // What the customer gives while work runs stays with the window system until
 // the work has ended, and is then judged by when he gave it: before he could
 // see the program busy, while it asked him something, and after, it lands in
@@ -980,93 +973,6 @@ TEST_F(LongWorkTest, InputGivenDuringWorkIsReadAfterItAndJudgedByWhenItWasGiven)
     EXPECT_EQ(whileWorking, QString()) << "the work's turns read the customer's keys";
     EXPECT_EQ(t.field->text(), QStringLiteral("abc"));
 }
-
-// A run of keys given without a pause is one piece of typing: begun before
-// the customer could see the program busy, it lands whole, however far into
-// the work it goes; begun once he could, it is dropped whole, however far
-// past the work's end. Each is laid out on the input's own clock.
-TEST_F(LongWorkTest, ARunOfTypingLandsOrIsDroppedWhole)
-{
-    Typed t;
-    const qint64 step = ui::Typing::kPauseMs * 4 / 5;
-    qint64 before = 0, seen = 0, ended = 0;
-    {
-        const LongWork work(LongWork::Kind::UserInput);
-        before = ui::busy::nowMs();
-        untilSeenBusy();
-        seen = ui::busy::nowMs();
-        while (ui::busy::nowMs() < seen + 3 * step)
-            LongWork::turn();
-    }
-    ended = ui::busy::nowMs();
-    // Until the last key of the run that is dropped lies past the work's end.
-    while (ui::busy::nowMs() < ended + 2 * step)
-        LongWork::turn();
-    qint64 at = before;
-    for (; at < seen + step; at += step)
-        qmtest::giveKey(Qt::Key_A, Qt::NoModifier, quint32(at)); // begun before, into the stretch
-    for (at += ui::Typing::kPauseMs + 1; at < ended + 2 * step; at += step)
-        qmtest::giveKey(Qt::Key_X, Qt::NoModifier, quint32(at)); // begun inside, past the end
-    pauseTyping();
-    qmtest::giveKey(Qt::Key_B);
-    qmtest::settle();
-    pauseTyping();
-    const QString typed = t.field->text();
-    EXPECT_TRUE(typed.endsWith(u'b')) << qPrintable(typed);
-    EXPECT_FALSE(typed.contains(u'x')) << qPrintable(typed);
-    EXPECT_EQ(typed.count(u'a'), int((seen + step - before + step - 1) / step)) << qPrintable(typed);
-}
-
-namespace {
-
-// A screen of a workspace with an exit button, an exit key (Alt+X) and a field.
-struct Screens {
-    QMainWindow main;
-    QMdiArea *area = new QMdiArea(&main);
-    QMenu *menu = main.menuBar()->addMenu(QStringLiteral("원사관리"));
-
-    struct Screen {
-        QPointer<QMdiSubWindow> window;
-        QToolButton *exit;
-        QLineEdit *field;
-    };
-
-    Screens()
-    {
-        menu->addAction(QStringLiteral("one"));
-        main.setCentralWidget(area);
-        main.resize(400, 300);
-    }
-
-    Screen add()
-    {
-        auto *screen = new QWidget;
-        auto *exit = new QToolButton(screen);
-        exit->setGeometry(10, 10, 40, 20);
-        auto *field = new QLineEdit(screen);
-        field->setGeometry(60, 10, 80, 20);
-        QMdiSubWindow *window = area->addSubWindow(screen);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        ui::Application::markClosesWindow(*exit, [window]() -> QObject * { return window; });
-        ui::Application::markClosesWindow(*screen, QKeyCombination(Qt::AltModifier, Qt::Key_X),
-                                          [window]() -> QObject * { return window; });
-        window->showMaximized();
-        return Screen{window, exit, field};
-    }
-
-    void show(const Screen &typedIn)
-    {
-        main.show();
-        main.activateWindow();
-        EXPECT_TRUE(qmtest::settleUntil([this] { return QGuiApplication::focusWindow() == main.windowHandle(); }));
-        area->setActiveSubWindow(typedIn.window);
-        typedIn.field->setFocus();
-    }
-
-    QPoint exitAt(const Screen &screen) const { return screen.exit->mapTo(&main, screen.exit->rect().center()); }
-};
-
-} // namespace
 
 // The keys and exits given during one piece of work take effect in the order
 // given, each where it was typed: keys typed ahead reach the screen worked on
@@ -1135,8 +1041,9 @@ TEST_F(LongWorkTest, KeysAndExitsGivenDuringWorkTakeEffectInOrderWhereTheyWereTy
 // While the customer is asked something, the arrow shows over the work's
 // windows and he sees no work busy: the keys he types as he answers land,
 // however long the question stood. Keys he typed before it came up were meant
-// for the screen: they wait behind it, and reach the screen once the work has
-// ended, never the question.
+// for the screen: they wait behind it, never answer it, and reach the screen
+// once the work has ended and the window manager has handed the keyboard back
+// there, before what he types then.
 TEST_F(LongWorkTest, AQuestionTakesItsAnswerAndTheKeysTypedBeforeItWaitBehindIt)
 {
     Typed t;
@@ -1158,12 +1065,12 @@ TEST_F(LongWorkTest, AQuestionTakesItsAnswerAndTheKeysTypedBeforeItWaitBehindIt)
         untilSeenBusy();
         answer = ui::msgBox(QStringLiteral("계속할까요?"), QStringLiteral("자료 관리"), ui::Icon::Question,
                             ui::Buttons::YesNo);
-        // The window manager hands the keyboard back as the question goes.
-        while (QGuiApplication::focusWindow() != t.window.windowHandle())
-            LongWork::turn();
-        qmtest::giveKey(Qt::Key_K); // at once after his answer
         whileWorking = t.field->text();
     }
+    // The work ends before the window manager has handed the keyboard back;
+    // he types on once it is back.
+    ASSERT_TRUE(workinput::untilKeyboardIn(t.window));
+    qmtest::giveKey(Qt::Key_K);
     qmtest::settle();
     EXPECT_EQ(answer, int(ui::vbNo)) << "the keys typed before the question answered it";
     ASSERT_TRUE(overQuestion.has_value());

@@ -1,0 +1,147 @@
+#include "platform/ui/WindowSystemInput.h"
+
+#include "platform/ui/AheadOfModal.h"
+#include "platform/ui/BusyShown.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
+#include <QWindow>
+// Private: the window system's events pass a handler of the application's
+// (QWindowSystemEventHandler) before Qt handles them; no public call sees the
+// input Qt drops for a window a modal one blocks, nor lets a key addressed to
+// a closed pop-up go elsewhere.
+#include <qpa/qwindowsysteminterface_p.h>
+// Private: whether a modal window blocks a window is a flag of the window's
+// own, which the handling above clears while it reads input ahead.
+#include <private/qwindow_p.h>
+
+#include <optional>
+
+namespace ui::windowSystemInput {
+
+namespace {
+
+using WindowSystem = QWindowSystemInterfacePrivate;
+
+// The window the keyboard went back to as each pop-up closed.
+QHash<QWindow *, QPointer<QWindow>> &keyboardAfter()
+{
+    static QHash<QWindow *, QPointer<QWindow>> after;
+    return after;
+}
+
+// The window the keyboard goes back to when a pop-up closes: the one it
+// was opened over.
+QWindow *keyboardBackFrom(QWindow &popup)
+{
+    for (QWindow *w = popup.transientParent(); w; w = w->transientParent())
+        if (w->type() != Qt::Popup && w->isVisible())
+            return w;
+    QWindow *focus = QGuiApplication::focusWindow();
+    return focus && focus != &popup && focus->type() != Qt::Popup ? focus : nullptr;
+}
+
+// Lets input through to a window a modal one blocks while it is read ahead:
+// the application decides what becomes of it, and delivers none of it.
+class Unblocked {
+public:
+    explicit Unblocked(QWindow *window) : m_window(window)
+    {
+        if (m_window)
+            m_was = std::exchange(QWindowPrivate::get(m_window)->blockedByModalWindow, false);
+    }
+    ~Unblocked()
+    {
+        if (m_window)
+            QWindowPrivate::get(m_window)->blockedByModalWindow = m_was;
+    }
+    Unblocked(const Unblocked &) = delete;
+    Unblocked &operator=(const Unblocked &) = delete;
+
+private:
+    QPointer<QWindow> m_window;
+    bool m_was = false;
+};
+
+// The window an input is for and when it was given, where it is input that
+// a modal window could keep from where it was given.
+struct Addressed {
+    QWindow *window = nullptr;
+    std::optional<qint64> givenAt;
+};
+
+std::optional<Addressed> addressed(WindowSystem::WindowSystemEvent &event)
+{
+    const auto stamped = [](const WindowSystem::InputEvent &input) {
+        return Addressed{input.window, busy::givenAtStamp(quint32(input.timestamp))};
+    };
+    switch (event.type) {
+    case WindowSystem::Key:
+    case WindowSystem::Wheel:
+    case WindowSystem::Touch:
+    case WindowSystem::Tablet:
+        return stamped(static_cast<WindowSystem::InputEvent &>(event));
+    case WindowSystem::Mouse: {
+        // A move is no input given to a window; a blocked one never sees it.
+        const auto &mouse = static_cast<WindowSystem::MouseEvent &>(event);
+        if (mouse.buttonType == QEvent::MouseMove || mouse.buttonType == QEvent::NonClientAreaMouseMove)
+            return std::nullopt;
+        return stamped(mouse);
+    }
+    case WindowSystem::Close:
+        return Addressed{static_cast<WindowSystem::CloseEvent &>(event).window, std::nullopt};
+    default:
+        return std::nullopt;
+    }
+}
+
+class Hook : public QWindowSystemEventHandler {
+public:
+    bool sendEvent(WindowSystem::WindowSystemEvent *event) override
+    {
+        if (event->type == WindowSystem::Key)
+            toWhereTheKeyboardWent(static_cast<WindowSystem::KeyEvent &>(*event));
+        if (const std::optional<Addressed> to = addressed(*event))
+            if (QWindow *modal = aheadOfModal::givenAheadOf(to->window, to->givenAt)) {
+                const aheadOfModal::ReadingAhead reading(*modal);
+                const Unblocked unblocked(to->window);
+                QWindowSystemEventHandler::sendEvent(event);
+                return true;
+            }
+        return QWindowSystemEventHandler::sendEvent(event);
+    }
+
+private:
+    static void toWhereTheKeyboardWent(WindowSystem::KeyEvent &key)
+    {
+        QWindow *popup = key.window;
+        if (!popup || popup->type() != Qt::Popup || popup->isVisible())
+            return;
+        if (QWindow *back = keyboardAfter().value(popup); back && back->isVisible())
+            key.window = back;
+    }
+};
+
+} // namespace
+
+void install()
+{
+    static Hook hook;
+    WindowSystem::installWindowSystemEventHandler(&hook);
+}
+
+void follow(QObject *receiver, const QEvent &event)
+{
+    auto *popup = qobject_cast<QWindow *>(receiver);
+    if (!popup || popup->type() != Qt::Popup)
+        return;
+    if (event.type() != QEvent::Hide)
+        return;
+    if (!keyboardAfter().contains(popup))
+        QObject::connect(popup, &QObject::destroyed, [popup] { keyboardAfter().remove(popup); });
+    keyboardAfter().insert(popup, keyboardBackFrom(*popup));
+}
+
+} // namespace ui::windowSystemInput
