@@ -18,6 +18,7 @@
 #include "app/grid/SS_SHEET.h"
 #include "app/grid/graph/FrmSSGraph.h"
 #include "app/screens/notice/NoticeScreen.h"
+#include "controls/entry/dDate.h"
 #include "app/services/CodeDic.h"
 #include "controls/entry/cText.h"
 #include "controls/layout/xToolbar.h"
@@ -41,6 +42,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -1022,4 +1024,41 @@ TEST_F(WindowKeys, AnExitGivenAsAScreenOpensClosesThatScreenOnce)
         behind->Data_Exit();
         settle();
     }
+}
+
+// F2 on a filled notice screen, the caret in its date box, and the customer
+// types on at once, all before the re-query question comes up: the keys wait
+// behind the question and, once it is answered and the window manager has
+// handed the keyboard back, land in the date box.
+TEST_F(WindowKeys, KeysTypedBeforeTheRequeryQuestionLandInTheDateBoxOnceItIsAnswered)
+{
+    const WindowManager windowManager;
+    NoticeScreen &screen = queried("FKVQ0107_1");
+    frame::FCFMAIN &main = mainWindow();
+    QApplication::setActiveWindow(&main);
+    screen.NOWDate->setFocus();
+    settle();
+    auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr) << nameOf(QApplication::focusWidget());
+    const QString before = box->text();
+    ASSERT_FALSE(before.startsWith(QStringLiteral("2019")));
+    qmtest::RealDialogs real(m_scripted);
+    QString asked;
+    real.whenModal([&](QWidget &question) {
+        if (auto *message = qobject_cast<frame::FrmMsgScr *>(&question))
+            for (const QLabel *line : message->lblText())
+                asked += line->text();
+        // 아니오, the second button, is the one Tab reaches.
+        qmtest::giveKey(Qt::Key_Tab);
+        qmtest::giveKey(Qt::Key_Return);
+    });
+    qmtest::giveKey(Qt::Key_F2);
+    qmtest::giveKey(Qt::Key_Home);
+    qmtest::giveText(QStringLiteral("2019"));
+    ASSERT_TRUE(qmtest::settleUntil([&] { return real.opened() == 1 && !ui::LongWork::running(); }));
+    ASSERT_TRUE(qmtest::settleUntil([&] { return QGuiApplication::focusWindow() == main.windowHandle(); }));
+    settle();
+    EXPECT_TRUE(asked.contains(QStringLiteral("다시 조회를 하시겠습니까?"))) << asked.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), box) << nameOf(QApplication::focusWidget());
+    EXPECT_EQ(box->text(), QStringLiteral("2019") + before.mid(4));
 }

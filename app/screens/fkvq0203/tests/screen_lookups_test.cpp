@@ -3,6 +3,8 @@
 #include "app/screens/fkvq0203/Texts.h"
 #include "app/screens/fkvq0203/tests/ReceiptScreenFixture.h"
 #include "testing/screens/CodeDialogScript.h"
+#include "testing/support/GivenInput.h"
+#include "testing/support/HeldDatabase.h"
 #include "testing/support/RealDialogs.h"
 
 #include "app/frame/FCFMAIN.h"
@@ -12,6 +14,8 @@
 #include "data/ClassBas.h"
 #include "data/lookup/FrmDatadic.h"
 #include "data/lookup/FrmDatadic1.h"
+#include "platform/ui/BusyShown.h"
+#include "platform/ui/Services.h"
 #include "testing/support/LookPath.h"
 
 #include <QApplication>
@@ -364,3 +368,34 @@ TEST_F(ReceiptLookups, StyleDialogLook)
 }
 
 } // namespace
+
+// An exact buyer name and Enter while another user holds the database past
+// the moment the customer could see the program busy: the code fills in and
+// Enter goes on as Tab, the program's own key, so the focus moves on and
+// what he types next lands in the next box.
+TEST_F(ReceiptLookups, EnterAfterAnExactBuyerMovesOnHoweverLongTheDatabaseIsHeld)
+{
+    const QStringList buyers = column(kCustomerBuyers + " ORDER BY BUY_NAME");
+    ASSERT_FALSE(buyers.isEmpty());
+    m_screen->TXTBUY_NAME->putText(buyers[0]);
+    QApplication::setActiveWindow(m_main.get());
+    m_screen->TXTBUY_NAME->setFocus();
+    settle();
+    qmtest::OtherUser other(m_demo->path());
+    other.hold();
+    bool seenBusy = false;
+    m_scripted.duringTurns([&] {
+        if (!seenBusy && ui::busy::stretchAt(ui::busy::nowMs())) {
+            seenBusy = true;
+            other.letGo();
+        }
+    });
+    qmtest::giveKey(Qt::Key_Return);
+    settle();
+    m_scripted.duringTurns({});
+    other.letGo();
+    EXPECT_TRUE(seenBusy) << "the lookup never showed it was busy";
+    EXPECT_FALSE(m_screen->TXTBUY_CODE->Text().isEmpty());
+    EXPECT_FALSE(m_screen->TXTBUY_NAME->isAncestorOf(QApplication::focusWidget()))
+        << "the Tab that Enter gives was dropped";
+}

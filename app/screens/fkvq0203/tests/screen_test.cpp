@@ -318,7 +318,8 @@ TEST_F(ReceiptScreen, AQueryWaitingForAnotherUsersLockKeepsTheWindowAliveAndTake
         m_screen->update();
         if (QGuiApplication::overrideCursor())
             pointer = QGuiApplication::overrideCursor()->shape();
-        QCoreApplication::postEvent(m_screen->cFromDate, new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier));
+        // As the window system would hand it, read at the turn.
+        QTest::keyClick(m_screen->cFromDate, Qt::Key_F2);
         QTimer::singleShot(300, [&] { other.letGo(); });
     });
     during.start(10);

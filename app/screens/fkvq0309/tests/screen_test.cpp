@@ -6,15 +6,24 @@
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
 #include "app/frame/Permissions.h"
+#include "controls/layout/xToolbar.h"
 #include "controls/entry/cText.h"
 #include "platform/inet/tests/LoopbackHttpServer.h"
 #include "platform/report/Report.h"
 #include "platform/report/viewer/ReportViewer.h"
+#include "platform/ui/BusyShown.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/ScriptedServices.h"
+#include "testing/support/GivenInput.h"
+#include "testing/support/HeldDatabase.h"
 #include "testing/support/LookPath.h"
 #include "testing/screens/ScreenFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
+#include <QToolButton>
+#include <QWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -165,4 +174,72 @@ TEST_F(StyleScreen, QueryResolvesATypedStyleFirstOrStopsWithTheLookupsMessage)
     EXPECT_FALSE(screen->reportShown());
     EXPECT_EQ(screen->CRViewer1->reportSource(), shown);
     EXPECT_EQ(screen->TXTPO_NO->Text(), "");
+}
+
+// The style query ends by fetching its template, which brings up the
+// download window, modal over the program. What the customer gave during the
+// query before that window came up was given in the screen: keys typed at
+// once after F2 reach its box, and an exit given once he could see the query
+// busy closes the screen once the query is done.
+TEST_F(StyleScreen, WhatIsGivenDuringTheQueryReachesTheScreenThoughTheDownloadWindowCameUp)
+{
+    const QStringList mine = orderOf("C001");
+    struct Case {
+        const char *name;
+        std::function<void(frame::FCFMAIN &)> exit;
+    };
+    const Case cases[] = {
+        {"Alt+X", [](frame::FCFMAIN &) { qmtest::giveKey(Qt::Key_X, Qt::AltModifier); }},
+        {"the exit button",
+         [](frame::FCFMAIN &main) {
+             QToolButton *exit = main.MyToolBar1()->button(10);
+             qmtest::giveClick(*main.windowHandle(), exit->mapTo(&main, exit->rect().center()));
+         }},
+        {"nothing", nullptr},
+    };
+    int day = 0;
+    for (const Case &c : cases) {
+        // A template newer than the one fetched before, fetched again.
+        m_server.setRoute(QStringLiteral("/DOWNLOAD/SORPT_OSTA/FKVQ0215.RPT"),
+                          Route{.body = demoTemplate(QStringLiteral("FKVQ0215")),
+                                .lastModified = QDateTime(QDate(2024, 4, 1 + day++), QTime(6, 7, 8), Qt::UTC)});
+        QPointer<StyleReportScreen> screen = open("FKVQ0309");
+        ASSERT_NE(screen, nullptr) << c.name;
+        screen->Check1->setChecked(true);
+        screen->TXTSTYLE_NO->putText(mine[0]);
+        QApplication::setActiveWindow(&mainWindow());
+        screen->TXTSTYLE_NO->setFocus();
+        qmtest::settle();
+        // Another user holds the database until the customer could see the
+        // query busy; then he gives the exit.
+        qmtest::OtherUser other(m_demo->path());
+        other.hold();
+        bool given = false, downloadWindowUp = false;
+        m_scripted.duringTurns([&] {
+            downloadWindowUp = downloadWindowUp || QGuiApplication::modalWindow();
+            if (given || !ui::busy::stretchAt(ui::busy::nowMs()))
+                return;
+            given = true;
+            if (c.exit)
+                c.exit(mainWindow());
+            other.letGo();
+        });
+        qmtest::giveKey(Qt::Key_F2);
+        qmtest::giveKey(Qt::Key_End);
+        qmtest::giveText(QStringLiteral("Z"));
+        EXPECT_TRUE(qmtest::settleUntil([&] { return given && !ui::LongWork::running(); })) << c.name;
+        m_scripted.duringTurns({});
+        other.letGo();
+        EXPECT_TRUE(downloadWindowUp) << c.name << ": the template came without the download window";
+        EXPECT_TRUE(mainWindow().isVisible()) << c.name;
+        if (c.exit) {
+            EXPECT_TRUE(qmtest::settleUntil([&] { return screen.isNull(); }))
+                << c.name << ": the exit given during the query was lost";
+            continue;
+        }
+        ASSERT_TRUE(qmtest::settleUntil([&] { return screen->TXTSTYLE_NO->Text() == mine[0] + "Z"; }))
+            << c.name << ": the keys typed at once after F2 missed the screen: " << screen->TXTSTYLE_NO->Text().toStdString();
+        screen->Data_Exit();
+        qmtest::settle();
+    }
 }
