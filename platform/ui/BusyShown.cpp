@@ -4,22 +4,36 @@
 #include <QInputEvent>
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <vector>
 
 namespace ui::busy {
 
 namespace {
 
-// A stretch the customer saw the program busy in, or a piece of work, that has ended.
+// A stretch the customer saw the program busy in, that has ended.
 struct Past {
     qint64 from;
     qint64 to;
     quint64 work;
-    // Of a piece of work: whether it showed a sign.
-    bool signShown = false;
 
     // What is given in the millisecond it ended came after it.
     bool holds(qint64 given) const { return given >= from && given < to; }
+};
+
+// A piece of work, under way or ended.
+struct Work {
+    quint64 number = 0;
+    // When it began and ended; under way, it has not.
+    qint64 from = 0;
+    qint64 to = std::numeric_limits<qint64>::max();
+    // When the customer gave the input that began it: what he gave from then
+    // on, before it began, he gave after that input, and so in this work.
+    qint64 askedFrom = 0;
+    bool signShown = false;
+
+    bool holds(qint64 given) const { return given >= from && given < to; }
+    bool asked(qint64 given) const { return given >= askedFrom && given < from; }
 };
 
 // How far back an input's own time is believed: a stamp older than this, or
@@ -32,11 +46,10 @@ struct State {
     // Input stamped before this is of another clock.
     qint64 startedAt = nowMs();
     bool working = false;
-    quint64 work = 0;
-    qint64 workSince = -1;
-    bool workShowedSign = false;
+    // The outermost piece of work under way, or the last one.
+    Work work;
     // The pieces of work that ended, oldest first, as long as they are believed.
-    std::deque<Past> pastWork;
+    std::deque<Work> pastWork;
     bool pointer = false;
     bool pleaseWait = false;
     int opening = 0;
@@ -61,8 +74,8 @@ bool signStands(const State &s)
     return s.working && (s.pointer || s.pleaseWait) && s.askedSince.empty() && s.opening == 0;
 }
 
-template <typename Kept>
-void keep(Kept &kept, Past past)
+template <typename Kept, typename Ended>
+void keep(Kept &kept, Ended past)
 {
     while (!kept.empty() && kept.front().to < past.to - kBelievedMs)
         kept.pop_front();
@@ -78,10 +91,10 @@ void update()
     const bool stands = signStands(s);
     if (stands && s.signSince < 0) {
         s.signSince = now;
-        s.workShowedSign = true;
+        s.work.signShown = true;
     } else if (!stands && s.signSince >= 0) {
         if (const qint64 from = s.signSince + kReactionMs; from <= now)
-            keep(s.past, {from, now, s.work});
+            keep(s.past, Past{from, now, s.work.number});
         s.signSince = -1;
     }
 }
@@ -97,11 +110,14 @@ void workBegan(std::optional<qint64> since)
 {
     State &s = state();
     const qint64 now = nowMs();
-    const qint64 lastEnded = s.pastWork.empty() ? s.startedAt : s.pastWork.back().to;
     s.working = true;
-    ++s.work;
-    s.workSince = std::clamp(since.value_or(now), std::min(lastEnded, now), now);
-    s.workShowedSign = false;
+    const qint64 asked = std::min(since.value_or(now), now);
+    // One input reaches the program again on its way (its shortcut override,
+    // its window, its focus), each time outside work: one piece of work.
+    const bool sameInput = since && !s.pastWork.empty() && s.pastWork.back().askedFrom == asked &&
+                           s.pastWork.back().number == s.work.number;
+    s.work = Work{sameInput ? s.work.number : s.work.number + 1, now, std::numeric_limits<qint64>::max(), asked,
+                  sameInput && s.work.signShown};
     update();
 }
 
@@ -111,7 +127,8 @@ void workEnded()
     s.working = false;
     s.pleaseWait = false;
     update();
-    keep(s.pastWork, {s.workSince, nowMs(), s.work, s.workShowedSign});
+    s.work.to = nowMs();
+    keep(s.pastWork, s.work);
 }
 
 void shown()
@@ -170,7 +187,7 @@ Opening::~Opening()
 
 quint64 currentWork()
 {
-    return state().work;
+    return state().work.number;
 }
 
 quint32 inputClockNow()
@@ -224,24 +241,33 @@ std::optional<quint64> workGivenIn(const QEvent &event)
 {
     const State &s = state();
     const qint64 given = givenAt(event);
-    if (s.working && given >= s.workSince)
-        return s.work;
+    if (s.working && s.work.holds(given))
+        return s.work.number;
     if (!believedStamp(event))
         return std::nullopt;
-    for (const Past &past : s.pastWork)
+    for (const Work &past : s.pastWork)
         if (past.holds(given))
-            return past.work;
-    return std::nullopt;
+            return past.number;
+    // Given after the input that began a piece of work, before the program
+    // read that input: of such pieces (each input read after begins its
+    // own), the one whose input came first.
+    std::optional<Work> asked;
+    const auto consider = [&](const Work &w) {
+        if (w.asked(given) && (!asked || w.askedFrom < asked->askedFrom))
+            asked = w;
+    };
+    for (const Work &past : s.pastWork)
+        consider(past);
+    if (s.working)
+        consider(s.work);
+    return asked ? std::optional<quint64>(asked->number) : std::nullopt;
 }
 
 bool busyWorkBegan(qint64 from, qint64 to)
 {
     const State &s = state();
-    const auto beganBetween = [from, to](qint64 since) { return since >= from && since < to; };
-    if (s.working && s.workShowedSign && beganBetween(s.workSince))
-        return true;
-    return std::any_of(s.pastWork.begin(), s.pastWork.end(),
-                       [&](const Past &p) { return p.signShown && beganBetween(p.from); });
+    const auto began = [from, to](const Work &w) { return w.signShown && w.askedFrom >= from && w.askedFrom < to; };
+    return (s.working && began(s.work)) || std::any_of(s.pastWork.begin(), s.pastWork.end(), began);
 }
 
 bool stretchGivenIn(const QEvent &event)

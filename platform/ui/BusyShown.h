@@ -38,7 +38,8 @@ constexpr qint64 kReactionMs = 300;
 
 // The outermost piece of work has begun or ended: an end takes every sign down.
 // It began when the input that started it was given (since, on the input's
-// clock), or now, and never before the last one ended.
+// clock), or now; input given during another piece of work begins its own
+// only as it is read.
 void workBegan(std::optional<qint64> since = std::nullopt);
 void workEnded();
 // A please-wait window came up: a sign until the work ends.
