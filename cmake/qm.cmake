@@ -29,7 +29,8 @@ endfunction()
 
 # qm_add_test(<name> SOURCES <files…> LIBS <targets…>)
 # A GoogleTest program whose cases run one by one under CTest, without a
-# display; each case that keeps files sets QM_HOME to a temporary folder itself.
+# display, in a home of its own (cmake/test_env.cpp); each case that keeps
+# files sets QM_HOME to a temporary folder itself.
 # Every source file of it sees the printers of Qt's values (testing/support/QtPrinters.h)
 # before its first line, so a failing comparison of texts shows the texts.
 function(qm_add_test name)
@@ -51,6 +52,46 @@ function(qm_add_test name)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
+# qm_add_check(<name> [WORKING_DIRECTORY <folder>] COMMAND <command> <arguments…>)
+# A check of CTest's that is no GoogleTest program (a script, a configure, a
+# benchmark's quick run), run in a home of its own (cmake/test_home.sh). Every
+# test is added through this or qm_add_test: qm_require_own_homes() refuses
+# one added past them, which would run in the user's own home.
+function(qm_add_check name)
+  cmake_parse_arguments(C "" "WORKING_DIRECTORY" "COMMAND" ${ARGN})
+  set(where "")
+  if(C_WORKING_DIRECTORY)
+    set(where WORKING_DIRECTORY ${C_WORKING_DIRECTORY})
+  endif()
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/test_home.sh ${C_COMMAND} ${where})
+  set_property(GLOBAL APPEND PROPERTY QM_OWN_HOME_TESTS ${name})
+endfunction()
+
+# qm_require_own_homes()
+# Fails the configure when a test was added past qm_add_check. Called at the
+# end of the top-level CMakeLists.txt, once every test exists; the cases of
+# the test programs are listed only when they run, and have their home from
+# the program itself.
+function(qm__tests_below dir out)
+  get_property(tests DIRECTORY ${dir} PROPERTY TESTS)
+  get_property(folders DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(folder IN LISTS folders)
+    qm__tests_below(${folder} below)
+    list(APPEND tests ${below})
+  endforeach()
+  set(${out} ${tests} PARENT_SCOPE)
+endfunction()
+
+function(qm_require_own_homes)
+  qm__tests_below(${CMAKE_SOURCE_DIR} tests)
+  get_property(own GLOBAL PROPERTY QM_OWN_HOME_TESTS)
+  foreach(test IN LISTS tests)
+    if(NOT test IN_LIST own)
+      message(FATAL_ERROR "The test ${test} is added past qm_add_check (cmake/qm.cmake): it would run in the user's own home")
+    endif()
+  endforeach()
+endfunction()
+
 # qm_add_bench(<name> SOURCES <files…> LIBS <targets…>)
 # A benchmark program in the build's bench/ folder; CTest runs it only with --quick.
 function(qm_add_bench name)
@@ -58,7 +99,7 @@ function(qm_add_bench name)
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-  add_test(NAME ${name}_quick COMMAND ${name} --quick WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  qm_add_check(${name}_quick COMMAND $<TARGET_FILE:${name}> --quick WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(${name}_quick PROPERTIES LABELS bench ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QM_SOURCE_DIR=${CMAKE_SOURCE_DIR};QM_OUTPUT_DIR=${QM_OUTPUT_DIR}")
 endfunction()
 

@@ -104,6 +104,8 @@ int main(int argc, char **argv)
     // The message window's pointer glide waits on the clock.
     services.setAdvancePerProcessEvents(10);
     QTemporaryDir dir;
+    // The export's first folder is the program folder, made where it is missing.
+    qputenv("QM_HOME", QFile::encodeName(dir.path()));
     const int rows = options.lines > 0 ? int(options.lines) : options.quick ? 2000 : 65000;
 
     QWidget panel;

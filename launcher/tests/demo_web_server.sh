@@ -6,12 +6,15 @@
 # to end. The programs of the build are stand-ins here; the server is
 # run-demo's own, on a Python that waits for a process's end as this one does,
 # or that cannot (too old to have os.pidfd_open, or on a kernel without it).
+# A program that drops a download once it has what it needs (a reset, a broken
+# pipe) is ordinary: the server's log tells it in one line, without a traceback.
 #
 #   demo_web_server.sh <source dir> <case>
 #
 #   pidfd             os.pidfd_open as this Python has it
 #   pidfd-missing     os.pidfd_open does not exist
 #   pidfd-refused     os.pidfd_open fails as on a kernel without it (ENOSYS)
+#   dropped           a download reset while the server sends it, on a demo left to end
 set -euo pipefail
 # A step that fails without a message of its own still says where.
 trap 'echo "FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -19,7 +22,7 @@ trap 'echo "FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
 src=$(cd "$1" && pwd)
 case=$2
 case $case in
-    pidfd | pidfd-missing | pidfd-refused) ;;
+    pidfd | pidfd-missing | pidfd-refused | dropped) ;;
     *) echo "unknown case $case" >&2; exit 2 ;;
 esac
 
@@ -67,10 +70,15 @@ done
 for file in QMsale_cust.exe QMOCX.OCX QMDLL_OSTA.DLL QMdown; do
     : >"$out/$file"
 done
+# A program too large for the sockets' buffers to take whole: the server is
+# still sending it when the download is dropped. A file of holes, read as zeros.
+read -r _ _ send_most </proc/sys/net/ipv4/tcp_wmem
+read -r _ _ receive_most </proc/sys/net/ipv4/tcp_rmem
+truncate -s $((2 * (send_most + receive_most) + 1048576)) "$out/QMsale_cust.exe"
 
 # The Python the server runs on, through a sitecustomize of its own.
 python_path=
-if [ "$case" != pidfd ]; then
+if [ "$case" = pidfd-missing ] || [ "$case" = pidfd-refused ]; then
     python_path=$work/python
     mkdir "$python_path"
     cat >"$python_path/sitecustomize.py" <<'PYTHON'
@@ -109,6 +117,38 @@ serves() {
 sys.exit(urllib.request.urlopen(sys.argv[1]).status != 200)' "http://127.0.0.1:$port/download/MainBack.jpg" 2>/dev/null
 }
 serves || fail "the web server does not serve the running demo"
+
+if [ "$case" = dropped ]; then
+    log=$home/web-server.log
+    # Reset once the answer has begun, with most of the program unsent.
+    timeout "$(remaining)" python3 -c 'import socket, struct, sys
+s = socket.socket()
+s.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+s.connect(("127.0.0.1", int(sys.argv[1])))
+s.sendall(b"GET /download/QMsale_cust.exe HTTP/1.0\r\n\r\n")
+head = b""
+while b"\r\n\r\n" not in head:
+    part = s.recv(4096)
+    if not part:
+        sys.exit(f"the server ended its answer after {head!r}")
+    head += part
+if head.split(b" ")[1] != b"200":
+    sys.exit(f"the server answered {head!r}")
+s.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+s.close()' "$port" || fail "the download could not be begun and dropped"
+    # The server has taken the drop once it has told it, in a line or a traceback.
+    until grep -Eq '"GET /download/QMsale_cust.exe HTTP/1.0" cut short|^(ConnectionResetError|BrokenPipeError)' "$log"; do
+        ! past_deadline || fail "the web server told nothing of the dropped download"
+        sleep 0.1
+    done
+    ! grep -q Traceback "$log" || fail "the web server logged a traceback for a dropped download"
+    [ "$(grep -c 'cut short' "$log")" = 1 ] || fail "the web server told the dropped download more than once"
+    serves || fail "the web server no longer serves after a dropped download"
+    kill "$installer_pid"
+    process_ended "$demo_pid" "$(remaining)" || fail "the demo did not end with its program"
+    echo "demo_web_server ($case): the web server told a dropped download in one line"
+    exit 0
+fi
 
 # Killed and reaped without bash's word on it.
 {

@@ -354,14 +354,14 @@ void Chart::buildXY()
     // double crashes the charts' painting. A figure beyond that reach (or a
     // caller's margin above one) runs off the plot, where the marks stay inside.
     constexpr double kAxisReach = std::numeric_limits<double>::max() / 8;
-    double low = std::clamp(m_leftMin, -kAxisReach, kAxisReach), high = std::clamp(m_leftMax, -kAxisReach, kAxisReach);
-    if (!(high > low))
-        high = low + 1;
-    axisY->setRange(low, high);
+    m_scale =
+        valueScale(std::clamp(m_leftMin, -kAxisReach, kAxisReach), std::clamp(m_leftMax, -kAxisReach, kAxisReach));
+    axisY->setRange(m_scale.low, m_scale.high);
     axisY->setLineVisible(false);
     axisY->setGridLineColor(QColor(192, 192, 192));
+    axisY->setTickCount(m_scale.ticks);
     axisY->setMinorTickCount(1);
-    axisY->setLabelFormat(QStringLiteral("%.0f"));
+    axisY->setLabelFormat(m_scale.labelFormat());
     axisY->setTitleText(m_leftTitle);
     c->addAxis(axisX, Qt::AlignBottom);
     c->addAxis(axisY, Qt::AlignLeft);
@@ -503,7 +503,7 @@ void Chart::drawForeground(QPainter *painter, const QRectF &rect)
             painted.push_back({QRectF(plot.left(), plot.top() - depth, depth, plot.height() + depth), m_wallEdge});
             painted.push_back({QRectF(plot.left(), plot.bottom() - depth, plot.width() + depth, depth), m_wallEdge});
         }
-        const double base = std::clamp(0.0, std::min(m_leftMin, m_leftMax), std::max(m_leftMin, m_leftMax));
+        const double base = std::clamp(0.0, m_scale.low, m_scale.high);
         const double baseY = toView(0, base).y();
         for (int i = from; i < to; ++i) {
             if (!std::isfinite(m_points[size_t(i)].value))

@@ -5,9 +5,10 @@
 // The chart holds at most one series; every call goes to it. Line and bar
 // charts show a page of points at a time (MaxPointsPerPage, 0 = all), starting
 // at the first visible point, which shiftBottomAxis moves without a limit
-// check. The left axis takes exactly the range it is given. A pie shows every
-// point and turns by its rotation angle; with its marks on, it gives way to
-// them down to half its size.
+// check. The left axis takes exactly the range it is given (an empty one as
+// valueScale widens it), its figures in as many decimals as read its ticks. A
+// pie shows every point and turns by its rotation angle; with its marks on, it
+// gives way to them down to half its size.
 //
 // A point whose value is not finite (a sum beyond a double) keeps its place
 // on the bottom axis and is drawn nowhere; its mark shows no figure.
@@ -19,6 +20,7 @@
 // Positions in events and screen-to-value calls are pixels from the control's
 // top-left corner.
 #include "platform/chart/ChartMarks.h"
+#include "platform/chart/ValueScale.h"
 
 #include <QChartView>
 #include <QColor>
@@ -191,6 +193,7 @@ private:
     int m_perPage = 0;
     double m_leftMin = 0;
     double m_leftMax = 100;
+    ValueScale m_scale; // the left axis as drawn
     MarksLook m_marks;
     SeriesLook m_look;
     bool m_dirty = false;

@@ -2,8 +2,9 @@
 // pie rotation and marks, the JPEG picture, printing and the mouse events.
 #include "platform/chart/Chart.h"
 
-#include "testing/support/TestApplication.h"
 #include "platform/vb/Error.h"
+#include "testing/support/DrawnText.h"
+#include "testing/support/TestApplication.h"
 
 #include <QImageReader>
 #include <QPieSeries>
@@ -12,7 +13,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <unistd.h>
 
 using namespace chart;
@@ -35,6 +38,23 @@ struct ShownChart {
     qmtest::AppInit init;
     Chart view;
 };
+
+// The figures the left axis draws, as the customer reads them from the bottom up.
+QStringList leftAxisFigures(Chart &view)
+{
+    view.refresh();
+    const QRectF plot = view.mapFromScene(view.chart()->mapRectToScene(view.chart()->plotArea())).boundingRect();
+    qmtest::DrawnText drawn(view.size(), view.logicalDpiX());
+    static_cast<QWidget &>(view).render(&drawn);
+    std::map<double, QString, std::greater<>> byBaseline;
+    for (const qmtest::DrawnRun &run : drawn.runsIn(QRectF(0, 0, plot.left(), view.height())))
+        if (run.right <= plot.left())
+            byBaseline[run.baseline] += run.text;
+    QStringList figures;
+    for (const auto &[baseline, text] : byBaseline)
+        figures << text;
+    return figures;
+}
 
 } // namespace
 
@@ -82,6 +102,56 @@ TEST(Chart, LeftAxisTakesExactlyTheGivenRange)
     EXPECT_NEAR(c.view.yScreenToValue(top.y()), 50, 1.0);
     EXPECT_EQ(c.view.leftMinimum(), -20);
     EXPECT_EQ(c.view.leftMaximum(), 52);
+}
+
+// Figures all equal leave the axis no span of their own, and a span of a few
+// units read in whole figures repeats them ("0, 0, 1, 1, 1"): every figure
+// drawn reads its tick, in as few decimals as that takes. Ordinary figures
+// keep their five whole ones.
+TEST(Chart, LeftAxisFiguresReadTheirTicks)
+{
+    const struct Case {
+        const char *name;
+        double value; // of every point
+        double low, high;
+        QStringList figures;
+    } cases[] = {
+        {"all 0", 0, 0, 0, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
+        {"all 1, from 0", 1, 0, 1, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
+        {"all 5, no span", 5, 5, 5, {"0", "1", "2", "3", "4", "5"}},
+        {"all 2, from 0", 2, 0, 2, {"0", "1", "2"}},
+        {"all -3, no span", -3, -3, -3, {"-3", "-2", "-1", "0"}},
+        {"all -3, up to 0", -3, -3, 0, {"-3", "-2", "-1", "0"}},
+        {"all 0.3, from 0", 0.3, 0, 0.3, {"0.0", "0.1", "0.2", "0.3"}},
+        {"all 1, from 0, with room", 1, 0, 1.04, {"0.00", "0.26", "0.52", "0.78", "1.04"}},
+        {"ordinary", 12345, 0, 12345, {"0", "3086", "6173", "9259", "12345"}},
+        {"ordinary, both signs", 250, -150, 250, {"-150", "-50", "50", "150", "250"}},
+    };
+    for (const Case &k : cases) {
+        for (SeriesKind kind : {SeriesKind::Line, SeriesKind::Bar}) {
+            qmtest::AppInit init;
+            Chart view;
+            view.resize(640, 400);
+            view.addSeries(kind);
+            for (int i = 0; i < 3; ++i)
+                view.addPoint(k.value, QStringLiteral("P%1").arg(i + 1), Qt::blue);
+            view.setLeftMinimum(k.low);
+            view.setLeftMaximum(k.high);
+            view.show();
+            qmtest::settle();
+            EXPECT_EQ(leftAxisFigures(view), k.figures) << k.name << ", kind " << int(kind);
+            // The points lie on the axis at their figure, the bars reach them from 0.
+            const QPoint at = view.pointPosition(1);
+            EXPECT_NEAR(view.yScreenToValue(at.y()), k.value, std::max(1.0, std::abs(k.value)) * 0.02) << k.name;
+            if (kind == SeriesKind::Bar && k.value != 0) {
+                EXPECT_EQ(view.picture().pixelColor(at.x(), at.y() + (k.value > 0 ? 4 : -4)), QColor(Qt::blue))
+                    << k.name;
+            }
+            // What the caller gave stays as given.
+            EXPECT_EQ(view.leftMinimum(), k.low) << k.name;
+            EXPECT_EQ(view.leftMaximum(), k.high) << k.name;
+        }
+    }
 }
 
 TEST(Chart, PieTurnsAndCarriesItsMarks)
