@@ -92,6 +92,30 @@ function(qm_require_own_homes)
   endforeach()
 endfunction()
 
+# qm_add_desktop_tests(<test program> <Suite.Case>…)
+# Runs each named case of a test program (qm_add_test) once more on a desktop
+# of its own, an X server with a window manager (testing/desktop/run-on-desktop),
+# as the CTest test <program>.on_desktop.<Suite.Case>, beside the offscreen run
+# every case has: for what shows only there (a new window shown inactive, the
+# activation handed back after a modal window, input through the X server).
+# Skipped where Xvfb or the window manager is missing; each case has a display
+# of its own, so they run in parallel. A name that matches no case fails.
+function(qm_add_desktop_tests target)
+  foreach(case IN LISTS ARGN)
+    if(NOT case MATCHES "^[A-Za-z0-9_/]+\\.[A-Za-z0-9_/]+$")
+      message(FATAL_ERROR "qm_add_desktop_tests(${target}): ${case} is not one case named Suite.Case")
+    endif()
+    set(name ${target}.on_desktop.${case})
+    qm_add_check(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      COMMAND ${PROJECT_SOURCE_DIR}/testing/desktop/run-on-desktop $<TARGET_FILE:${target}> --gtest_filter=${case})
+    set_tests_properties(${name} PROPERTIES
+      LABELS desktop
+      SKIP_RETURN_CODE 77
+      TIMEOUT 900
+      FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests")
+  endforeach()
+endfunction()
+
 # qm_add_bench(<name> SOURCES <files…> LIBS <targets…>)
 # A benchmark program in the build's bench/ folder; CTest runs it only with --quick.
 function(qm_add_bench name)

@@ -1,12 +1,18 @@
 #include "testing/support/GivenInput.h"
 
 #include "platform/ui/BusyShown.h"
+#include "testing/support/KeySymbols.h"
+#include "testing/support/XServer.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace qmtest {
 
@@ -18,6 +24,41 @@ quint32 inputTimeNow()
 namespace {
 
 using Queued = QWindowSystemInterface::AsynchronousDelivery;
+
+// How one call gives its input: through the X server, the first request
+// waiting for the time given; or queued in Qt, stamped with it. Through the
+// server it comes after what the window manager did in answer to the program
+// so far, and the call returns once the server and the window manager have
+// passed it on.
+class Giving {
+public:
+    explicit Giving(std::optional<quint32> givenAt) : m_at(givenAt.value_or(inputTimeNow()))
+    {
+        // A time already past the server can stamp no more.
+        m_throughServer = xserver::inUse() && (!givenAt || qint32(*givenAt - inputTimeNow()) > 0);
+        if (!m_throughServer)
+            return;
+        xserver::caughtUp();
+        if (givenAt)
+            m_delayMs = quint32(std::max(qint32(*givenAt - inputTimeNow()), 0));
+    }
+    ~Giving()
+    {
+        if (m_throughServer)
+            xserver::caughtUp();
+    }
+    Giving(const Giving &) = delete;
+    Giving &operator=(const Giving &) = delete;
+
+    bool throughServer() const { return m_throughServer; }
+    quint32 at() const { return m_at; }
+    quint32 nextDelay() { return std::exchange(m_delayMs, 0); }
+
+private:
+    quint32 m_at;
+    bool m_throughServer;
+    quint32 m_delayMs = 0;
+};
 
 // The window the X server sends a key to: the pop-up up, which grabs the
 // keyboard until it closes, else the one with the keyboard.
@@ -54,69 +95,114 @@ constexpr Modifier kModifiers[] = {{Qt::ShiftModifier, Qt::Key_Shift},
                                    {Qt::AltModifier, Qt::Key_Alt},
                                    {Qt::MetaModifier, Qt::Key_Meta}};
 
-void send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 at)
+bool isModifier(Qt::Key key)
 {
-    if (QWindow *window = keysWindow())
-        QWindowSystemInterface::handleKeyEvent<Queued>(window, at, type, key, modifiers, keyText(key, modifiers));
+    return std::any_of(std::begin(kModifiers), std::end(kModifiers), [key](const Modifier &m) { return m.key == key; });
+}
+
+// modifiers: those down as the key goes, which the X server knows of itself.
+void send(Giving &giving, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (!giving.throughServer()) {
+        if (QWindow *window = keysWindow())
+            QWindowSystemInterface::handleKeyEvent<Queued>(window, giving.at(), type, key, modifiers,
+                                                           keyText(key, modifiers));
+        return;
+    }
+    const std::optional<quint32> keysym = keySymbolOf(key);
+    if (!keysym) {
+        ADD_FAILURE() << "no keyboard has the key " << QTest::toString(key);
+        return;
+    }
+    // Without Shift the keyboard gives the key's other symbol.
+    if (type == QEvent::KeyPress && !isModifier(key) && !modifiers.testFlag(Qt::ShiftModifier) &&
+        xserver::shifted(*keysym))
+        ADD_FAILURE() << "the keyboard gives " << QTest::toString(key)
+                      << " only with Shift: give it with Qt::ShiftModifier";
+    xserver::key(*keysym, type == QEvent::KeyPress, giving.nextDelay());
+}
+
+void press(Giving &giving, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    Qt::KeyboardModifiers down;
+    for (const Modifier &m : kModifiers)
+        if (modifiers.testFlag(m.flag)) {
+            send(giving, QEvent::KeyPress, m.key, down | m.flag);
+            down |= m.flag;
+        }
+    send(giving, QEvent::KeyPress, key, modifiers);
+}
+
+void release(Giving &giving, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    send(giving, QEvent::KeyRelease, key, modifiers);
+    Qt::KeyboardModifiers down = modifiers;
+    for (auto m = std::rbegin(kModifiers); m != std::rend(kModifiers); ++m)
+        if (down.testFlag(m->flag)) {
+            down &= ~m->flag;
+            send(giving, QEvent::KeyRelease, m->key, down);
+        }
 }
 
 } // namespace
 
 void giveKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)
 {
-    const quint32 at = givenAt.value_or(inputTimeNow());
-    Qt::KeyboardModifiers down;
-    for (const Modifier &m : kModifiers)
-        if (modifiers.testFlag(m.flag)) {
-            send(QEvent::KeyPress, m.key, down | m.flag, at);
-            down |= m.flag;
-        }
-    send(QEvent::KeyPress, key, modifiers, at);
+    Giving giving(givenAt);
+    press(giving, key, modifiers);
 }
 
 void giveKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)
 {
-    const quint32 at = givenAt.value_or(inputTimeNow());
-    send(QEvent::KeyRelease, key, modifiers, at);
-    Qt::KeyboardModifiers down = modifiers;
-    for (auto m = std::rbegin(kModifiers); m != std::rend(kModifiers); ++m)
-        if (down.testFlag(m->flag)) {
-            down &= ~m->flag;
-            send(QEvent::KeyRelease, m->key, down, at);
-        }
+    Giving giving(givenAt);
+    release(giving, key, modifiers);
 }
 
 void giveKey(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)
 {
-    const quint32 at = givenAt.value_or(inputTimeNow());
-    giveKeyPress(key, modifiers, at);
-    giveKeyRelease(key, modifiers, at);
+    Giving giving(givenAt);
+    press(giving, key, modifiers);
+    release(giving, key, modifiers);
 }
 
 void giveText(const QString &text, std::optional<quint32> givenAt)
 {
-    const quint32 at = givenAt.value_or(inputTimeNow());
+    Giving giving(givenAt);
     for (const QChar c : text) {
-        const QChar upper = c.toUpper();
-        const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-        const auto key = upper == u'/' ? Qt::Key_Slash : Qt::Key(upper.unicode());
-        giveKey(key, shift, at);
+        const auto key = Qt::Key(c.toUpper().unicode());
+        const std::optional<quint32> keysym = giving.throughServer() ? keySymbolOf(key) : std::nullopt;
+        const bool shift = c.isUpper() || (keysym && xserver::shifted(*keysym));
+        const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+        press(giving, key, modifiers);
+        release(giving, key, modifiers);
     }
 }
 
 void giveClick(QWindow &window, QPoint pos, std::optional<quint32> givenAt)
 {
-    const quint32 at = givenAt.value_or(inputTimeNow());
-    const QPointF global = window.mapToGlobal(pos);
-    QWindowSystemInterface::handleMouseEvent<Queued>(&window, at, pos, global, Qt::LeftButton, Qt::LeftButton,
+    Giving giving(givenAt);
+    const QPoint global = window.mapToGlobal(pos);
+    if (giving.throughServer()) {
+        xserver::pointerTo(global, giving.nextDelay());
+        xserver::leftButton(true);
+        xserver::leftButton(false);
+        return;
+    }
+    QWindowSystemInterface::handleMouseEvent<Queued>(&window, giving.at(), pos, global, Qt::LeftButton, Qt::LeftButton,
                                                      QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent<Queued>(&window, at, pos, global, Qt::NoButton, Qt::LeftButton,
+    QWindowSystemInterface::handleMouseEvent<Queued>(&window, giving.at(), pos, global, Qt::NoButton, Qt::LeftButton,
                                                      QEvent::MouseButtonRelease);
 }
 
 void giveClose(QWindow &window)
 {
-    QWindowSystemInterface::handleCloseEvent<Queued>(&window);
+    if (!xserver::inUse()) {
+        QWindowSystemInterface::handleCloseEvent<Queued>(&window);
+        return;
+    }
+    xserver::caughtUp();
+    xserver::close(window);
+    xserver::caughtUp();
 }
 
 } // namespace qmtest

@@ -2,10 +2,21 @@
 // The customer's keys, clicks and closes as the window system hands them
 // over: queued in the order given, each stamped with when it was given, for
 // the program to read when its loop next reads input (a piece of work's
-// turns read none). A key goes to the window active at that moment (a pop-up
-// menu, while it grabs the keys), a click to the window it was given in. A
-// key with modifiers goes as the keyboard gives it: the modifiers' presses
-// first, their releases last.
+// turns read none; untilInputRead() reads them). A key goes to the window
+// active at that moment (a pop-up menu, while it grabs the keys), a click to
+// the window it was given in. A key with modifiers goes as
+// the keyboard gives it: the modifiers' presses first, their releases last.
+//
+// On an X server (platform xcb) the input goes through it, as the
+// customer's does: the keys and the pointer through XTest, the close to the
+// window manager (_NET_CLOSE_WINDOW, as its close box asks it). The server
+// stamps it and sends it to the window with its input focus (a click to the
+// window under the pointer then), and each call returns once the server and
+// the window manager have passed it on. A time to come is given as the
+// server's delay, and the call returns once it has come. A time already
+// past cannot be given through the server: such input is queued in Qt as
+// offscreen, stamped with it, and reaches the program ahead of what the
+// server still holds.
 #include <QPoint>
 #include <QString>
 #include <Qt>
@@ -24,7 +35,9 @@ quint32 inputTimeNow();
 void giveKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
 void giveKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
 void giveKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
-// Each character of text as its key, all given at givenAt (now when none).
+// Each character of text as its key, all given at givenAt (now when none),
+// with Shift for capitals (on an X server, for whatever its keyboard gives
+// only with Shift).
 void giveText(const QString &text, std::optional<quint32> givenAt = {});
 // A left click at pos in window, pressed and let go at givenAt (now when none).
 void giveClick(QWindow &window, QPoint pos, std::optional<quint32> givenAt = {});

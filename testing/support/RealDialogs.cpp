@@ -2,6 +2,7 @@
 
 #include "testing/support/TestApplication.h"
 #include "testing/support/WindowManager.h"
+#include "testing/support/XServer.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,10 +16,9 @@
 namespace qmtest {
 
 namespace {
-// A window that never becomes active within this long is acted on anyway, so
-// a platform that activates nothing still ends the loop.
-constexpr int kActivationTries = 200;
-constexpr int kActivationPollMs = 5;
+// Only a window that will never become active waits this long: it is acted on
+// then, and the test fails, so that its loop still ends.
+constexpr int kActivationGuardMs = 2 * 60 * 1000;
 } // namespace
 
 RealDialogs::RealDialogs(ui::ScriptedServices &rest)
@@ -45,6 +45,10 @@ void RealDialogs::whenModal(std::function<void(QWidget &)> act)
 
 bool RealDialogs::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::WindowActivate && m_waiting.contains(watched)) {
+        QPointer<QWidget> guarded(static_cast<QWidget *>(watched));
+        QTimer::singleShot(0, this, [this, guarded] { actWhenActive(guarded); });
+    }
     if (event->type() == QEvent::Hide && watched->isWidgetType()) {
         auto *window = static_cast<QWidget *>(watched);
         if (window->isWindow() && window->isModal())
@@ -57,7 +61,14 @@ bool RealDialogs::eventFilter(QObject *watched, QEvent *event)
             if (auto *box = qobject_cast<QMessageBox *>(window))
                 m_texts << box->text();
             QPointer<QWidget> guarded(window);
-            QTimer::singleShot(0, this, [this, guarded] { actWhenActive(guarded, kActivationTries); });
+            QTimer::singleShot(0, this, [this, guarded] { actWhenActive(guarded); });
+            QTimer::singleShot(kActivationGuardMs, this, [this, guarded] {
+                if (!guarded || !m_waiting.contains(guarded))
+                    return;
+                ADD_FAILURE() << "a modal window never became active: " << guarded->windowTitle().toStdString();
+                m_waiting.removeAll(guarded);
+                act(*guarded);
+            });
         }
     }
     return QObject::eventFilter(watched, event);
@@ -67,7 +78,7 @@ void RealDialogs::handBackActivation(QPointer<QWidget> owner)
 {
     // A second hand-off, after the one the window manager gave, would take
     // the activation from wherever the program put it since.
-    if (WindowManager::present())
+    if (WindowManager::present() || xserver::windowManagerRunning())
         return;
     // Queued, as a window manager's answer comes after the closing call
     // returned: code that looks for the focus at once finds none, as on a desktop.
@@ -80,26 +91,38 @@ void RealDialogs::handBackActivation(QPointer<QWidget> owner)
     });
 }
 
-void RealDialogs::actWhenActive(QPointer<QWidget> window, int triesLeft)
+void RealDialogs::actWhenActive(QPointer<QWidget> window)
 {
-    if (!window || !window->isVisible())
-        return;
-    const bool ready = QApplication::activeModalWidget() == window && window->isActiveWindow();
-    if (!ready && triesLeft > 0) {
-        QTimer::singleShot(kActivationPollMs, this, [this, window, triesLeft] { actWhenActive(window, triesLeft - 1); });
+    m_waiting.removeAll(nullptr);
+    if (!window || !window->isVisible()) {
+        m_waiting.removeAll(window);
         return;
     }
+    // Its activation is on its way: the window manager's answer, or the
+    // platform's, comes as an event (WindowActivate), and so does the
+    // activation it gets back when a window opened over it goes.
+    if (QApplication::activeModalWidget() != window || !window->isActiveWindow()) {
+        if (!m_waiting.contains(window))
+            m_waiting.append(window);
+        return;
+    }
+    m_waiting.removeAll(window);
+    act(*window);
+}
+
+void RealDialogs::act(QWidget &window)
+{
     if (m_actions.empty()) {
         ++m_unexpected;
-        if (auto *dialog = qobject_cast<QDialog *>(window.data()))
+        if (auto *dialog = qobject_cast<QDialog *>(&window))
             dialog->done(0);
         else
-            window->close();
+            window.close();
         return;
     }
-    auto act = std::move(m_actions.front());
+    auto action = std::move(m_actions.front());
     m_actions.pop_front();
-    act(*window);
+    action(window);
 }
 
 QWidget *focused()

@@ -6,7 +6,9 @@
 // double's, so a screen's dates and sizes do not depend on the machine.
 //
 // Each action queued with whenModal() runs inside the next modal window that
-// opens, once that window is shown and active; keys typed there with
+// opens, once that window is shown and active (the activation is waited for
+// as it comes; a window still inactive after minutes is acted on, failing the
+// test); keys typed there with
 // pressKey() or typeKeys() go to whatever has the focus, as a user's do. A
 // modal window that opens with no action left is closed, counted as
 // unexpected, and the test fails at the end of the scope instead of hanging.
@@ -15,10 +17,12 @@
 // activation back to the window a dialog was opened over; this stands in for
 // one: soon after a modal window closes, and only when no window is active
 // then, its owner window becomes active again, as a desktop's manager does;
-// under a qmtest::WindowManager, that one does it.
+// under a qmtest::WindowManager, or a real window manager on an X server,
+// that one does it.
 #include "platform/ui/QtServices.h"
 #include "platform/ui/ScriptedServices.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -65,12 +69,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void actWhenActive(QPointer<QWidget> window, int triesLeft);
+    void actWhenActive(QPointer<QWidget> window);
+    void act(QWidget &window);
     void handBackActivation(QPointer<QWidget> owner);
 
     ui::ScriptedServices &m_rest;
     ui::Services *m_previous;
     std::deque<std::function<void(QWidget &)>> m_actions;
+    // Modal windows shown, waiting for their activation.
+    QList<QPointer<QWidget>> m_waiting;
     QStringList m_texts;
     int m_opened = 0;
     int m_unexpected = 0;

@@ -1,11 +1,13 @@
 #include "testing/support/WindowManager.h"
 
 #include "testing/support/TestApplication.h"
+#include "testing/support/XServer.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 #include <utility>
 
@@ -45,9 +47,13 @@ WindowManager::WindowManager(NewWindows newWindows, ModalClose modalClose)
     , m_modalClose(modalClose)
 {
     app();
+    ++g_present;
+    m_real = xserver::windowManagerRunning();
+    if (m_real)
+        return;
+    m_activatesShown = xserver::inUse();
     m_active = QApplication::activeWindow();
     qApp->installEventFilter(this);
-    ++g_present;
 }
 
 WindowManager::~WindowManager()
@@ -71,13 +77,24 @@ QWidget *WindowManager::ownerOf(const QWidget &window)
     return window.parentWidget() ? window.parentWidget()->window() : nullptr;
 }
 
+bool WindowManager::drivable(const char *turn) const
+{
+    if (m_real)
+        ADD_FAILURE() << "WindowManager::" << turn << "() drives a stand-in's turn, which the real window manager "
+                      << "running takes by itself";
+    return !m_real;
+}
+
 void WindowManager::answerLater()
 {
-    m_late = true;
+    if (drivable("answerLater"))
+        m_late = true;
 }
 
 void WindowManager::answer()
 {
+    if (!drivable("answer"))
+        return;
     if (m_handedTo)
         handOff();
     m_handedTo = nullptr;
@@ -89,14 +106,22 @@ void WindowManager::answer()
 
 void WindowManager::handOff()
 {
-    if (!m_handedTo || std::exchange(m_handOffAsked, true))
+    if (!drivable("handOff") || !m_handedTo || std::exchange(m_handOffAsked, true))
         return;
     activate(m_handedTo);
 }
 
 void WindowManager::choose(QWidget &window)
 {
-    activate(window.window());
+    if (!m_real) {
+        activate(window.window());
+        return;
+    }
+    if (QWindow *handle = window.window()->windowHandle()) {
+        xserver::caughtUp();
+        xserver::activate(*handle);
+        xserver::caughtUp();
+    }
 }
 
 bool WindowManager::showsInactive(const QWidget &window) const
@@ -139,8 +164,12 @@ bool WindowManager::eventFilter(QObject *watched, QEvent *event)
         // activation, but before the code that showed it goes on.
         if (m_late)
             m_unanswered.append(window);
-        if (showsInactive(*window) && m_active != window)
-            activate(m_active);
+        if (showsInactive(*window)) {
+            if (m_active != window)
+                activate(m_active);
+        } else if (m_activatesShown) {
+            activate(window);
+        }
         break;
     case QEvent::HideToParent:
         if (m_active == window) {

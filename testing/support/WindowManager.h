@@ -1,6 +1,7 @@
 #pragma once
 // A window manager's ways with the activation, which the offscreen platform
-// lacks: it activates every window it shows and nothing more. While a
+// lacks: it activates every window it shows and nothing more (an X server
+// with no window manager not even that; there the stand-in does it). While a
 // WindowManager lives:
 // - a new window appears without the activation, which goes straight back to
 //   the window that had it, before anything the program asks after the show,
@@ -19,6 +20,13 @@
 //   a timer: a slow machine runs the same turns in the same order;
 // - choose() activates a window as the customer does with a click on its
 //   title bar or Alt+Tab, which reach the window manager, not the program.
+//
+// On an X server with a window manager running, that one does all this, and
+// a WindowManager only says one is present (present()). choose() asks the
+// real one, as a pager does (_NET_ACTIVE_WINDOW); its answer reaches the
+// program as input does (qmtest::untilInputRead()). The turns a test drives
+// (answerLater(), answer(), handOff()) cannot be had of a real one: they fail
+// the test.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -72,9 +80,14 @@ protected:
 
 private:
     bool showsInactive(const QWidget &window) const;
+    // Whether the test may drive the turn named; it fails where it may not.
+    bool drivable(const char *turn) const;
 
     NewWindows m_newWindows;
     ModalClose m_modalClose;
+    bool m_real = false; // a real one runs, and does it all
+    // An X server with no window manager activates no window it shows.
+    bool m_activatesShown = false;
     QPointer<QWidget> m_active;
     bool m_late = false;
     QList<QPointer<QWidget>> m_unanswered; // shown, not yet activated
