@@ -34,6 +34,7 @@
 #include "platform/ui/Services.h"
 #include "testing/support/EventCount.h"
 #include "testing/support/GivenInput.h"
+#include "testing/support/InputRead.h"
 #include "testing/support/HeldDatabase.h"
 #include "testing/support/RealDialogs.h"
 #include "testing/support/WindowManager.h"
@@ -1057,7 +1058,7 @@ TEST_F(WindowKeys, KeysTypedBeforeTheRequeryQuestionLandInTheDateBoxOnceItIsAnsw
     qmtest::giveText(QStringLiteral("2019"));
     ASSERT_TRUE(qmtest::settleUntil([&] { return real.opened() == 1 && !ui::LongWork::running(); }));
     ASSERT_TRUE(qmtest::settleUntil([&] { return QGuiApplication::focusWindow() == main.windowHandle(); }));
-    settle();
+    qmtest::untilInputRead();
     EXPECT_TRUE(asked.contains(QStringLiteral("다시 조회를 하시겠습니까?"))) << asked.toStdString();
     EXPECT_EQ(QApplication::focusWidget(), box) << nameOf(QApplication::focusWidget());
     EXPECT_EQ(box->text(), QStringLiteral("2019") + before.mid(4));

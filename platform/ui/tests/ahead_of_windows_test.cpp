@@ -12,6 +12,7 @@
 #include "platform/ui/Services.h"
 #include "platform/ui/tests/WorkInput.h"
 #include "testing/support/GivenInput.h"
+#include "testing/support/InputRead.h"
 #include "testing/support/RealDialogs.h"
 #include "testing/support/TestApplication.h"
 
@@ -105,12 +106,12 @@ TEST_F(AheadOfWindows, WhatIsGivenBeforeAQuestionIsSeenNeverAnswersIt)
                 answer = ui::msgBox(QStringLiteral("조회된 데이타가 있습니다. 다시 조회를 하시겠습니까?"),
                                     QStringLiteral("자료 관리"), ui::Icon::Question, ui::Buttons::YesNo);
             }
-            qmtest::settle();
+            qmtest::untilInputRead();
             if (input.closes)
                 ASSERT_TRUE(qmtest::settleUntil([&] { return screen.window.isNull(); })) << name;
             else
                 ASSERT_TRUE(workinput::untilKeyboardIn(s.main)) << name;
-            qmtest::settle();
+            qmtest::untilInputRead();
             EXPECT_EQ(answer, int(ui::vbNo)) << name << ": what was given before the question answered it";
             EXPECT_EQ(screen.window.isNull(), input.closes) << name;
             if (!screen.window.isNull()) {
@@ -130,8 +131,7 @@ TEST_F(AheadOfWindows, AQuestionTakesAKeyPressedOnItThoughTypingThroughTheWaitWa
     bool answeredAtOnce = false;
     dialogs.whenModal([&](QWidget &question) {
         qmtest::giveKey(Qt::Key_Return);
-        qmtest::settle();
-        answeredAtOnce = !question.isVisible();
+        answeredAtOnce = qmtest::settleUntil([&question] { return !question.isVisible(); });
         if (!answeredAtOnce) {
             workinput::pauseTyping();
             qmtest::giveKey(Qt::Key_Escape);
@@ -148,7 +148,7 @@ TEST_F(AheadOfWindows, AQuestionTakesAKeyPressedOnItThoughTypingThroughTheWaitWa
         answer = ui::msgBox(QStringLiteral("계속할까요?"), QStringLiteral("자료 관리"), ui::Icon::Question,
                             ui::Buttons::YesNo);
     }
-    qmtest::settle();
+    qmtest::untilInputRead();
     EXPECT_TRUE(answeredAtOnce) << "the Return pressed on the question was dropped with those before it";
     EXPECT_EQ(answer, int(ui::vbYes));
 }
@@ -201,7 +201,7 @@ TEST_F(AheadOfWindows, WhatIsGivenBeforeAProgressWindowComesUpReachesWhereItWasM
             ASSERT_TRUE(qmtest::settleUntil([&] { return worked.window.isNull(); })) << c.name;
         else
             ASSERT_TRUE(workinput::untilKeyboardIn(s.main)) << c.name;
-        qmtest::settle();
+        qmtest::untilInputRead();
         EXPECT_EQ(typedInto, QStringLiteral("19")) << c.name << ": the keys typed ahead missed their screen";
         EXPECT_EQ(worked.window.isNull(), c.closes) << c.name;
         ASSERT_FALSE(behind.window.isNull()) << c.name << ": the screen behind closed";
@@ -250,7 +250,7 @@ TEST_F(AheadOfWindows, KeysTypedAfterTheReturnThatChoseAMenuItemReachTheScreenIt
         qmtest::giveKey(Qt::Key_Return);
         c.give();
         ASSERT_TRUE(qmtest::settleUntil([&] { return openedOnce; })) << c.name;
-        qmtest::settle();
+        qmtest::untilInputRead();
         if (c.closes)
             EXPECT_TRUE(qmtest::settleUntil([&] { return opened.window.isNull(); })) << c.name;
         else

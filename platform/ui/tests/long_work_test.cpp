@@ -11,6 +11,7 @@
 #include "platform/ui/tests/WorkInput.h"
 #include "testing/support/EventCount.h"
 #include "testing/support/GivenInput.h"
+#include "testing/support/InputRead.h"
 #include "testing/support/RealDialogs.h"
 #include "testing/support/TestApplication.h"
 
@@ -1071,7 +1072,7 @@ TEST_F(LongWorkTest, AQuestionTakesItsAnswerAndTheKeysTypedBeforeItWaitBehindIt)
     // he types on once it is back.
     ASSERT_TRUE(workinput::untilKeyboardIn(t.window));
     qmtest::giveKey(Qt::Key_K);
-    qmtest::settle();
+    qmtest::untilInputRead();
     EXPECT_EQ(answer, int(ui::vbNo)) << "the keys typed before the question answered it";
     ASSERT_TRUE(overQuestion.has_value());
     EXPECT_EQ(*overQuestion, Qt::ArrowCursor) << "the wait pointer stood over the question";

@@ -11,6 +11,7 @@
 #include "platform/ui/Typing.h"
 #include "platform/ui/tests/WorkInput.h"
 #include "testing/support/GivenInput.h"
+#include "testing/support/InputRead.h"
 #include "testing/support/TestApplication.h"
 
 #include <QApplication>
@@ -189,7 +190,7 @@ TEST_F(TypingRuns, TypingThroughAWaitIsNotCarriedOutAfterIt)
         const qint64 f2 = ui::busy::nowMs();
         qmtest::giveKey(Qt::Key_F2, Qt::NoModifier, quint32(f2));
         // The query is read and runs; nothing else was given yet.
-        qmtest::settle();
+        qmtest::untilInputRead();
         ASSERT_FALSE(LongWork::running()) << c.name;
         const Stretch stretch = stretchAround(form.seen);
         ASSERT_LT(stretch.from, stretch.to) << c.name << ": the query showed no busy stretch";
@@ -203,7 +204,7 @@ TEST_F(TypingRuns, TypingThroughAWaitIsNotCarriedOutAfterIt)
             untilInputClock(at);
             qmtest::giveKey(key.key, Qt::NoModifier, quint32(at));
         }
-        qmtest::settle();
+        qmtest::untilInputRead();
         EXPECT_EQ(form.reached, c.landed(f2, stretch)) << c.name;
         EXPECT_EQ(form.first->text(), c.first) << c.name;
         EXPECT_EQ(form.second->text(), c.second) << c.name;
@@ -243,10 +244,10 @@ TEST_F(TypingRuns, TheProgramsOwnKeysAreNeverJudged)
             c.send(*form.first);
         };
         qmtest::giveKey(Qt::Key_F2);
-        qmtest::settle();
+        qmtest::untilInputRead();
         EXPECT_TRUE(form.second->hasFocus()) << c.name << ": the program's Tab was dropped";
         qmtest::giveText(QStringLiteral("a"));
-        qmtest::settle();
+        qmtest::untilInputRead();
         EXPECT_EQ(form.second->text(), QStringLiteral("a")) << c.name;
     }
 }

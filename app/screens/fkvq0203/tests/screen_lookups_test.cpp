@@ -4,6 +4,7 @@
 #include "app/screens/fkvq0203/tests/ReceiptScreenFixture.h"
 #include "testing/screens/CodeDialogScript.h"
 #include "testing/support/GivenInput.h"
+#include "testing/support/InputRead.h"
 #include "testing/support/HeldDatabase.h"
 #include "testing/support/RealDialogs.h"
 
@@ -391,7 +392,7 @@ TEST_F(ReceiptLookups, EnterAfterAnExactBuyerMovesOnHoweverLongTheDatabaseIsHeld
         }
     });
     qmtest::giveKey(Qt::Key_Return);
-    settle();
+    qmtest::untilInputRead();
     m_scripted.duringTurns({});
     other.letGo();
     EXPECT_TRUE(seenBusy) << "the lookup never showed it was busy";
