@@ -68,7 +68,7 @@ void giveKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<qu
     Qt::KeyboardModifiers down;
     for (const Modifier &m : kModifiers)
         if (modifiers.testFlag(m.flag)) {
-            send(QEvent::KeyPress, m.key, down | m.flag, at);
+            send(QEvent::KeyPress, m.key, down, at);
             down |= m.flag;
         }
     send(QEvent::KeyPress, key, modifiers, at);
@@ -81,8 +81,8 @@ void giveKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<
     Qt::KeyboardModifiers down = modifiers;
     for (auto m = std::rbegin(kModifiers); m != std::rend(kModifiers); ++m)
         if (down.testFlag(m->flag)) {
-            down &= ~m->flag;
             send(QEvent::KeyRelease, m->key, down, at);
+            down &= ~m->flag;
         }
 }
 

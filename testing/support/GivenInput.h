@@ -5,7 +5,9 @@
 // turns read none). A key goes to the window active at that moment (a pop-up
 // menu's owner, while the menu grabs the keys), a click to the window it was
 // given in. A key with modifiers goes as the keyboard gives it: the modifiers'
-// presses first, their releases last.
+// presses first, their releases last, each carrying, as the X server sends
+// it, the modifiers held as it came, itself not yet counted: Qt's key event
+// counts it in, and a menu bar tells a lone Alt by that.
 #include <QPoint>
 #include <QString>
 #include <Qt>
