@@ -62,7 +62,7 @@ void send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, quint
 
 } // namespace
 
-void giveKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)
+void giveModifierPresses(Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)
 {
     const quint32 at = givenAt.value_or(inputTimeNow());
     Qt::KeyboardModifiers down;
@@ -71,6 +71,23 @@ void giveKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<qu
             send(QEvent::KeyPress, m.key, down, at);
             down |= m.flag;
         }
+}
+
+void giveModifierReleases(Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)
+{
+    const quint32 at = givenAt.value_or(inputTimeNow());
+    Qt::KeyboardModifiers down = modifiers;
+    for (auto m = std::rbegin(kModifiers); m != std::rend(kModifiers); ++m)
+        if (down.testFlag(m->flag)) {
+            send(QEvent::KeyRelease, m->key, down, at);
+            down &= ~m->flag;
+        }
+}
+
+void giveKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)
+{
+    const quint32 at = givenAt.value_or(inputTimeNow());
+    giveModifierPresses(modifiers, at);
     send(QEvent::KeyPress, key, modifiers, at);
 }
 
@@ -78,12 +95,14 @@ void giveKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<
 {
     const quint32 at = givenAt.value_or(inputTimeNow());
     send(QEvent::KeyRelease, key, modifiers, at);
-    Qt::KeyboardModifiers down = modifiers;
-    for (auto m = std::rbegin(kModifiers); m != std::rend(kModifiers); ++m)
-        if (down.testFlag(m->flag)) {
-            send(QEvent::KeyRelease, m->key, down, at);
-            down &= ~m->flag;
-        }
+    giveModifierReleases(modifiers, at);
+}
+
+void giveKeyWhileHeld(Qt::Key key, Qt::KeyboardModifiers held, std::optional<quint32> givenAt)
+{
+    const quint32 at = givenAt.value_or(inputTimeNow());
+    send(QEvent::KeyPress, key, held, at);
+    send(QEvent::KeyRelease, key, held, at);
 }
 
 void giveKey(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)

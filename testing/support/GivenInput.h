@@ -26,6 +26,12 @@ quint32 inputTimeNow();
 void giveKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
 void giveKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
 void giveKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
+// The modifiers' own keys pressed, or let go, as a hand holds them down for a
+// while: between, giveKeyWhileHeld gives a key as the keyboard gives it then,
+// with no modifier's key of its own.
+void giveModifierPresses(Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt = {});
+void giveModifierReleases(Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt = {});
+void giveKeyWhileHeld(Qt::Key key, Qt::KeyboardModifiers held, std::optional<quint32> givenAt = {});
 // Each character of text as its key, all given at givenAt (now when none).
 void giveText(const QString &text, std::optional<quint32> givenAt = {});
 // A left click at pos in window, pressed and let go at givenAt (now when none).
