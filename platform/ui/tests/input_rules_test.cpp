@@ -103,9 +103,7 @@ struct Desk {
     // The customer types into screen's field, the main window active.
     void typeInto(const Screen &screen)
     {
-        main.show();
-        main.activateWindow();
-        EXPECT_TRUE(qmtest::settleUntil([this] { return QGuiApplication::focusWindow() == main.windowHandle(); }));
+        EXPECT_TRUE(qmtest::showActivated(main));
         area->setActiveSubWindow(screen.window);
         screen.field->setFocus();
     }
@@ -284,9 +282,7 @@ TEST_F(InputRules, TheEndOfWorkWakesTheIdleLoopForTheKeyGivenDuringIt)
     Catcher catcher;
     catcher.setFocusPolicy(Qt::StrongFocus);
     catcher.resize(80, 40);
-    catcher.show();
-    catcher.activateWindow();
-    ASSERT_TRUE(qmtest::settleUntil([&] { return QGuiApplication::focusWindow() == catcher.windowHandle(); }));
+    ASSERT_TRUE(qmtest::showActivated(catcher));
     catcher.setFocus();
     qmtest::settle();
 
