@@ -122,29 +122,55 @@ void send(Giving &giving, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers 
     xserver::key(*keysym, type == QEvent::KeyPress, giving.nextDelay());
 }
 
-void press(Giving &giving, Qt::Key key, Qt::KeyboardModifiers modifiers)
+// The modifiers' own keys, each carrying, as the X server sends it, the
+// modifiers held as it comes, itself not yet counted on its press and still
+// counted on its release: Qt's key event counts it in or out, and a menu bar
+// tells a lone Alt by that.
+void pressModifiers(Giving &giving, Qt::KeyboardModifiers modifiers)
 {
     Qt::KeyboardModifiers down;
     for (const Modifier &m : kModifiers)
         if (modifiers.testFlag(m.flag)) {
-            send(giving, QEvent::KeyPress, m.key, down | m.flag);
+            send(giving, QEvent::KeyPress, m.key, down);
             down |= m.flag;
         }
+}
+
+void releaseModifiers(Giving &giving, Qt::KeyboardModifiers modifiers)
+{
+    Qt::KeyboardModifiers down = modifiers;
+    for (auto m = std::rbegin(kModifiers); m != std::rend(kModifiers); ++m)
+        if (down.testFlag(m->flag)) {
+            send(giving, QEvent::KeyRelease, m->key, down);
+            down &= ~m->flag;
+        }
+}
+
+void press(Giving &giving, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    pressModifiers(giving, modifiers);
     send(giving, QEvent::KeyPress, key, modifiers);
 }
 
 void release(Giving &giving, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     send(giving, QEvent::KeyRelease, key, modifiers);
-    Qt::KeyboardModifiers down = modifiers;
-    for (auto m = std::rbegin(kModifiers); m != std::rend(kModifiers); ++m)
-        if (down.testFlag(m->flag)) {
-            down &= ~m->flag;
-            send(giving, QEvent::KeyRelease, m->key, down);
-        }
+    releaseModifiers(giving, modifiers);
 }
 
 } // namespace
+
+void giveModifierPresses(Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)
+{
+    Giving giving(givenAt);
+    pressModifiers(giving, modifiers);
+}
+
+void giveModifierReleases(Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)
+{
+    Giving giving(givenAt);
+    releaseModifiers(giving, modifiers);
+}
 
 void giveKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)
 {
@@ -156,6 +182,13 @@ void giveKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<
 {
     Giving giving(givenAt);
     release(giving, key, modifiers);
+}
+
+void giveKeyWhileHeld(Qt::Key key, Qt::KeyboardModifiers held, std::optional<quint32> givenAt)
+{
+    Giving giving(givenAt);
+    send(giving, QEvent::KeyPress, key, held);
+    send(giving, QEvent::KeyRelease, key, held);
 }
 
 void giveKey(Qt::Key key, Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt)

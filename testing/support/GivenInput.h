@@ -4,8 +4,11 @@
 // the program to read when its loop next reads input (a piece of work's
 // turns read none; untilInputRead() reads them). A key goes to the window
 // active at that moment (a pop-up menu, while it grabs the keys), a click to
-// the window it was given in. A key with modifiers goes as
-// the keyboard gives it: the modifiers' presses first, their releases last.
+// the window it was given in. A key with modifiers goes as the keyboard gives
+// it: the modifiers' presses first, their releases last, each carrying, as
+// the X server sends it, the modifiers held as it came, itself not yet
+// counted: Qt's key event counts it in, and a menu bar tells a lone Alt by
+// that.
 //
 // On an X server (platform xcb) the input goes through it, as the
 // customer's does: the keys and the pointer through XTest, the close to the
@@ -35,6 +38,12 @@ quint32 inputTimeNow();
 void giveKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
 void giveKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
 void giveKeyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, std::optional<quint32> givenAt = {});
+// The modifiers' own keys pressed, or let go, as a hand holds them down for a
+// while: between, giveKeyWhileHeld gives a key as the keyboard gives it then,
+// with no modifier's key of its own.
+void giveModifierPresses(Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt = {});
+void giveModifierReleases(Qt::KeyboardModifiers modifiers, std::optional<quint32> givenAt = {});
+void giveKeyWhileHeld(Qt::Key key, Qt::KeyboardModifiers held, std::optional<quint32> givenAt = {});
 // Each character of text as its key, all given at givenAt (now when none),
 // with Shift for capitals (on an X server, for whatever its keyboard gives
 // only with Shift).

@@ -8,6 +8,8 @@
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 #include <qpa/qwindowsysteminterface.h>
@@ -78,6 +80,13 @@ bool settleUntil(const std::function<bool()> &condition)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+bool showActivated(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    return settleUntil([&window] { return QGuiApplication::focusWindow() == window.windowHandle(); });
 }
 
 } // namespace qmtest

@@ -22,5 +22,9 @@ void settle();
 // Runs events until condition holds; false when it still does not after a
 // hang guard of a minute, which no machine's speed comes near.
 bool settleUntil(const std::function<bool()> &condition);
+// Shows window and asks the activation for it, as the customer's click does,
+// and runs events until the window system has given it the keyboard; false
+// when it has not after the same hang guard.
+bool showActivated(QWidget &window);
 
 } // namespace qmtest

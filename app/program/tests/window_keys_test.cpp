@@ -11,7 +11,6 @@
 #include "app/frame/Globals.h"
 #include "app/frame/InquiryScreen.h"
 #include "app/frame/MdiWorkspace.h"
-#include "app/frame/MenuTable.h"
 #include "app/frame/message/FrmMsgScr.h"
 #include "app/frame/message/MsgScr.h"
 #include "app/grid/FrmSSFind.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/BusyShown.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
+#include "testing/screens/ScreenMenu.h"
 #include "testing/support/EventCount.h"
 #include "testing/support/GivenInput.h"
 #include "testing/support/InputRead.h"
@@ -928,27 +928,6 @@ void typeAheadToMainWindow(frame::FCFMAIN &, const std::vector<std::pair<Qt::Key
         qmtest::giveKey(key, Qt::NoModifier, typed);
 }
 
-// The menu of the menu bar that holds code's item, opened with a click on its
-// title, with that item made current as the arrow keys do.
-QMenu *menuAtItemOf(frame::FCFMAIN &main, const QString &code)
-{
-    for (const frame::ScreenMenuItem &item : frame::screenMenuItems()) {
-        if (item.screenCode != code)
-            continue;
-        auto *menu = main.findChild<QMenu *>(item.menu);
-        QAction *action = main.menuAction(item.menu, item.index);
-        if (!menu || !action)
-            return nullptr;
-        QMenuBar &bar = *main.menuBar();
-        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
-                          bar.mapTo(&main, bar.actionGeometry(menu->menuAction()).center()));
-        settle();
-        menu->setActiveAction(action);
-        return menu->isVisible() ? menu : nullptr;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // Keys typed at once after Return on a screen's menu item, while the screen
@@ -969,7 +948,7 @@ TEST_F(WindowKeys, KeysTypedAsAScreenOpensFromItsMenuLandWhereItOpensWithTheFocu
     };
 
     // Typed once the screen is open.
-    QMenu *menu = menuAtItemOf(main, code);
+    QMenu *menu = qmtest::menuAtItemOf(main, code);
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, Qt::Key_Return);
     settle();
@@ -984,7 +963,7 @@ TEST_F(WindowKeys, KeysTypedAsAScreenOpensFromItsMenuLandWhereItOpensWithTheFocu
     ASSERT_TRUE(qmtest::settleUntil([&] { return window.isNull(); }));
 
     // Typed ahead of the opening.
-    menu = menuAtItemOf(main, code);
+    menu = qmtest::menuAtItemOf(main, code);
     ASSERT_NE(menu, nullptr);
     qmtest::giveKey(Qt::Key_Return);
     typeAheadToMainWindow(main, keys);
@@ -1013,7 +992,7 @@ TEST_F(WindowKeys, AnExitGivenAsAScreenOpensClosesThatScreenOnce)
         QPointer<InquiryScreen> behind = open(QStringLiteral("FKVQ0107"));
         ASSERT_NE(behind, nullptr) << e.name;
         QApplication::setActiveWindow(&main);
-        QMenu *menu = menuAtItemOf(main, QStringLiteral("FKVQ0107_1"));
+        QMenu *menu = qmtest::menuAtItemOf(main, QStringLiteral("FKVQ0107_1"));
         ASSERT_NE(menu, nullptr) << e.name;
         qmtest::giveKey(Qt::Key_Return);
         e.exit(main);
