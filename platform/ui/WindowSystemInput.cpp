@@ -97,12 +97,20 @@ std::optional<Addressed> addressed(WindowSystem::WindowSystemEvent &event)
     }
 }
 
+// A pop-up that has closed, and so takes no input any more.
+bool closedPopup(const QWindow *window)
+{
+    return window && window->type() == Qt::Popup && !window->isVisible();
+}
+
 class Hook : public QWindowSystemEventHandler {
 public:
     bool sendEvent(WindowSystem::WindowSystemEvent *event) override
     {
         if (event->type == WindowSystem::Key)
             toWhereTheKeyboardWent(static_cast<WindowSystem::KeyEvent &>(*event));
+        else if (event->type == WindowSystem::Mouse)
+            toWhatIsUnderThePointer(static_cast<WindowSystem::MouseEvent &>(*event));
         if (const std::optional<Addressed> to = addressed(*event))
             if (QWindow *modal = aheadOfModal::givenAheadOf(to->window, to->givenAt)) {
                 const aheadOfModal::ReadingAhead reading(*modal);
@@ -116,12 +124,37 @@ public:
 private:
     static void toWhereTheKeyboardWent(WindowSystem::KeyEvent &key)
     {
-        QWindow *popup = key.window;
-        if (!popup || popup->type() != Qt::Popup || popup->isVisible())
+        if (!closedPopup(key.window))
             return;
-        if (QWindow *back = keyboardAfter().value(popup); back && back->isVisible())
+        if (QWindow *back = keyboardAfter().value(key.window); back && back->isVisible())
             key.window = back;
     }
+
+    // A pop-up holds the pointer as it holds the keyboard: a click given
+    // after the key that closed it goes to the window under it. A press it
+    // took while it was up was its own (a click outside closes it), and so is
+    // the release that ends that press.
+    void toWhatIsUnderThePointer(WindowSystem::MouseEvent &mouse)
+    {
+        const QEvent::Type type = mouse.buttonType;
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if (press)
+            m_pressMovedFrom = nullptr;
+        if (!closedPopup(mouse.window) || type == QEvent::MouseMove)
+            return;
+        if (!press && mouse.window != m_pressMovedFrom)
+            return;
+        QWindow *under = QGuiApplication::topLevelAt(mouse.globalPos.toPoint());
+        if (!under || under->type() == Qt::Popup)
+            return;
+        if (press)
+            m_pressMovedFrom = mouse.window;
+        mouse.window = under;
+        mouse.localPos = under->mapFromGlobal(mouse.globalPos);
+    }
+
+    // The closed pop-up whose press went to the window under the pointer.
+    QPointer<QWindow> m_pressMovedFrom;
 };
 
 } // namespace

@@ -7,8 +7,9 @@
 //   window the input was given to: a window the work brings up cannot miss it;
 // - a key addressed to a pop-up that has closed since (a menu's, which holds
 //   the keyboard until the Return that chose its item has been read) goes to
-//   the window the keyboard went back to as it closed, as it would have had
-//   the program read it at once.
+//   the window the keyboard went back to as it closed, and a click to the
+//   window under the pointer, as they would have had the program read the
+//   Return at once.
 class QEvent;
 class QObject;
 

@@ -221,9 +221,15 @@ void giveClick(QWindow &window, QPoint pos, std::optional<quint32> givenAt)
         xserver::leftButton(false);
         return;
     }
-    QWindowSystemInterface::handleMouseEvent<Queued>(&window, giving.at(), pos, global, Qt::LeftButton, Qt::LeftButton,
+    // A pop-up up holds the pointer until it closes, as the X server gives it
+    // the click wherever it is made.
+    QWindow *to = &window;
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && popup->windowHandle())
+        to = popup->windowHandle();
+    const QPointF at = to->mapFromGlobal(QPointF(global));
+    QWindowSystemInterface::handleMouseEvent<Queued>(to, giving.at(), at, global, Qt::LeftButton, Qt::LeftButton,
                                                      QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent<Queued>(&window, giving.at(), pos, global, Qt::NoButton, Qt::LeftButton,
+    QWindowSystemInterface::handleMouseEvent<Queued>(to, giving.at(), at, global, Qt::NoButton, Qt::LeftButton,
                                                      QEvent::MouseButtonRelease);
 }
 

@@ -48,7 +48,8 @@ void giveKeyWhileHeld(Qt::Key key, Qt::KeyboardModifiers held, std::optional<qui
 // with Shift for capitals (on an X server, for whatever its keyboard gives
 // only with Shift).
 void giveText(const QString &text, std::optional<quint32> givenAt = {});
-// A left click at pos in window, pressed and let go at givenAt (now when none).
+// A left click at pos in window, pressed and let go at givenAt (now when none);
+// to the pop-up up, if any, which holds the pointer.
 void giveClick(QWindow &window, QPoint pos, std::optional<quint32> givenAt = {});
 // The window manager's close of window (its close box, Alt+F4).
 void giveClose(QWindow &window);

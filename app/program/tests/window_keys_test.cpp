@@ -919,13 +919,12 @@ TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
 
 namespace {
 
-// Keys as the window system keeps them while the program reads none, stamped
-// with the time they were typed, in one go.
+// Keys as the window system keeps them while the program reads none, typed
+// in one go.
 void typeAheadToMainWindow(frame::FCFMAIN &, const std::vector<std::pair<Qt::Key, QString>> &keys)
 {
-    const quint32 typed = qmtest::inputTimeNow();
     for (const auto &[key, text] : keys)
-        qmtest::giveKey(key, Qt::NoModifier, typed);
+        qmtest::giveKey(key);
 }
 
 } // namespace
@@ -954,7 +953,7 @@ TEST_F(WindowKeys, KeysTypedAsAScreenOpensFromItsMenuLandWhereItOpensWithTheFocu
     settle();
     const QString opened = focusText();
     typeAheadToMainWindow(main, keys);
-    settle();
+    qmtest::untilInputRead();
     const QString typedAfter = focusText();
     ASSERT_NE(typedAfter, opened) << "the keys typed into an open screen changed nothing";
     QPointer<QMdiSubWindow> window = main.workspace()->activeSubWindow();
@@ -967,7 +966,7 @@ TEST_F(WindowKeys, KeysTypedAsAScreenOpensFromItsMenuLandWhereItOpensWithTheFocu
     ASSERT_NE(menu, nullptr);
     qmtest::giveKey(Qt::Key_Return);
     typeAheadToMainWindow(main, keys);
-    settle();
+    qmtest::untilInputRead();
     EXPECT_EQ(focusText(), typedAfter);
 }
 
@@ -996,7 +995,7 @@ TEST_F(WindowKeys, AnExitGivenAsAScreenOpensClosesThatScreenOnce)
         ASSERT_NE(menu, nullptr) << e.name;
         qmtest::giveKey(Qt::Key_Return);
         e.exit(main);
-        settle();
+        qmtest::untilInputRead();
         EXPECT_TRUE(qmtest::settleUntil([&] { return main.workspace()->subWindowList().size() <= 1; }))
             << e.name << ": the screen that opened stays";
         ASSERT_FALSE(behind.isNull()) << e.name << ": the exit closed the screen behind";

@@ -209,21 +209,28 @@ TEST_F(AheadOfWindows, WhatIsGivenBeforeAProgressWindowComesUpReachesWhereItWasM
     }
 }
 
-// A menu's pop-up holds the keyboard until the Return that chose its item
-// has been read; read late, the keys typed after it are addressed to the
-// pop-up. They go where the keyboard went as it closed, to the screen the
-// item opened, as they would have had the program read the Return at once.
+// A menu's pop-up holds the keyboard and the pointer until the Return that
+// chose its item has been read; read late, what is given after it is
+// addressed to the pop-up. The keys go where the keyboard went as it closed,
+// to the screen the item opened, and a click to what lies under it, as they
+// would have had the program read the Return at once.
 TEST_F(AheadOfWindows, KeysTypedAfterTheReturnThatChoseAMenuItemReachTheScreenItOpens)
 {
     struct Case {
         const char *name;
-        std::function<void()> give;
+        // Given as the screen opens, whose exit lies where the first one's does.
+        std::function<void(Screens &, const Screens::Screen &first)> give;
         QString typed;
         bool closes;
     };
     const Case cases[] = {
-        {"a date", [] { qmtest::giveText(QStringLiteral("19")); }, QStringLiteral("19"), false},
-        {"Alt+X", [] { qmtest::giveKey(Qt::Key_X, Qt::AltModifier); }, QString(), true},
+        {"a date", [](Screens &, const Screens::Screen &) { qmtest::giveText(QStringLiteral("19")); },
+         QStringLiteral("19"), false},
+        {"Alt+X", [](Screens &, const Screens::Screen &) { qmtest::giveKey(Qt::Key_X, Qt::AltModifier); }, QString(),
+         true},
+        {"the exit button",
+         [](Screens &s, const Screens::Screen &first) { qmtest::giveClick(*s.main.windowHandle(), s.exitAt(first)); },
+         QString(), true},
     };
     for (const Case &c : cases) {
         Screens s;
@@ -248,7 +255,7 @@ TEST_F(AheadOfWindows, KeysTypedAfterTheReturnThatChoseAMenuItemReachTheScreenIt
         // All given before the program reads the Return.
         qmtest::giveKey(Qt::Key_Down);
         qmtest::giveKey(Qt::Key_Return);
-        c.give();
+        c.give(s, first);
         ASSERT_TRUE(qmtest::settleUntil([&] { return openedOnce; })) << c.name;
         qmtest::untilInputRead();
         if (c.closes)
