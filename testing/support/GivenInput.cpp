@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+// QPA (Qt6::GuiPrivate): offscreen, the input is queued as the window system
+// queues it, stamped, for the program to read when its loop next reads input.
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>

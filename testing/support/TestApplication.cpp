@@ -12,6 +12,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
+// QPA (Qt6::GuiPrivate): whether the window system still holds events for
+// the program, which settle() reads all of.
 #include <qpa/qwindowsysteminterface.h>
 
 namespace qmtest {
