@@ -247,7 +247,9 @@ QWindow *givenAheadOf(QWindow *window, std::optional<qint64> givenAt)
     if (!modal && !QGuiApplicationPrivate::instance()->isWindowBlocked(window, &modal))
         return nullptr;
     const Modal *up = modalOf(modal);
-    if (!up)
+    // Up while none of the program's windows had the keyboard (the first
+    // window of a program that starts), it is the window the keys were for.
+    if (!up || !up->screen)
         return nullptr;
     const bool ahead = !up->seenSince || (givenAt && *givenAt < *up->seenSince);
     return ahead ? modal : nullptr;

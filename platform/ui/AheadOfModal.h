@@ -33,7 +33,8 @@ void follow(QObject *receiver, const QEvent &event);
 // The modal window that input addressed to window was given ahead of: the
 // window itself or the one that blocks it, not yet seen when the input was
 // given (givenAt, on the input clock) or, for input of no believed stamp,
-// when it is read now. None when there is none.
+// when it is read now. None when there is none, or when none of the
+// program's windows had the keyboard as it came up: then the input was for it.
 QWindow *givenAheadOf(QWindow *window, std::optional<qint64> givenAt);
 
 // While one lives, what the application reads is read ahead of modal: it

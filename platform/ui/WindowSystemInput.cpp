@@ -2,6 +2,7 @@
 
 #include "platform/ui/AheadOfModal.h"
 #include "platform/ui/BusyShown.h"
+#include "platform/ui/X11Input.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -16,8 +17,11 @@
 // Private: whether a modal window blocks a window is a flag of the window's
 // own, which the handling above clears while it reads input ahead.
 #include <private/qwindow_p.h>
+#include <qpa/qplatformwindow.h>
 
+#include <deque>
 #include <optional>
+#include <utility>
 
 namespace ui::windowSystemInput {
 
@@ -30,6 +34,32 @@ QHash<QWindow *, QPointer<QWindow>> &keyboardAfter()
 {
     static QHash<QWindow *, QPointer<QWindow>> after;
     return after;
+}
+
+// The same by the window system's window each pop-up had: one that closes
+// loses it, and input still on its way to it finds no window of Qt's. Only
+// the last few closed can still have input on its way.
+std::deque<std::pair<WId, QPointer<QWindow>>> &closedPopupWindows()
+{
+    static std::deque<std::pair<WId, QPointer<QWindow>>> closed;
+    return closed;
+}
+
+// Whether gone was the window of a pop-up that closed, and where the
+// keyboard went back to as it did.
+std::optional<QPointer<QWindow>> keyboardAfterPopupWindow(WId gone)
+{
+    for (const auto &[id, back] : closedPopupWindows())
+        if (id == gone)
+            return back;
+    return std::nullopt;
+}
+
+// The window under the pointer a click outside any pop-up goes to.
+QWindow *windowUnder(QPoint global)
+{
+    QWindow *under = QGuiApplication::topLevelAt(global);
+    return under && under->type() != Qt::Popup ? under : nullptr;
 }
 
 // The window the keyboard goes back to when a pop-up closes: the one it
@@ -144,8 +174,8 @@ private:
             return;
         if (!press && mouse.window != m_pressMovedFrom)
             return;
-        QWindow *under = QGuiApplication::topLevelAt(mouse.globalPos.toPoint());
-        if (!under || under->type() == Qt::Popup)
+        QWindow *under = windowUnder(mouse.globalPos.toPoint());
+        if (!under)
             return;
         if (press)
             m_pressMovedFrom = mouse.window;
@@ -163,6 +193,13 @@ void install()
 {
     static Hook hook;
     WindowSystem::installWindowSystemEventHandler(&hook);
+    x11Input::install({
+        [](WId gone) -> QWindow * {
+            const QPointer<QWindow> back = keyboardAfterPopupWindow(gone).value_or(nullptr);
+            return back && back->isVisible() ? back.data() : nullptr;
+        },
+        [](WId gone, QPoint at) { return keyboardAfterPopupWindow(gone) ? windowUnder(at) : nullptr; },
+    });
 }
 
 void follow(QObject *receiver, const QEvent &event)
@@ -174,7 +211,14 @@ void follow(QObject *receiver, const QEvent &event)
         return;
     if (!keyboardAfter().contains(popup))
         QObject::connect(popup, &QObject::destroyed, [popup] { keyboardAfter().remove(popup); });
-    keyboardAfter().insert(popup, keyboardBackFrom(*popup));
+    QWindow *back = keyboardBackFrom(*popup);
+    keyboardAfter().insert(popup, back);
+    if (const QPlatformWindow *own = popup->handle()) {
+        auto &closed = closedPopupWindows();
+        closed.emplace_back(own->winId(), back);
+        if (closed.size() > 8)
+            closed.pop_front();
+    }
 }
 
 } // namespace ui::windowSystemInput

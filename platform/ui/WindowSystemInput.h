@@ -9,7 +9,8 @@
 //   the keyboard until the Return that chose its item has been read) goes to
 //   the window the keyboard went back to as it closed, and a click to the
 //   window under the pointer, as they would have had the program read the
-//   Return at once.
+//   Return at once; on X also what reaches the program only after the
+//   pop-up lost its window as it closed (ui::x11Input).
 class QEvent;
 class QObject;
 

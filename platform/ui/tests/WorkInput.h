@@ -6,6 +6,7 @@
 #include "platform/ui/BusyShown.h"
 #include "platform/ui/LongWork.h"
 #include "platform/ui/Typing.h"
+#include "testing/support/GivenInput.h"
 #include "testing/support/TestApplication.h"
 
 #include <QDeadlineTimer>
@@ -133,5 +134,35 @@ struct Screens {
 
     QPoint exitAt(const Screen &screen) const { return screen.exit->mapTo(&main, screen.exit->rect().center()); }
 };
+
+// A screen behind, holding a text of its own, and the screen worked on above
+// it with the keyboard; what is typed into the latter is noted.
+struct BehindAndWorkedOn {
+    Screens s;
+    Screens::Screen behind = s.add();
+    Screens::Screen workedOn = s.add();
+    QString typedInto;
+
+    BehindAndWorkedOn()
+    {
+        behind.field->setText(QStringLiteral("behind"));
+        s.show(workedOn);
+        QObject::connect(workedOn.field, &QLineEdit::textChanged, workedOn.field,
+                         [this](const QString &text) { typedInto = text; });
+    }
+    BehindAndWorkedOn(const BehindAndWorkedOn &) = delete;
+    BehindAndWorkedOn &operator=(const BehindAndWorkedOn &) = delete;
+};
+
+// A screen's exits as the customer gives them: its exit key, its exit button.
+inline void giveExitKey(Screens &, const Screens::Screen &)
+{
+    qmtest::giveKey(Qt::Key_X, Qt::AltModifier);
+}
+
+inline void clickExitButton(Screens &s, const Screens::Screen &on)
+{
+    qmtest::giveClick(*s.main.windowHandle(), s.exitAt(on));
+}
 
 } // namespace workinput

@@ -20,6 +20,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -30,6 +31,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 using ui::LongWork;
 using workinput::Screens;
@@ -166,19 +168,15 @@ TEST_F(AheadOfWindows, WhatIsGivenBeforeAProgressWindowComesUpReachesWhereItWasM
     };
     const Case cases[] = {
         {"nothing", [](Screens &, const Screens::Screen &) {}, false},
-        {"Alt+X", [](Screens &, const Screens::Screen &) { qmtest::giveKey(Qt::Key_X, Qt::AltModifier); }, true},
-        {"the exit button",
-         [](Screens &s, const Screens::Screen &on) { qmtest::giveClick(*s.main.windowHandle(), s.exitAt(on)); }, true},
+        {"Alt+X", workinput::giveExitKey, true},
+        {"the exit button", workinput::clickExitButton, true},
     };
     for (const Case &c : cases) {
-        Screens s;
-        const Screens::Screen behind = s.add();
-        behind.field->setText(QStringLiteral("behind"));
-        const Screens::Screen worked = s.add();
-        s.show(worked);
-        QString typedInto;
-        QObject::connect(worked.field, &QLineEdit::textChanged, worked.field,
-                         [&typedInto](const QString &text) { typedInto = text; });
+        workinput::BehindAndWorkedOn screens;
+        Screens &s = screens.s;
+        const Screens::Screen &behind = screens.behind;
+        const Screens::Screen &worked = screens.workedOn;
+        const QString &typedInto = screens.typedInto;
         {
             const LongWork work(LongWork::Kind::UserInput);
             qmtest::giveText(QStringLiteral("19"));
@@ -211,9 +209,11 @@ TEST_F(AheadOfWindows, WhatIsGivenBeforeAProgressWindowComesUpReachesWhereItWasM
 
 // A menu's pop-up holds the keyboard and the pointer until the Return that
 // chose its item has been read; read late, what is given after it is
-// addressed to the pop-up. The keys go where the keyboard went as it closed,
-// to the screen the item opened, and a click to what lies under it, as they
-// would have had the program read the Return at once.
+// addressed to the pop-up, given before the program reads the Return or as
+// it reads it (then the pop-up is gone by the time the rest is read). The
+// keys go where the keyboard went as it closed, to the screen the item
+// opened, and a click to what lies under it, as they would have had the
+// program read the Return at once.
 TEST_F(AheadOfWindows, KeysTypedAfterTheReturnThatChoseAMenuItemReachTheScreenItOpens)
 {
     struct Case {
@@ -226,43 +226,61 @@ TEST_F(AheadOfWindows, KeysTypedAfterTheReturnThatChoseAMenuItemReachTheScreenIt
     const Case cases[] = {
         {"a date", [](Screens &, const Screens::Screen &) { qmtest::giveText(QStringLiteral("19")); },
          QStringLiteral("19"), false},
-        {"Alt+X", [](Screens &, const Screens::Screen &) { qmtest::giveKey(Qt::Key_X, Qt::AltModifier); }, QString(),
-         true},
-        {"the exit button",
-         [](Screens &s, const Screens::Screen &first) { qmtest::giveClick(*s.main.windowHandle(), s.exitAt(first)); },
-         QString(), true},
+        {"Alt+X", workinput::giveExitKey, QString(), true},
+        {"the exit button", workinput::clickExitButton, QString(), true},
     };
-    for (const Case &c : cases) {
-        Screens s;
-        const Screens::Screen first = s.add();
-        s.show(first);
-        QMenu *yarn = s.main.menuBar()->addMenu(QStringLiteral("출고관리"));
-        QAction *item = yarn->addAction(QStringLiteral("출고현황"));
-        Screens::Screen opened{};
-        bool openedOnce = false;
-        QObject::connect(item, &QAction::triggered, [&] {
-            // A screen's opening, whose hourglass stands for a while.
-            const ui::busy::Opening opening;
-            opened = s.add();
-            s.area->setActiveSubWindow(opened.window);
-            opened.field->setFocus();
-            workinput::turnUntilClock(ui::busy::nowMs() + 2 * ui::busy::kReactionMs);
-            openedOnce = true;
-        });
-        const QPoint title = s.main.menuBar()->actionGeometry(yarn->menuAction()).center();
-        qmtest::giveClick(*s.main.windowHandle(), s.main.menuBar()->mapTo(&s.main, title));
-        ASSERT_TRUE(qmtest::settleUntil([yarn] { return yarn->isVisible(); })) << c.name;
-        // All given before the program reads the Return.
-        qmtest::giveKey(Qt::Key_Down);
-        qmtest::giveKey(Qt::Key_Return);
-        c.give(s, first);
-        ASSERT_TRUE(qmtest::settleUntil([&] { return openedOnce; })) << c.name;
-        qmtest::untilInputRead();
-        if (c.closes)
-            EXPECT_TRUE(qmtest::settleUntil([&] { return opened.window.isNull(); })) << c.name;
-        else
-            EXPECT_EQ(opened.field->text(), c.typed) << c.name;
-        EXPECT_FALSE(first.window.isNull()) << c.name << ": the screen behind closed";
-        EXPECT_FALSE(yarn->isVisible()) << c.name;
-    }
+    // Gives the rest as the program reads the Return, before the menu has it.
+    class AsTheReturnIsRead : public QObject {
+    public:
+        std::function<void()> give;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (give && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return)
+                std::exchange(give, {})();
+            return false;
+        }
+    };
+    for (const bool asItIsRead : {false, true})
+        for (const Case &c : cases) {
+            const std::string name = std::string(c.name) + (asItIsRead ? ", as the Return is read" : ", before");
+            Screens s;
+            const Screens::Screen first = s.add();
+            s.show(first);
+            QMenu *yarn = s.main.menuBar()->addMenu(QStringLiteral("출고관리"));
+            QAction *item = yarn->addAction(QStringLiteral("출고현황"));
+            Screens::Screen opened{};
+            bool openedOnce = false;
+            QObject::connect(item, &QAction::triggered, [&] {
+                // A screen's opening, whose hourglass stands for a while.
+                const ui::busy::Opening opening;
+                opened = s.add();
+                s.area->setActiveSubWindow(opened.window);
+                opened.field->setFocus();
+                workinput::turnUntilClock(ui::busy::nowMs() + 2 * ui::busy::kReactionMs);
+                openedOnce = true;
+            });
+            AsTheReturnIsRead asRead;
+            yarn->installEventFilter(&asRead);
+            const QPoint title = s.main.menuBar()->actionGeometry(yarn->menuAction()).center();
+            qmtest::giveClick(*s.main.windowHandle(), s.main.menuBar()->mapTo(&s.main, title));
+            ASSERT_TRUE(qmtest::settleUntil([yarn] { return yarn->isVisible(); })) << name;
+            // All given before the program has done with the Return.
+            qmtest::giveKey(Qt::Key_Down);
+            qmtest::giveKey(Qt::Key_Return);
+            if (asItIsRead)
+                asRead.give = [&] { c.give(s, first); };
+            else
+                c.give(s, first);
+            ASSERT_TRUE(qmtest::settleUntil([&] { return openedOnce; })) << name;
+            qmtest::untilInputRead();
+            EXPECT_FALSE(asRead.give) << name << ": the Return was never read";
+            if (c.closes)
+                EXPECT_TRUE(qmtest::settleUntil([&] { return opened.window.isNull(); })) << name;
+            else
+                EXPECT_EQ(opened.field->text(), c.typed) << name;
+            EXPECT_FALSE(first.window.isNull()) << name << ": the screen behind closed";
+            EXPECT_FALSE(yarn->isVisible()) << name;
+        }
 }

@@ -988,35 +988,30 @@ TEST_F(LongWorkTest, KeysAndExitsGivenDuringWorkTakeEffectInOrderWhereTheyWereTy
         // The exits he gives once he could see the program busy.
         std::function<void(Screens &, const Screens::Screen &)> exits;
     };
-    const auto altX = [](Screens &, const Screens::Screen &) { qmtest::giveKey(Qt::Key_X, Qt::AltModifier); };
-    const auto button = [](Screens &s, const Screens::Screen &on) {
-        qmtest::giveClick(*s.main.windowHandle(), s.exitAt(on));
-    };
+    using workinput::clickExitButton;
+    using workinput::giveExitKey;
     const Case cases[] = {
-        {"Alt+X", altX},
-        {"the exit button", button},
+        {"Alt+X", giveExitKey},
+        {"the exit button", clickExitButton},
         {"Alt+X twice",
          [&](Screens &s, const Screens::Screen &on) {
-             altX(s, on);
+             giveExitKey(s, on);
              pauseTyping();
-             altX(s, on);
+             giveExitKey(s, on);
          }},
         {"Alt+X, then the exit button",
          [&](Screens &s, const Screens::Screen &on) {
-             altX(s, on);
+             giveExitKey(s, on);
              pauseTyping();
-             button(s, on);
+             clickExitButton(s, on);
          }},
     };
     for (const Case &c : cases) {
-        Screens s;
-        const Screens::Screen behind = s.add();
-        behind.field->setText(QStringLiteral("behind"));
-        const Screens::Screen workedOn = s.add();
-        s.show(workedOn);
-        QString typedInto;
-        QObject::connect(workedOn.field, &QLineEdit::textChanged, workedOn.field,
-                         [&](const QString &text) { typedInto = text; });
+        workinput::BehindAndWorkedOn screens;
+        Screens &s = screens.s;
+        const Screens::Screen &behind = screens.behind;
+        const Screens::Screen &workedOn = screens.workedOn;
+        const QString &typedInto = screens.typedInto;
         {
             const LongWork work(LongWork::Kind::UserInput);
             qmtest::giveKey(Qt::Key_Home);
@@ -1033,7 +1028,7 @@ TEST_F(LongWorkTest, KeysAndExitsGivenDuringWorkTakeEffectInOrderWhereTheyWereTy
         // Nothing left the menu bar in keyboard mode: the next keys type.
         behind.field->setFocus();
         qmtest::giveText(QStringLiteral("z"));
-        qmtest::settle();
+        qmtest::untilInputRead();
         EXPECT_EQ(s.main.menuBar()->activeAction(), nullptr) << c.name;
         EXPECT_EQ(behind.field->text(), QStringLiteral("behindz")) << c.name;
     }

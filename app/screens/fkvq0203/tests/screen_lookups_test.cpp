@@ -7,6 +7,7 @@
 #include "testing/support/InputRead.h"
 #include "testing/support/HeldDatabase.h"
 #include "testing/support/RealDialogs.h"
+#include "testing/support/WindowManager.h"
 
 #include "app/frame/FCFMAIN.h"
 #include "app/frame/Globals.h"
@@ -16,12 +17,14 @@
 #include "data/lookup/FrmDatadic.h"
 #include "data/lookup/FrmDatadic1.h"
 #include "platform/ui/BusyShown.h"
+#include "platform/ui/LongWork.h"
 #include "platform/ui/Services.h"
 #include "testing/support/LookPath.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QTest>
 
@@ -369,6 +372,35 @@ TEST_F(ReceiptLookups, StyleDialogLook)
 }
 
 } // namespace
+
+// A buyer no list holds, Enter, and the customer types on at once, before the
+// message and the list the failed match brings come up: the keys were meant
+// for the box. They wait behind both and, once he has closed them and the
+// keyboard is back in the screen, land in the box the failed match emptied.
+TEST_F(ReceiptLookups, KeysTypedBeforeAFailedMatchsWindowsComeUpLandInTheBoxOnceTheyClose)
+{
+    const qmtest::WindowManager windowManager;
+    m_screen->TXTBUY_NAME->putText(QStringLiteral("ZZZ"));
+    m_screen->TXTBUY_NAME->setFocus();
+    settle();
+    qmtest::RealDialogs real(m_scripted);
+    QStringList windows;
+    for (int i = 0; i < 2; ++i)
+        real.whenModal([&windows](QWidget &window) {
+            windows << QString::fromLatin1(window.metaObject()->className());
+            qmtest::giveKey(Qt::Key_Escape);
+        });
+    qmtest::giveKey(Qt::Key_Return);
+    qmtest::giveText(QStringLiteral("12"));
+    ASSERT_TRUE(qmtest::settleUntil([&] { return real.opened() == 2 && !ui::LongWork::running(); }));
+    ASSERT_TRUE(qmtest::settleUntil([&] { return QGuiApplication::focusWindow() == m_main->windowHandle(); }));
+    qmtest::untilInputRead();
+    EXPECT_EQ(windows, QStringList({QStringLiteral("QMessageBox"), QStringLiteral("data::lookup::FrmDatadic")}));
+    EXPECT_EQ(real.messageTexts(), QStringList(QStringLiteral("조건에 해당하는 자료가 없습니다.!!")));
+    EXPECT_TRUE(m_screen->TXTBUY_NAME->isAncestorOf(qmtest::focused())) << "the keyboard left the box";
+    EXPECT_EQ(m_screen->TXTBUY_NAME->Text(), QStringLiteral("12"));
+    EXPECT_TRUE(m_screen->TXTBUY_CODE->Text().isEmpty());
+}
 
 // An exact buyer name and Enter while another user holds the database past
 // the moment the customer could see the program busy: the code fills in and
