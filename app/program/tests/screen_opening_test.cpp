@@ -9,6 +9,7 @@
 #include "testing/screens/ScreenMenu.h"
 #include "testing/support/GivenInput.h"
 #include "testing/support/HeldDatabase.h"
+#include "testing/support/InputRead.h"
 #include "testing/support/WindowManager.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ TEST_F(ScreenOpening, KeysTypedWhileTheScreenLoadsLandInItHoweverLongItsHourglas
         other.letGo();
     });
     qmtest::giveKey(Qt::Key_Return, Qt::NoModifier, quint32(chosen));
-    qmtest::settle();
+    qmtest::untilInputRead();
     m_scripted.duringTurns({});
     other.letGo();
 

@@ -192,7 +192,7 @@ protected:
         settle();
         ASSERT_EQ(QApplication::activeWindow(), &window) << nameOf(QApplication::activeWindow());
         qmtest::giveKey(Qt::Key_X, Qt::AltModifier, given);
-        settle();
+        qmtest::untilInputRead();
     }
 };
 
@@ -886,7 +886,7 @@ TEST_F(WindowKeys, AnExitGivenAsTheFindWindowOpensClosesTheScreen)
              settle();
              ASSERT_EQ(QApplication::activeWindow(), &find) << nameOf(QApplication::activeWindow());
              qmtest::giveKey(Qt::Key_X, Qt::AltModifier, given);
-             settle();
+             qmtest::untilInputRead();
          }},
     };
     for (const auto newWindows : {WindowManager::NewWindows::Activated, WindowManager::NewWindows::Inactive})

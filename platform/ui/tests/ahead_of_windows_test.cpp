@@ -173,10 +173,7 @@ TEST_F(AheadOfWindows, WhatIsGivenBeforeAProgressWindowComesUpReachesWhereItWasM
     };
     for (const Case &c : cases) {
         workinput::BehindAndWorkedOn screens;
-        Screens &s = screens.s;
-        const Screens::Screen &behind = screens.behind;
-        const Screens::Screen &worked = screens.workedOn;
-        const QString &typedInto = screens.typedInto;
+        auto &[s, behind, worked, typedInto] = screens;
         {
             const LongWork work(LongWork::Kind::UserInput);
             qmtest::giveText(QStringLiteral("19"));

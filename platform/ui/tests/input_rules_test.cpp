@@ -14,6 +14,7 @@
 #include "platform/ui/Services.h"
 #include "platform/ui/Typing.h"
 #include "testing/support/GivenInput.h"
+#include "testing/support/InputRead.h"
 #include "testing/support/RealDialogs.h"
 #include "testing/support/TestApplication.h"
 #include "testing/support/WindowManager.h"
@@ -153,7 +154,7 @@ TEST_F(InputRules, AKeyLandsUntilTheCustomerCouldReactToTheSignAndIsDroppedAfter
             ASSERT_TRUE(workPast(at + kPauseMs)) << c.name;
         }
         qmtest::giveKey(Qt::Key_B);
-        qmtest::settle();
+        qmtest::untilInputRead();
         EXPECT_EQ(screen.field->text(), c.lands ? QStringLiteral("ab") : QStringLiteral("b")) << c.name;
     }
 }
@@ -259,7 +260,7 @@ TEST_F(InputRules, AModifiersReleaseIsDroppedWithTheKeyItWasHeldFor)
         }
         qmtest::settle();
         qmtest::giveText(QStringLiteral("z"));
-        qmtest::settle();
+        qmtest::untilInputRead();
         EXPECT_EQ(desk.main.menuBar()->activeAction(), nullptr) << c.name << ": the menu bar took the keyboard";
         EXPECT_EQ(screen.field->text(), QStringLiteral("z")) << c.name;
     }

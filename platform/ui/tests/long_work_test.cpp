@@ -970,7 +970,7 @@ TEST_F(LongWorkTest, InputGivenDuringWorkIsReadAfterItAndJudgedByWhenItWasGiven)
         whileWorking = t.field->text();
     }
     qmtest::giveKey(Qt::Key_C); // after the work
-    qmtest::settle();
+    qmtest::untilInputRead();
     EXPECT_EQ(whileWorking, QString()) << "the work's turns read the customer's keys";
     EXPECT_EQ(t.field->text(), QStringLiteral("abc"));
 }
@@ -1008,10 +1008,7 @@ TEST_F(LongWorkTest, KeysAndExitsGivenDuringWorkTakeEffectInOrderWhereTheyWereTy
     };
     for (const Case &c : cases) {
         workinput::BehindAndWorkedOn screens;
-        Screens &s = screens.s;
-        const Screens::Screen &behind = screens.behind;
-        const Screens::Screen &workedOn = screens.workedOn;
-        const QString &typedInto = screens.typedInto;
+        auto &[s, behind, workedOn, typedInto] = screens;
         {
             const LongWork work(LongWork::Kind::UserInput);
             qmtest::giveKey(Qt::Key_Home);
@@ -1089,7 +1086,7 @@ TEST_F(LongWorkTest, WhatIsTypedAsAScreenOpensLandsHoweverLongItsHourglassStands
             LongWork::turn();
         qmtest::giveText(QStringLiteral("19"));
     }
-    qmtest::settle();
+    qmtest::untilInputRead();
     EXPECT_EQ(t.field->text(), QStringLiteral("19"));
 }
 

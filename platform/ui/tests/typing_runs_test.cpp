@@ -288,7 +288,7 @@ TEST_F(TypingRuns, AnExitGivenJustAfterTheKeyThatStartsWorkIsThatWorksExit)
     qmtest::giveKey(Qt::Key_F2);
     qmtest::giveKey(Qt::Key_X, Qt::AltModifier);
     ASSERT_TRUE(qmtest::settleUntil([&] { return worked.window.isNull(); }));
-    qmtest::settle();
+    qmtest::untilInputRead();
     EXPECT_TRUE(exitGivenDuring);
     EXPECT_FALSE(behind.window.isNull()) << "a second exit closed the screen behind";
 }
