@@ -121,7 +121,7 @@ private:
         if (pointer.eventType == kButtonPress)
             m_pressWentTo.insert(pointer.event, to = m_readdress.press(WId(pointer.event), fromNative(at)));
         else
-            to = m_pressWentTo.take(pointer.event);
+            to = m_pressWentTo.value(pointer.event); // kept: a release may come for more than one device
         if (!to || !to->handle())
             return;
         const QPoint local = to->handle()->mapFromGlobal(at);
