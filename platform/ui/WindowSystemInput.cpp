@@ -6,7 +6,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QHash>
 #include <QPointer>
 #include <QWindow>
 // Private: the window system's events pass a handler of the application's
@@ -19,7 +18,9 @@
 #include <private/qwindow_p.h>
 #include <qpa/qplatformwindow.h>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -29,30 +30,33 @@ namespace {
 
 using WindowSystem = QWindowSystemInterfacePrivate;
 
-// The window the keyboard went back to as each pop-up closed.
-QHash<QWindow *, QPointer<QWindow>> &keyboardAfter()
-{
-    static QHash<QWindow *, QPointer<QWindow>> after;
-    return after;
-}
+// A pop-up that closed, the window of the window system's it had (which it
+// loses as it closes, so that input still on its way to that window finds no
+// window of Qt's), and the window the keyboard went back to.
+struct ClosedPopup {
+    QPointer<QWindow> popup;
+    WId window = 0;
+    QPointer<QWindow> keyboardBack;
+};
 
-// The same by the window system's window each pop-up had: one that closes
-// loses it, and input still on its way to it finds no window of Qt's. Only
-// the last few closed can still have input on its way.
-std::deque<std::pair<WId, QPointer<QWindow>>> &closedPopupWindows()
+// Only the last few closed can still have input on its way.
+std::deque<ClosedPopup> &closedPopups()
 {
-    static std::deque<std::pair<WId, QPointer<QWindow>>> closed;
+    static std::deque<ClosedPopup> closed;
     return closed;
 }
 
-// Whether gone was the window of a pop-up that closed, and where the
-// keyboard went back to as it did.
-std::optional<QPointer<QWindow>> keyboardAfterPopupWindow(WId gone)
+const ClosedPopup *closedPopup(const std::function<bool(const ClosedPopup &)> &which)
 {
-    for (const auto &[id, back] : closedPopupWindows())
-        if (id == gone)
-            return back;
-    return std::nullopt;
+    const auto &closed = closedPopups();
+    const auto found = std::find_if(closed.rbegin(), closed.rend(), which);
+    return found != closed.rend() ? &*found : nullptr;
+}
+
+// Where the keyboard went back to as the pop-up closed, where it is still up.
+QWindow *keyboardBackFrom(const ClosedPopup *closed)
+{
+    return closed && closed->keyboardBack && closed->keyboardBack->isVisible() ? closed->keyboardBack.data() : nullptr;
 }
 
 // The window under the pointer a click outside any pop-up goes to.
@@ -64,7 +68,7 @@ QWindow *windowUnder(QPoint global)
 
 // The window the keyboard goes back to when a pop-up closes: the one it
 // was opened over.
-QWindow *keyboardBackFrom(QWindow &popup)
+QWindow *keyboardGoesBackFrom(QWindow &popup)
 {
     for (QWindow *w = popup.transientParent(); w; w = w->transientParent())
         if (w->type() != Qt::Popup && w->isVisible())
@@ -128,7 +132,7 @@ std::optional<Addressed> addressed(WindowSystem::WindowSystemEvent &event)
 }
 
 // A pop-up that has closed, and so takes no input any more.
-bool closedPopup(const QWindow *window)
+bool isClosedPopup(const QWindow *window)
 {
     return window && window->type() == Qt::Popup && !window->isVisible();
 }
@@ -154,9 +158,10 @@ public:
 private:
     static void toWhereTheKeyboardWent(WindowSystem::KeyEvent &key)
     {
-        if (!closedPopup(key.window))
+        if (!isClosedPopup(key.window))
             return;
-        if (QWindow *back = keyboardAfter().value(key.window); back && back->isVisible())
+        const QWindow *popup = key.window;
+        if (QWindow *back = keyboardBackFrom(closedPopup([popup](const ClosedPopup &c) { return c.popup == popup; })))
             key.window = back;
     }
 
@@ -170,7 +175,7 @@ private:
         const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
         if (press)
             m_pressMovedFrom = nullptr;
-        if (!closedPopup(mouse.window) || type == QEvent::MouseMove)
+        if (!isClosedPopup(mouse.window) || type == QEvent::MouseMove)
             return;
         if (!press && mouse.window != m_pressMovedFrom)
             return;
@@ -193,12 +198,12 @@ void install()
 {
     static Hook hook;
     WindowSystem::installWindowSystemEventHandler(&hook);
+    const auto hadWindow = [](WId gone) {
+        return closedPopup([gone](const ClosedPopup &c) { return c.window == gone; });
+    };
     x11Input::install({
-        [](WId gone) -> QWindow * {
-            const QPointer<QWindow> back = keyboardAfterPopupWindow(gone).value_or(nullptr);
-            return back && back->isVisible() ? back.data() : nullptr;
-        },
-        [](WId gone, QPoint at) { return keyboardAfterPopupWindow(gone) ? windowUnder(at) : nullptr; },
+        [hadWindow](WId gone) { return keyboardBackFrom(hadWindow(gone)); },
+        [hadWindow](WId gone, QPoint at) { return hadWindow(gone) ? windowUnder(at) : nullptr; },
     });
 }
 
@@ -209,16 +214,11 @@ void follow(QObject *receiver, const QEvent &event)
         return;
     if (event.type() != QEvent::Hide)
         return;
-    if (!keyboardAfter().contains(popup))
-        QObject::connect(popup, &QObject::destroyed, [popup] { keyboardAfter().remove(popup); });
-    QWindow *back = keyboardBackFrom(*popup);
-    keyboardAfter().insert(popup, back);
-    if (const QPlatformWindow *own = popup->handle()) {
-        auto &closed = closedPopupWindows();
-        closed.emplace_back(own->winId(), back);
-        if (closed.size() > 8)
-            closed.pop_front();
-    }
+    const QPlatformWindow *own = popup->handle();
+    auto &closed = closedPopups();
+    closed.push_back({popup, own ? own->winId() : 0, keyboardGoesBackFrom(*popup)});
+    if (closed.size() > 8)
+        closed.pop_front();
 }
 
 } // namespace ui::windowSystemInput
